@@ -1,0 +1,10 @@
+#!/bin/sh
+# Runs one test program with a private home and settings folder, headless.
+set -u
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/kinloom-test.XXXXXX") || exit 1
+trap 'rm -rf "$tmp"' EXIT INT TERM
+mkdir -p "$tmp/home" "$tmp/config" "$tmp/runtime"
+chmod 700 "$tmp/runtime"
+HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/runtime" \
+QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 LC_ALL=C.UTF-8 \
+"$@"
