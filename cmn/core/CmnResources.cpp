@@ -1,17 +1,12 @@
 #include "cmn/core/CmnResources.h"
 
-#include <QtCore/QtGlobal>
-
-static void InitCmnResources()
-{
-    Q_INIT_RESOURCE(cmn);
-}
+void KinloomInitResources_cmn();
 
 void CmnInitResources()
 {
     static bool s_bDone = false;
     if (!s_bDone) {
         s_bDone = true;
-        InitCmnResources();
+        KinloomInitResources_cmn();
     }
 }
