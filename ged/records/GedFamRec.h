@@ -1,0 +1,126 @@
+#pragma once
+
+// The record of one family (FAM): partners, children, events, sealings and
+// links, with the lazily built caches (resolved partners and children,
+// marriage date and place, date-sorted lists) that other records, pages,
+// charts, walks and exports read.
+
+#include "ged/dates/GedDate.h"
+#include "ged/records/GedRec.h"
+#include "ged/structs/GedStructureLists.h"
+
+#include <QList>
+#include <QString>
+
+class CGedIndiRec;
+class CGedSubmRec;
+
+class CGedFamRec : public CGedRec
+{
+public:
+    CGedFamRec(CGed* pGed, CGedNode* pNode);
+    CGedFamRec(CGedFamRec const& other);
+    ~CGedFamRec() override;
+
+    CGedRec* Clone() const override;
+    QString DisplayText(int nType) const override;
+    CCmnHtml LinkHTML(int nType, int nOptions, CCmnHtml const& text, CCmnHtml const& suffix,
+                      CClassicWebPageQueryArgs const& extraArgs, CCmnHtmlTagAttrs const& attrs) const override;
+    CFormattedOutput Format(ERefsFlags refsFlags, CFormatter const& formatter,
+                            CRefsIntraPageJumps const& jumps) const override;
+    void CollectRefs(CRefContext const& context, CRefsHelper* pHelper,
+                     CRefsCollectParams const& params) const override;
+    void PruneForExport(int const& nCode) override;
+    void VisitNodeHierarchy(CGedNodeVisitor* pVisitor) const override;
+    bool SatisfiesFilterCondition(ERecordFilterCondition eCondition) const override;
+    void ResetCaches() override;
+    bool IsLessThan(CGedRec const* pOther) const override;
+    void CollectDateIndexEntries(EIndexEntryType eType, QList<CGedDate>& keys, QStringList& names,
+                                 QStringList& sortKeys, QList<CIndexTarget*>& targets) const override;
+    void CollectStringIndexEntries(EIndexEntryType eType, QStringList& keys, QStringList& names,
+                                   QStringList& sortKeys, QList<CIndexTarget*>& targets) const override;
+
+    void InitCaches();
+
+    CGedIndiRec const* Husband() const;
+    CGedIndiRec const* Wife() const;
+    QList<CGedIndiRec const*> const& Children() const;
+    QList<CGedFamEventStructure const*> const& SortedEvents() const;
+    QList<CGedLdsStructure const*> const& SortedLdsSpouseSealings() const;
+    QList<CGedEventStructure const*> const& AllEventsByDate() const;
+    CGedDate MarriageDate(bool fStrict, CGedFamEventStructure const** ppEvent = nullptr) const;
+    CGedDate FindMarriageDate(bool fStrict, CGedFamEventStructure const** ppEvent = nullptr) const;
+    QString MarriagePlace(int ePlaceFormat, bool fStrict, CGedFamEventStructure const** ppEvent = nullptr) const;
+    QString FindMarriagePlace(bool fStrict, CGedFamEventStructure const** ppEvent, int ePlaceFormat) const;
+
+    void Privatize();
+
+    // Index entries, one per present partner.
+    void AddPartnerStringEntries(QString const& strKey, QStringList& keys, QStringList& names, QStringList& sortKeys,
+                                 QList<CIndexTarget*>& targets, CGedIndiRec const* pHusband,
+                                 CGedIndiRec const* pWife, QString const& strWithLabel,
+                                 QString const& strAloneLabel, QString const& strPhrase) const;
+    void AddPartnerDateEntries(CGedDate const& key, QList<CGedDate>& keys, QStringList& names, QStringList& sortKeys,
+                               QList<CIndexTarget*>& targets, CGedIndiRec const* pHusband, CGedIndiRec const* pWife,
+                               QString const& strWithLabel, QString const& strAloneLabel,
+                               QString const& strPhrase) const;
+    void AddPartnerPlaceEntries(QString const& strPlace, QStringList& keys, QStringList& names, QStringList& sortKeys,
+                                QList<CIndexTarget*>& targets, CGedIndiRec const* pHusband,
+                                CGedIndiRec const* pWife, QString const& strWithLabel,
+                                QString const& strAloneLabel, QString const& strPhrase) const;
+    static QString PartnerEntryLabel(CGedIndiRec const* pOther, QString const& strWithLabel,
+                                     QString const& strAloneLabel);
+
+    // Ancestor and descendant walks from a family; each returns how many records changed.
+    int SetAncestorsTagged(int nGenerations, bool fIncludeFamilies, bool fTagged);
+    int SetDescendantsTagged(int nGenerations, bool fIncludeSpouses, bool fTagged);
+    int SetAncestorsRecordTabs(int nGenerations, bool fIncludeFamilies, CRecordTabs const& value);
+    int SetDescendantsRecordTabs(int nGenerations, bool fIncludeSpouses, CRecordTabs const& value);
+
+    // GEDCOM data, in the order the constructor takes the lines.
+    CGedNodeList m_aUnexpectedNodes;
+    TCmnHoldPtr<TGedValueNodePair<QString> > m_pRESN;
+    TGedStructures<CGedFamEventStructure, &s_acFAMEVENTNODES> m_aEvents;
+    TCmnHoldPtr<TGedValueNodePair<CGedPtr> > m_pHUSB;
+    TCmnHoldPtr<TGedValueNodePair<CGedPtr> > m_pWIFE;
+    QList<TGedValueNodePair<CGedPtr> > m_aCHIL;
+    TCmnHoldPtr<TGedValueNodePair<QString> > m_pNCHI;
+    QList<TGedValueNodePair<CGedPtr> > m_aSUBM;
+    TGedStructures<CGedLdsStructure, &s_acSLGS> m_aLdsSpouseSealings;
+    TGedStructures<CGedUserReferenceStructure, &s_acREFN> m_aUserReferences;
+    TCmnHoldPtr<TGedValueNodePair<QString> > m_pRIN;
+    TCmnHoldPtr<TGedValueNodePair<CGedChangeDate> > m_pCHAN;
+    TGedStructures<CGedNoteStructure, &s_acNOTE> m_aNotes;
+    TGedStructures<CGedSourceCitation, &s_acSOUR> m_aCitations;
+    TGedStructures<CGedMultimediaLink, &s_acOBJE> m_aMultimediaLinks;
+
+    // Caches, each with its flag.
+    mutable CGedIndiRec const* m_pHusband;
+    mutable bool m_fHusbandCached;
+    mutable CGedIndiRec const* m_pWife;
+    mutable bool m_fWifeCached;
+    mutable QList<CGedIndiRec const*> m_aChildren;
+    mutable bool m_fChildrenCached;
+    mutable bool m_fMarriageDateCached;
+    mutable CGedDate m_marriageDate;
+    mutable CGedFamEventStructure const* m_pMarriageDateEvent;
+    mutable CGedDate m_marriageDateStrict;
+    mutable CGedFamEventStructure const* m_pMarriageDateStrictEvent;
+    mutable bool m_fMarriagePlaceCached;
+    mutable QString m_strMarriagePlace;
+    mutable int m_eMarriagePlaceFormat;
+    mutable CGedFamEventStructure const* m_pMarriagePlaceEvent;
+    mutable QString m_strMarriagePlaceStrict;
+    mutable int m_eMarriagePlaceStrictFormat;
+    mutable CGedFamEventStructure const* m_pMarriagePlaceStrictEvent;
+    mutable bool m_fSortedEventsCached;
+    mutable QList<CGedFamEventStructure const*> m_aSortedEvents;
+    mutable bool m_fAllEventsByDateCached;
+    mutable QList<CGedEventStructure const*> m_aAllEventsByDate;
+    mutable bool m_fSortedLdsSpouseSealingsCached;
+    mutable QList<CGedLdsStructure const*> m_aSortedLdsSpouseSealings;
+    mutable bool m_fSortedUserReferencesCached;
+    mutable QList<CGedUserReferenceStructure const*> m_aSortedUserReferences;
+    mutable QList<CGedSubmRec const*> m_aSubmitters;
+    mutable bool m_fSubmittersCached;
+};

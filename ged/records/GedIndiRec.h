@@ -1,0 +1,289 @@
+#pragma once
+
+// The record of one individual (INDI): names, sex, events, attributes, LDS
+// ordinances, family links and the other links, with the lazily built
+// caches (names, dates, places, relatives, sorted lists, estimates) that
+// pages, indexes, charts, walks and exports read.
+
+#include "cmn/dates/CmnDate.h"
+#include "ged/dates/GedDate.h"
+#include "ged/records/GedRec.h"
+#include "ged/structs/GedStructureLists.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+class CExportIndividualsOptions;
+class CGedFamRec;
+class CGedSubmRec;
+
+// How a life span follows a person's name.
+enum ELifeSpanFormat
+{
+    LIFESPAN_NONE = 0,
+    LIFESPAN_CONCISE = 1,
+    LIFESPAN_FULL = 2,
+    LIFESPAN_BIRTHYEAR = 3,
+    LIFESPAN_DEATHYEAR = 4
+};
+
+// An estimated birth date: a spread (-1 no estimate, 0 own date, larger from
+// relatives) and the date.
+typedef QPair<int, CCmnDate> TGedBirthEstimate;
+
+typedef QPair<CGedFamRec const*, CGedChildToFamilyLink const*> TGedFamChildPair;
+typedef QPair<CGedFamRec const*, CGedSpouseToFamilyLink const*> TGedFamSpousePair;
+
+class CGedIndiRec : public CGedRec
+{
+public:
+    CGedIndiRec(CGed* pGed, CGedNode* pNode);
+    CGedIndiRec(CGedIndiRec const& other);
+    ~CGedIndiRec() override;
+
+    CGedRec* Clone() const override;
+    QString DisplayText(int nType) const override;
+    CCmnHtml LinkHTML(int nType, int nOptions, CCmnHtml const& text, CCmnHtml const& suffix,
+                      CClassicWebPageQueryArgs const& extraArgs, CCmnHtmlTagAttrs const& attrs) const override;
+    CFormattedOutput Format(ERefsFlags refsFlags, CFormatter const& formatter,
+                            CRefsIntraPageJumps const& jumps) const override;
+    QString SortKeyWithLifeSpan() const override;
+    QString IndexNameWithLifeSpan() const override;
+    void CollectRefs(CRefContext const& context, CRefsHelper* pHelper,
+                     CRefsCollectParams const& params) const override;
+    void AddFootnoteRefs(CRefContext const& context, CRefsHelper* pHelper, ERefsFlags flags) const override;
+    void PruneForExport(int const& nCode) override;
+    void VisitNodeHierarchy(CGedNodeVisitor* pVisitor) const override;
+    bool IsTaggable() const override;
+    void SetTagged(bool fTagged) override;
+    bool IsTagged() const override;
+    bool SatisfiesFilterCondition(ERecordFilterCondition eCondition) const override;
+    void ResetCaches() override;
+    bool IsLessThan(CGedRec const* pOther) const override;
+    void CollectDateIndexEntries(EIndexEntryType eType, QList<CGedDate>& keys, QStringList& names,
+                                 QStringList& sortKeys, QList<CIndexTarget*>& targets) const override;
+    void CollectStringIndexEntries(EIndexEntryType eType, QStringList& keys, QStringList& names,
+                                   QStringList& sortKeys, QList<CIndexTarget*>& targets) const override;
+
+    void InitCaches();
+
+    // Relatives and sorted lists.
+    QList<TGedFamChildPair> const& FamiliesAsChild() const;
+    QList<TGedFamSpousePair> const& FamiliesAsSpouse() const;
+    QList<CGedIndiEventStructure const*> const& SortedEvents() const;
+    QList<CGedIndiAttributeStructure const*> const& SortedAttributes() const;
+    QList<CGedLdsStructure const*> const& SortedLdsOrdinances() const;
+    QList<CGedEventStructure const*> const& AllEventsByDate() const;
+    CGedIndiRec const* SpouseInFamily(CGedFamRec const* pFam) const;
+    void CacheSex() const;
+    bool IsMale() const
+    {
+        if (!m_fSexCached)
+            CacheSex();
+        return m_fMale;
+    }
+    bool IsFemale() const
+    {
+        if (!m_fSexCached)
+            CacheSex();
+        return m_fFemale;
+    }
+    void CacheParentFamilies() const;
+    CGedFamRec const* BirthParentsFamily() const;
+    CGedFamRec const* PrimaryParentsFamily() const;
+    QString ParentsLabel(CGedFamRec const* pFam, CGedChildToFamilyLink const* pLink) const;
+    QString ChildPedigreeText(CGedFamRec const* pFam) const;
+    QList<CGedSubmRec const*> const& Submitters() const;
+    QList<CGedSubmRec const*> const& AncestorInterestSubmitters() const;
+    QList<CGedSubmRec const*> const& DescendantInterestSubmitters() const;
+    QList<CGedIndiRec const*> const& Aliases() const;
+    QList<CGedAssociationStructure const*> const& SortedAssociations() const;
+    QList<CGedUserReferenceStructure const*> const& SortedUserReferences() const;
+    bool HasChildren() const;
+    CGedIndiRec const* BirthFather() const;
+    CGedIndiRec const* BirthMother() const;
+
+    // Names.
+    QString const& Surname(int eSurnameCase) const;
+    QString const& Forename(int eForenameCase) const;
+    QString const& FamiliarName(int eForenameCase) const;
+    QString const& Fullname(int eForenameCase, int eSurnameCase) const;
+    QString const& SurnameCommaForename(int eForenameCase, int eSurnameCase) const;
+    QString const& SortKey() const;
+    // The sort key accent-folded and upper-cased once, for the record orders.
+    QString const& FoldedSortKey() const;
+
+    // Dates and places.
+    CGedDate BirthDate(bool fStrict, CGedEventStructure const** ppEvent = nullptr) const;
+    CGedDate DeathDate(bool fStrict, CGedEventStructure const** ppEvent = nullptr) const;
+    QString BirthPlace(int ePlaceFormat, bool fStrict, CGedEventStructure const** ppEvent = nullptr) const;
+    QString DeathPlace(int ePlaceFormat, bool fStrict, CGedEventStructure const** ppEvent = nullptr) const;
+    CGedDate FindBirthDate(bool fStrict, CGedEventStructure const** ppEvent = nullptr) const;
+    CGedDate FindDeathDate(bool fStrict, CGedEventStructure const** ppEvent = nullptr) const;
+    QString FindBirthPlace(bool fStrict, CGedEventStructure const** ppEvent, int ePlaceFormat) const;
+    QString FindDeathPlace(bool fStrict, CGedEventStructure const** ppEvent, int ePlaceFormat) const;
+
+    // Life spans and display texts.
+    QString LifeSpan(int eFormat) const;
+    QString AppendLifeSpan(QString const& strText) const;
+
+    // Estimated birth date.
+    void CacheEstimatedBirthDate() const;
+    void CacheEstimateFromChildren() const;
+    void CacheEstimateFromParents() const;
+    void CacheEstimateFromSiblings() const;
+    void CacheEstimateFromEvents() const;
+    TGedBirthEstimate const& EstimatedBirthDate() const
+    {
+        CacheEstimatedBirthDate();
+        return m_estimatedBirthDate;
+    }
+
+    // Index entries.
+    void AddStringIndexEntry(QStringList& keys, QStringList& names, QStringList& sortKeys,
+                             QList<CIndexTarget*>& targets, QString const& strText, QString const& strContext) const;
+    void AddPlaceIndexEntries(QStringList& keys, QStringList& names, QStringList& sortKeys,
+                              QList<CIndexTarget*>& targets, QString const& strPlace, QString const& strContext) const;
+    void AddDateIndexEntry(QList<CGedDate>& keys, QStringList& names, QStringList& sortKeys,
+                           QList<CIndexTarget*>& targets, CGedDate const& date, QString const& strContext) const;
+
+    // Export support.
+    void MarkDescendantsPrivatized();
+    void MarkDescendantsExcluded();
+    void Privatize(CExportIndividualsOptions const& options);
+    void Privatize(int nMethod);
+    bool IsPrivatized() const { return m_fPrivatized; }
+    void SetPrivatized(bool fPrivatized) { m_fPrivatized = fPrivatized; }
+
+    // Ancestor and descendant walks; each returns how many records changed.
+    int SetAncestorsTagged(int nGenerations, bool fIncludeFamilies, bool fTagged) const;
+    int SetDescendantsTagged(int nGenerations, bool fIncludeSpouses, bool fTagged) const;
+    int SetAncestorsRecordTabs(int nGenerations, bool fIncludeFamilies, CRecordTabs const& value) const;
+    int SetDescendantsRecordTabs(int nGenerations, bool fIncludeSpouses, CRecordTabs const& value) const;
+
+    // GEDCOM data, in the order the constructor takes the lines.
+    bool m_fPrivatized;
+    bool m_fDescendantsPrivatizedWalked;
+    bool m_fDescendantsExcludedWalked;
+    CGedNodeList m_aUnexpectedNodes;
+    TCmnHoldPtr<TGedValueNodePair<QString> > m_pRESN;
+    TGedStructures<CGedPersonalNameStructure, &s_acNAME> m_aNames;
+    TCmnHoldPtr<TGedValueNodePair<QString> > m_pSEX;
+    TGedStructures<CGedIndiEventStructure, &s_acINDIEVENTS> m_aEvents;
+    TGedStructures<CGedIndiAttributeStructure, &s_acINDIATTRIBUTES> m_aAttributes;
+    TGedStructures<CGedLdsStructure, &s_acLDSINDIVIDUALORDINANCES> m_aLdsOrdinances;
+    TGedStructures<CGedChildToFamilyLink, &s_acFAMC> m_aChildToFamilyLinks;
+    TGedStructures<CGedSpouseToFamilyLink, &s_acFAMS> m_aSpouseToFamilyLinks;
+    QList<TGedValueNodePair<CGedPtr> > m_aSUBM;
+    TGedStructures<CGedAssociationStructure, &s_acASSO> m_aAssociations;
+    QList<TGedValueNodePair<CGedPtr> > m_aALIA;
+    QList<TGedValueNodePair<CGedPtr> > m_aANCI;
+    QList<TGedValueNodePair<CGedPtr> > m_aDESI;
+    TCmnHoldPtr<TGedValueNodePair<QString> > m_pRFN;
+    TCmnHoldPtr<TGedValueNodePair<QString> > m_pAFN;
+    TGedStructures<CGedUserReferenceStructure, &s_acREFN> m_aUserReferences;
+    TCmnHoldPtr<TGedValueNodePair<QString> > m_pRIN;
+    TCmnHoldPtr<TGedValueNodePair<CGedChangeDate> > m_pCHAN;
+    TGedStructures<CGedNoteStructure, &s_acNOTE> m_aNotes;
+    TGedStructures<CGedSourceCitation, &s_acSOUR> m_aCitations;
+    TGedStructures<CGedMultimediaLink, &s_acOBJE> m_aMultimediaLinks;
+
+    // Caches, each with its flag; the case and place-format stamps tell
+    // with which setting a text was built.
+    mutable bool m_fFullnameCached;
+    mutable QString m_strFullname;
+    mutable int m_eFullnameForenameCase;
+    mutable int m_eFullnameSurnameCase;
+    mutable bool m_fSortKeyCached;
+    mutable QString m_strSortKey;
+    mutable QString m_strFoldedSortKey;
+    mutable bool m_fSurnameCommaForenameCached;
+    mutable QString m_strSurnameCommaForename;
+    mutable int m_eSurnameCommaForenameForenameCase;
+    mutable int m_eSurnameCommaForenameSurnameCase;
+    mutable bool m_fSurnameCached;
+    mutable QString m_strSurname;
+    mutable int m_eSurnameCase;
+    mutable bool m_fForenameCached;
+    mutable QString m_strForename;
+    mutable int m_eForenameCase;
+    mutable bool m_fFamiliarNameCached;
+    mutable QString m_strFamiliarName;
+    mutable int m_eFamiliarNameCase;
+    mutable CGedFamRec const* m_pPrimaryParentsFamily;
+    mutable CGedFamRec const* m_pBirthParentsFamily;
+    mutable bool m_fParentFamiliesCached;
+    mutable bool m_fBirthDateCached;
+    mutable CGedDate m_birthDate;
+    mutable CGedEventStructure const* m_pBirthDateEvent;
+    mutable CGedDate m_birthDateStrict;
+    mutable CGedEventStructure const* m_pBirthDateStrictEvent;
+    mutable bool m_fBirthPlaceCached;
+    mutable QString m_strBirthPlace;
+    mutable int m_eBirthPlaceFormat;
+    mutable CGedEventStructure const* m_pBirthPlaceEvent;
+    mutable QString m_strBirthPlaceStrict;
+    mutable int m_eBirthPlaceStrictFormat;
+    mutable CGedEventStructure const* m_pBirthPlaceStrictEvent;
+    mutable bool m_fDeathDateCached;
+    mutable CGedDate m_deathDate;
+    mutable CGedEventStructure const* m_pDeathDateEvent;
+    mutable CGedDate m_deathDateStrict;
+    mutable CGedEventStructure const* m_pDeathDateStrictEvent;
+    mutable bool m_fDeathPlaceCached;
+    mutable QString m_strDeathPlace;
+    mutable int m_eDeathPlaceFormat;
+    mutable CGedEventStructure const* m_pDeathPlaceEvent;
+    mutable QString m_strDeathPlaceStrict;
+    mutable int m_eDeathPlaceStrictFormat;
+    mutable CGedEventStructure const* m_pDeathPlaceStrictEvent;
+    mutable bool m_fLifeSpanCached;
+    mutable QString m_strLifeSpanConcise;
+    mutable QString m_strLifeSpanFull;
+    mutable QString m_strLifeSpanBirthYear;
+    mutable QString m_strLifeSpanDeathYear;
+    mutable bool m_fFamiliesAsChildCached;
+    mutable QList<TGedFamChildPair> m_aFamiliesAsChild;
+    mutable bool m_fFamiliesAsSpouseCached;
+    mutable QList<TGedFamSpousePair> m_aFamiliesAsSpouse;
+    mutable bool m_fSortedEventsCached;
+    mutable QList<CGedIndiEventStructure const*> m_aSortedEvents;
+    mutable bool m_fAllEventsByDateCached;
+    mutable QList<CGedEventStructure const*> m_aAllEventsByDate;
+    mutable bool m_fSortedAttributesCached;
+    mutable QList<CGedIndiAttributeStructure const*> m_aSortedAttributes;
+    mutable bool m_fSortedLdsOrdinancesCached;
+    mutable QList<CGedLdsStructure const*> m_aSortedLdsOrdinances;
+    mutable bool m_fSexCached;
+    mutable bool m_fMale;
+    mutable bool m_fFemale;
+    mutable QList<CGedSubmRec const*> m_aSubmitters;
+    mutable bool m_fSubmittersCached;
+    mutable bool m_fSortedAssociationsCached;
+    mutable QList<CGedAssociationStructure const*> m_aSortedAssociations;
+    mutable bool m_fAliasesCached;
+    mutable QList<CGedIndiRec const*> m_aAliases;
+    mutable bool m_fDescendantInterestSubmittersCached;
+    mutable QList<CGedSubmRec const*> m_aDescendantInterestSubmitters;
+    mutable bool m_fAncestorInterestSubmittersCached;
+    mutable QList<CGedSubmRec const*> m_aAncestorInterestSubmitters;
+    mutable bool m_fSortedUserReferencesCached;
+    mutable QList<CGedUserReferenceStructure const*> m_aSortedUserReferences;
+    mutable bool m_fBusy;
+    mutable bool m_fEstimatedBirthDateCached;
+    mutable TGedBirthEstimate m_estimatedBirthDate;
+    mutable bool m_fEstimateFromChildrenCached;
+    mutable TGedBirthEstimate m_estimateFromChildren;
+    mutable bool m_fEstimateFromParentsCached;
+    mutable TGedBirthEstimate m_estimateFromParents;
+    mutable bool m_fEstimateFromSiblingsCached;
+    mutable TGedBirthEstimate m_estimateFromSiblings;
+    mutable bool m_fEstimateFromEventsCached;
+    mutable TGedBirthEstimate m_estimateFromEvents;
+
+private:
+    void InitMembers();
+    void ForgetEventCaches();
+    void ResetNameCaches() const;
+};

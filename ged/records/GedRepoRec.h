@@ -1,0 +1,36 @@
+#pragma once
+
+// A repository (REPO) that source records cite: name, address, notes, user
+// references, record id and change date.
+
+#include "ged/records/GedRec.h"
+#include "ged/structs/GedStructureLists.h"
+
+class CGedRepoRec : public CGedRec
+{
+public:
+    CGedRepoRec(CGed* pGed, CGedNode* pNode);
+    CGedRepoRec(CGedRepoRec const& other);
+    ~CGedRepoRec() override;
+
+    CGedRec* Clone() const override;
+    QString DisplayText(int nType) const override;
+    CFormattedOutput Format(ERefsFlags refsFlags, CFormatter const& formatter,
+                            CRefsIntraPageJumps const& jumps) const override;
+    void CollectRefs(CRefContext const& context, CRefsHelper* pHelper,
+                     CRefsCollectParams const& params) const override;
+    void PruneForExport(int const& nCode) override;
+    void VisitNodeHierarchy(CGedNodeVisitor* pVisitor) const override;
+
+    void ResetRefsAndGallery();
+
+    CGedNodeList m_aUnexpectedNodes;
+    TCmnHoldPtr<TGedValueNodePair<QString> > m_pNAME;
+    CGedAddressStructure m_address;
+    TGedStructures<CGedNoteStructure, &s_acNOTE> m_aNotes;
+    TGedStructures<CGedUserReferenceStructure, &s_acREFN> m_aUserReferences;
+    TCmnHoldPtr<TGedValueNodePair<QString> > m_pRIN;
+    TCmnHoldPtr<TGedValueNodePair<CGedChangeDate> > m_pCHAN;
+    mutable bool m_fSortedUserReferencesCached;
+    mutable QList<CGedUserReferenceStructure const*> m_aSortedUserReferences;
+};

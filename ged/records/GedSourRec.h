@@ -1,0 +1,51 @@
+#pragma once
+
+// A source (SOUR): title, originator, publication facts, text, the events
+// and agency of its data, the repositories that hold it, notes and links.
+
+#include "ged/records/GedRec.h"
+#include "ged/structs/GedStructureLists.h"
+
+class CGedSourRec : public CGedRec
+{
+public:
+    CGedSourRec(CGed* pGed, CGedNode* pNode);
+    CGedSourRec(CGedSourRec const& other);
+    ~CGedSourRec() override;
+
+    CGedRec* Clone() const override;
+    QString DisplayText(int nType) const override;
+    CFormattedOutput Format(ERefsFlags refsFlags, CFormatter const& formatter,
+                            CRefsIntraPageJumps const& jumps) const override;
+    void CollectRefs(CRefContext const& context, CRefsHelper* pHelper,
+                     CRefsCollectParams const& params) const override;
+    void AddFootnoteRefs(CRefContext const& context, CRefsHelper* pHelper, ERefsFlags flags) const override;
+    void PruneForExport(int const& nCode) override;
+    void VisitNodeHierarchy(CGedNodeVisitor* pVisitor) const override;
+
+    void ResetRefsAndGallery();
+
+    CGedNodeList m_aUnexpectedNodes;
+    CGedNodeList m_aDataUnexpectedNodes;
+    CGedNode* m_pDATA;
+    TGedStructures<CGedSourceEvent, &s_acEVEN> m_aDataEvents;
+    TCmnHoldPtr<TGedValueNodePair<QString> > m_pAGNC;
+    TCmnHoldPtr<CGedNoteStructures> m_pDataNotes;
+    TCmnHoldPtr<TGedValueNodePair<QStringList> > m_pAUTH;
+    TCmnHoldPtr<TGedValueNodePair<QStringList> > m_pTITL;
+    TCmnHoldPtr<TGedValueNodePair<QString> > m_pABBR;
+    TCmnHoldPtr<TGedValueNodePair<QStringList> > m_pPUBL;
+    TCmnHoldPtr<TGedValueNodePair<QStringList> > m_pTEXT;
+    TGedStructures<CGedSourceRepositoryCitation, &s_acREPO> m_aRepositoryCitations;
+    TGedStructures<CGedUserReferenceStructure, &s_acREFN> m_aUserReferences;
+    TCmnHoldPtr<TGedValueNodePair<QString> > m_pRIN;
+    TCmnHoldPtr<TGedValueNodePair<CGedChangeDate> > m_pCHAN;
+    TGedStructures<CGedNoteStructure, &s_acNOTE> m_aNotes;
+    TGedStructures<CGedMultimediaLink, &s_acOBJE> m_aMultimediaLinks;
+    mutable bool m_fSortedUserReferencesCached;
+    mutable QList<CGedUserReferenceStructure const*> m_aSortedUserReferences;
+    mutable bool m_fSortedDataEventsCached;
+    mutable QList<CGedSourceEvent const*> m_aSortedDataEvents;
+    mutable bool m_fSortedRepositoryCitationsCached;
+    mutable QList<CGedSourceRepositoryCitation const*> m_aSortedRepositoryCitations;
+};
