@@ -1,5 +1,7 @@
 #include "cmn/widgets/CmnColorScheme.h"
 
+#include "cmn/settings/CmnPersistExchange.h"
+
 namespace {
 struct SScheme {
     char const* pszId;
@@ -55,4 +57,9 @@ void CCmnColorScheme::GetCssColors(QString const& strId, QString& strBackground,
                               &strPanel, &strShade, &strAccent, &strAltAccent};
     for (int i = 0; i < 8; ++i)
         *apOut[i] = QString::fromLatin1(s_aaszColors[nScheme][i]);
+}
+
+void CCmnColorScheme::PersistExchange(CCmnPersistExchange const& exchange, CCmnColorScheme const* pDefaults)
+{
+    exchange.ExchangeString(QStringLiteral("id"), m_strId, pDefaults->m_strId);
 }

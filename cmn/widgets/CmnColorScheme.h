@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class CCmnPersistExchange;
+
 // The colour scheme chosen for generated pages: one of five fixed ids. An id
 // that is not one of them is kept as it is but is not valid.
 class CCmnColorScheme
@@ -16,6 +18,8 @@ public:
     static void GetCssColors(QString const& strId, QString& strBackground, QString& strText, QString& strBorder,
                              QString& strBand, QString& strPanel, QString& strShade, QString& strAccent,
                              QString& strAltAccent);
+    // The id under the key "id"; a loaded id is not checked here.
+    void PersistExchange(CCmnPersistExchange const& exchange, CCmnColorScheme const* pDefaults);
 
     QString m_strId;
 };

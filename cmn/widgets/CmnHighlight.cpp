@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QVariant>
 
+#include "cmn/settings/CmnPersistExchange.h"
+
 namespace {
 enum {
     FlagBold = 0x01,
@@ -97,6 +99,19 @@ bool CCmnHighlight::FromByteArray(QByteArray const& bytes)
 {
     QDataStream stream(bytes);
     return Read(stream);
+}
+
+void CCmnHighlight::PersistExchange(CCmnPersistExchange const& exchange, CCmnHighlight const* pDefaults)
+{
+    QByteArray bytes;
+    if (exchange.IsStoring()) {
+        bytes = ToByteArray();
+        exchange.ExchangeByteArray(QString(), bytes, QByteArray());
+        return;
+    }
+    exchange.ExchangeByteArray(QString(), bytes, QByteArray());
+    if (!FromByteArray(bytes))
+        *this = *pDefaults;
 }
 
 CCmnHighlight CCmnHighlight::Preset(int nIndex)

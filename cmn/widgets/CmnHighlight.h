@@ -6,6 +6,7 @@
 #include <QString>
 
 class QDataStream;
+class CCmnPersistExchange;
 class QFont;
 class QVariant;
 
@@ -24,6 +25,8 @@ public:
     bool Read(QDataStream& stream);
     QByteArray ToByteArray() const;
     bool FromByteArray(QByteArray const& bytes);
+    // One byte-array setting at the group's own key; unreadable data loads the defaults.
+    void PersistExchange(CCmnPersistExchange const& exchange, CCmnHighlight const* pDefaults);
 
     // The presets offered by the highlight control, in order; "Custom" for others.
     static int PresetCount() { return 7; }

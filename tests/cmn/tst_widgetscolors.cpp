@@ -1,5 +1,9 @@
 #include <QtTest>
 
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "cmn/settings/CmnPersistExchange.h"
 #include "cmn/widgets/CmnColorCollection.h"
 #include "cmn/widgets/CmnColorScheme.h"
 
@@ -19,6 +23,7 @@ private slots:
     void schemeValidity();
     void cssColors_data();
     void cssColors();
+    void schemePersists();
 };
 
 void TestWidgetsColors::paleCollection()
@@ -159,6 +164,25 @@ void TestWidgetsColors::cssColors()
         str = QStringLiteral("stale");
     CCmnColorScheme::GetCssColors(id, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
     QCOMPARE(QStringList(std::begin(a), std::end(a)), colors);
+}
+
+void TestWidgetsColors::schemePersists()
+{
+    QTemporaryDir dir;
+    QSharedPointer<QSettings> pSettings(new QSettings(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat));
+    CCmnColorScheme const defaults;
+    CCmnColorScheme scheme;
+    scheme.m_strId = QStringLiteral("stale");
+    scheme.PersistExchange(CCmnPersistExchange(false, QStringLiteral("colourscheme"), pSettings), &defaults);
+    QCOMPARE(scheme.m_strId, QStringLiteral("SEPIA"));   // absent key: the defaults' id
+
+    scheme.m_strId = QStringLiteral("MAUVE");
+    scheme.PersistExchange(CCmnPersistExchange(true, QStringLiteral("colourscheme"), pSettings), &defaults);
+    QCOMPARE(pSettings->value(QStringLiteral("colourscheme/id")).toString(), QStringLiteral("MAUVE"));
+    CCmnColorScheme loaded;
+    loaded.PersistExchange(CCmnPersistExchange(false, QStringLiteral("colourscheme"), pSettings), &defaults);
+    QCOMPARE(loaded.m_strId, QStringLiteral("MAUVE"));   // loaded unchanged, though not valid
+    QVERIFY(!loaded.IsValid());
 }
 
 QTEST_MAIN(TestWidgetsColors)

@@ -1,5 +1,9 @@
 #include <QtTest>
 
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "cmn/settings/CmnPersistExchange.h"
 #include "cmn/widgets/CmnHighlight.h"
 
 Q_DECLARE_METATYPE(QDataStream::Status)
@@ -54,6 +58,7 @@ private slots:
     void itemDataMap();
     void itemDataFontAndDecoration();
     void travelsInVariant();
+    void persists();
 };
 
 void TestWidgetsHighlight::streamForm_data()
@@ -255,6 +260,27 @@ void TestWidgetsHighlight::travelsInVariant()
     in >> back;
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(back.value<CCmnHighlight>() == h);
+}
+
+void TestWidgetsHighlight::persists()
+{
+    QTemporaryDir dir;
+    QSharedPointer<QSettings> pSettings(new QSettings(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat));
+    CCmnHighlight const defaults = Highlight(false, true, false);
+
+    CCmnHighlight loaded;
+    loaded.PersistExchange(CCmnPersistExchange(false, QStringLiteral("styles/tagged"), pSettings), &defaults);
+    QVERIFY(loaded == defaults);   // nothing stored yet
+
+    CCmnHighlight stored = Highlight(true, false, true, Qt::red, 6, Qt::green, QStringLiteral("p.png"));
+    stored.PersistExchange(CCmnPersistExchange(true, QStringLiteral("styles/tagged"), pSettings), &defaults);
+    loaded.PersistExchange(CCmnPersistExchange(false, QStringLiteral("styles/tagged"), pSettings), &defaults);
+    QVERIFY(loaded == stored);
+
+    pSettings->setValue(CCmnPersistExchange(false, QStringLiteral("styles/tagged"), pSettings).EntryName(QString()),
+                        Bytes({2, 0, 0}));
+    loaded.PersistExchange(CCmnPersistExchange(false, QStringLiteral("styles/tagged"), pSettings), &defaults);
+    QVERIFY(loaded == defaults);   // unreadable data falls back
 }
 
 QTEST_MAIN(TestWidgetsHighlight)
