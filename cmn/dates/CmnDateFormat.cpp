@@ -72,20 +72,20 @@ int MonthFromWord(int calendar, QString const& word, bool longName)
 // outer blanks, a run of blanks alone standing as one blank.
 QStringList SplitPattern(QString const& pattern)
 {
-    QStringList pieces;
+    QStringList chunks;
     QString field;
     QString separator;
     for (QChar c : pattern) {
         if (IsFieldChar(c)) {
             if (!separator.isEmpty()) {
                 const QString trimmed = separator.trimmed();
-                pieces << (trimmed.isEmpty() ? QStringLiteral(" ") : trimmed);
+                chunks << (trimmed.isEmpty() ? QStringLiteral(" ") : trimmed);
                 separator.clear();
             }
             field += c;
         } else {
             if (!field.isEmpty()) {
-                pieces << field;
+                chunks << field;
                 field.clear();
             }
             if (c != QLatin1Char(' ') || !separator.endsWith(QLatin1Char(' ')))
@@ -93,10 +93,10 @@ QStringList SplitPattern(QString const& pattern)
         }
     }
     if (!field.isEmpty())
-        pieces << field;
+        chunks << field;
     else if (!separator.isEmpty())
-        pieces << separator;
-    return pieces;
+        chunks << separator;
+    return chunks;
 }
 
 } // namespace
@@ -322,32 +322,32 @@ CCmnDate CCmnDate::FromUserString(QString const& text, QString const& pattern, i
 
 CCmnDate CCmnDate::MatchUserFormat(QString const& text, QString const& pattern, int calendar)
 {
-    const QStringList pieces = SplitPattern(pattern);
-    if (pieces.isEmpty())
+    const QStringList chunks = SplitPattern(pattern);
+    if (chunks.isEmpty())
         return CCmnDate();
     int day = 0, month = 0, year = 0;
     int pos = 0;
-    for (QString const& piece : pieces) {
-        if (IsFieldChar(piece.at(0))) {
-            if (piece == QLatin1String("d") || piece == QLatin1String("dd")) {
+    for (QString const& chunk : chunks) {
+        if (IsFieldChar(chunk.at(0))) {
+            if (chunk == QLatin1String("d") || chunk == QLatin1String("dd")) {
                 day = ReadOneOrTwoDigits(text, pos);
                 if (day < 1)
                     return CCmnDate();
-            } else if (piece == QLatin1String("m") || piece == QLatin1String("mm")) {
+            } else if (chunk == QLatin1String("m") || chunk == QLatin1String("mm")) {
                 month = ReadOneOrTwoDigits(text, pos);
                 if (month < 1)
                     return CCmnDate();
-            } else if (piece == QLatin1String("mmm") || piece == QLatin1String("mmmm")) {
+            } else if (chunk == QLatin1String("mmm") || chunk == QLatin1String("mmmm")) {
                 int end = pos;
                 while (end < text.size() && IsFieldChar(text.at(end)))
                     ++end;
-                month = MonthFromWord(calendar, text.mid(pos, end - pos).toUpper(), piece.size() == 4);
+                month = MonthFromWord(calendar, text.mid(pos, end - pos).toUpper(), chunk.size() == 4);
                 if (month == 0)
                     return CCmnDate();
                 pos = end;
-            } else if (piece == QLatin1String("yy") || piece == QLatin1String("yyyy")) {
+            } else if (chunk == QLatin1String("yy") || chunk == QLatin1String("yyyy")) {
                 const int digits = CountDigits(text, pos);
-                if (digits == 4 && piece.size() == 4) {
+                if (digits == 4 && chunk.size() == 4) {
                     year = DigitsValue(text, pos, 4);
                     pos += 4;
                     if (year < 1)
@@ -356,7 +356,7 @@ CCmnDate CCmnDate::MatchUserFormat(QString const& text, QString const& pattern, 
                     const int yy = DigitsValue(text, pos, 2);
                     pos += 2;
                     // "yy" refuses 00; "yyyy" reads it as 2000.
-                    if (yy < 1 && piece.size() == 2)
+                    if (yy < 1 && chunk.size() == 2)
                         return CCmnDate();
                     year = WindowedYear(yy);
                 } else {
@@ -367,7 +367,7 @@ CCmnDate CCmnDate::MatchUserFormat(QString const& text, QString const& pattern, 
             }
             continue;
         }
-        for (QChar c : piece) {
+        for (QChar c : chunk) {
             if (c == QLatin1Char(' ')) {
                 if (pos >= text.size() || !text.at(pos).isSpace())
                     return CCmnDate();
