@@ -14,7 +14,6 @@
 #include <QPair>
 #include <QString>
 
-class CExportIndividualsOptions;
 class CGedFamRec;
 class CGedSubmRec;
 
@@ -151,7 +150,8 @@ public:
     // Export support.
     void MarkDescendantsPrivatized();
     void MarkDescendantsExcluded();
-    void Privatize(CExportIndividualsOptions const& options);
+    // Reduces a privatised individual to its structural links and a name
+    // written by the privatisation method (0 to 5).
     void Privatize(int nMethod);
     bool IsPrivatized() const { return m_fPrivatized; }
     void SetPrivatized(bool fPrivatized) { m_fPrivatized = fPrivatized; }
