@@ -1,0 +1,6 @@
+#include "cmn/extras/CmnSecurityScopedBookmarkedFolderSettings.h"
+
+CCmnSecurityScopedBookmarkedFolderSettings* CCmnSecurityScopedBookmarkedFolderSettings::Global()
+{
+    return nullptr;
+}

@@ -1,0 +1,32 @@
+#include "cmn/platform/CmnModalHooks.h"
+
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace {
+CCmnModalHooks* s_pHooks = nullptr;
+}
+
+CCmnModalHooks::~CCmnModalHooks() = default;
+
+int CCmnModalHooks::ExecMessageBox(QMessageBox* pBox)
+{
+    return pBox->exec();
+}
+
+bool CCmnModalHooks::OpenUrl(QUrl const& url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+CCmnModalHooks* CCmnModalHooks::Global()
+{
+    static CCmnModalHooks s_defaultHooks;
+    return s_pHooks ? s_pHooks : &s_defaultHooks;
+}
+
+void CCmnModalHooks::SetGlobal(CCmnModalHooks* pHooks)
+{
+    s_pHooks = pHooks;
+}

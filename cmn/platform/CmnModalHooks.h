@@ -1,0 +1,25 @@
+#pragma once
+
+class QMessageBox;
+class QUrl;
+
+// The one way through which the framework runs anything modal or hands
+// something to the desktop. The default calls the toolkit; tests install
+// their own so that no modal loop runs and no browser opens.
+class CCmnModalHooks
+{
+public:
+    virtual ~CCmnModalHooks();
+
+    // Runs a fully prepared message box and returns the toolkit's exec result
+    // (the standard button chosen, or the escape button's when it was closed).
+    virtual int ExecMessageBox(QMessageBox* pBox);
+
+    // Opens a URL with the desktop's default application.
+    virtual bool OpenUrl(QUrl const& url);
+
+    // The hooks in force; never null.
+    static CCmnModalHooks* Global();
+    // Installs other hooks (not owned); null goes back to the toolkit's.
+    static void SetGlobal(CCmnModalHooks* pHooks);
+};

@@ -1,0 +1,360 @@
+#include "cmn/text/CmnAnselCodec.h"
+
+#include <QHash>
+#include <QVector>
+
+namespace {
+
+// Bytes 0xA0-0xFF; every byte below 0xA0 reads as Latin-1. An entry equal to
+// its own byte is a byte without an ANSEL meaning, also read as Latin-1.
+const quint16 s_aDecodeHigh[96] = {
+    0x00A0, 0x0141, 0x00D8, 0x0110, 0x00DE, 0x00C6, 0x0152, 0x02B9, // A0
+    0x00B7, 0x266D, 0x00AE, 0x00B1, 0x01A0, 0x01AF, 0x02BC, 0x00AF, // A8
+    0x02BB, 0x0142, 0x00F8, 0x0111, 0x00FE, 0x00E6, 0x0153, 0x02BA, // B0
+    0x0131, 0x00A3, 0x00F0, 0x00BB, 0x01A1, 0x01B0, 0x00BE, 0x00BF, // B8
+    0x00B0, 0x2113, 0x2117, 0x00A9, 0x266F, 0x00BF, 0x00A1, 0x00C7, // C0
+    0x00C8, 0x00C9, 0x00CA, 0x00CB, 0x00CC, 0x00CD, 0x00CE, 0x00DF, // C8
+    0x00D0, 0x00D1, 0x00D2, 0x00D3, 0x00D4, 0x00D5, 0x00D6, 0x00D7, // D0
+    0x00D8, 0x00D9, 0x00DA, 0x00DB, 0x00DC, 0x00DD, 0x00DE, 0x00DF, // D8
+    0x0309, 0x0300, 0x0301, 0x0302, 0x0303, 0x0304, 0x0306, 0x0307, // E0 marks
+    0x0308, 0x030C, 0x030A, 0xFE20, 0xFE21, 0x0315, 0x030B, 0x0310, // E8
+    0x0327, 0x0328, 0x0323, 0x0324, 0x0325, 0x0333, 0x0332, 0x0326, // F0
+    0x031C, 0x032E, 0xFE22, 0xFE23, 0x00FC, 0x00FD, 0x00FE, 0x00FF, // F8
+};
+
+const uchar s_byFirstMark = 0xE0;
+const uchar s_byLastMark = 0xFB;
+const int s_nMarks = s_byLastMark - s_byFirstMark + 1;
+const uchar s_byAE = 0xA5;
+const uchar s_byae = 0xB5;
+const uchar s_byMacron = 0xE5;
+const uchar s_byAcute = 0xE2;
+const quint16 s_wLowLine = 0x0332;
+const quint16 s_wCaron = 0x030C;
+
+// What a mark that found no letter to join becomes; 0 keeps it combining.
+const quint16 s_aSpacing[s_nMarks] = {
+    0,      0x0060, 0x00B4, 0x005E, 0x007E, 0x00AF, 0x02D8, 0x02D9, // E0
+    0x00A8, 0x02C7, 0x02DA, 0,      0,      0,      0x02DD, 0,      // E8
+    0x00B8, 0x02DB, 0,      0,      0,      0x2017, 0,      0,      // F0
+    0,      0,      0,      0,                                      // F8
+};
+
+// Characters written as other bytes, some of them approximations.
+struct SExtraEncoding { quint16 wChar; uchar by1; uchar by2; };
+const SExtraEncoding s_aExtraEncodings[] = {
+    { 0x00A8, 0xE8, 0x20 }, { 0x0385, 0xE8, 0x20 }, { 0x00AF, 0xE5, 0x20 },
+    { 0x00B4, 0xE2, 0x20 }, { 0x00B8, 0xF0, 0x20 }, { 0x037A, 0xF0, 0x20 },
+    { 0x02C7, 0xE9, 0x20 }, { 0x02D8, 0xE6, 0x20 }, { 0x02D9, 0xE7, 0x20 },
+    { 0x1FBD, 0xE7, 0x20 }, { 0x02DA, 0xEA, 0x20 }, { 0x02DB, 0xF1, 0x20 },
+    { 0x1FC0, 0xE4, 0x20 }, { 0x2017, 0xF5, 0x20 }, { 0x02DD, 0x22, 0 },
+    { 0x030F, 0xE1, 0 },    { 0x0311, 0xE3, 0 },    { 0x032D, 0xF9, 0 },
+    { 0x203E, 0xF6, 0 },    { 0x017F, 0x66, 0 },    { 0x01B7, 0x5A, 0 },
+    { 0x0292, 0x7A, 0 },    { 0x01F1, 0x44, 0x5A }, { 0x01F3, 0x64, 0x7A },
+};
+
+// Letters with line below: Unicode builds them with the macron below, ANSEL
+// with its low line.
+const quint16 s_aLineBelow[] = {
+    0x1E06, 0x1E07, 0x1E0E, 0x1E0F, 0x1E34, 0x1E35, 0x1E3A, 0x1E3B, 0x1E48,
+    0x1E49, 0x1E5E, 0x1E5F, 0x1E6E, 0x1E6F, 0x1E94, 0x1E95, 0x1E96,
+};
+
+// Written with the mark nearest the letter first, unlike the other letters
+// with two marks.
+const quint16 s_aCanonicalOrder[] = {
+    0x01D9, 0x01DA, 0x1E4E, 0x1E4F, 0x1E64, 0x1E65, 0x1E7A, 0x1E7B, 0x1EA8,
+    0x1EA9, 0x1EAA, 0x1EAB, 0x1EB2, 0x1EB3, 0x1EC2, 0x1EC3, 0x1EC4, 0x1EC5,
+    0x1ED4, 0x1ED5, 0x1ED6, 0x1ED7,
+};
+
+// Written as the precomposed letter's own ANSEL byte, or not at all.
+const quint16 s_aKeptWhole[] = {
+    0x01A0, 0x01A1, 0x01AF, 0x01B0, 0x01F8, 0x01F9, 0x01FE, 0x01FF,
+};
+
+template <size_t N>
+bool Contains(const quint16 (&array)[N], quint16 wChar)
+{
+    for (quint16 w : array) {
+        if (w == wChar)
+            return true;
+    }
+    return false;
+}
+
+inline quint16 DecodeByte(uchar by)
+{
+    return by < 0xA0 ? by : s_aDecodeHigh[by - 0xA0];
+}
+
+inline bool IsMarkByte(uchar by)
+{
+    return by >= s_byFirstMark && by <= s_byLastMark;
+}
+
+inline int LetterIndex(uchar by)
+{
+    if (by >= 'A' && by <= 'Z')
+        return by - 'A';
+    if (by >= 'a' && by <= 'z')
+        return 26 + by - 'a';
+    return -1;
+}
+
+inline bool IsAsciiLetter(quint16 w)
+{
+    return w < 0x80 && LetterIndex(uchar(w)) >= 0;
+}
+
+// The two ranges of precomposed Latin letters that the encoder takes apart.
+const quint16 s_wRange1First = 0x00C0, s_wRange1Last = 0x0217;
+const quint16 s_wRange2First = 0x1E00, s_wRange2Last = 0x1EF9;
+const int s_nRange1 = s_wRange1Last - s_wRange1First + 1;
+const int s_nRange2 = s_wRange2Last - s_wRange2First + 1;
+
+inline int RangeIndex(quint16 w)
+{
+    if (w >= s_wRange1First && w <= s_wRange1Last)
+        return w - s_wRange1First;
+    if (w >= s_wRange2First && w <= s_wRange2Last)
+        return s_nRange1 + w - s_wRange2First;
+    return -1;
+}
+
+// Built once from the toolkit's Unicode data, so the composition pairs are
+// exactly the ones Unicode defines, and decoding and encoding stay mirror
+// images of each other.
+struct SAnselTables
+{
+    // Marks, then the base letter; an empty entry means "write as itself".
+    struct SDecomposition { quint16 aw[3]; quint8 n; };
+    struct STriple { uchar byMark1; uchar byMark2; uchar byLetter; quint16 wChar; };
+
+    SDecomposition aDecomposed[s_nRange1 + s_nRange2] = {};
+    quint16 aPairs[s_nMarks][52] = {};
+    QVector<STriple> vecTriples;
+    QHash<quint16, quint16> hashEncode; // character -> first byte | second byte << 8
+
+    SAnselTables();
+    bool MarkByte(quint16 wMark, uchar* pby) const;
+};
+
+bool SAnselTables::MarkByte(quint16 wMark, uchar* pby) const
+{
+    for (int i = 0; i < s_nMarks; ++i) {
+        if (s_aDecodeHigh[s_byFirstMark - 0xA0 + i] == wMark) {
+            *pby = uchar(s_byFirstMark + i);
+            return true;
+        }
+    }
+    return false;
+}
+
+SAnselTables::SAnselTables()
+{
+    for (int by = 0xA0; by <= 0xFF; ++by) {
+        const quint16 w = s_aDecodeHigh[by - 0xA0];
+        if (w != by)
+            hashEncode.insert(w, quint16(by));
+    }
+    for (const SExtraEncoding& extra : s_aExtraEncodings)
+        hashEncode.insert(extra.wChar, quint16(extra.by1 | (extra.by2 << 8)));
+
+    for (int i = 0; i < s_nRange1 + s_nRange2; ++i) {
+        const quint16 w = quint16(i < s_nRange1 ? s_wRange1First + i : s_wRange2First + i - s_nRange1);
+        SDecomposition& dec = aDecomposed[i];
+        if (Contains(s_aKeptWhole, w))
+            continue;
+        const QString strD = QString(QChar(w)).normalized(QString::NormalizationForm_D);
+        if (strD.size() < 2 || strD.size() > 3)
+            continue;
+        const int nMarks = strD.size() - 1;
+        if (Contains(s_aLineBelow, w)) {
+            dec.aw[0] = s_wLowLine;
+            dec.aw[1] = strD.at(0).unicode();
+            dec.n = 2;
+            continue;
+        }
+        const bool bCanonical = Contains(s_aCanonicalOrder, w);
+        for (int m = 0; m < nMarks; ++m)
+            dec.aw[m] = strD.at(bCanonical ? 1 + m : nMarks - m).unicode();
+        dec.aw[nMarks] = strD.at(0).unicode();
+        dec.n = quint8(nMarks + 1);
+    }
+    // The DZ digraphs with caron have only a compatibility decomposition.
+    aDecomposed[RangeIndex(0x01C4)] = { { s_wCaron, 0x01F1, 0 }, 2 };
+    aDecomposed[RangeIndex(0x01C6)] = { { s_wCaron, 0x01F3, 0 }, 2 };
+
+    // A mark and a letter compose only into a letter that encoding takes
+    // apart into that same mark and letter, so every composition round-trips.
+    for (int i = 0; i < s_nRange1 + s_nRange2; ++i) {
+        const SDecomposition& dec = aDecomposed[i];
+        const quint16 w = quint16(i < s_nRange1 ? s_wRange1First + i : s_wRange2First + i - s_nRange1);
+        if (dec.n < 2 || !IsAsciiLetter(dec.aw[dec.n - 1]))
+            continue;
+        const uchar byLetter = uchar(dec.aw[dec.n - 1]);
+        uchar byMark1 = 0, byMark2 = 0;
+        if (!MarkByte(dec.aw[0], &byMark1))
+            continue;
+        if (dec.n == 2) {
+            aPairs[byMark1 - s_byFirstMark][LetterIndex(byLetter)] = w;
+        } else if (MarkByte(dec.aw[1], &byMark2)) {
+            // Ṻ has Ǖ's letter and marks: the first one met, Ǖ, is the one read.
+            bool bTaken = false;
+            for (const STriple& t : qAsConst(vecTriples)) {
+                if (t.byLetter == byLetter
+                    && ((t.byMark1 == byMark1 && t.byMark2 == byMark2)
+                        || (t.byMark1 == byMark2 && t.byMark2 == byMark1)))
+                    bTaken = true;
+            }
+            if (!bTaken)
+                vecTriples.append({ byMark1, byMark2, byLetter, w });
+        }
+    }
+}
+
+const SAnselTables& Tables()
+{
+    static const SAnselTables s_tables;
+    return s_tables;
+}
+
+inline quint16 ComposePair(const SAnselTables& tables, uchar byMark, uchar byNext)
+{
+    const int nLetter = LetterIndex(byNext);
+    if (nLetter >= 0)
+        return tables.aPairs[byMark - s_byFirstMark][nLetter];
+    if (byNext == s_byAE || byNext == s_byae) {
+        const bool bCapital = byNext == s_byAE;
+        if (byMark == s_byMacron)
+            return bCapital ? 0x01E2 : 0x01E3;
+        if (byMark == s_byAcute)
+            return bCapital ? 0x01FC : 0x01FD;
+    }
+    return 0;
+}
+
+inline quint16 ComposeTriple(const SAnselTables& tables, uchar byMark1, uchar byMark2, uchar byLetter)
+{
+    if (LetterIndex(byLetter) < 0)
+        return 0;
+    for (const auto& t : tables.vecTriples) {
+        if (t.byLetter == byLetter
+            && ((t.byMark1 == byMark1 && t.byMark2 == byMark2)
+                || (t.byMark1 == byMark2 && t.byMark2 == byMark1)))
+            return t.wChar;
+    }
+    return 0;
+}
+
+// Appends the ANSEL bytes of one unit; false when it has none.
+inline bool AppendUnit(const SAnselTables& tables, quint16 w, QByteArray& out)
+{
+    if (w >= 0x01 && w <= 0x7F) {
+        out.append(char(w));
+        return true;
+    }
+    const auto it = tables.hashEncode.constFind(w);
+    if (it == tables.hashEncode.constEnd())
+        return false;
+    out.append(char(it.value() & 0xFF));
+    if (it.value() > 0xFF)
+        out.append(char(it.value() >> 8));
+    return true;
+}
+
+} // namespace
+
+CCmnAnselCodec* CCmnAnselCodec::Global()
+{
+    static CCmnAnselCodec* s_pCodec = new CCmnAnselCodec;
+    return s_pCodec;
+}
+
+QByteArray CCmnAnselCodec::name() const
+{
+    return QByteArrayLiteral("ANSEL");
+}
+
+QList<QByteArray> CCmnAnselCodec::aliases() const
+{
+    return QList<QByteArray>();
+}
+
+int CCmnAnselCodec::mibEnum() const
+{
+    return Mib;
+}
+
+// Stateless on purpose: a mark at the end of one call's input does not wait
+// for its letter in the next call.
+QString CCmnAnselCodec::convertToUnicode(const char* in, int length, ConverterState*) const
+{
+    if (!in || length < 1)
+        return QString();
+    const SAnselTables& tables = Tables();
+    const uchar* p = reinterpret_cast<const uchar*>(in);
+    const uchar* const pEnd = p + length;
+    QString strOut(length, Qt::Uninitialized);
+    QChar* pOut = strOut.data();
+    while (p < pEnd) {
+        const uchar by = *p;
+        if (!IsMarkByte(by)) {
+            *pOut++ = QChar(DecodeByte(by));
+            ++p;
+            continue;
+        }
+        if (p + 1 < pEnd) {
+            const quint16 wPair = ComposePair(tables, by, p[1]);
+            if (wPair) {
+                *pOut++ = QChar(wPair);
+                p += 2;
+                continue;
+            }
+            if (p + 2 < pEnd && IsMarkByte(p[1])) {
+                const quint16 wTriple = ComposeTriple(tables, by, p[1], p[2]);
+                if (wTriple) {
+                    *pOut++ = QChar(wTriple);
+                    p += 3;
+                    continue;
+                }
+            }
+        }
+        const quint16 wSpacing = s_aSpacing[by - s_byFirstMark];
+        *pOut++ = QChar(wSpacing ? wSpacing : DecodeByte(by));
+        ++p;
+    }
+    strOut.truncate(int(pOut - strOut.constData()));
+    return strOut;
+}
+
+QByteArray CCmnAnselCodec::convertFromUnicode(const QChar* in, int length, ConverterState* state) const
+{
+    const SAnselTables& tables = Tables();
+    QByteArray out;
+    out.reserve(2 * qMax(length, 0));
+    int nInvalid = 0;
+    for (int i = 0; i < length; ++i) {
+        const quint16 w = in[i].unicode();
+        bool bLost = false;
+        const int nIndex = RangeIndex(w);
+        if (nIndex >= 0 && tables.aDecomposed[nIndex].n) {
+            const auto& dec = tables.aDecomposed[nIndex];
+            for (int u = 0; u < dec.n; ++u)
+                bLost |= !AppendUnit(tables, dec.aw[u], out);
+        } else {
+            bLost = !AppendUnit(tables, w, out);
+            // A surrogate pair is one character that ANSEL cannot hold.
+            if (QChar::isHighSurrogate(w) && i + 1 < length && in[i + 1].isLowSurrogate())
+                ++i;
+        }
+        if (bLost)
+            ++nInvalid;
+    }
+    if (state) {
+        state->remainingChars = 0;
+        state->invalidChars += nInvalid;
+    }
+    return out;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QTextCodec>
+
+// ANSEL, the Latin character set of bibliographic records (and of many GEDCOM
+// files), as a toolkit codec. An ANSEL diacritic is a byte of its own placed
+// before its letter; in Unicode the mark follows the letter or both are one
+// precomposed character, so decoding composes and encoding decomposes.
+//
+// One instance exists per process: reach it through Global(), through
+// CmnTextCodecForName("ANSEL") or through QTextCodec::codecForMib(2000) once
+// Global() has run. Encoding counts the characters that have no ANSEL form
+// in the converter state's invalidChars.
+class CCmnAnselCodec : public QTextCodec
+{
+public:
+    enum { Mib = 2000 };
+
+    static CCmnAnselCodec* Global();
+
+    QByteArray name() const override;
+    QList<QByteArray> aliases() const override;
+    int mibEnum() const override;
+
+protected:
+    QString convertToUnicode(const char* in, int length, ConverterState* state) const override;
+    QByteArray convertFromUnicode(const QChar* in, int length, ConverterState* state) const override;
+
+private:
+    // The toolkit owns registered codecs and deletes them at exit.
+    CCmnAnselCodec() = default;
+    ~CCmnAnselCodec() override = default;
+    Q_DISABLE_COPY(CCmnAnselCodec)
+};

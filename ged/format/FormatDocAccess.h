@@ -1,0 +1,33 @@
+#pragma once
+
+// What formatting reads of the open document: settings copies, the tag
+// titles and the page and export state, in one place.
+
+#include <QString>
+
+class CGed;
+class CGallery;
+
+namespace GedFormatDoc
+{
+int NotesNumbering(CGed const& ged);
+int MultimediaNumbering(CGed const& ged);
+int CitationsNumbering(CGed const& ged);
+
+int GalleryColumns(CGed const& ged);
+bool GalleryCaptionsToTheRight(CGed const& ged);
+int SmallThumbnailExtent(CGed const& ged);
+int LargeThumbnailExtent(CGed const& ged);
+QString LinkedItemsThumbnailWidth(CGed const& ged);
+QString ItemDetailsThumbnailWidth(CGed const& ged);
+int DateFormat(CGed const& ged);
+
+// Title of a GEDCOM event or attribute tag; empty when the tag has none.
+QString TagTitle(CGed const& ged, QString const& strTag);
+
+QString BaseFolder(CGed const& ged);
+bool IsExportingWeb(CGed const& ged);
+bool IsSelfContainedReport(CGed const& ged);
+// The document's gallery, built on first use; null without one.
+CGallery const* DocumentGallery(CGed const& ged);
+}

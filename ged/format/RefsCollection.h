@@ -1,0 +1,108 @@
+#pragma once
+
+// The references of one kind collected for a page. Equal items share one
+// footnote (a target), numbered in the order the items were first met.
+
+#include "ged/format/RefContext.h"
+#include "ged/format/RefsIntraPageJumps.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+class CGed;
+class CGallery;
+class CGedSourceCitation;
+class CGedMultimediaLink;
+class CGedNoteStructure;
+class CGedPtr;
+
+// Numbering style of a kind's footnotes.
+enum ENumbering
+{
+    ARABIC = 0,
+    ROMANLOWER = 1,
+    ROMANUPPER = 2,
+    ALPHABETICLOWER = 3,
+    ALPHABETICUPPER = 4
+};
+
+// One footnote: the indexes, in the collection's reference list, of the
+// references that share it, in order of addition.
+class CRefTarget
+{
+public:
+    explicit CRefTarget(int nRef) { m_anRefs.append(nRef); }
+    QList<int> m_anRefs;
+};
+
+template <typename T>
+class TRef
+{
+public:
+    TRef() : m_pItem(nullptr), m_nTargetIndex(-1) {}
+    TRef(CRefContext const& context, T const* pItem) : m_context(context), m_pItem(pItem), m_nTargetIndex(-1) {}
+
+    static QString TargetNumberStringHelper(int nNumber, ENumbering eStyle);
+    static QString AnchorLetter();
+
+    // Footnote number in the kind's numbering style.
+    QString TargetNumberString(CGed const& ged) const;
+    // "n." for the footnote row's label.
+    CCmnHtml FootnoteLabelHTML(CGed const& ged) const;
+    CCmnHtml JumpLabelHTML(CGed const& ged) const;
+    CCmnHtml IntraPageJumpHTML(CGed const& ged, QString const& strAnchorPrefix) const;
+    // Anchor (element id) of the reference's footnote row.
+    QString AnchorName(QString const& strAnchorPrefix) const;
+
+    CRefContext m_context;
+    T const* m_pItem;
+    int m_nTargetIndex;
+};
+
+template <typename T>
+class TRefsCollection
+{
+public:
+    TRefsCollection() : m_nRetrieved(0) {}
+
+    void AddRefFrom(CRefContext const& context, T const* pItem);
+    CRefsIntraPageJumps RetrieveNewIntraPageJumps(CGed const& ged, QString const& strAnchorPrefix);
+    QList<CRefContextElt> BuildReferrerList(CRefTarget const& target, bool fOmitLast) const;
+
+    void clear();
+    void MarkAllRetrieved() { m_nRetrieved = m_refs.size(); }
+
+    int RefCount() const { return m_refs.size(); }
+    int TargetCount() const { return m_targets.size(); }
+    TRef<T> const& RefAt(int i) const { return m_refs.at(i); }
+    CRefTarget const& TargetAt(int i) const { return m_targets.at(i); }
+    // The reference that created target t.
+    TRef<T> const& FirstRefOfTarget(int t) const { return m_refs.at(m_targets.at(t).m_anRefs.first()); }
+
+    // Multimedia only (galleries and linked thumbnails).
+    void AddItemsToGallery(CGed const& ged, CGallery* pGallery) const;
+    QList<CCmnHtml> GalleryLinkedMultimediaItemsThumbnailImgTagsHTML_HList(CGed const& ged) const;
+
+    QList<TRef<T>> m_refs;
+    int m_nRetrieved;
+    QHash<QString, int> m_index;
+    QList<CRefTarget> m_targets;
+};
+
+// Number text of n in a numbering style; decimal for unknown styles.
+QString GedFootnoteNumberText(int nNumber, int nStyle);
+
+template <>
+void TRefsCollection<CGedMultimediaLink>::AddItemsToGallery(CGed const& ged, CGallery* pGallery) const;
+template <>
+QList<CCmnHtml> TRefsCollection<CGedMultimediaLink>::GalleryLinkedMultimediaItemsThumbnailImgTagsHTML_HList(
+    CGed const& ged) const;
+
+extern template class TRef<CGedSourceCitation>;
+extern template class TRef<CGedMultimediaLink>;
+extern template class TRef<CGedNoteStructure>;
+extern template class TRefsCollection<CGedSourceCitation>;
+extern template class TRefsCollection<CGedMultimediaLink>;
+extern template class TRefsCollection<CGedNoteStructure>;
+extern template class TRefsCollection<CGedPtr>;

@@ -1,0 +1,40 @@
+#pragma once
+
+// The reference collector of one page (or of one footnote block of a page):
+// citations, multimedia links, notes and record pointers met while the page
+// is formatted, completed transitively and written as footnote sections.
+
+#include "ged/format/RefsCollection.h"
+#include "ged/format/RefsFlags.h"
+#include "ged/records/RefsCollectParams.h"
+
+class CGed;
+class CGallery;
+
+class CRefsHelper
+{
+public:
+    CRefsHelper() = default;
+
+    // Jumps of the references added since the last retrieval: citations,
+    // multimedia, then notes. None when footnote references are off.
+    CRefsIntraPageJumps RetrieveNewIntraPageJumps(CGed const& ged);
+    void MarkAllJumpsRetrieved();
+
+    // Formats every footnote item once, so that what the items refer to is
+    // collected too, until nothing new appears.
+    void CompleteRefs(CGed const& ged, int nFormatterFlags, ERefsFlags refsFlags);
+    CCmnHtml FootnotesHTML(CGed const& ged, int nFormatterFlags, ERefsFlags refsFlags);
+
+    void BuildGallery(CGed const& ged, CGallery* pGallery) const;
+    QList<CCmnHtml> LinkedMultimediaThumbnailsHTML(CGed const& ged);
+
+    bool m_fEnabled = true;
+    TRefsCollection<CGedSourceCitation> m_citations;
+    TRefsCollection<CGedMultimediaLink> m_multimedia;
+    TRefsCollection<CGedNoteStructure> m_notes;
+    bool m_fCollectRecordLinks = false;
+    TRefsCollection<CGedPtr> m_recordLinks;
+    bool m_fComplete = false;
+    QString m_strAnchorPrefix;
+};

@@ -1,0 +1,272 @@
+#include "cmn/text/CmnAnselCodec.h"
+#include "cmn/text/CmnAsciiCodec.h"
+#include "cmn/text/CmnTextEncoding.h"
+
+#include <QtTest>
+
+namespace {
+
+QString Ansel(const QByteArray& hex)
+{
+    return CCmnAnselCodec::Global()->toUnicode(QByteArray::fromHex(hex));
+}
+
+QByteArray AnselBytes(const QString& str, int* pnInvalid = nullptr)
+{
+    QTextCodec::ConverterState state;
+    const QByteArray bytes = CCmnAnselCodec::Global()->fromUnicode(str.constData(), str.size(), &state);
+    if (pnInvalid)
+        *pnInvalid = state.invalidChars;
+    return bytes;
+}
+
+bool InList(ushort w, std::initializer_list<ushort> list)
+{
+    return std::find(list.begin(), list.end(), w) != list.end();
+}
+
+} // namespace
+
+class TestTextCodecs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lookUp();
+    void anselDecodes_data();
+    void anselDecodes();
+    void anselEncodes_data();
+    void anselEncodes();
+    void anselRoundTripsEveryExactCharacter();
+    void anselRoundTripsEveryMarkAndLetter();
+    void anselDecoderDoesNotCarryMarksAcrossCalls();
+    void lostCharactersAreCounted_data();
+    void lostCharactersAreCounted();
+    void asciiIsLatin1();
+};
+
+void TestTextCodecs::lookUp()
+{
+    QTextCodec* pAnsel = CCmnAnselCodec::Global();
+    QTextCodec* pAscii = CCmnAsciiCodec::Global();
+    QCOMPARE(pAnsel->name(), QByteArray("ANSEL"));
+    QCOMPARE(pAscii->name(), QByteArray("ASCII"));
+    QCOMPARE(CmnTextCodecForName("ANSEL"), pAnsel);
+    QCOMPARE(CmnTextCodecForName("ansel"), pAnsel);
+    QCOMPARE(CmnTextCodecForName("ASCII"), pAscii);
+    QCOMPARE(QTextCodec::codecForMib(2000), pAnsel);
+    QCOMPARE(QTextCodec::codecForMib(2001), pAscii);
+    QCOMPARE(CCmnAnselCodec::Global(), pAnsel);
+
+    QCOMPARE(CmnTextCodecForName("UTF-16"), QTextCodec::codecForName("UTF-16LE"));
+    QCOMPARE(CmnTextCodecForName("LOCALE"), QTextCodec::codecForLocale());
+    QCOMPARE(CmnTextCodecForName("macintosh")->mibEnum(), 2027);
+    QVERIFY(!CmnTextCodecForName("no-such-codec"));
+}
+
+void TestTextCodecs::anselDecodes_data()
+{
+    QTest::addColumn<QByteArray>("hex");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("acute before A composes") << QByteArray("E2 41") << QStringLiteral(u"\u00C1");
+    QTest::newRow("acute after A is spacing") << QByteArray("41 E2") << QStringLiteral(u"A\u00B4");
+    QTest::newRow("acute alone") << QByteArray("E2") << QStringLiteral(u"\u00B4");
+    QTest::newRow("acute before digit") << QByteArray("E2 31") << QStringLiteral(u"\u00B41");
+    QTest::newRow("acute before blank") << QByteArray("E2 20 78") << QStringLiteral(u"\u00B4 x");
+    QTest::newRow("acute before X, no precomposed form") << QByteArray("E2 58") << QStringLiteral(u"\u00B4X");
+    QTest::newRow("two acutes before A") << QByteArray("E2 E2 41") << QStringLiteral(u"\u00B4\u00C1");
+    QTest::newRow("grave circumflex A") << QByteArray("E1 E3 41") << QStringLiteral(u"\u1EA6");
+    QTest::newRow("circumflex grave A") << QByteArray("E3 E1 41") << QStringLiteral(u"\u1EA6");
+    QTest::newRow("three marks before A") << QByteArray("E1 E2 E3 41") << QStringLiteral(u"\u0060\u1EA4");
+    QTest::newRow("diaeresis macron U") << QByteArray("E8 E5 55") << QStringLiteral(u"\u01D5");
+    QTest::newRow("macron diaeresis U") << QByteArray("E5 E8 55") << QStringLiteral(u"\u01D5");
+    QTest::newRow("diaeresis macron macron U") << QByteArray("E8 E5 E5 55") << QStringLiteral(u"\u00A8\u00AF\u016A");
+    QTest::newRow("dot below alone stays combining") << QByteArray("F2") << QStringLiteral(u"\u0323");
+    QTest::newRow("hook above then caron") << QByteArray("E0 E9") << QStringLiteral(u"\u0309\u02C7");
+    QTest::newRow("low line with capital H") << QByteArray("F6 48") << QStringLiteral(u"\u0332H");
+    QTest::newRow("low line with small h") << QByteArray("F6 68") << QStringLiteral(u"\u1E96");
+    QTest::newRow("low line with B") << QByteArray("F6 42") << QStringLiteral(u"\u1E06");
+    QTest::newRow("acute with AE") << QByteArray("E2 A5") << QStringLiteral(u"\u01FC");
+    QTest::newRow("macron with small ae") << QByteArray("E5 B5") << QStringLiteral(u"\u01E3");
+    QTest::newRow("grave with AE") << QByteArray("E1 A5") << QStringLiteral(u"\u0060\u00C6");
+    QTest::newRow("acute with O stroke") << QByteArray("E2 A2") << QStringLiteral(u"\u00B4\u00D8");
+    QTest::newRow("grave with N is not composed") << QByteArray("E1 4E") << QStringLiteral(u"\u0060N");
+    QTest::newRow("comma below with S is not composed") << QByteArray("F7 53") << QStringLiteral(u"\u0326S");
+    QTest::newRow("cedilla with E is not composed") << QByteArray("F0 45") << QStringLiteral(u"\u00B8E");
+    QTest::newRow("ring above with a") << QByteArray("EA 61") << QStringLiteral(u"\u00E5");
+    QTest::newRow("breve cedilla E") << QByteArray("E6 F0 45") << QStringLiteral(u"\u1E1C");
+    QTest::newRow("mark bytes spaced out") << QByteArray("E5 E6 E7 E8 E9 EA EE F0 F1 F5")
+        << QStringLiteral(u"\u00AF\u02D8\u02D9\u00A8\u02C7\u02DA\u02DD\u00B8\u02DB\u2017");
+    QTest::newRow("marks without spacing forms")
+        << QByteArray("E0 EB EC ED EF F2 F3 F4 F6 F7 F8 F9 FA FB")
+        << QStringLiteral(u"\u0309\uFE20\uFE21\u0315\u0310\u0323\u0324\u0325\u0332\u0326\u031C\u032E\uFE22\uFE23");
+    QTest::newRow("characters A1 to AE")
+        << QByteArray("A1 A2 A3 A4 A5 A6 A7 A8 A9 AA AB AC AD AE")
+        << QStringLiteral(u"\u0141\u00D8\u0110\u00DE\u00C6\u0152\u02B9\u00B7\u266D\u00AE\u00B1\u01A0\u01AF\u02BC");
+    QTest::newRow("characters B0 to BD")
+        << QByteArray("B0 B1 B2 B3 B4 B5 B6 B7 B8 B9 BA BC BD")
+        << QStringLiteral(u"\u02BB\u0142\u00F8\u0111\u00FE\u00E6\u0153\u02BA\u0131\u00A3\u00F0\u01A1\u01B0");
+    QTest::newRow("characters C0 to CF")
+        << QByteArray("C0 C1 C2 C3 C4 C5 C6 CF")
+        << QStringLiteral(u"\u00B0\u2113\u2117\u00A9\u266F\u00BF\u00A1\u00DF");
+    QTest::newRow("bytes without meaning read as Latin-1")
+        << QByteArray("80 A0 AF BB BE BF C7 CA CE D0 DF FC FE FF")
+        << QStringLiteral(u"\u0080\u00A0\u00AF\u00BB\u00BE\u00BF\u00C7\u00CA\u00CE\u00D0\u00DF\u00FC\u00FE\u00FF");
+    QTest::newRow("nul byte") << QByteArray("00") << QString(QChar(0));
+    QTest::newRow("empty") << QByteArray() << QString();
+}
+
+void TestTextCodecs::anselDecodes()
+{
+    QFETCH(QByteArray, hex);
+    QFETCH(QString, expected);
+    QCOMPARE(Ansel(hex), expected);
+}
+
+void TestTextCodecs::anselEncodes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("hex");
+
+    QTest::newRow("A with circumflex and grave") << QStringLiteral(u"\u1EA6") << QByteArray("e1e341");
+    QTest::newRow("U with diaeresis and macron") << QStringLiteral(u"\u01D5") << QByteArray("e5e855");
+    QTest::newRow("U with macron and diaeresis") << QStringLiteral(u"\u1E7A") << QByteArray("e5e855");
+    QTest::newRow("O with circumflex and hook, canonical order") << QStringLiteral(u"\u1ED4") << QByteArray("e3e04f");
+    QTest::newRow("O horn keeps its byte") << QStringLiteral(u"\u01A0") << QByteArray("ac");
+    QTest::newRow("O horn acute loses the horn") << QStringLiteral(u"\u1EDA") << QByteArray("e24f");
+    QTest::newRow("a ring") << QStringLiteral(u"\u00E5") << QByteArray("ea61");
+    QTest::newRow("AE acute") << QStringLiteral(u"\u01FC") << QByteArray("e2a5");
+    QTest::newRow("b line below") << QStringLiteral(u"\u1E07") << QByteArray("f662");
+    QTest::newRow("DZ caron") << QStringLiteral(u"\u01C4") << QByteArray("e9445a");
+    QTest::newRow("dz caron") << QStringLiteral(u"\u01C6") << QByteArray("e9647a");
+    QTest::newRow("dz digraph") << QStringLiteral(u"\u01F3") << QByteArray("647a");
+    QTest::newRow("Dz caron is dropped") << QStringLiteral(u"\u01C5") << QByteArray();
+    QTest::newRow("spacing acute") << QStringLiteral(u"\u00B4") << QByteArray("e220");
+    QTest::newRow("double acute") << QStringLiteral(u"\u02DD") << QByteArray("22");
+    QTest::newRow("long s") << QStringLiteral(u"\u017F") << QByteArray("66");
+    QTest::newRow("ezh with caron") << QStringLiteral(u"\u01EE") << QByteArray("e95a");
+    QTest::newRow("R with double grave") << QStringLiteral(u"\u0210") << QByteArray("e152");
+    QTest::newRow("pound, degree, eszett") << QStringLiteral(u"\u00A3\u00B0\u00DF") << QByteArray("b9c0cf");
+    QTest::newRow("combining marks") << QStringLiteral(u"\u0301\uFE23") << QByteArray("e2fb");
+    QTest::newRow("O stroke acute is dropped") << QStringLiteral(u"\u01FE") << QByteArray();
+    QTest::newRow("euro is dropped") << QStringLiteral(u"x\u20ACy") << QByteArray("7879");
+    QTest::newRow("no-break space is dropped") << QStringLiteral(u"\u00A0") << QByteArray();
+    QTest::newRow("guillemet is dropped") << QStringLiteral(u"\u00BB") << QByteArray();
+    QTest::newRow("nul is dropped") << QString(QChar(0)) << QByteArray();
+    QTest::newRow("character beyond U+FFFF is dropped") << QStringLiteral(u"a\U0001F600b") << QByteArray("6162");
+}
+
+void TestTextCodecs::anselEncodes()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, hex);
+    QCOMPARE(AnselBytes(text).toHex(), hex);
+}
+
+// Every character that is written without loss reads back as itself; the
+// exceptions are the approximations, whose bytes stand for something else.
+void TestTextCodecs::anselRoundTripsEveryExactCharacter()
+{
+    QStringList failures;
+    int nExact = 0;
+    for (int u = 1; u <= 0xFFFF; ++u) {
+        if (QChar::isSurrogate(uint(u)))
+            continue;
+        const QString str{ QChar(ushort(u)) };
+        int nInvalid = 0;
+        const QByteArray bytes = AnselBytes(str, &nInvalid);
+        if (nInvalid)
+            continue;
+        const ushort w = ushort(u);
+        const bool bApproximation =
+            // spacing marks, written as mark and blank
+            InList(w, { 0x00A8, 0x00AF, 0x00B4, 0x00B8, 0x02C7, 0x02D8, 0x02D9, 0x02DA, 0x02DB,
+                        0x2017, 0x037A, 0x0385, 0x1FBD, 0x1FC0, 0x02DD })
+            // combining marks that read back as their spacing forms
+            || InList(w, { 0x0300, 0x0301, 0x0302, 0x0303, 0x0304, 0x0306, 0x0307, 0x0308,
+                           0x030A, 0x030B, 0x030C, 0x0327, 0x0328, 0x0333 })
+            // marks and letters written as their nearest ANSEL form
+            || InList(w, { 0x030F, 0x0311, 0x032D, 0x203E, 0x017F, 0x01B7, 0x0292, 0x01F1, 0x01F3,
+                           0x01C4, 0x01C6, 0x01EE, 0x01EF, 0x1E9B, 0x1E7A, 0x1E7B })
+            // double grave and inverted breve
+            || (w >= 0x0200 && w <= 0x0217)
+            // circumflex below
+            || InList(w, { 0x1E12, 0x1E13, 0x1E18, 0x1E19, 0x1E3C, 0x1E3D, 0x1E4A, 0x1E4B,
+                           0x1E70, 0x1E71, 0x1E76, 0x1E77 });
+        if (bApproximation)
+            continue;
+        ++nExact;
+        const QString strBack = CCmnAnselCodec::Global()->toUnicode(bytes);
+        if (strBack != str)
+            failures << QStringLiteral("U+%1 -> %2").arg(u, 4, 16, QLatin1Char('0')).arg(QString::fromLatin1(bytes.toHex(' ')));
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1String("; "))));
+    QVERIFY(nExact > 500);
+}
+
+// A mark followed by a letter reads and writes back to the same bytes, whether
+// it composes or not, unless the mark alone reads as a spacing character.
+void TestTextCodecs::anselRoundTripsEveryMarkAndLetter()
+{
+    for (int byMark = 0xE0; byMark <= 0xFB; ++byMark) {
+        for (int byLetter : { int('A'), int('b'), int('H'), int('h'), int('Q'), int('u'), int('Z'), 0xA5, 0xB5 }) {
+            QByteArray bytes;
+            bytes.append(char(byMark));
+            bytes.append(char(byLetter));
+            const QString str = CCmnAnselCodec::Global()->toUnicode(bytes);
+            if (str.size() == 2 && str.at(0).category() != QChar::Mark_NonSpacing)
+                continue;
+            QCOMPARE(AnselBytes(str).toHex(' '), bytes.toHex(' '));
+        }
+    }
+}
+
+void TestTextCodecs::anselDecoderDoesNotCarryMarksAcrossCalls()
+{
+    QScopedPointer<QTextDecoder> pDecoder(CCmnAnselCodec::Global()->makeDecoder());
+    QCOMPARE(pDecoder->toUnicode("x\xE2", 2), QStringLiteral(u"x\u00B4"));
+    QCOMPARE(pDecoder->toUnicode("A", 1), QStringLiteral("A"));
+}
+
+void TestTextCodecs::lostCharactersAreCounted_data()
+{
+    QTest::addColumn<bool>("ansel");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("invalid");
+
+    QTest::newRow("ANSEL plain text") << true << QStringLiteral(u"M\u00FCller, \u00C5se") << 0;
+    QTest::newRow("ANSEL approximations are not losses") << true << QStringLiteral(u"\u017F\u00B4\u01F3") << 0;
+    QTest::newRow("ANSEL euro and no-break space") << true << QStringLiteral(u"\u20AC\u00A0x") << 2;
+    QTest::newRow("ANSEL letter that loses its horn") << true << QStringLiteral(u"\u1EDA") << 1;
+    QTest::newRow("ANSEL surrogate pair is one character") << true << QStringLiteral(u"\U0001F600") << 1;
+    QTest::newRow("ASCII Latin-1 letters") << false << QStringLiteral(u"\u00E9\u00FF") << 0;
+    QTest::newRow("ASCII euro and Greek") << false << QStringLiteral(u"\u20AC\u03B1x") << 2;
+    QTest::newRow("ASCII surrogate pair is one character") << false << QStringLiteral(u"\U0001F600") << 1;
+}
+
+void TestTextCodecs::lostCharactersAreCounted()
+{
+    QFETCH(bool, ansel);
+    QFETCH(QString, text);
+    QFETCH(int, invalid);
+    QTextCodec* pCodec = ansel ? static_cast<QTextCodec*>(CCmnAnselCodec::Global()) : CCmnAsciiCodec::Global();
+    QTextCodec::ConverterState state;
+    pCodec->fromUnicode(text.constData(), text.size(), &state);
+    QCOMPARE(state.invalidChars, invalid);
+
+    QScopedPointer<QTextEncoder> pEncoder(pCodec->makeEncoder());
+    pEncoder->fromUnicode(text);
+    QCOMPARE(pEncoder->hasFailure(), invalid > 0);
+}
+
+void TestTextCodecs::asciiIsLatin1()
+{
+    QTextCodec* pAscii = CCmnAsciiCodec::Global();
+    QCOMPARE(pAscii->toUnicode(QByteArray("a\xE9\x80", 3)), QStringLiteral(u"a\u00E9\u0080"));
+    QCOMPARE(pAscii->fromUnicode(QStringLiteral(u"\u00E9\u20AC")), QByteArray("\xE9?"));
+    QCOMPARE(pAscii->toUnicode(QByteArray()), QString());
+}
+
+QTEST_GUILESS_MAIN(TestTextCodecs)
+#include "tst_textcodecs.moc"
