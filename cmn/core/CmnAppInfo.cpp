@@ -1,5 +1,8 @@
 #include "cmn/core/CmnAppInfo.h"
 
+#include "cmn/dates/CmnDate.h"
+#include "cmn/widgets/CmnHighlight.h"
+
 #include <QCoreApplication>
 
 const QString s_strCmnEmpty;
@@ -77,6 +80,11 @@ void CCmnAppInfo::InstallAsGlobal()
     QCoreApplication::setOrganizationDomain(pGlobal->m_strMakerDomain);
     QCoreApplication::setApplicationName(pGlobal->m_strApplicationTitle);
     QCoreApplication::setApplicationVersion(pGlobal->m_strFullVersion);
+
+    // Both travel in variants and through the settings store.
+    qRegisterMetaType<CCmnDate>("CCmnDate");
+    qRegisterMetaType<CCmnHighlight>("CCmnHighlight");
+    qRegisterMetaTypeStreamOperators<CCmnHighlight>("CCmnHighlight");
 }
 
 QString CCmnAppInfo::ProjectResourcePrefix() const

@@ -1,4 +1,6 @@
 #include "cmn/core/CmnAppInfo.h"
+#include "cmn/dates/CmnDate.h"
+#include "cmn/widgets/CmnHighlight.h"
 
 #include <QtTest>
 
@@ -17,6 +19,7 @@ private slots:
     void installDerivesSiteOnlyWhenEmpty_data();
     void installDerivesSiteOnlyWhenEmpty();
     void installSetsApplicationIdentity();
+    void installRegistersVariantTypes();
     void resourcesAndTexts();
     void dateInputFormatFollowsLocaleOrder_data();
     void dateInputFormatFollowsLocaleOrder();
@@ -143,6 +146,34 @@ void TestAppInfo::installSetsApplicationIdentity()
     QCOMPARE(QCoreApplication::organizationDomain(), info.m_strMakerDomain);
     QCOMPARE(CmnAppInfo()->m_strApplicationSiteURL,
              QStringLiteral("http://www.") + info.m_strMakerDomain + QStringLiteral("/kinloom"));
+}
+
+template <typename T>
+T ThroughStream(T const& value)
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_15);
+        out << QVariant::fromValue(value);
+    }
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_5_15);
+    QVariant variant;
+    in >> variant;
+    return variant.value<T>();
+}
+
+void TestAppInfo::installRegistersVariantTypes()
+{
+    CCmnAppInfo().InstallAsGlobal();
+    QVERIFY(QMetaType::type("CCmnDate") != QMetaType::UnknownType);
+    QVERIFY(QMetaType::type("CCmnHighlight") != QMetaType::UnknownType);
+
+    CCmnHighlight highlight;
+    highlight.m_fBold = true;
+    highlight.m_colorText = Qt::red;
+    QVERIFY(ThroughStream(highlight) == highlight);
 }
 
 void TestAppInfo::resourcesAndTexts()
