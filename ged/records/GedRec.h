@@ -4,7 +4,7 @@
 // (kind, owner, node, export mark) and the one table of operations through
 // which pages, indexes, charts, exports and the loader reach any record.
 
-#include "ged/doc/GedRecFlag.h"
+#include "ged/records/GedRecFlags.h"
 
 #include <QList>
 #include <QString>

@@ -6,7 +6,7 @@
 
 #include "ged/doc/GedNodeList.h"
 #include "ged/doc/GedNodeVisitor.h"
-#include "ged/doc/GedRecFlag.h"
+#include "ged/records/GedRecFlags.h"
 #include "ged/structs/CmnHoldPtr.h"
 #include "ged/structs/GedPtr.h"
 #include "ged/structs/GedValueNodePair.h"
