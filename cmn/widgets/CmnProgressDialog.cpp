@@ -1,5 +1,7 @@
 #include "cmn/widgets/CmnProgressDialog.h"
 
+#include "cmn/core/CmnText.h"
+
 void CCmnProgressDialog::SetUpCommon(QString const& strTitle)
 {
     if (!strTitle.isEmpty())
@@ -18,4 +20,35 @@ void CCmnProgressDialog::SetUpWithoutCancel(QString const& strTitle)
 {
     SetUpCommon(strTitle);
     setCancelButton(nullptr);
+}
+
+void CCmnProgressDialog::SetLabelText(QString const& strText)
+{
+    if (!m_fPhaseMode) {
+        setLabelText(strText);
+        return;
+    }
+    ++m_nPhase;
+    m_nStep = -1;
+    setLabelText(QStringLiteral("Phase %1").arg(m_nPhase));
+}
+
+void CCmnProgressDialog::SetMaximum(int nMaximum)
+{
+    SetValue(0);
+    setMaximum(nMaximum);
+}
+
+void CCmnProgressDialog::SetValue(int nValue)
+{
+    if (m_fPhaseMode) {
+        if (m_nStep == -1) {
+            m_nStep = 0;
+        } else if (nValue < m_nLastValue) {
+            ++m_nStep;
+            setLabelText(QStringLiteral("Phase %1.%2").arg(m_nPhase).arg(CmnAlphaLabel(m_nStep)));
+        }
+        m_nLastValue = nValue;
+    }
+    setValue(nValue);
 }

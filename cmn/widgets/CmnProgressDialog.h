@@ -17,6 +17,13 @@ public:
 
     bool WasCanceled() const { return wasCanceled(); }
 
+    // In phase mode the label counts phases ("Phase 2") and each new pass
+    // over the range within one ("Phase 2.a"); the given label texts are ignored.
+    void EnablePhases() { m_fPhaseMode = true; }
+    void SetLabelText(QString const& strText);
+    void SetMaximum(int nMaximum);
+    void SetValue(int nValue);
+
     bool m_fPhaseMode = false;
     int m_nPhase = 0;
     int m_nStep = 0;        // -1: no value given yet in this phase

@@ -1,0 +1,100 @@
+#include "ged/doc/Ged.h"
+
+#include "ged/doc/GedNode.h"
+
+#include <QTextCodec>
+
+CGed::CGed()
+    : m_fIsSample(false)
+    , m_fHadBOM(false)
+    , m_fEncodingForced(false)
+    , m_pRootNode(nullptr)
+    , m_fOwnsRootNode(true)
+    , m_nParseLevel(-1)
+    , m_apParseNodes()
+    , m_nFileSize(0)
+    , m_pHeadRec(nullptr)
+    , m_nDuplicates(0)
+    , m_pAnselCodec(nullptr)
+    , m_pAsciiCodec(nullptr)
+    , m_pCurrentRec(nullptr)
+    , m_pCurrentIndi(nullptr)
+    , m_pCurrentFam(nullptr)
+    , m_nUniqueID(0)
+    , m_fPageAnchors(false)
+    , m_fNoOutsideLinks(false)
+    , m_nRandW(9874)
+    , m_nRandZ(987)
+    , m_fExporting(false)
+    , m_nNextExportPageNo(0)
+    , m_nNextLocalFileNo(0)
+    , m_nNextResourceNo(0)
+    , m_nLastThumbnailNo(0)
+    , m_nIgnoreLevel(-1)
+    , m_nIgnoredLines(0)
+{
+    FillPhraseTables();
+}
+
+CGed::~CGed()
+{
+    DeleteRecords();
+    if (m_fOwnsRootNode)
+        delete m_pRootNode;
+}
+
+void CGed::DeleteRecords()
+{
+    m_hashRecs.clear();
+    m_apRecs.clear();
+}
+
+QTextCodec* CGed::CodecForName(QString const& strName) const
+{
+    QString const strUpper = strName.toUpper();
+    if (strUpper == QLatin1String("LOCALE"))
+        return QTextCodec::codecForLocale();
+    if (strUpper == QLatin1String("ANSEL"))
+        return m_pAnselCodec;
+    if (strUpper == QLatin1String("ASCII"))
+        return m_pAsciiCodec;
+    if (strUpper == QLatin1String("APPLE ROMAN"))
+        return QTextCodec::codecForMib(2027);  // "macintosh" to the toolkit
+    return QTextCodec::codecForName(strName.toLatin1());
+}
+
+QString CGed::Title() const
+{
+    return !m_strTitle.isEmpty() ? m_strTitle : m_strPath;
+}
+
+void CGed::SetTitle(QString const& strTitle)
+{
+    m_strTitle = strTitle;
+}
+
+bool CGed::HasTaggedRecords() const
+{
+    return !m_mapTagged.isEmpty();
+}
+
+void CGed::UntagAll()
+{
+    m_mapTagged.clear();
+}
+
+QStringList CGed::TaggedXrefs() const
+{
+    return m_mapTagged.keys();
+}
+
+QString CGed::NewUniqueID()
+{
+    return QStringLiteral("np%1").arg(++m_nUniqueID);
+}
+
+void CGed::SetPageAnchors(QMap<QString, QString> const& mapAnchors)
+{
+    m_mapPageAnchors = mapAnchors;
+    m_fPageAnchors = true;
+}

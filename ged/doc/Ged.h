@@ -1,0 +1,153 @@
+#pragma once
+
+#include "ged/doc/GedRecFlag.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QStack>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class CGedHeadRec;
+class CGedNode;
+class CGedNodeVisitor;
+class CGedRec;
+class QTextCodec;
+
+// The open GEDCOM document: the node tree read from the file, the records built
+// from it, what the loader learnt about the file, the document's copies of the
+// display settings, its caches, the tagged records, the state of the page being
+// generated and of a running web export. Exports work on a clone.
+class CGed
+{
+public:
+    CGed();
+    ~CGed();
+
+    // Loads the file into this document. Forced encoding: 0 finds it from the
+    // file, 1 UTF-16 little endian, 2 UTF-16 big endian, 3 UTF-8. Returns the
+    // error text, empty on success; on success the load messages, joined by
+    // blanks, go to pstrMessages when it is given.
+    QString Load(QString const& strPath, int nForcedEncoding, QString* pstrMessages);
+    // Parses one line of text and attaches it to the tree.
+    void ParseLine(QString const& strLine);
+    // Decodes the value lines of the subtree again, from the low byte of each
+    // character, with the codec.
+    void RedecodeValues(CGedNode* pNode, QTextCodec* pCodec);
+
+    // Enters a newly built record under its cross-reference; a record whose key
+    // is taken is deleted and counted as a duplicate (false).
+    bool RegisterRecord(CGedRec* pRec);
+    // Flags the node and its descendants whose tags are not GEDCOM 5.5 tags.
+    static void MarkNonStandardTags(CGedNode* pNode, bool fInherited);
+    // Walks the visitor through the header (when asked) and every record, in
+    // load order; returns the number of records visited.
+    int VisitAllRecords(CGedNodeVisitor* pVisitor, bool fWithHeader) const;
+
+    // The record registered under the cross-reference, when its kind is in the
+    // mask (0 accepts every kind); null otherwise.
+    CGedRec* FindRec(QString const& strXref, EGedRecFlags recFlags) const;
+    // Every registered record in the order the loader built them.
+    QList<CGedRec*> const& Records() const { return m_apRecs; }
+
+    // The codec for an encoding or character-set name, or null.
+    QTextCodec* CodecForName(QString const& strName) const;
+
+    QString Title() const;
+    void SetTitle(QString const& strTitle);
+
+    bool HasTaggedRecords() const;
+    void UntagAll();
+    QStringList TaggedXrefs() const;
+
+    QString NewUniqueID();
+    void SetPageAnchors(QMap<QString, QString> const& mapAnchors);
+
+    // Identity of the file.
+    QString m_strTitle;
+    bool m_fIsSample;
+
+    // What the loader learnt about the file.
+    QString m_strLowLevelEncoding;
+    bool m_fHadBOM;
+    QString m_strLineEnding;
+    bool m_fEncodingForced;
+    QString m_strHeaderCharSet;
+    QString m_strCharSet;
+    QString m_strPath;
+    QString m_strFolder;
+
+    // Node tree and parser state.
+    CGedNode* m_pRootNode;
+    bool m_fOwnsRootNode;
+    int m_nParseLevel;
+    CGedNode* m_apParseNodes[100];
+    int m_nFileSize;
+    QString m_strEncodingNote;
+    QString m_strVersionNote;
+
+    // Records.
+    CGedHeadRec* m_pHeadRec;
+    QHash<QString, CGedRec*> m_hashRecs;  // owned
+    int m_nDuplicates;
+
+    // Codecs, shared by every document.
+    QTextCodec* m_pAnselCodec;
+    QTextCodec* m_pAsciiCodec;
+
+    // Event wording by tag.
+    QMap<QString, QString> m_mapEventTitles;
+    QMap<QString, QString> m_mapEventKnownNoDetails;
+    QMap<QString, QString> m_mapEventNegatives;
+    QMap<QString, QString> m_mapEventNouns;
+    QMap<QString, QString> m_mapFamEventNounsWith;
+
+    // Cross-references of the tagged records.
+    QMap<QString, bool> m_mapTagged;
+
+    // State of the page being generated.
+    QList<QPair<QString, QString> > m_listPageArgs;
+    QString m_strPageKey;
+    QString m_strPagePath;
+    CGedRec* m_pCurrentRec;
+    CGedRec* m_pCurrentIndi;
+    CGedRec* m_pCurrentFam;
+    int m_nUniqueID;
+    QMap<QString, QString> m_mapPageAnchors;
+    bool m_fPageAnchors;
+    bool m_fNoOutsideLinks;
+    quint32 m_nRandW;
+    quint32 m_nRandZ;
+
+    // State of a running web export.
+    bool m_fExporting;
+    QString m_strExportHeadInsert;
+    QString m_strExportBodyStartInsert;
+    QString m_strExportBodyEndInsert;
+    QString m_strExportIndexContentInsert;
+    QString m_strExportOtherContentInsert;
+    QMap<QString, QString> m_mapExportFixedFileNames;
+    QStack<QString> m_stackExportQueue;
+    QMap<QString, QString> m_mapExportPageFileNames;
+    int m_nNextExportPageNo;
+    QMap<QString, QString> m_mapExportLocalFiles;
+    int m_nNextLocalFileNo;
+    QMap<QString, QString> m_mapExportResources;
+    int m_nNextResourceNo;
+    QMap<QString, QPair<QByteArray, QString> > m_mapExportThumbnails;
+    int m_nLastThumbnailNo;
+
+private:
+    Q_DISABLE_COPY(CGed)
+    friend class CGedLineParser;
+
+    void FillPhraseTables();
+    void DeleteRecords();
+
+    QList<CGedRec*> m_apRecs;  // the records of m_hashRecs in load order
+    int m_nIgnoreLevel;        // lines below an unreadable line are dropped with it
+    int m_nIgnoredLines;
+};

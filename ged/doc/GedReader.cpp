@@ -1,0 +1,633 @@
+// Reading a GEDCOM file into the document's node tree: bytes, encoding, lines,
+// nodes, and the character set the header declares.
+
+#include "ged/doc/Ged.h"
+
+#include "ged/doc/GedNode.h"
+#include "ged/doc/GedTags.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QTextCodec>
+#include <QVarLengthArray>
+
+namespace {
+
+int const c_nMaxFileSize = 100000000;
+
+// White space and tag characters of the first 256 code points, so that a file
+// read as 8-bit text is classified exactly as its Latin-1 characters would be.
+struct CCharClasses
+{
+    bool afSpace[256];
+    bool afTagChar[256];
+
+    CCharClasses()
+    {
+        for (int c = 0; c < 256; ++c) {
+            QChar const ch(static_cast<ushort>(c));
+            afSpace[c] = ch.isSpace();
+            afTagChar[c] = c == '_' || ch.isLetterOrNumber();
+        }
+    }
+};
+
+CCharClasses const s_classes;
+
+inline bool IsSpace(uint c)
+{
+    return c < 256 ? s_classes.afSpace[c] : QChar(static_cast<ushort>(c)).isSpace();
+}
+
+inline bool IsTagChar(uint c)
+{
+    return c < 256 ? s_classes.afTagChar[c] : QChar(static_cast<ushort>(c)).isLetterOrNumber();
+}
+
+inline bool IsDigit(uint c)
+{
+    return c >= '0' && c <= '9';
+}
+
+inline QString MakeString(uchar const* p, int n)
+{
+    return QString::fromLatin1(reinterpret_cast<char const*>(p), n);
+}
+
+inline QString MakeString(ushort const* p, int n)
+{
+    return QString(reinterpret_cast<QChar const*>(p), n);
+}
+
+// The value of a line with every "@@" read as "@".
+template <class Ch>
+QString MakeValue(Ch const* p, int n)
+{
+    for (int i = 0; i + 1 < n; ++i) {
+        if (p[i] == '@' && p[i + 1] == '@') {
+            QString strValue = MakeString(p, n);
+            strValue.replace(QLatin1String("@@"), QLatin1String("@"));
+            return strValue;
+        }
+    }
+    return MakeString(p, n);
+}
+
+// Upper-case tags shared between all nodes with the same tag, found without
+// making a string for every line.
+class CTagTable
+{
+public:
+    CTagTable()
+    {
+        m_slots.resize(512);
+        for (QString const& strTag : GedKnownTags())
+            Insert(strTag);
+    }
+
+    template <class Ch>
+    QString const& Intern(Ch const* p, int n)
+    {
+        ushort aBuffer[16];
+        if (n <= 16) {
+            bool fAscii = true;
+            for (int i = 0; i < n && fAscii; ++i) {
+                uint c = p[i];
+                if (c >= 0x80)
+                    fAscii = false;
+                else
+                    aBuffer[i] = static_cast<ushort>(c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c);
+            }
+            if (fAscii)
+                return Find(aBuffer, n);
+        }
+        QString const strUpper = MakeString(p, n).toUpper();
+        return Find(strUpper.utf16(), strUpper.length());
+    }
+
+private:
+    struct CSlot
+    {
+        uint nHash = 0;
+        QString strTag;
+    };
+
+    static uint Hash(ushort const* p, int n)
+    {
+        uint h = 2166136261u;
+        for (int i = 0; i < n; ++i)
+            h = (h ^ p[i]) * 16777619u;
+        return h;
+    }
+
+    QString const& Find(ushort const* p, int n)
+    {
+        uint const nHash = Hash(p, n);
+        int const nMask = m_slots.size() - 1;
+        for (int i = static_cast<int>(nHash) & nMask;; i = (i + 1) & nMask) {
+            CSlot& slot = m_slots[i];
+            if (slot.strTag.isNull()) {
+                if (2 * (m_nUsed + 1) > m_slots.size()) {
+                    Grow();
+                    return Find(p, n);
+                }
+                slot.nHash = nHash;
+                slot.strTag = MakeString(p, n);
+                ++m_nUsed;
+                return slot.strTag;
+            }
+            if (slot.nHash == nHash && slot.strTag.length() == n
+                && memcmp(slot.strTag.utf16(), p, n * sizeof(ushort)) == 0)
+                return slot.strTag;
+        }
+    }
+
+    void Insert(QString const& strTag)
+    {
+        QString const& strSlot = Find(strTag.utf16(), strTag.length());
+        const_cast<QString&>(strSlot) = strTag;  // share the constant's text
+    }
+
+    void Grow()
+    {
+        QVector<CSlot> old;
+        old.swap(m_slots);
+        m_slots.resize(old.size() * 2);
+        m_nUsed = 0;
+        int const nMask = m_slots.size() - 1;
+        for (CSlot const& slot : qAsConst(old)) {
+            if (slot.strTag.isNull())
+                continue;
+            int i = static_cast<int>(slot.nHash) & nMask;
+            while (!m_slots[i].strTag.isNull())
+                i = (i + 1) & nMask;
+            m_slots[i] = slot;
+            ++m_nUsed;
+        }
+    }
+
+    QVector<CSlot> m_slots;
+    int m_nUsed = 0;
+};
+
+// Whether the codec reads every byte below 0x80 as the character with the same
+// code; then text that is all ASCII needs no second decoding.
+bool IsAsciiCompatible(QTextCodec* pCodec)
+{
+    static QHash<QTextCodec*, bool> s_hashKnown;
+    auto it = s_hashKnown.constFind(pCodec);
+    if (it != s_hashKnown.constEnd())
+        return it.value();
+    QByteArray abAscii;
+    for (int c = 1; c < 0x80; ++c)
+        abAscii.append(static_cast<char>(c));
+    bool const fCompatible = pCodec->toUnicode(abAscii) == QString::fromLatin1(abAscii);
+    s_hashKnown.insert(pCodec, fCompatible);
+    return fCompatible;
+}
+
+bool IsAscii(QString const& str)
+{
+    for (QChar ch : str)
+        if (ch.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+// The low byte of each character: the bytes of the file for text read as 8-bit.
+QByteArray LowBytes(QChar const* p, int n)
+{
+    QByteArray abBytes(n, Qt::Uninitialized);
+    char* pOut = abBytes.data();
+    for (int i = 0; i < n; ++i)
+        pOut[i] = static_cast<char>(p[i].unicode() & 0xFF);
+    return abBytes;
+}
+
+// Names of CHAR that say the file is Unicode.
+bool IsUnicodeCharSetName(QString const& strName)
+{
+    static QStringList const s_asNames = {
+        QStringLiteral("UNICODE"), QStringLiteral("UTF-8"), QStringLiteral("UTF8"),
+        QStringLiteral("UTF-16"), QStringLiteral("UTF16"), QStringLiteral("UTF-16LE"),
+        QStringLiteral("UTF16LE"), QStringLiteral("UTF-16BE"), QStringLiteral("UTF16BE")};
+    return s_asNames.contains(strName);
+}
+
+bool IsUtf16CharSetName(QString const& strName)
+{
+    return strName.startsWith(QLatin1String("UTF-16")) || strName.startsWith(QLatin1String("UTF16"));
+}
+
+} // namespace
+
+// Parses lines into the document's tree. One parser reads a whole file, so
+// that all its lines share one table of tags.
+class CGedLineParser
+{
+public:
+    explicit CGedLineParser(CGed& ged) : m_ged(ged) {}
+
+    template <class Ch>
+    void Parse(Ch const* p, int n);
+
+    // Splits text into lines at CR, LF or CR LF and parses each; notes the
+    // first line ending in the document.
+    template <class Ch>
+    void ParseText(Ch const* p, int n);
+
+private:
+    template <class Ch>
+    void Ignore(Ch const* p, int n, int nLevel);
+
+    CGed& m_ged;
+    CTagTable m_tags;
+};
+
+template <class Ch>
+void CGedLineParser::Ignore(Ch const* p, int n, int nLevel)
+{
+    // A line of nothing but blanks and control characters (an end-of-file mark)
+    // carries no data and does not count as unreadable.
+    bool fContent = false;
+    for (int i = 0; i < n && !fContent; ++i)
+        fContent = p[i] > 0x20 && p[i] != 0x7F && !IsSpace(p[i]);
+    if (!fContent)
+        return;
+    ++m_ged.m_nIgnoredLines;
+    // Lines below it belong to it and go with it; without a level only its
+    // continuation lines can be told to belong to it.
+    m_ged.m_nIgnoreLevel = nLevel >= 0 ? nLevel : 100;
+}
+
+template <class Ch>
+void CGedLineParser::Parse(Ch const* p, int n)
+{
+    int i = 0;
+    while (i < n && IsSpace(p[i]))
+        ++i;
+    if (i == n)
+        return;
+    if (!IsDigit(p[i]))
+        return Ignore(p, n, -1);
+    int nLevel = p[i++] - '0';
+    if (i < n && IsDigit(p[i]))
+        nLevel = 10 * nLevel + (p[i++] - '0');
+    // One white-space character after the level, and something after it.
+    if (i + 1 >= n || !IsSpace(p[i]))
+        return Ignore(p, n, nLevel);
+    ++i;
+
+    int nXrefBegin = -1;
+    int nXrefEnd = -1;
+    if (p[i] == '@') {
+        int j = i + 1;
+        while (j < n && p[j] != '@')
+            ++j;
+        if (j >= n)
+            return Ignore(p, n, nLevel);
+        nXrefBegin = i + 1;
+        nXrefEnd = j;
+        i = j + 1;
+        if (i + 1 >= n || !IsSpace(p[i]))
+            return Ignore(p, n, nLevel);
+        ++i;
+    }
+
+    int const nTagBegin = i;
+    while (i < n && IsTagChar(p[i]))
+        ++i;
+    int const nTagLength = i - nTagBegin;
+    if (nTagLength == 0)
+        return Ignore(p, n, nLevel);
+
+    Ch const* pValue = p + n;
+    int nValueLength = 0;
+    if (i < n && IsSpace(p[i])) {
+        pValue = p + i + 1;
+        nValueLength = n - i - 1;
+    }
+
+    Ch const* pTag = p + nTagBegin;
+    bool const fContinuation = nLevel >= 1 && nTagLength == 4 && pTag[0] == 'C' && pTag[1] == 'O'
+                               && pTag[2] == 'N' && (pTag[3] == 'T' || pTag[3] == 'C');
+    if (fContinuation) {
+        if (m_ged.m_nIgnoreLevel >= 0 || m_ged.m_nParseLevel < 0) {
+            ++m_ged.m_nIgnoredLines;
+            return;
+        }
+        m_ged.m_apParseNodes[m_ged.m_nParseLevel]->AppendValue(MakeValue(pValue, nValueLength), pTag[3] == 'C');
+        return;
+    }
+
+    if (m_ged.m_nIgnoreLevel >= 0) {
+        if (nLevel > m_ged.m_nIgnoreLevel) {
+            ++m_ged.m_nIgnoredLines;
+            return;
+        }
+        m_ged.m_nIgnoreLevel = -1;
+    }
+    if (nLevel > m_ged.m_nParseLevel + 1)
+        return Ignore(p, n, nLevel);
+
+    CGedNode* pNode = new CGedNode(m_tags.Intern(pTag, nTagLength));
+    if (nXrefBegin >= 0)
+        pNode->m_strXref = MakeString(p + nXrefBegin, nXrefEnd - nXrefBegin);
+    pNode->AppendValue(MakeValue(pValue, nValueLength), false);
+    CGedNode* pParent = nLevel == 0 ? m_ged.m_pRootNode : m_ged.m_apParseNodes[nLevel - 1];
+    pParent->m_apChildren.append(pNode);
+    m_ged.m_apParseNodes[nLevel] = pNode;
+    m_ged.m_nParseLevel = nLevel;
+}
+
+template <class Ch>
+void CGedLineParser::ParseText(Ch const* p, int n)
+{
+    int nLineBegin = 0;
+    for (int i = 0; i < n; ++i) {
+        Ch const c = p[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        if (m_ged.m_strLineEnding.isEmpty() && i + 1 < n) {
+            if (c == '\n')
+                m_ged.m_strLineEnding = QStringLiteral("LF");
+            else
+                m_ged.m_strLineEnding = p[i + 1] == '\n' ? QStringLiteral("CRLF") : QStringLiteral("CR");
+        }
+        if (i > nLineBegin)
+            Parse(p + nLineBegin, i - nLineBegin);
+        nLineBegin = i + 1;
+    }
+    if (n > nLineBegin)
+        Parse(p + nLineBegin, n - nLineBegin);
+}
+
+void CGed::ParseLine(QString const& strLine)
+{
+    CGedLineParser parser(*this);
+    parser.Parse(strLine.utf16(), strLine.length());
+}
+
+namespace {
+
+void Redecode(CGedNode* pNode, QTextCodec* pCodec, bool fAsciiSame)
+{
+    for (int nLine = 0; nLine < pNode->m_asValue.size(); ++nLine) {
+        QString const& strLine = pNode->m_asValue.at(nLine);
+        if (fAsciiSame && IsAscii(strLine))
+            continue;
+        QList<int>* pPositions = nLine < pNode->m_apConcPositions.size() ? pNode->m_apConcPositions.at(nLine) : nullptr;
+        QByteArray const abBytes = LowBytes(strLine.constData(), strLine.length());
+        // The whole line at once, so that a character a CONC line splits is read whole.
+        QString const strDecoded = pCodec->toUnicode(abBytes);
+        if (pPositions) {
+            // Each piece on its own tells where it begins in the decoded line.
+            QList<int> anNew;
+            int nStart = 0;
+            int nDecoded = 0;
+            for (int nPosition : qAsConst(*pPositions)) {
+                nDecoded += pCodec->toUnicode(abBytes.constData() + nStart, nPosition - nStart).length();
+                nDecoded = qMin(nDecoded, strDecoded.length());
+                anNew.append(anNew.isEmpty() ? nDecoded : qMax(nDecoded, anNew.last()));
+                nStart = nPosition;
+            }
+            *pPositions = anNew;
+        }
+        pNode->m_asValue.replace(nLine, strDecoded);
+    }
+    // The depth is at most the hundred levels a line can have.
+    for (CGedNode* pChild : qAsConst(pNode->m_apChildren))
+        Redecode(pChild, pCodec, fAsciiSame);
+}
+
+} // namespace
+
+void CGed::RedecodeValues(CGedNode* pNode, QTextCodec* pCodec)
+{
+    Redecode(pNode, pCodec, IsAsciiCompatible(pCodec));
+}
+
+QString CGed::Load(QString const& strPath, int nForcedEncoding, QString* pstrMessages)
+{
+    QStringList asMessages;
+
+    // 1. Path and folder.
+    m_strPath = strPath;
+    QString strSlashed = QDir::fromNativeSeparators(strPath);
+    int const nLastSlash = strSlashed.lastIndexOf(QLatin1Char('/'));
+    m_strFolder = nLastSlash >= 0 ? strSlashed.left(nLastSlash + 1) : QString();
+    if (QDir::isRelativePath(strSlashed))
+        m_strFolder = QDir::currentPath() + QLatin1Char('/') + m_strFolder;
+
+    // 2. A new tree.
+    m_nParseLevel = -1;
+    m_nDuplicates = 0;
+    m_nIgnoreLevel = -1;
+    m_nIgnoredLines = 0;
+    DeleteRecords();
+    if (m_fOwnsRootNode)
+        delete m_pRootNode;
+    m_pRootNode = new CGedNode;
+    m_fOwnsRootNode = true;
+
+    // 3, 4. The bytes, at most the limit.
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("Unable to open file, %1").arg(file.errorString());
+    QByteArray abBytes;
+    if (file.isSequential()) {
+        abBytes = file.read(c_nMaxFileSize);
+    } else {
+        abBytes.resize(static_cast<int>(qMin<qint64>(file.size(), c_nMaxFileSize)));
+        qint64 const nRead = file.read(abBytes.data(), abBytes.size());
+        abBytes.resize(static_cast<int>(qMax<qint64>(nRead, 0)));
+    }
+    bool const fTooLong = abBytes.size() == c_nMaxFileSize && !file.read(1).isEmpty();
+    file.close();
+    if (fTooLong)
+        asMessages.append(QStringLiteral("File is larger than %1 bytes; only the first %1 bytes were read.")
+                              .arg(c_nMaxFileSize));
+
+    // 5, 6.
+    if (abBytes.size() < 2)
+        return QStringLiteral("File appears truncated");
+    m_nFileSize = abBytes.size();
+    m_strLowLevelEncoding.clear();
+    m_fHadBOM = false;
+    m_strLineEnding.clear();
+    m_fEncodingForced = false;
+
+    // 7. The low-level encoding from the caller or the first bytes.
+    uchar const b0 = static_cast<uchar>(abBytes.at(0));
+    uchar const b1 = static_cast<uchar>(abBytes.at(1));
+    bool const fUtf8Bom = abBytes.size() >= 3 && b0 == 0xEF && b1 == 0xBB && static_cast<uchar>(abBytes.at(2)) == 0xBF;
+    int nSkip = 0;
+    QString const strBomSeen = QStringLiteral(" A Byte Order Mark (BOM) was seen.");
+    if (nForcedEncoding == 1 || nForcedEncoding == 2 || nForcedEncoding == 3) {
+        m_fEncodingForced = true;
+        bool fBom = false;
+        if (nForcedEncoding == 1) {
+            m_strLowLevelEncoding = QStringLiteral("UTF-16LE");
+            m_strEncodingNote = QStringLiteral("File assumed to be low level encoded as UTF-16 (little endian).");
+            fBom = b0 == 0xFF && b1 == 0xFE;
+            nSkip = 2;
+        } else if (nForcedEncoding == 2) {
+            m_strLowLevelEncoding = QStringLiteral("UTF-16BE");
+            m_strEncodingNote = QStringLiteral("File assumed to be low level encoded as UTF-16 (big endian).");
+            fBom = b0 == 0xFE && b1 == 0xFF;
+            nSkip = 2;
+        } else {
+            m_strLowLevelEncoding = QStringLiteral("UTF-8");
+            m_strEncodingNote = QStringLiteral("File assumed to be low level encoded as UTF-8.");
+            fBom = fUtf8Bom;
+            nSkip = 3;
+        }
+        if (fBom) {
+            m_fHadBOM = true;
+            m_fEncodingForced = false;
+            m_strEncodingNote += strBomSeen;
+        } else {
+            nSkip = 0;
+        }
+    } else if (b0 == 0xFF && b1 == 0xFE) {
+        m_strLowLevelEncoding = QStringLiteral("UTF-16LE");
+        m_strEncodingNote = QStringLiteral("16 bit (little endian) Byte Order Mark found, using UTF-16 low level encoding.");
+        m_fHadBOM = true;
+        nSkip = 2;
+    } else if (b0 == 0xFE && b1 == 0xFF) {
+        m_strLowLevelEncoding = QStringLiteral("UTF-16BE");
+        m_strEncodingNote = QStringLiteral("16 bit (big endian) Byte Order Mark found, using UTF-16 low level encoding.");
+        m_fHadBOM = true;
+        nSkip = 2;
+    } else if (b0 == '0' && b1 == ' ') {
+        m_strEncodingNote = QStringLiteral("File appears to be 8 bit without any Byte Order Mark.");
+    } else if (b0 == '0' && b1 == 0) {
+        m_strLowLevelEncoding = QStringLiteral("UTF-16LE");
+        m_strEncodingNote = QStringLiteral(
+            "File appears to be 16 bit (little endian) without any Byte Order Mark; assuming low level encoded as UTF-16.");
+    } else if (b0 == 0 && b1 == '0') {
+        m_strLowLevelEncoding = QStringLiteral("UTF-16BE");
+        m_strEncodingNote = QStringLiteral(
+            "File appears to be 16 bit (big endian) without any Byte Order Mark; assuming low level encoded as UTF-16.");
+    } else if (fUtf8Bom) {
+        m_strLowLevelEncoding = QStringLiteral("UTF-8");
+        m_strEncodingNote = QStringLiteral("8 bit Byte Order Mark found, using UTF-8 low level encoding.");
+        m_fHadBOM = true;
+        nSkip = 3;
+    }
+
+    // 8. Lines and nodes.
+    CGedLineParser parser(*this);
+    if (!m_strLowLevelEncoding.isEmpty()) {
+        QTextCodec* pCodec = CodecForName(m_strLowLevelEncoding);
+        if (!pCodec)
+            return QStringLiteral("Unable to convert character set %1").arg(m_strLowLevelEncoding);
+        QString strText = pCodec->toUnicode(abBytes.constData() + nSkip, abBytes.size() - nSkip);
+        abBytes = QByteArray();
+        parser.ParseText(strText.utf16(), strText.length());
+    } else {
+        parser.ParseText(reinterpret_cast<uchar const*>(abBytes.constData()), abBytes.size());
+        abBytes = QByteArray();
+    }
+    m_pRootNode->KeepRawValue();
+
+    // 9. The header and the character set it declares.
+    CGedNode* pHead = m_pRootNode->FindChild(g_strHEAD);
+    if (!pHead)
+        return QStringLiteral("Missing GEDCOM header");
+    m_strHeaderCharSet.clear();
+    m_strCharSet.clear();
+    if (CGedNode* pChar = pHead->FindChild(g_strCHAR))
+        m_strHeaderCharSet = pChar->m_asValue.value(0).trimmed().toUpper();
+    QString const& strHeader = m_strHeaderCharSet;
+    bool const fLowLevel = !m_strLowLevelEncoding.isEmpty();
+    if (strHeader == QLatin1String("ANSEL"))
+        m_strCharSet = QStringLiteral("ANSEL");
+    else if (strHeader == QLatin1String("MACINTOSH") || strHeader == QLatin1String("APPLE ROMAN")
+             || strHeader == QLatin1String("APPLE"))
+        m_strCharSet = QStringLiteral("Apple Roman");
+    else if (strHeader == QLatin1String("ASCII"))
+        m_strCharSet = QStringLiteral("ASCII");
+    else if (strHeader == QLatin1String("UTF-8") || strHeader == QLatin1String("UTF8"))
+        m_strCharSet = QStringLiteral("UTF-8");
+    else if (strHeader == QLatin1String("UTF-16BE") || strHeader == QLatin1String("UTF16BE"))
+        m_strCharSet = QStringLiteral("UTF-16BE");
+    else if (strHeader == QLatin1String("UTF-16LE") || strHeader == QLatin1String("UTF16LE"))
+        m_strCharSet = QStringLiteral("UTF-16LE");
+    else if (strHeader == QLatin1String("ANSI") || strHeader == QLatin1String("WINDOWS")
+             || strHeader == QLatin1String("IBM WINDOWS"))
+        m_strCharSet = QStringLiteral("Windows-1252");
+    else if (!strHeader.isEmpty() && strHeader != QLatin1String("UNICODE") && CodecForName(strHeader))
+        m_strCharSet = strHeader;
+    // A file read as 8-bit text is not UTF-16 whatever its header says;
+    // decoding its bytes in pairs would garble every value.
+    if (!fLowLevel && IsUtf16CharSetName(m_strCharSet))
+        m_strCharSet.clear();
+
+    // 10. Check it against the low-level encoding and complete the note.
+    QString strDecodeWith;
+    if (fLowLevel && IsUnicodeCharSetName(strHeader)) {
+        // Any Unicode name counts as the encoding already in use.
+        m_strCharSet = m_strLowLevelEncoding;
+        if (strHeader == QLatin1String("UNICODE"))
+            m_strEncodingNote += QStringLiteral(" Character set given as UNICODE in GEDCOM header.");
+        else if (strHeader == m_strCharSet.toUpper())
+            m_strEncodingNote += QStringLiteral(" Character set given as '%1' in GEDCOM header.").arg(m_strCharSet);
+        else
+            m_strEncodingNote +=
+                QStringLiteral(" Character set given as '%1' (%2) in GEDCOM header.").arg(strHeader, m_strCharSet);
+    } else if (!m_strCharSet.isEmpty()) {
+        if (fLowLevel && m_strLowLevelEncoding != m_strCharSet) {
+            if (m_fEncodingForced)
+                return QStringLiteral("The character set given in the GEDCOM header is %1; reopen without forcing %2.")
+                    .arg(m_strCharSet, m_strLowLevelEncoding);
+            asMessages.append(QStringLiteral("File was detected as being %1 encoded but this is inconsistent with the "
+                                             "character set given in the GEDCOM header (%2).")
+                                  .arg(m_strLowLevelEncoding, m_strCharSet));
+        }
+        if (m_strCharSet.toUpper() == strHeader.toUpper())
+            m_strEncodingNote += QStringLiteral(" Character set given as '%1' in GEDCOM header.").arg(m_strCharSet);
+        else
+            m_strEncodingNote +=
+                QStringLiteral(" Character set given as '%1' (%2) in GEDCOM header.").arg(strHeader, m_strCharSet);
+        if (fLowLevel)
+            m_strCharSet = m_strLowLevelEncoding;  // Unicode text is never decoded again
+        else
+            strDecodeWith = m_strCharSet;
+    } else {
+        m_strCharSet = fLowLevel ? m_strLowLevelEncoding : QStringLiteral("ASCII");
+        if (strHeader == QLatin1String("UNICODE")) {
+            if (!fLowLevel)
+                return QStringLiteral(
+                    "Character set given as UNICODE in GEDCOM header yet could not identify the UTF encoding of the file");
+            m_strEncodingNote += QStringLiteral(" Character set given as UNICODE in GEDCOM header.");
+        } else if (!strHeader.isEmpty()) {
+            m_strEncodingNote += QStringLiteral(" Unknown character set '%1' given in GEDCOM header; %2 assumed.")
+                                     .arg(strHeader, m_strCharSet);
+        } else {
+            m_strEncodingNote +=
+                QStringLiteral(" No character set given in GEDCOM header; %1 assumed.").arg(m_strCharSet);
+        }
+        if (!fLowLevel)
+            strDecodeWith = m_strCharSet;
+    }
+
+    // 11. Decode the values of an 8-bit file with the character set; the
+    // header too, with the same codec as the rest of the file.
+    if (!strDecodeWith.isEmpty()) {
+        QTextCodec* pCodec = CodecForName(strDecodeWith);
+        if (pCodec && pCodec != m_pAsciiCodec)
+            RedecodeValues(m_pRootNode, pCodec);
+    }
+
+    if (m_nIgnoredLines == 1)
+        asMessages.append(QStringLiteral("File contains 1 line that could not be read and was ignored"));
+    else if (m_nIgnoredLines > 1)
+        asMessages.append(
+            QStringLiteral("File contains %1 lines that could not be read and were ignored").arg(m_nIgnoredLines));
+
+    if (pstrMessages)
+        *pstrMessages = asMessages.join(QLatin1Char(' '));
+    return QString();
+}

@@ -1,0 +1,136 @@
+#include "ged/pages/ClassicWebPageQueryArgs.h"
+
+#include <QUrl>
+#include <algorithm>
+
+namespace
+{
+QString const s_strFrag = QStringLiteral("frag");
+
+// "_" stays readable: it is the separator of the tail.
+QString PercentEncoded(QString const& str)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(str, "_"));
+}
+
+QString PercentDecoded(QString const& str)
+{
+    if (!str.contains(QLatin1Char('%')))
+        return str;
+    return QUrl::fromPercentEncoding(str.toUtf8());
+}
+}
+
+CClassicWebPageQueryArgs::CClassicWebPageQueryArgs(QString const& strKey, QString const& strValue)
+{
+    m_pairs.append(TPair(strKey, strValue));
+}
+
+CClassicWebPageQueryArgs& CClassicWebPageQueryArgs::Set(QString const& strKey, QString const& strValue)
+{
+    for (TPair& pair : m_pairs)
+    {
+        if (pair.first == strKey)
+        {
+            pair.second = strValue;
+            return *this;
+        }
+    }
+    m_pairs.append(TPair(strKey, strValue));
+    return *this;
+}
+
+CClassicWebPageQueryArgs& CClassicWebPageQueryArgs::Add(QString const& strKey, QString const& strValue)
+{
+    m_pairs.append(TPair(strKey, strValue));
+    return *this;
+}
+
+CClassicWebPageQueryArgs& CClassicWebPageQueryArgs::SetFrag(QString const& strValue)
+{
+    return Set(s_strFrag, strValue);
+}
+
+QString CClassicWebPageQueryArgs::Value(QString const& strKey) const
+{
+    for (TPair const& pair : m_pairs)
+        if (pair.first == strKey)
+            return pair.second;
+    return QString();
+}
+
+void CClassicWebPageQueryArgs::RemoveAll(QString const& strKey)
+{
+    m_pairs.erase(std::remove_if(m_pairs.begin(), m_pairs.end(),
+                                 [&strKey](TPair const& pair) { return pair.first == strKey; }),
+                  m_pairs.end());
+}
+
+QString CClassicWebPageQueryArgs::Encode() const
+{
+    QList<TPair> sorted = m_pairs;
+    std::sort(sorted.begin(), sorted.end());
+    bool fFormA = false;
+    for (TPair const& pair : qAsConst(sorted))
+        if (pair.first != s_strFrag && (pair.first.contains(QLatin1Char('_')) || pair.second.contains(QLatin1Char('_'))))
+            fFormA = true;
+
+    QString strTail;
+    QString strFragment;
+    bool fStarted = false;
+    for (TPair const& pair : qAsConst(sorted))
+    {
+        if (pair.first == s_strFrag)
+        {
+            strFragment = QLatin1Char('#') + PercentEncoded(pair.second);
+            continue;
+        }
+        if (!fStarted)
+        {
+            strTail += fFormA ? QLatin1String("_a") : QLatin1String("_b");
+            fStarted = true;
+        }
+        if (fFormA)
+        {
+            strTail += QString::number(pair.first.length()) + QLatin1Char('_') + pair.first;
+            strTail += QString::number(pair.second.length()) + QLatin1Char('_') + pair.second;
+        }
+        else
+            strTail += pair.first + QLatin1Char('_') + pair.second + QLatin1Char('_');
+    }
+    // Lengths count the characters before encoding; Decode undoes the
+    // encoding before it reads them.
+    return PercentEncoded(strTail) + strFragment;
+}
+
+void CClassicWebPageQueryArgs::Decode(QString const& strEncodedTail)
+{
+    m_pairs.clear();
+    QString const strTail = PercentDecoded(strEncodedTail);
+    if (strTail.isEmpty())
+        return;
+    QStringList asPieces;
+    if (strTail.at(0) == QLatin1Char('b'))
+        asPieces = strTail.mid(1).split(QLatin1Char('_'));
+    else if (strTail.at(0) == QLatin1Char('a'))
+    {
+        int i = 1;
+        int const n = strTail.length();
+        while (i < n)
+        {
+            int j = i;
+            while (j < n && strTail.at(j).isDigit() && strTail.at(j).unicode() < 128)
+                ++j;
+            if (j == i || j >= n || strTail.at(j) != QLatin1Char('_'))
+                break;
+            bool fOk = false;
+            int const nLength = strTail.mid(i, j - i).toInt(&fOk);
+            if (!fOk || nLength > n - (j + 1))
+                break;
+            asPieces.append(strTail.mid(j + 1, nLength));
+            i = j + 1 + nLength;
+        }
+    }
+    for (int k = 0; k + 1 < asPieces.size(); k += 2)
+        m_pairs.append(TPair(asPieces.at(k), asPieces.at(k + 1)));
+}

@@ -1,0 +1,25 @@
+#include "ged/structs/GedPtr.h"
+
+#include "ged/doc/Ged.h"
+#include "ged/doc/GedNodeVisitor.h"
+
+void CGedPtr::SetFrom(QString const& strValue, EGedRecFlags recFlags)
+{
+    m_strXref.clear();
+    m_recFlags = EGedRecFlags();
+    QString const strTrimmed = strValue.trimmed();
+    if (strTrimmed.length() > 2 && strTrimmed.startsWith(QLatin1Char('@')) && strTrimmed.endsWith(QLatin1Char('@'))) {
+        m_strXref = strTrimmed.mid(1, strTrimmed.length() - 2);
+        m_recFlags = recFlags;
+    }
+}
+
+CGedRec* CGedPtr::Resolve(CGed const& ged) const
+{
+    return m_strXref.isEmpty() ? nullptr : ged.FindRec(m_strXref, m_recFlags);
+}
+
+void CGedPtr::VisitNodeHierarchy(CGedNode const* pNode, int nLevel, CGedNodeVisitor* pVisitor) const
+{
+    pVisitor->VisitNodeHierarchy(nLevel, pNode, QString());
+}

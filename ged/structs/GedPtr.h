@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ged/doc/GedRecFlag.h"
+
+#include <QString>
+
+class CGed;
+class CGedNode;
+class CGedNodeVisitor;
+class CGedRec;
+
+// A link to another record: its cross-reference and the kinds of record the
+// link may point to. Resolves through the document's record table.
+class CGedPtr
+{
+public:
+    CGedPtr() = default;
+    CGedPtr(QString const& strXref, EGedRecFlags recFlags) : m_strXref(strXref), m_recFlags(recFlags) {}
+
+    // Reads a GEDCOM value: "@X@" (after trimming) points to X with the given
+    // kinds; any other value leaves the pointer empty.
+    void SetFrom(QString const& strValue, EGedRecFlags recFlags);
+    bool IsEmpty() const { return m_strXref.isEmpty(); }
+    // The record pointed to, or null when there is none of the allowed kinds.
+    CGedRec* Resolve(CGed const& ged) const;
+    // Hands the pointer's line with its subordinate lines to the visitor.
+    void VisitNodeHierarchy(CGedNode const* pNode, int nLevel, CGedNodeVisitor* pVisitor) const;
+
+    bool operator==(CGedPtr const& other) const
+    {
+        return m_strXref == other.m_strXref && m_recFlags == other.m_recFlags;
+    }
+
+    QString m_strXref;
+    EGedRecFlags m_recFlags;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+class CGedNode;
+
+// A value read from a GEDCOM line together with that line, so that the value
+// can be shown and the line written back or marked. The node is not owned.
+template <class V>
+struct TGedValueNodePair
+{
+    V m_value;
+    CGedNode const* m_pNode;
+};

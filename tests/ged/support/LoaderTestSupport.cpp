@@ -1,0 +1,54 @@
+#include "ged/support/LoaderTestSupport.h"
+
+#include "ged/doc/Ged.h"
+#include "ged/doc/GedNode.h"
+
+#include <QFile>
+#include <QScopedPointer>
+#include <QTemporaryDir>
+
+namespace {
+
+void Dump(CGedNode const* pNode, int nLevel, QStringList& asLines)
+{
+    QString strLine = QString::number(nLevel);
+    if (!pNode->m_strXref.isEmpty())
+        strLine += QStringLiteral(" @%1@").arg(pNode->m_strXref);
+    strLine += QLatin1Char(' ') + pNode->m_strTag;
+    if (!(pNode->m_asValue.size() == 1 && pNode->m_asValue.first().isEmpty()))
+        strLine += QLatin1Char('=') + pNode->m_asValue.join(QLatin1Char('|'));
+    for (int i = 0; i < pNode->m_asValue.size(); ++i) {
+        if (QList<int> const* pPositions = pNode->ConcPositions(i)) {
+            QStringList asPositions;
+            for (int n : *pPositions)
+                asPositions.append(QString::number(n));
+            strLine += QStringLiteral(" {%1:%2}").arg(i).arg(asPositions.join(QLatin1Char(',')));
+        }
+    }
+    asLines.append(strLine);
+    for (CGedNode const* pChild : pNode->m_apChildren)
+        Dump(pChild, nLevel + 1, asLines);
+}
+
+} // namespace
+
+QStringList GedDumpTree(CGedNode const* pRoot)
+{
+    QStringList asLines;
+    if (pRoot)
+        for (CGedNode const* pChild : pRoot->m_apChildren)
+            Dump(pChild, 0, asLines);
+    return asLines;
+}
+
+QString GedLoadBytes(CGed& ged, QByteArray const& abBytes, int nForcedEncoding, QString* pstrMessages)
+{
+    static QScopedPointer<QTemporaryDir> s_pDir;
+    s_pDir.reset(new QTemporaryDir);
+    QString const strPath = s_pDir->filePath(QStringLiteral("test.ged"));
+    QFile file(strPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(abBytes) != abBytes.size())
+        return QStringLiteral("test could not write its file");
+    file.close();
+    return ged.Load(strPath, nForcedEncoding, pstrMessages);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class CGed;
+class CGedNode;
+
+// The tree below a node as text, one line per node: the level, the
+// cross-reference, the tag, then "=" and the value lines joined by "|", and
+// the CONC positions of each line that has them in braces.
+QStringList GedDumpTree(CGedNode const* pRoot);
+
+// Writes the bytes to a file in a fresh temporary folder and loads it into the
+// document; returns the loader's result. The folder lives until the next call.
+QString GedLoadBytes(CGed& ged, QByteArray const& abBytes, int nForcedEncoding = 0, QString* pstrMessages = nullptr);

@@ -1,0 +1,161 @@
+#include "ged/doc/Ged.h"
+#include "ged/doc/GedNode.h"
+#include "ged/support/LoaderTestSupport.h"
+
+#include <QtTest>
+
+// How the reader splits a file into lines and lines into nodes.
+class TestLoaderLines : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void grammar_data();
+    void grammar();
+    void lineEndings_data();
+    void lineEndings();
+    void failures_data();
+    void failures();
+    void missingFile();
+    void parseLineAlone();
+};
+
+void TestLoaderLines::grammar_data()
+{
+    QTest::addColumn<QByteArray>("body");  // after "0 HEAD\n"
+    QTest::addColumn<QStringList>("tree"); // after "0 HEAD"
+    QTest::addColumn<QString>("messages");
+
+    QString const strNone;
+    QTest::newRow("blank lines are skipped")
+        << QByteArray("\n\n1 SOUR x\n\n\n0 TRLR\n") << QStringList{"1 SOUR=x", "0 TRLR"} << strNone;
+    QTest::newRow("white space before the level")
+        << QByteArray("  \t1 SOUR x\n") << QStringList{"1 SOUR=x"} << strNone;
+    QTest::newRow("@@ is one at-sign")
+        << QByteArray("1 NOTE a@@b@@@c\n") << QStringList{"1 NOTE=a@b@@c"} << strNone;
+    QTest::newRow("value keeps its blanks after the first")
+        << QByteArray("1 NOTE  x \n") << QStringList{"1 NOTE= x "} << strNone;
+    QTest::newRow("tag upper-cased, cross-reference as written")
+        << QByteArray("0 @i 1@ indi\n1 Name x\n") << QStringList{"0 @i 1@ INDI", "1 NAME=x"} << strNone;
+    QTest::newRow("text right after the tag is dropped")
+        << QByteArray("1 NAME/Smith/\n") << QStringList{"1 NAME"} << strNone;
+    QTest::newRow("two-digit levels")
+        << QByteArray("1 A\n2 B\n3 C\n4 D\n5 E\n6 F\n7 G\n8 H\n9 I\n10 J\n11 K\n")
+        << QStringList{"1 A", "2 B", "3 C", "4 D", "5 E", "6 F", "7 G", "8 H", "9 I", "10 J", "11 K"} << strNone;
+    QTest::newRow("CONT and CONC fold into their node")
+        << QByteArray("1 NOTE a\n2 CONT b\n2 CONC c\n2 CONT\n2 CONC d\n")
+        << QStringList{"1 NOTE=a|bc|d {1:1} {2:0}"} << strNone;
+    QTest::newRow("empty CONC")
+        << QByteArray("1 NOTE ab\n2 CONC\n2 CONC c\n") << QStringList{"1 NOTE=abc {0:2,2}"} << strNone;
+    QTest::newRow("continuation level and cross-reference do not matter")
+        << QByteArray("1 NOTE a\n2 FORM b\n5 @X@ CONC c\n") << QStringList{"1 NOTE=a", "2 FORM=bc {0:1}"} << strNone;
+    QTest::newRow("lower-case cont is a line of its own")
+        << QByteArray("1 NOTE a\n2 cont b\n") << QStringList{"1 NOTE=a", "2 CONT=b"} << strNone;
+    QTest::newRow("CONT at level 0 is a line of its own")
+        << QByteArray("0 CONT x\n") << QStringList{"0 CONT=x"} << strNone;
+    QTest::newRow("level jump drops the line and its subordinates")
+        << QByteArray("1 BIRT\n3 DATE x\n4 TIME y\n4 CONT z\n2 PLAC p\n")
+        << QStringList{"1 BIRT", "2 PLAC=p"}
+        << "File contains 3 lines that could not be read and were ignored";
+    QTest::newRow("two blanks after the level")
+        << QByteArray("1 BIRT\n1  NAME x\n2 GIVN y\n2 CONC z\n1 SEX M\n")
+        << QStringList{"1 BIRT", "1 SEX=M"} << "File contains 3 lines that could not be read and were ignored";
+    QTest::newRow("three-digit level")
+        << QByteArray("1 NOTE a\n100 CONT b\n") << QStringList{"1 NOTE=a"}
+        << "File contains 1 line that could not be read and was ignored";
+    QTest::newRow("cross-reference without closing at-sign")
+        << QByteArray("0 @I1 INDI\n1 NAME x\n0 TRLR\n") << QStringList{"0 TRLR"}
+        << "File contains 2 lines that could not be read and were ignored";
+    QTest::newRow("line without level drops only its continuations")
+        << QByteArray("1 NOTE a\nrubbish\n2 CONT b\n1 SEX M\n") << QStringList{"1 NOTE=a", "1 SEX=M"}
+        << "File contains 2 lines that could not be read and were ignored";
+    QTest::newRow("level without tag")
+        << QByteArray("1 \n1 SEX M\n") << QStringList{"1 SEX=M"}
+        << "File contains 1 line that could not be read and was ignored";
+    QTest::newRow("end-of-file mark is not counted")
+        << QByteArray("0 TRLR\n\x1a") << QStringList{"0 TRLR"} << strNone;
+}
+
+void TestLoaderLines::grammar()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QStringList, tree);
+    QFETCH(QString, messages);
+
+    CGed ged;
+    QString strMessages = QStringLiteral("untouched");
+    QCOMPARE(GedLoadBytes(ged, "0 HEAD\n" + body, 0, &strMessages), QString());
+    QCOMPARE(GedDumpTree(ged.m_pRootNode), QStringList{"0 HEAD"} + tree);
+    QCOMPARE(strMessages, messages);
+}
+
+void TestLoaderLines::lineEndings_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("ending");
+
+    QTest::newRow("LF") << QByteArray("0 HEAD\n1 NOTE a\n2 CONT b\n") << "LF";
+    QTest::newRow("CR") << QByteArray("0 HEAD\r1 NOTE a\r2 CONT b\r") << "CR";
+    QTest::newRow("CR LF") << QByteArray("0 HEAD\r\n1 NOTE a\r\n2 CONT b\r\n") << "CRLF";
+    QTest::newRow("LF CR counts as LF") << QByteArray("0 HEAD\n\r1 NOTE a\n\r2 CONT b") << "LF";
+    QTest::newRow("mixed: the first one counts") << QByteArray("0 HEAD\r1 NOTE a\r\n2 CONT b\n") << "CR";
+    QTest::newRow("only at the very end: none") << QByteArray("0 HEAD 1 NOTE a\n") << "";
+}
+
+void TestLoaderLines::lineEndings()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, ending);
+
+    CGed ged;
+    QCOMPARE(GedLoadBytes(ged, bytes), QString());
+    QCOMPARE(ged.m_strLineEnding, ending);
+    if (!ending.isEmpty())
+        QCOMPARE(GedDumpTree(ged.m_pRootNode), (QStringList{"0 HEAD", "1 NOTE=a|b"}));
+}
+
+void TestLoaderLines::failures_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("empty file") << QByteArray() << "File appears truncated";
+    QTest::newRow("one byte") << QByteArray("0") << "File appears truncated";
+    QTest::newRow("records without header")
+        << QByteArray("0 @I1@ INDI\n1 NAME x\n0 TRLR\n") << "Missing GEDCOM header";
+    QTest::newRow("header below level 0 only") << QByteArray("0 X\n1 HEAD\n") << "Missing GEDCOM header";
+    QTest::newRow("UNICODE header on an 8-bit file")
+        << QByteArray("0 HEAD\n1 CHAR UNICODE\n")
+        << "Character set given as UNICODE in GEDCOM header yet could not identify the UTF encoding of the file";
+}
+
+void TestLoaderLines::failures()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+
+    CGed ged;
+    QString strMessages = QStringLiteral("untouched");
+    QCOMPARE(GedLoadBytes(ged, bytes, 0, &strMessages), error);
+    QCOMPARE(strMessages, QStringLiteral("untouched"));
+}
+
+void TestLoaderLines::missingFile()
+{
+    CGed ged;
+    QString const strError = ged.Load(QStringLiteral("/nonexistent/folder/file.ged"), 0, nullptr);
+    QVERIFY2(strError.startsWith(QLatin1String("Unable to open file, ")), qPrintable(strError));
+    QCOMPARE(ged.m_strFolder, QStringLiteral("/nonexistent/folder/"));
+}
+
+void TestLoaderLines::parseLineAlone()
+{
+    CGed ged;
+    QCOMPARE(GedLoadBytes(ged, "0 HEAD\n"), QString());
+    ged.ParseLine(QStringLiteral("1 SOUR é x"));
+    ged.ParseLine(QStringLiteral("2 CONC ü"));
+    QCOMPARE(GedDumpTree(ged.m_pRootNode), (QStringList{"0 HEAD", "1 SOUR=é xü {0:3}"}));
+}
+
+QTEST_APPLESS_MAIN(TestLoaderLines)
+#include "tst_loader_lines.moc"

@@ -1,0 +1,156 @@
+#include "ged/doc/GedNode.h"
+#include "ged/doc/GedNodeList.h"
+#include "ged/doc/GedTags.h"
+
+#include <QtTest>
+
+// The node tree: value lines with CONT and CONC, look-ups, working lists.
+class TestLoaderNodes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void appendValue_data();
+    void appendValue();
+    void rawValueIsIndependent();
+    void lookUpsAreExact();
+    void workingListRemoval();
+    void takeAllKeepsOrder();
+    void valueLinesConvert();
+};
+
+void TestLoaderNodes::appendValue_data()
+{
+    QTest::addColumn<QStringList>("pieces");  // "T:" own line or CONT, "C:" CONC
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("positions");   // per line, "-" for none
+
+    QTest::newRow("CONC on an empty first line begins at 0")
+        << QStringList{"T:", "C:abc"} << QStringList{"abc"} << "0";
+    QTest::newRow("CONT then CONC joins the second line")
+        << QStringList{"T:a", "T:b", "C:c"} << QStringList{"a", "bc"} << "-;1";
+    QTest::newRow("two CONC pieces")
+        << QStringList{"T:ab", "C:cd", "C:ef"} << QStringList{"abcdef"} << "2,4";
+    QTest::newRow("CONC keeps blanks exactly")
+        << QStringList{"T:a ", "C: b"} << QStringList{"a  b"} << "2";
+    QTest::newRow("empty CONC marks a position and adds nothing")
+        << QStringList{"T:ab", "C:"} << QStringList{"ab"} << "2";
+    QTest::newRow("CONT after CONC starts a line without positions")
+        << QStringList{"T:a", "C:b", "T:c"} << QStringList{"ab", "c"} << "1;-";
+    QTest::newRow("CONC on a node without value")
+        << QStringList{"C:x"} << QStringList{"x"} << "0";
+}
+
+void TestLoaderNodes::appendValue()
+{
+    QFETCH(QStringList, pieces);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, positions);
+
+    CGedNode node(g_strNOTE);
+    for (QString const& strPiece : pieces)
+        node.AppendValue(strPiece.mid(2), strPiece.startsWith(QLatin1Char('C')));
+
+    QCOMPARE(node.m_asValue.toList(), lines);
+    QStringList asPositions;
+    for (int i = 0; i < node.m_asValue.size(); ++i) {
+        QList<int> const* pPositions = node.ConcPositions(i);
+        QStringList as;
+        if (pPositions)
+            for (int n : *pPositions)
+                as.append(QString::number(n));
+        asPositions.append(pPositions ? as.join(QLatin1Char(',')) : QStringLiteral("-"));
+    }
+    QCOMPARE(asPositions.join(QLatin1Char(';')), positions);
+}
+
+void TestLoaderNodes::rawValueIsIndependent()
+{
+    CGedNode root;
+    CGedNode* pNote = new CGedNode(g_strNOTE);
+    root.m_apChildren.append(pNote);
+    pNote->AppendValue(QStringLiteral("ab"), false);
+    pNote->AppendValue(QStringLiteral("cd"), true);
+
+    root.KeepRawValue();
+    pNote->m_asValue.replace(0, QStringLiteral("xyz"));
+    (*pNote->m_apConcPositions[0])[0] = 1;
+
+    QCOMPARE(pNote->m_asRawValue.toList(), QStringList{"abcd"});
+    QCOMPARE(*pNote->RawConcPositions(0), QList<int>{2});
+    QVERIFY(pNote->RawConcPositions(0) != pNote->ConcPositions(0));
+    QVERIFY(root.m_asRawValue.isEmpty());
+}
+
+void TestLoaderNodes::lookUpsAreExact()
+{
+    CGedNode indi(g_strINDI);
+    CGedNode* pName1 = new CGedNode(g_strNAME);
+    pName1->AppendValue(QStringLiteral("  John /Smith/ "), false);
+    CGedNode* pSex = new CGedNode(g_strSEX);
+    pSex->AppendValue(QStringLiteral("M"), false);
+    CGedNode* pName2 = new CGedNode(g_strNAME);
+    indi.m_apChildren << pName1 << pSex << pName2;
+
+    QCOMPARE(indi.FindChild(g_strNAME), pName1);
+    QVERIFY(!indi.FindChild(QStringLiteral("name")));
+    QCOMPARE(indi.FindChildren(g_strNAME), (QList<CGedNode*>{pName1, pName2}));
+    QCOMPARE(indi.ChildValues(g_strNAME), (QStringList{"  John /Smith/ ", ""}));
+    QCOMPARE(indi.ChildValuesTrimmed(g_strNAME), (QStringList{"John /Smith/", ""}));
+    QCOMPARE(indi.ChildrenWithTags({g_strSEX, g_strNAME, g_strSEX}), (QList<CGedNode*>{pName1, pSex, pName2}));
+    QCOMPARE(indi.Children().Values(), (QStringList{"John /Smith/", "M", ""}));
+}
+
+void TestLoaderNodes::workingListRemoval()
+{
+    CGedNode fam(g_strFAM);
+    for (QString const& strTag : {g_strHUSB, g_strCHIL, g_strMARR, g_strCHIL})
+        fam.m_apChildren.append(new CGedNode(strTag));
+    CGedNodeList nodes = fam.Children();
+    CGedNode* pMarr = fam.m_apChildren.at(2);
+
+    nodes.Remove(pMarr);
+    nodes.Remove(pMarr);
+    QCOMPARE(nodes.size(), 3);
+    QCOMPARE(fam.m_apChildren.size(), 4);
+
+    CGedNode* pHusb = nodes.Take(g_strHUSB);
+    QCOMPARE(pHusb, fam.m_apChildren.at(0));
+    QVERIFY(!nodes.Take(g_strHUSB));
+    QCOMPARE(nodes.FindAll(g_strCHIL).size(), 2);
+}
+
+void TestLoaderNodes::takeAllKeepsOrder()
+{
+    CGedNode fam(g_strFAM);
+    for (QString const& strTag : {g_strCHIL, g_strHUSB, g_strCHIL, g_strNOTE, g_strCHIL})
+        fam.m_apChildren.append(new CGedNode(strTag));
+    CGedNodeList nodes = fam.Children();
+
+    CGedNodeList const children = nodes.TakeAll(g_strCHIL);
+    QCOMPARE(children, CGedNodeList(fam.FindChildren(g_strCHIL)));
+    QCOMPARE(nodes, (CGedNodeList(QList<CGedNode*>{fam.m_apChildren.at(1), fam.m_apChildren.at(3)})));
+
+    nodes.RemoveAll(fam.m_apChildren);
+    QVERIFY(nodes.isEmpty());
+}
+
+void TestLoaderNodes::valueLinesConvert()
+{
+    CGedValueLines lines;
+    QVERIFY(lines.isEmpty());
+    QCOMPARE(lines.value(0), QString());
+    lines.append(QString());
+    QCOMPARE(lines.size(), 1);  // a present empty line is a line
+    lines.append(QStringLiteral("b"));
+    QStringList const asLines = lines;
+    QCOMPARE(asLines, (QStringList{"", "b"}));
+    QStringList asIterated;
+    for (QString const& str : lines)
+        asIterated.append(str);
+    QCOMPARE(asIterated, asLines);
+    QCOMPARE(lines.join(QStringLiteral("/")), QStringLiteral("/b"));
+}
+
+QTEST_APPLESS_MAIN(TestLoaderNodes)
+#include "tst_loader_nodes.moc"

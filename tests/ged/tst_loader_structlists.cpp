@@ -1,0 +1,145 @@
+#include "ged/doc/Ged.h"
+#include "ged/doc/GedNode.h"
+#include "ged/doc/GedTags.h"
+#include "ged/structs/CmnHoldPtr.h"
+#include "ged/structs/GedStructures.h"
+
+#include <QtTest>
+
+namespace {
+
+// A structure that remembers its tag and counts its live copies.
+struct CProbe
+{
+    explicit CProbe(CGedNode const& node) : m_strTag(node.m_strTag) { ++s_nAlive; }
+    CProbe(CProbe const& other) : m_strTag(other.m_strTag), m_fViable(other.m_fViable) { ++s_nAlive; }
+    ~CProbe() { --s_nAlive; }
+    bool IsViable(CGed const&) const { return m_fViable; }
+
+    QString m_strTag;
+    bool m_fViable = true;
+    static int s_nAlive;
+};
+int CProbe::s_nAlive = 0;
+
+char const s_acPROBE[] = "MARR,ENGA,CENS";
+typedef TGedStructures<CProbe, s_acPROBE> CProbes;
+
+QStringList Tags(CProbes const& probes)
+{
+    QStringList asTags;
+    for (CProbes::Element const& element : probes)
+        asTags.append(element.m_value->m_strTag + QLatin1Char('@') + element.m_pNode->m_strTag);
+    return asTags;
+}
+
+} // namespace
+
+// Lists of substructures taken from a working list of nodes, and held values.
+class TestLoaderStructLists : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void setFromTakesMatchingNodesInFileOrder();
+    void copiesAreDeepAndShareNodes();
+    void removeNonViableKeepsOrder();
+    void holderCopiesAndReplaces();
+    void tagListsSplitOnce();
+};
+
+void TestLoaderStructLists::setFromTakesMatchingNodesInFileOrder()
+{
+    CGedNode fam(g_strFAM);
+    for (QString const& strTag : {g_strMARR, g_strENGA, g_strNOTE, g_strCENS, QStringLiteral("_UID")})
+        fam.m_apChildren.append(new CGedNode(strTag));
+    CGedNodeList nodes = fam.Children();
+
+    CProbes probes;
+    QCOMPARE(&probes.SetFrom(&nodes), &probes);
+    QCOMPARE(Tags(probes), (QStringList{"MARR@MARR", "ENGA@ENGA", "CENS@CENS"}));
+    QCOMPARE(nodes.size(), 2);
+    QCOMPARE(nodes.at(0)->m_strTag, g_strNOTE);
+
+    // A second call appends what is left to take; here nothing.
+    probes.SetFrom(&nodes);
+    QCOMPARE(probes.size(), 3);
+    CGedNode* pMarr = new CGedNode(g_strMARR);
+    fam.m_apChildren.append(pMarr);
+    nodes.append(pMarr);
+    probes.SetFrom(&nodes);
+    QCOMPARE(probes.size(), 4);
+    QCOMPARE(probes.last().m_pNode, pMarr);
+}
+
+void TestLoaderStructLists::copiesAreDeepAndShareNodes()
+{
+    CGedNode indi(g_strINDI);
+    for (int i = 0; i < 3; ++i)
+        indi.m_apChildren.append(new CGedNode(g_strCENS));
+    CGedNodeList nodes = indi.Children();
+    {
+        CProbes probes;
+        probes.SetFrom(&nodes);
+        CProbes copy(probes);
+        CProbes assigned;
+        assigned = probes;
+        assigned = assigned;
+        QCOMPARE(CProbe::s_nAlive, 9);
+        probes.clear();
+        QCOMPARE(CProbe::s_nAlive, 6);
+        QCOMPARE(copy.size(), 3);
+        QCOMPARE(copy.at(1).m_pNode, indi.m_apChildren.at(1));
+        QVERIFY(copy.at(1).m_value != assigned.at(1).m_value);
+    }
+    QCOMPARE(CProbe::s_nAlive, 0);
+}
+
+void TestLoaderStructLists::removeNonViableKeepsOrder()
+{
+    CGedNode fam(g_strFAM);
+    for (int i = 0; i < 4; ++i)
+        fam.m_apChildren.append(new CGedNode(g_strMARR));
+    CGedNodeList nodes = fam.Children();
+    CProbes probes;
+    probes.SetFrom(&nodes);
+    probes.at(0).m_value->m_fViable = false;
+    probes.at(2).m_value->m_fViable = false;
+
+    CGed const ged;
+    probes.RemoveNonViable(ged);
+    QCOMPARE(probes.size(), 2);
+    QCOMPARE(probes.at(0).m_pNode, fam.m_apChildren.at(1));
+    QCOMPARE(probes.at(1).m_pNode, fam.m_apChildren.at(3));
+    probes.clear();
+    QCOMPARE(CProbe::s_nAlive, 0);
+}
+
+void TestLoaderStructLists::holderCopiesAndReplaces()
+{
+    TCmnHoldPtr<QString> hold;
+    QVERIFY(hold.isNull());
+    hold.Hold(new QString(QStringLiteral("a")));
+    TCmnHoldPtr<QString> copy(hold);
+    QVERIFY(copy.get() != hold.get());
+    QCOMPARE(*copy, QStringLiteral("a"));
+    hold.Hold(new QString());
+    QVERIFY(!hold.isNull());  // an empty text is a value, not an absent one
+    copy = copy;
+    QCOMPARE(*copy, QStringLiteral("a"));
+    copy = TCmnHoldPtr<QString>();
+    QVERIFY(copy.isNull());
+}
+
+void TestLoaderStructLists::tagListsSplitOnce()
+{
+    typedef TGedStructures<CProbe, s_acINDIEVENTS> CEvents;
+    QCOMPARE(CEvents::NodeTags().size(), 23);
+    QCOMPARE(CEvents::NodeTags().first(), QStringLiteral("BIRT"));
+    QCOMPARE((TGedStructures<CProbe, s_acFAMEVENTNODES>::NodeTags().size()), 12);
+    QCOMPARE((TGedStructures<CProbe, s_acINDIATTRIBUTES>::NodeTags().size()), 14);
+    QCOMPARE((TGedStructures<CProbe, s_acDUMMYNODE_FORMULTIMEDIAITEMONLY>::NodeTags()), QStringList{"DUMMY"});
+}
+
+QTEST_APPLESS_MAIN(TestLoaderStructLists)
+#include "tst_loader_structlists.moc"
