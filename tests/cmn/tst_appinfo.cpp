@@ -1,4 +1,5 @@
 #include "cmn/core/CmnAppInfo.h"
+#include "cmn/core/CmnText.h"
 #include "cmn/dates/CmnDate.h"
 #include "cmn/widgets/CmnHighlight.h"
 
@@ -21,6 +22,9 @@ private slots:
     void installSetsApplicationIdentity();
     void installRegistersVariantTypes();
     void resourcesAndTexts();
+    void installSetsDefaultDateInputFormat();
+    void documentSettingsName_data();
+    void documentSettingsName();
     void dateInputFormatFollowsLocaleOrder_data();
     void dateInputFormatFollowsLocaleOrder();
 };
@@ -191,6 +195,35 @@ void TestAppInfo::resourcesAndTexts()
     QCOMPARE(info.PreferencesName(true), QStringLiteral("Preferences"));
     QCOMPARE(info.PreferencesName(false), QStringLiteral("Preferences"));
     QCOMPARE(CmnUpdateReminderKey(), QStringLiteral("updatereminder"));
+}
+
+void TestAppInfo::installSetsDefaultDateInputFormat()
+{
+    s_strCmnDefaultDateInputFormat.clear();
+    CCmnAppInfo().InstallAsGlobal();
+    QCOMPARE(s_strCmnDefaultDateInputFormat,
+             CmnDateInputFormatForLocaleFormat(CmnSystemLocale()->dateFormat(QLocale::ShortFormat)));
+}
+
+void TestAppInfo::documentSettingsName_data()
+{
+    QTest::addColumn<QString>("noun");
+    QTest::addColumn<bool>("plain");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("plain file") << "File" << true << "Settings";
+    QTest::newRow("file, not plain") << "file" << false << "File Settings";
+    QTest::newRow("GEDCOM file") << "GEDCOM file" << true << "Gedcom File Settings";
+}
+
+void TestAppInfo::documentSettingsName()
+{
+    QFETCH(QString, noun);
+    QFETCH(bool, plain);
+    QFETCH(QString, name);
+    CCmnAppInfo info;
+    info.m_strDocumentNoun = noun;
+    QCOMPARE(info.DocumentSettingsName(plain), name);
 }
 
 void TestAppInfo::dateInputFormatFollowsLocaleOrder_data()
