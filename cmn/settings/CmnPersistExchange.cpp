@@ -307,6 +307,14 @@ void CCmnPersistExchange::ExchangeInt(QString const& strKey, int& nValue, int nD
         nValue = nDefault;
 }
 
+void CCmnPersistExchange::ExchangeIntInRange(QString const& strKey, int& nValue, int nDefault, int nMin,
+                                             int nMax) const
+{
+    ExchangeInt(strKey, nValue, nDefault);
+    if (!m_bStore && (nValue < nMin || nValue > nMax))
+        nValue = nDefault;
+}
+
 void CCmnPersistExchange::ExchangeDouble(QString const& strKey, double& dValue, double dDefault) const
 {
     if (m_bStore)

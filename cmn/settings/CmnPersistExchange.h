@@ -49,6 +49,16 @@ public:
                         ECmnPersistFlags eFlags = ECmnPersistFlags()) const;
     void ExchangeStringList(QString const& strKey, QStringList& listValue, QStringList const& listDefault) const;
     void ExchangeInt(QString const& strKey, int& nValue, int nDefault) const;
+    // For values with a fixed set of meanings (enumerations): a stored value
+    // outside nMin to nMax loads as the default.
+    void ExchangeIntInRange(QString const& strKey, int& nValue, int nDefault, int nMin, int nMax) const;
+    template <typename E>
+    void ExchangeEnum(QString const& strKey, E& eValue, E eDefault, E eLast) const
+    {
+        int n = int(eValue);
+        ExchangeIntInRange(strKey, n, int(eDefault), 0, int(eLast));
+        eValue = E(n);
+    }
     void ExchangeDouble(QString const& strKey, double& dValue, double dDefault) const;
     void ExchangeChar(QString const& strKey, QChar& chValue, QChar chDefault) const;
     void ExchangeUChar(QString const& strKey, unsigned char& ucValue, unsigned char ucDefault) const;

@@ -1,5 +1,6 @@
 #include "cmn/settings/CmnSystemSettings.h"
 
+#include "cmn/core/CmnAppInfo.h"
 #include "cmn/settings/CmnPersistExchange.h"
 
 #include <QLocale>
@@ -15,7 +16,8 @@ const QLatin1String s_strStringPrefix("string_");
 } // namespace
 
 CCmnSystemSettings::CCmnSystemSettings()
-    : m_nMeasurementUnits(QLocale::system().measurementSystem() == QLocale::MetricSystem ? Centimeters : Inches),
+    : m_strInputDateFormat(s_strCmnDefaultDateInputFormat),
+      m_nMeasurementUnits(QLocale::system().measurementSystem() == QLocale::MetricSystem ? Centimeters : Inches),
       m_bFirstTimeRun(true)
 {
 }
@@ -25,9 +27,8 @@ void CCmnSystemSettings::PersistExchange(CCmnPersistExchange const& px, CCmnSyst
     px.ExchangeString(QStringLiteral("inputdateformat"), m_strInputDateFormat, defaults.m_strInputDateFormat,
                       EmptyMeansDefault);
 
-    px.ExchangeInt(QStringLiteral("measurementunits"), m_nMeasurementUnits, defaults.m_nMeasurementUnits);
-    if (m_nMeasurementUnits < Inches || m_nMeasurementUnits > Millimeters)
-        m_nMeasurementUnits = defaults.m_nMeasurementUnits;
+    px.ExchangeIntInRange(QStringLiteral("measurementunits"), m_nMeasurementUnits, defaults.m_nMeasurementUnits,
+                          Inches, Millimeters);
 
     QString strAnswers;
     if (px.IsStoring())

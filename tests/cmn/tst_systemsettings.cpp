@@ -1,3 +1,4 @@
+#include "cmn/core/CmnAppInfo.h"
 #include "cmn/settings/CmnHiddenFileSpecificSettings.h"
 #include "cmn/settings/CmnHiddenPreferenceSettings.h"
 #include "cmn/settings/CmnPersistExchange.h"
@@ -37,6 +38,12 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        // What installing the application information sets for a day-first locale.
+        s_strCmnDefaultDateInputFormat = QStringLiteral("[[dd/]mm/]yyyy");
+    }
+
     void init()
     {
         QVERIFY(m_dir.isValid());
@@ -54,6 +61,7 @@ private slots:
     void firstRunAndFirstExit()
     {
         const CCmnSystemSettings defaults;
+        QCOMPARE(defaults.m_strInputDateFormat, QStringLiteral("[[dd/]mm/]yyyy"));
         QVERIFY(defaults.m_bFirstTimeRun);
         QVERIFY(defaults.m_hashDontAskAgainResults.isEmpty());
         QVERIFY(defaults.m_hashStrings.isEmpty());
@@ -63,6 +71,7 @@ private slots:
         CCmnSystemSettings::CreateGlobal();
         CCmnSystemSettings::PersistGlobal(CCmnPersistExchange(false, OpenStore()).SubGroup(QStringLiteral("cmnsystemsettings")));
         QVERIFY(CCmnSystemSettings::Global()->m_bFirstTimeRun);
+        QCOMPARE(CCmnSystemSettings::Global()->m_strInputDateFormat, QStringLiteral("[[dd/]mm/]yyyy"));
         QCOMPARE(CCmnSystemSettings::Global()->m_nMeasurementUnits, defaults.m_nMeasurementUnits);
 
         CCmnSystemSettings::PersistGlobal(CCmnPersistExchange(true, OpenStore()).SubGroup(QStringLiteral("cmnsystemsettings")));
