@@ -1,5 +1,9 @@
 #include "cmn/core/CmnAppInfo.h"
 
+#include "cmn/core/CmnText.h"
+#include "cmn/dates/CmnDate.h"
+#include "cmn/widgets/CmnHighlight.h"
+
 #include <QCoreApplication>
 
 const QString s_strCmnEmpty;
@@ -72,11 +76,19 @@ void CCmnAppInfo::InstallAsGlobal()
     if (pGlobal->m_strApplicationSite.isEmpty())
         pGlobal->SetApplicationSite(QStringLiteral("www.") + pGlobal->m_strMakerDomain + QLatin1Char('/')
                                     + pGlobal->m_strApplicationTitleLower);
+    s_strCmnDefaultDateInputFormat =
+        CmnDateInputFormatForLocaleFormat(CmnSystemLocale()->dateFormat(QLocale::ShortFormat));
 
     QCoreApplication::setOrganizationName(pGlobal->m_strMakerName);
     QCoreApplication::setOrganizationDomain(pGlobal->m_strMakerDomain);
     QCoreApplication::setApplicationName(pGlobal->m_strApplicationTitle);
     QCoreApplication::setApplicationVersion(pGlobal->m_strFullVersion);
+
+    // Both travel in variants and through the settings store.
+    qRegisterMetaType<CCmnDate>("CCmnDate");
+    qRegisterMetaTypeStreamOperators<CCmnDate>("CCmnDate");
+    qRegisterMetaType<CCmnHighlight>("CCmnHighlight");
+    qRegisterMetaTypeStreamOperators<CCmnHighlight>("CCmnHighlight");
 }
 
 QString CCmnAppInfo::ProjectResourcePrefix() const
@@ -102,6 +114,13 @@ QString CCmnAppInfo::DownloadPageURL() const
 QString CCmnAppInfo::PreferencesName(bool) const
 {
     return QStringLiteral("Preferences");
+}
+
+QString CCmnAppInfo::DocumentSettingsName(bool bPlain) const
+{
+    if (bPlain && m_strDocumentNoun.toLower() == QLatin1String("file"))
+        return QStringLiteral("Settings");
+    return QStringLiteral("%1 Settings").arg(CmnTitleCase(m_strDocumentNoun));
 }
 
 QString CCmnAppInfo::ShortTitledDocumentType() const

@@ -32,6 +32,7 @@ public:
     QString ProjectResourceURL(QString const& strName) const;
     QString DownloadPageURL() const;
     QString PreferencesName(bool bPlain) const;
+    QString DocumentSettingsName(bool bPlain) const;
     QString ShortTitledDocumentType() const;
     QString ApplicationTitleWithoutSpaces() const;
 

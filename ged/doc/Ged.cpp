@@ -2,6 +2,8 @@
 
 #include "ged/doc/GedNode.h"
 
+#include "cmn/text/CmnTextEncoding.h"
+
 #include <QTextCodec>
 
 CGed::CGed()
@@ -15,8 +17,8 @@ CGed::CGed()
     , m_nFileSize(0)
     , m_pHeadRec(nullptr)
     , m_nDuplicates(0)
-    , m_pAnselCodec(nullptr)
-    , m_pAsciiCodec(nullptr)
+    , m_pAnselCodec(CmnTextCodecForName(QStringLiteral("ANSEL")))
+    , m_pAsciiCodec(CmnTextCodecForName(QStringLiteral("ASCII")))
     , m_pCurrentRec(nullptr)
     , m_pCurrentIndi(nullptr)
     , m_pCurrentFam(nullptr)

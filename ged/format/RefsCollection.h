@@ -17,16 +17,6 @@ class CGedMultimediaLink;
 class CGedNoteStructure;
 class CGedPtr;
 
-// Numbering style of a kind's footnotes.
-enum ENumbering
-{
-    ARABIC = 0,
-    ROMANLOWER = 1,
-    ROMANUPPER = 2,
-    ALPHABETICLOWER = 3,
-    ALPHABETICUPPER = 4
-};
-
 // One footnote: the indexes, in the collection's reference list, of the
 // references that share it, in order of addition.
 class CRefTarget
@@ -43,7 +33,8 @@ public:
     TRef() : m_pItem(nullptr), m_nTargetIndex(-1) {}
     TRef(CRefContext const& context, T const* pItem) : m_context(context), m_pItem(pItem), m_nTargetIndex(-1) {}
 
-    static QString TargetNumberStringHelper(int nNumber, ENumbering eStyle);
+    // nStyle: an ENumbering value of the reference styles.
+    static QString TargetNumberStringHelper(int nNumber, int nStyle);
     static QString AnchorLetter();
 
     // Footnote number in the kind's numbering style.
@@ -90,7 +81,8 @@ public:
     QList<CRefTarget> m_targets;
 };
 
-// Number text of n in a numbering style; decimal for unknown styles.
+// Number text of n in a numbering style (decimal, roman, alphabetic, lower
+// then upper case); decimal for unknown styles.
 QString GedFootnoteNumberText(int nNumber, int nStyle);
 
 template <>
@@ -105,4 +97,5 @@ extern template class TRef<CGedNoteStructure>;
 extern template class TRefsCollection<CGedSourceCitation>;
 extern template class TRefsCollection<CGedMultimediaLink>;
 extern template class TRefsCollection<CGedNoteStructure>;
+extern template class TRef<CGedPtr>;
 extern template class TRefsCollection<CGedPtr>;

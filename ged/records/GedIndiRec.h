@@ -8,13 +8,37 @@
 #include "cmn/dates/CmnDate.h"
 #include "ged/dates/GedDate.h"
 #include "ged/records/GedRec.h"
-#include "ged/structs/GedStructureLists.h"
+#include "ged/doc/GedNodeList.h"
+#include "ged/structs/CmnHoldPtr.h"
+#include "ged/structs/GedPtr.h"
+#include "ged/structs/GedStructures.h"
+#include "ged/structs/GedValueNodePair.h"
 
 #include <QList>
 #include <QPair>
 #include <QString>
 
-class CExportIndividualsOptions;
+class CGedAddressStructure;
+class CGedAssociationStructure;
+class CGedChangeDate;
+class CGedChildToFamilyLink;
+class CGedFamEventStructure;
+class CGedIndiAttributeStructure;
+class CGedIndiEventStructure;
+class CGedLdsStructure;
+class CGedMultimediaItem;
+class CGedMultimediaLink;
+class CGedNoteStructure;
+class CGedNoteStructures;
+class CGedPersonalNameStructure;
+class CGedSourceCitation;
+class CGedSourceEvent;
+class CGedSourceRepositoryCitation;
+class CGedSpouseToFamilyLink;
+class CGedTime;
+class CGedUserReferenceStructure;
+class CGedEventStructure;
+
 class CGedFamRec;
 class CGedSubmRec;
 
@@ -151,7 +175,8 @@ public:
     // Export support.
     void MarkDescendantsPrivatized();
     void MarkDescendantsExcluded();
-    void Privatize(CExportIndividualsOptions const& options);
+    // Reduces a privatised individual to its structural links and a name
+    // written by the privatisation method (0 to 5).
     void Privatize(int nMethod);
     bool IsPrivatized() const { return m_fPrivatized; }
     void SetPrivatized(bool fPrivatized) { m_fPrivatized = fPrivatized; }

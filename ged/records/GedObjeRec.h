@@ -6,7 +6,32 @@
 // change date.
 
 #include "ged/records/GedRec.h"
-#include "ged/structs/GedStructureLists.h"
+#include "ged/doc/GedNodeList.h"
+#include "ged/structs/CmnHoldPtr.h"
+#include "ged/structs/GedPtr.h"
+#include "ged/structs/GedStructures.h"
+#include "ged/structs/GedValueNodePair.h"
+
+class CGedAddressStructure;
+class CGedAssociationStructure;
+class CGedChangeDate;
+class CGedChildToFamilyLink;
+class CGedFamEventStructure;
+class CGedIndiAttributeStructure;
+class CGedIndiEventStructure;
+class CGedLdsStructure;
+class CGedMultimediaItem;
+class CGedMultimediaLink;
+class CGedNoteStructure;
+class CGedNoteStructures;
+class CGedPersonalNameStructure;
+class CGedSourceCitation;
+class CGedSourceEvent;
+class CGedSourceRepositoryCitation;
+class CGedSpouseToFamilyLink;
+class CGedTime;
+class CGedUserReferenceStructure;
+class CGedEventStructure;
 
 class CGedObjeRec : public CGedRec
 {

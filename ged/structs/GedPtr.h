@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ged/doc/GedRecFlag.h"
+#include "ged/records/GedRecFlags.h"
 
 #include <QString>
 

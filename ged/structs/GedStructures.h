@@ -7,37 +7,44 @@
 #include <QStringList>
 #include <QVector>
 
+#include <type_traits>
+
 class CGed;
 
 // The comma-separated tag lists of the structure kinds; a list takes the
 // nodes whose tag is one of its kind's tags.
-extern char const s_acNOTE[];
-extern char const s_acOBJE[];
-extern char const s_acSOUR[];
-extern char const s_acREFN[];
-extern char const s_acFAMEVENTNODES[];
-extern char const s_acSLGS[];
-extern char const s_acNAME[];
-extern char const s_acINDIEVENTS[];
-extern char const s_acINDIATTRIBUTES[];
-extern char const s_acLDSINDIVIDUALORDINANCES[];
-extern char const s_acFAMC[];
-extern char const s_acFAMS[];
-extern char const s_acASSO[];
-extern char const s_acEVEN[];
-extern char const s_acREPO[];
+extern char const s_acNOTE[5];
+extern char const s_acOBJE[5];
+extern char const s_acSOUR[5];
+extern char const s_acREFN[5];
+extern char const s_acFAMEVENTNODES[59];
+extern char const s_acSLGS[5];
+extern char const s_acNAME[5];
+extern char const s_acINDIEVENTS[114];
+extern char const s_acINDIATTRIBUTES[68];
+extern char const s_acLDSINDIVIDUALORDINANCES[20];
+extern char const s_acFAMC[5];
+extern char const s_acFAMS[5];
+extern char const s_acASSO[5];
+extern char const s_acEVEN[5];
+extern char const s_acREPO[5];
 // Matches no GEDCOM tag: multimedia items are made by their link or record.
-extern char const s_acDUMMYNODE_FORMULTIMEDIAITEMONLY[];
+extern char const s_acDUMMYNODE_FORMULTIMEDIAITEMONLY[6];
 
 // Splits a comma-separated tag list once per kind.
 QStringList GedSplitStructureTags(char const* pacTags);
 
 // All substructures of one kind under one record or structure, in file order,
 // each kept with the node it was read from. The list owns its structures;
-// copies are deep and share the nodes.
-template <class T, char const* TAGS>
+// copies are deep and share the nodes. TAGS is the address of the kind's tag
+// list, as in TGedStructures<CGedNoteStructure, &s_acNOTE>.
+template <class T, auto TAGS>
 class TGedStructures
 {
+    static_assert(std::is_pointer<decltype(TAGS)>::value
+                      && std::is_array<typename std::remove_pointer<decltype(TAGS)>::type>::value,
+                  "name the tag list by its address: &s_acTAG");
+
 public:
     typedef TGedValueNodePair<T*> Element;
     typedef typename QVector<Element>::const_iterator const_iterator;
@@ -60,7 +67,7 @@ public:
         if (s_fInit)
             return;
         s_fInit = true;
-        s_asTags = GedSplitStructureTags(TAGS);
+        s_asTags = GedSplitStructureTags(*TAGS);
     }
     static QStringList const& NodeTags()
     {

@@ -1,4 +1,7 @@
 #include "cmn/core/CmnAppInfo.h"
+#include "cmn/core/CmnText.h"
+#include "cmn/dates/CmnDate.h"
+#include "cmn/widgets/CmnHighlight.h"
 
 #include <QtTest>
 
@@ -17,7 +20,11 @@ private slots:
     void installDerivesSiteOnlyWhenEmpty_data();
     void installDerivesSiteOnlyWhenEmpty();
     void installSetsApplicationIdentity();
+    void installRegistersVariantTypes();
     void resourcesAndTexts();
+    void installSetsDefaultDateInputFormat();
+    void documentSettingsName_data();
+    void documentSettingsName();
     void dateInputFormatFollowsLocaleOrder_data();
     void dateInputFormatFollowsLocaleOrder();
 };
@@ -145,6 +152,34 @@ void TestAppInfo::installSetsApplicationIdentity()
              QStringLiteral("http://www.") + info.m_strMakerDomain + QStringLiteral("/kinloom"));
 }
 
+template <typename T>
+T ThroughStream(T const& value)
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_15);
+        out << QVariant::fromValue(value);
+    }
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_5_15);
+    QVariant variant;
+    in >> variant;
+    return variant.value<T>();
+}
+
+void TestAppInfo::installRegistersVariantTypes()
+{
+    CCmnAppInfo().InstallAsGlobal();
+    QVERIFY(QMetaType::type("CCmnDate") != QMetaType::UnknownType);
+    QVERIFY(QMetaType::type("CCmnHighlight") != QMetaType::UnknownType);
+
+    CCmnHighlight highlight;
+    highlight.m_fBold = true;
+    highlight.m_colorText = Qt::red;
+    QVERIFY(ThroughStream(highlight) == highlight);
+}
+
 void TestAppInfo::resourcesAndTexts()
 {
     CCmnAppInfo info;
@@ -160,6 +195,35 @@ void TestAppInfo::resourcesAndTexts()
     QCOMPARE(info.PreferencesName(true), QStringLiteral("Preferences"));
     QCOMPARE(info.PreferencesName(false), QStringLiteral("Preferences"));
     QCOMPARE(CmnUpdateReminderKey(), QStringLiteral("updatereminder"));
+}
+
+void TestAppInfo::installSetsDefaultDateInputFormat()
+{
+    s_strCmnDefaultDateInputFormat.clear();
+    CCmnAppInfo().InstallAsGlobal();
+    QCOMPARE(s_strCmnDefaultDateInputFormat,
+             CmnDateInputFormatForLocaleFormat(CmnSystemLocale()->dateFormat(QLocale::ShortFormat)));
+}
+
+void TestAppInfo::documentSettingsName_data()
+{
+    QTest::addColumn<QString>("noun");
+    QTest::addColumn<bool>("plain");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("plain file") << "File" << true << "Settings";
+    QTest::newRow("file, not plain") << "file" << false << "File Settings";
+    QTest::newRow("GEDCOM file") << "GEDCOM file" << true << "Gedcom File Settings";
+}
+
+void TestAppInfo::documentSettingsName()
+{
+    QFETCH(QString, noun);
+    QFETCH(bool, plain);
+    QFETCH(QString, name);
+    CCmnAppInfo info;
+    info.m_strDocumentNoun = noun;
+    QCOMPARE(info.DocumentSettingsName(plain), name);
 }
 
 void TestAppInfo::dateInputFormatFollowsLocaleOrder_data()

@@ -23,7 +23,7 @@ struct CProbe
 int CProbe::s_nAlive = 0;
 
 char const s_acPROBE[] = "MARR,ENGA,CENS";
-typedef TGedStructures<CProbe, s_acPROBE> CProbes;
+typedef TGedStructures<CProbe, &s_acPROBE> CProbes;
 
 QStringList Tags(CProbes const& probes)
 {
@@ -133,12 +133,12 @@ void TestLoaderStructLists::holderCopiesAndReplaces()
 
 void TestLoaderStructLists::tagListsSplitOnce()
 {
-    typedef TGedStructures<CProbe, s_acINDIEVENTS> CEvents;
+    typedef TGedStructures<CProbe, &s_acINDIEVENTS> CEvents;
     QCOMPARE(CEvents::NodeTags().size(), 23);
     QCOMPARE(CEvents::NodeTags().first(), QStringLiteral("BIRT"));
-    QCOMPARE((TGedStructures<CProbe, s_acFAMEVENTNODES>::NodeTags().size()), 12);
-    QCOMPARE((TGedStructures<CProbe, s_acINDIATTRIBUTES>::NodeTags().size()), 14);
-    QCOMPARE((TGedStructures<CProbe, s_acDUMMYNODE_FORMULTIMEDIAITEMONLY>::NodeTags()), QStringList{"DUMMY"});
+    QCOMPARE((TGedStructures<CProbe, &s_acFAMEVENTNODES>::NodeTags().size()), 12);
+    QCOMPARE((TGedStructures<CProbe, &s_acINDIATTRIBUTES>::NodeTags().size()), 14);
+    QCOMPARE((TGedStructures<CProbe, &s_acDUMMYNODE_FORMULTIMEDIAITEMONLY>::NodeTags()), QStringList{"DUMMY"});
 }
 
 QTEST_APPLESS_MAIN(TestLoaderStructLists)

@@ -1,0 +1,153 @@
+#pragma once
+
+// Member definitions of TRef and TRefsCollection, instantiated once per kind
+// of reference with the kind's TRefKind.
+
+#include "cmn/core/CmnText.h"
+#include "cmn/html/CmnHtmlElements.h"
+#include "ged/format/RefsCollection.h"
+
+#include <QSet>
+#include <QUrl>
+#include <algorithm>
+
+// What differs between the kinds of reference: key of an item, anchor
+// letter, numbering style, jump class and jump label.
+template <typename T>
+struct TRefKind;
+
+template <typename T>
+QString TRef<T>::TargetNumberStringHelper(int nNumber, int nStyle)
+{
+    return GedFootnoteNumberText(nNumber, nStyle);
+}
+
+template <typename T>
+QString TRef<T>::AnchorLetter()
+{
+    return TRefKind<T>::Letter();
+}
+
+template <typename T>
+QString TRef<T>::TargetNumberString(CGed const& ged) const
+{
+    return GedFootnoteNumberText(m_nTargetIndex + 1, TRefKind<T>::Numbering(ged));
+}
+
+template <typename T>
+CCmnHtml TRef<T>::FootnoteLabelHTML(CGed const& ged) const
+{
+    return CCmnHtml::FromText(TargetNumberString(ged) + QLatin1Char('.'));
+}
+
+template <typename T>
+CCmnHtml TRef<T>::JumpLabelHTML(CGed const& ged) const
+{
+    return CCmnHtml::FromText(TargetNumberString(ged));
+}
+
+template <typename T>
+QString TRef<T>::AnchorName(QString const& strAnchorPrefix) const
+{
+    return strAnchorPrefix + TRefKind<T>::Letter() + QString::number(m_nTargetIndex + 1);
+}
+
+template <typename T>
+CCmnHtml TRef<T>::IntraPageJumpHTML(CGed const& ged, QString const& strAnchorPrefix) const
+{
+    // A bare fragment: the footnote row is on the page that shows the mark,
+    // also when the page was built earlier and cached.
+    QString const strHref = QLatin1Char('#')
+        + QString::fromLatin1(QUrl::toPercentEncoding(AnchorName(strAnchorPrefix)));
+    return H_a(strHref, TRefKind<T>::JumpContent(*this, ged));
+}
+
+template <typename T>
+void TRefsCollection<T>::AddRefFrom(CRefContext const& context, T const* pItem)
+{
+    int const r = m_refs.size();
+    TRef<T> ref(context, pItem);
+    QString const strKey = TRefKind<T>::Key(pItem);
+    int t = -1;
+    if (!strKey.isEmpty())
+    {
+        auto it = m_index.constFind(strKey);
+        if (it != m_index.constEnd())
+            t = it.value();
+    }
+    if (t >= 0)
+        m_targets[t].m_anRefs.append(r);
+    else
+    {
+        t = m_targets.size();
+        m_targets.append(CRefTarget(r));
+        if (!strKey.isEmpty())
+            m_index.insert(strKey, t);
+    }
+    ref.m_nTargetIndex = t;
+    m_refs.append(ref);
+}
+
+template <typename T>
+CRefsIntraPageJumps TRefsCollection<T>::RetrieveNewIntraPageJumps(CGed const& ged, QString const& strAnchorPrefix)
+{
+    CRefsIntraPageJumps jumps;
+    if (m_nRetrieved >= m_refs.size())
+        return jumps;
+    QSet<int> seen;
+    int const nStyle = TRefKind<T>::Numbering(ged);
+    QString const strKeyPrefix = strAnchorPrefix + TRefKind<T>::Letter();
+    while (m_nRetrieved < m_refs.size())
+    {
+        TRef<T> const& ref = m_refs.at(m_nRetrieved++);
+        int const t = ref.m_nTargetIndex;
+        if (seen.contains(t))
+            continue;
+        seen.insert(t);
+        jumps.Add(strKeyPrefix + CmnZeroPadded(t, 8), GedFootnoteNumberText(t + 1, nStyle),
+                  TRefKind<T>::JumpClass(ref.IntraPageJumpHTML(ged, strAnchorPrefix)));
+    }
+    return jumps;
+}
+
+template <typename T>
+QList<CRefContextElt> TRefsCollection<T>::BuildReferrerList(CRefTarget const& target, bool fOmitLast) const
+{
+    QHash<QString, QPair<int, int>> paths; // path -> (count, first reference)
+    QStringList asPaths;
+    for (int r : target.m_anRefs)
+    {
+        QString const strPath = m_refs.at(r).m_context.JoinedLabels(fOmitLast);
+        if (strPath.isEmpty())
+            continue;
+        auto it = paths.find(strPath);
+        if (it != paths.end())
+            ++it.value().first;
+        else
+        {
+            paths.insert(strPath, qMakePair(1, r));
+            asPaths.append(strPath);
+        }
+    }
+    std::sort(asPaths.begin(), asPaths.end());
+    QList<CRefContextElt> result;
+    result.reserve(asPaths.size());
+    for (QString const& strPath : qAsConst(asPaths))
+    {
+        QPair<int, int> const& v = paths[strPath];
+        CRefContextElt elt = m_refs.at(v.second).m_context.Flatten(fOmitLast);
+        elt.m_nCount = v.first;
+        result.append(elt);
+    }
+    return result;
+}
+
+template <typename T>
+void TRefsCollection<T>::clear()
+{
+    m_refs.clear();
+    m_index.clear();
+    m_targets.clear();
+    m_nRetrieved = 0;
+}
+

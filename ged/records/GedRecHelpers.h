@@ -1,0 +1,107 @@
+#pragma once
+
+// Small helpers shared by the record classes: taking a record's lines out
+// of its working node list into held values, and handing held values and
+// pointer lists back to a node visitor.
+
+#include "ged/doc/GedNodeList.h"
+#include "ged/doc/GedNodeVisitor.h"
+#include "ged/records/GedRecFlags.h"
+#include "ged/structs/CmnHoldPtr.h"
+#include "ged/structs/GedPtr.h"
+#include "ged/structs/GedValueNodePair.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class CGed;
+class CGedChangeDate;
+class CGedNode;
+class CGedRec;
+
+// The first value line of a node, trimmed; empty for a node without value.
+QString GedRecNodeValue(CGedNode const* pNode);
+
+// All value lines with trailing blanks removed and blank lines at both ends dropped.
+QStringList GedRecNodeTextLines(CGedNode const* pNode);
+
+// Removes and returns the first node of the list with exactly that tag, or null.
+CGedNode* GedRecTakeNode(CGedNodeList& list, QString const& strTag);
+
+// Each takes the first node with the tag into the holder; the holder stays
+// empty when the list has none.
+CGedNode* GedRecTakeText(CGedNodeList& list, QString const& strTag, TCmnHoldPtr<TGedValueNodePair<QString> >& holder);
+CGedNode* GedRecTakeLines(CGedNodeList& list, QString const& strTag,
+                          TCmnHoldPtr<TGedValueNodePair<QStringList> >& holder);
+CGedNode* GedRecTakePointer(CGedNodeList& list, QString const& strTag, EGedRecFlags kind,
+                            TCmnHoldPtr<TGedValueNodePair<CGedPtr> >& holder);
+CGedNode* GedRecTakeChangeDate(CGedNodeList& list, TCmnHoldPtr<TGedValueNodePair<CGedChangeDate> >& holder);
+
+// Takes every node with the tag, in list order, as a pointer of that kind.
+void GedRecTakePointers(CGedNodeList& list, QString const& strTag, EGedRecFlags kind,
+                        QList<TGedValueNodePair<CGedPtr> >& pointers);
+
+// The record a pointer names when it exists in the document with the pointer's kind.
+CGedRec* GedRecResolve(CGed const* pGed, CGedPtr const& ptr);
+
+// Drops every pointer whose cross-reference is empty or no longer resolves.
+void GedRecRemoveDanglingPointers(CGed const* pGed, QList<TGedValueNodePair<CGedPtr> >& pointers);
+void GedRecRemoveDanglingPointer(CGed const* pGed, TCmnHoldPtr<TGedValueNodePair<CGedPtr> >& holder);
+
+// Keeps in an export the record a link names.
+void GedRecKeepLinkedRecord(CGed const* pGed, CGedPtr const& ptr);
+
+template<class TList>
+void GedRecKeepNoteRecords(CGed const* pGed, TList const& notes)
+{
+    for (auto const& pair : notes)
+        GedRecKeepLinkedRecord(pGed, pair.m_value->m_ptrNote);
+}
+
+template<class TList>
+void GedRecKeepSourceRecords(CGed const* pGed, TList const& citations)
+{
+    for (auto const& pair : citations)
+        GedRecKeepLinkedRecord(pGed, pair.m_value->m_ptrSource);
+}
+
+template<class TList>
+void GedRecKeepObjectRecords(CGed const* pGed, TList const& links)
+{
+    for (auto const& pair : links)
+        GedRecKeepLinkedRecord(pGed, pair.m_value->m_ptrObject);
+}
+
+// Visiting: a held value as its line with all it holds, at the level.
+template<class T>
+void GedRecVisitHeld(CGedNodeVisitor* pVisitor, int nLevel, TCmnHoldPtr<TGedValueNodePair<T> > const& holder)
+{
+    if (holder.get() && holder.get()->m_pNode)
+        pVisitor->VisitNodeHierarchy(nLevel, holder.get()->m_pNode, QString());
+}
+
+void GedRecVisitPointers(CGedNodeVisitor* pVisitor, int nLevel, QList<TGedValueNodePair<CGedPtr> > const& pointers);
+
+// Each structure of a list through its own visit, with the node kept beside it.
+template<class TList>
+void GedRecVisitStructures(CGedNodeVisitor* pVisitor, int nLevel, TList const& list)
+{
+    for (auto const& pair : list)
+        pair.m_value->VisitNodeHierarchy(pair.m_pNode, nLevel, pVisitor);
+}
+
+// Each structure of a list given the prune code.
+template<class TList>
+void GedRecPruneStructures(CGed const* pGed, TList& list, int const& nCode)
+{
+    for (auto& pair : list)
+        pair.m_value->PruneForExport(*pGed, nCode);
+}
+
+template<class TList>
+void GedRecPruneCitations(CGed const* pGed, TList& list, int const& nCode)
+{
+    for (auto& pair : list)
+        pair.m_value->ApplyExportPruning(*pGed, nCode);
+}
