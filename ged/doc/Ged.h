@@ -15,6 +15,9 @@ class CGedHeadRec;
 class CGedNode;
 class CGedNodeVisitor;
 class CGedRec;
+class CClassicWebPageQueryArgs;
+class CCmnHtml;
+class CCmnHtmlTagAttrs;
 class QTextCodec;
 
 // The open GEDCOM document: the node tree read from the file, the records built
@@ -65,6 +68,15 @@ public:
 
     QString NewUniqueID();
     void SetPageAnchors(QMap<QString, QString> const& mapAnchors);
+
+    // Links and pictures of generated pages (ged/pages/GedLinks.cpp).
+    static QString H_InternalTarget(QString const& strTarget);
+    CCmnHtml H_a(QString const& strKey, CClassicWebPageQueryArgs const& args, CCmnHtml const& content) const;
+    CCmnHtml H_a(CCmnHtmlTagAttrs const& attrs, QString const& strKey, CClassicWebPageQueryArgs const& args,
+                 CCmnHtml const& content) const;
+    CCmnHtml H_a(CCmnHtmlTagAttrs const& attrs, QString const& strTarget, CCmnHtml const& content) const;
+    CCmnHtml H_a(QString const& strTarget, CCmnHtml const& content) const;
+    CCmnHtml H_img(CCmnHtmlTagAttrs const& attrs) const;
 
     // Identity of the file.
     QString m_strTitle;

@@ -20,7 +20,7 @@ int SmallThumbnailExtent(CGed const& ged);
 int LargeThumbnailExtent(CGed const& ged);
 QString LinkedItemsThumbnailWidth(CGed const& ged);
 QString ItemDetailsThumbnailWidth(CGed const& ged);
-int DateFormat(CGed const& ged);
+QString DateFormat(CGed const& ged);
 
 // Title of a GEDCOM event or attribute tag; empty when the tag has none.
 QString TagTitle(CGed const& ged, QString const& strTag);

@@ -37,6 +37,18 @@ struct THasAddFootnoteRefs<T, std::void_t<decltype(std::declval<T const&>().AddF
 };
 }
 
+// The structures of a structure list, in list order.
+template <class TList>
+auto GedStructurePointers(TList const& list)
+{
+    using T = std::remove_pointer_t<decltype(list.at(0).m_value)>;
+    QList<T const*> result;
+    result.reserve(list.size());
+    for (auto const& element : list)
+        result.append(element.m_value);
+    return result;
+}
+
 class CFormatter
 {
 public:

@@ -26,4 +26,5 @@ struct TRefKind<CGedPtr>
     static CCmnHtml JumpContent(TRef<CGedPtr> const& ref, CGed const& ged) { return ref.JumpLabelHTML(ged); }
 };
 
+template class TRef<CGedPtr>;
 template class TRefsCollection<CGedPtr>;

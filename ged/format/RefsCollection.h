@@ -97,4 +97,5 @@ extern template class TRef<CGedNoteStructure>;
 extern template class TRefsCollection<CGedSourceCitation>;
 extern template class TRefsCollection<CGedMultimediaLink>;
 extern template class TRefsCollection<CGedNoteStructure>;
+extern template class TRef<CGedPtr>;
 extern template class TRefsCollection<CGedPtr>;

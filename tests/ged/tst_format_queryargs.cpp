@@ -1,5 +1,7 @@
 // Page link arguments: encoding into the page path and back.
 
+#include "cmn/html/CmnHtml.h"
+#include "ged/doc/Ged.h"
 #include "ged/pages/ClassicWebPageQueryArgs.h"
 
 #include <QUrl>
@@ -20,6 +22,8 @@ private slots:
     void roundTripHostileValues_data();
     void roundTripHostileValues();
     void setAddRemove();
+    void documentLinks_data();
+    void documentLinks();
 };
 
 void TestFormatQueryArgs::encode_data()
@@ -101,6 +105,28 @@ void TestFormatQueryArgs::setAddRemove()
     args.RemoveAll(QStringLiteral("k"));
     QVERIFY(args.isEmpty());
     QVERIFY(args.Value(QStringLiteral("k")).isEmpty());
+}
+
+void TestFormatQueryArgs::documentLinks_data()
+{
+    QTest::addColumn<TPairs>("pairs");
+    QTest::addColumn<QString>("href");
+    QTest::newRow("no arguments") << TPairs() << "myp://myp/index";
+    QTest::newRow("record with fragment") << TPairs{{"id", "I1"}, {"frag", "c3"}} << "myp://myp/index_bid_I1_#c3";
+    QTest::newRow("hostile cross-reference")
+        << TPairs{{"id", "x' onerror='y"}} << "myp://myp/index_bid_x%27%20onerror%3D%27y_";
+}
+
+void TestFormatQueryArgs::documentLinks()
+{
+    QFETCH(TPairs, pairs);
+    QFETCH(QString, href);
+    CGed ged;
+    CClassicWebPageQueryArgs args;
+    for (auto const& pair : pairs)
+        args.Add(pair.first, pair.second);
+    QCOMPARE(ged.H_a(QStringLiteral("index"), args, CCmnHtml::FromText("t")).m_strHtml,
+             QStringLiteral("<a href='%1'>t</a>").arg(href));
 }
 
 QTEST_GUILESS_MAIN(TestFormatQueryArgs)

@@ -1,0 +1,41 @@
+// Links and pictures of generated pages.
+
+#include "ged/doc/Ged.h"
+
+#include "cmn/html/CmnHtml.h"
+#include "cmn/html/CmnHtmlElements.h"
+#include "ged/pages/ClassicWebPageQueryArgs.h"
+
+#include <QUrl>
+
+QString CGed::H_InternalTarget(QString const& strTarget)
+{
+    return QStringLiteral("myp://myp/") + strTarget;
+}
+
+CCmnHtml CGed::H_a(QString const& strKey, CClassicWebPageQueryArgs const& args, CCmnHtml const& content) const
+{
+    return H_a(CCmnHtmlTagAttrs(), strKey, args, content);
+}
+
+CCmnHtml CGed::H_a(CCmnHtmlTagAttrs const& attrs, QString const& strKey, CClassicWebPageQueryArgs const& args,
+                   CCmnHtml const& content) const
+{
+    // Page keys are program words; encoded all the same, like the arguments.
+    return H_a(attrs, QString::fromLatin1(QUrl::toPercentEncoding(strKey, "-")) + args.Encode(), content);
+}
+
+CCmnHtml CGed::H_a(CCmnHtmlTagAttrs const& attrs, QString const& strTarget, CCmnHtml const& content) const
+{
+    return ::H_a(attrs, H_InternalTarget(strTarget), content);
+}
+
+CCmnHtml CGed::H_a(QString const& strTarget, CCmnHtml const& content) const
+{
+    return H_a(CCmnHtmlTagAttrs(), strTarget, content);
+}
+
+CCmnHtml CGed::H_img(CCmnHtmlTagAttrs const& attrs) const
+{
+    return H_EmptyTag(attrs, QStringLiteral("img"));
+}
