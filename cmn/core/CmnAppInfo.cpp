@@ -138,6 +138,18 @@ QString CCmnAppInfo::ApplicationTitleWithoutSpaces() const
     return str;
 }
 
+QString CCmnAppInfo::SidecarFileName(QString const& strDocumentPath) const
+{
+    if (strDocumentPath.isEmpty())
+        return QString();
+    // Only a "." of the file name itself starts the suffix, never one in a folder name.
+    const int nNameStart = strDocumentPath.lastIndexOf(QLatin1Char('/')) + 1;
+    const int nDot = strDocumentPath.lastIndexOf(QLatin1Char('.'));
+    const QString strBase = nDot >= nNameStart ? strDocumentPath.left(nDot) : strDocumentPath;
+    const QString strSidecar = strBase + QLatin1Char('.') + m_strApplicationNameLower;
+    return strSidecar == strDocumentPath ? QString() : strSidecar;
+}
+
 CCmnAppInfo* CmnAppInfo()
 {
     static CCmnAppInfo s_appInfo;
