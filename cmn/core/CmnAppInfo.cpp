@@ -87,6 +87,7 @@ void CCmnAppInfo::InstallAsGlobal()
     // Both travel in variants and through the settings store.
     qRegisterMetaType<CCmnDate>("CCmnDate");
     qRegisterMetaTypeStreamOperators<CCmnDate>("CCmnDate");
+    qRegisterMetaTypeStreamOperators<CCmnDate>("CCmnDate");
     qRegisterMetaType<CCmnHighlight>("CCmnHighlight");
     qRegisterMetaTypeStreamOperators<CCmnHighlight>("CCmnHighlight");
 }

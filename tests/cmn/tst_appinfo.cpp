@@ -176,6 +176,12 @@ void TestAppInfo::installRegistersVariantTypes()
     QVERIFY(QMetaType::type("CCmnDate") != QMetaType::UnknownType);
     QVERIFY(QMetaType::type("CCmnHighlight") != QMetaType::UnknownType);
 
+    CCmnDate date;
+    QVERIFY(date.SetFromDayMonthYear(15, 5, 2018, false));
+    const CCmnDate dateBack = ThroughStream(date);
+    QCOMPARE(dateBack.FirstDayNumber(), date.FirstDayNumber());
+    QCOMPARE(dateBack.SecondWord(), date.SecondWord());
+
     CCmnHighlight highlight;
     highlight.m_fBold = true;
     highlight.m_colorText = Qt::red;
