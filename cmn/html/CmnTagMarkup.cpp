@@ -282,26 +282,26 @@ SCmnTagMarkupNames CmnTagMarkupNames(QString const& strMarkup)
 
 QStringList CmnSplitOutsideQuotes(QString const& strText, QChar separator)
 {
-    QStringList asPieces;
-    QString strPiece;
+    QStringList asChunks;
+    QString strChunk;
     bool bInApostrophes = false;
     bool bInQuotes = false;
     for (QChar c : strText) {
         if (c == separator && !bInApostrophes && !bInQuotes) {
-            if (!strPiece.isEmpty())
-                asPieces.append(strPiece);
-            strPiece.clear();
+            if (!strChunk.isEmpty())
+                asChunks.append(strChunk);
+            strChunk.clear();
             continue;
         }
         if (c == QLatin1Char('\'') && !bInQuotes)
             bInApostrophes = !bInApostrophes;
         else if (c == QLatin1Char('"') && !bInApostrophes)
             bInQuotes = !bInQuotes;
-        strPiece += c;
+        strChunk += c;
     }
-    if (!strPiece.isEmpty())
-        asPieces.append(strPiece);
-    return asPieces;
+    if (!strChunk.isEmpty())
+        asChunks.append(strChunk);
+    return asChunks;
 }
 
 QStringList CmnTrimmedItems(QStringList const& asItems, bool bKeepEmpty)

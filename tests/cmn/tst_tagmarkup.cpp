@@ -124,7 +124,7 @@ void TestTagMarkup::splitOutsideQuotes_data()
         << "a 'b c' \"d e\" f" << QStringList({ "a", "'b c'", "\"d e\"", "f" });
     QTest::newRow("other quote inside a stretch does not toggle")
         << "'x \" y' z" << QStringList({ "'x \" y'", "z" });
-    QTest::newRow("empty pieces dropped") << "  a   b  " << QStringList({ "a", "b" });
+    QTest::newRow("runs of separators give no empty items") << "  a   b  " << QStringList({ "a", "b" });
     QTest::newRow("unclosed quote runs to the end") << "a 'b c" << QStringList({ "a", "'b c" });
 }
 

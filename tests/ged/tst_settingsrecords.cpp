@@ -11,6 +11,7 @@
 #include "ged/settings/FamilyChartSettings.h"
 #include "ged/settings/FootnoteStyles.h"
 #include "ged/settings/IndiChronSettings.h"
+#include "ged/settings/MainMenuItem.h"
 #include "ged/settings/MiscAdvSettings.h"
 #include "ged/settings/MiscColors.h"
 #include "ged/settings/MiscSettings.h"
@@ -18,6 +19,7 @@
 #include "ged/settings/PedChartSettings.h"
 #include "ged/settings/RecordTabs.h"
 #include "ged/settings/RefsStyles.h"
+#include "ged/settings/Report.h"
 #include "ged/settings/SystemSettings.h"
 
 #include "cmn/core/CmnAppInfo.h"
@@ -268,6 +270,28 @@ private slots:
                    + Colours("unknownsexcolours", "#000000", "#FFF6BD") + Border("unknownsexborder", "#000000")
                    + Colours("highlightcolours", "#633D3E", "#EFE5E5") + Border("highlightborder", "#633D3E")
                    + Details("parentsdetails") + Details("childrendetails");
+        QTest::newRow("report")
+            << MakeCase<CReport>()
+            << QStringList{"id=", "title=", "autotitle=true", "includeonmenu=true", "type=2", "ordering=0",
+                           "ancestornumbering=2", "descendantnumbering=2", "othernumbering=0", "ngens=4",
+                           "narrativekind=2", "narrativeincludesspouseinfo=true",
+                           "narrativeincludesparentinfo=true", "narrativeincludesevents=true",
+                           "narrativeincludeschildsummary=true", "narrativeincludesfamilyrecordlinks=false",
+                           "narrativeincludesindividualrecordlinks=false", "singleparagraphnarrative=false",
+                           "includethumbnail=true", "thumbnailwidth=10", "includeschronology=false",
+                           "includesevents=false", "includesattributes=false", "includeldsordinances=false",
+                           "includefamilyasachildchart=false", "includefamiliesasaspousecharts=false",
+                           "includepedigreechart=false", "includedescendantchart=false", "includedetails=false",
+                           "footnoteskind=2"};
+        QTest::newRow("main-menu item")
+            << MakeCase<CMainMenuItem>()
+            << QStringList{"enabled=true", "id=", "title=", "includeinscreenjumpbar=false", "jumpbartitle=",
+                           "style=", "hascounts=true", "includesmissingstemsinsimplejumptables=true",
+                           "targetsbeneathentries=true", "nnumcolumns=3", "targetsingular=", "targetplural=",
+                           "entrysingular=", "entryplural=", "colid=false", "colthumbnails=false", "collink=false",
+                           "coldob=true", "colpob=true", "coldod=false", "colspouse=true", "coldom=false",
+                           "colpom=false", "colchildren=false", "hasallspouses=true", "hassplitnames=true",
+                           "hasreverseordersorting=true", "otheritemsingular=", "otheritemplural="};
     }
 
     // Storing writes exactly the keys of the record, holding its defaults.
