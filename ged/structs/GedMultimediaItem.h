@@ -9,6 +9,10 @@
 #include <QString>
 
 class CFormatter;
+class CGed;
+class CRefContext;
+class CRefsCollectParams;
+class CRefsHelper;
 class CRefsIntraPageJumps;
 
 class CGedMultimediaItem
@@ -24,6 +28,9 @@ public:
 
     // Items have no line of their own; the list code asks every element for a tag.
     QString const& NodeTag() const;
+
+    // Items hold no references.
+    void CollectRefs(CGed const&, CRefContext const&, CRefsHelper*, CRefsCollectParams const&) const {}
 
     // Formatting, defined with the formatter.
     CFormattedOutput Format(CFormatter const& formatter, CRefsIntraPageJumps const& jumps) const;

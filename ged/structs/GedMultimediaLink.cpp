@@ -1,6 +1,7 @@
 #include "ged/structs/GedMultimediaLink.h"
 
 #include "ged/doc/GedNodeVisitor.h"
+#include "ged/structs/GedStructUtil.h"
 #include "ged/doc/GedTags.h"
 
 CGedMultimediaLink::CGedMultimediaLink(CGedNode const& node)
@@ -94,4 +95,9 @@ void CGedMultimediaLink::VisitNodeHierarchy(CGedNode const* pNode, int nLevel, C
     VisitFirstWhole(pVisitor, nLevel + 1, rest, g_strTITL);
     pVisitor->VisitUnexpectedNodes(nLevel + 1, rest);
     pVisitor->EndVisit(nLevel);
+}
+
+void CGedMultimediaLink::KeepLinkedRecord(CGed const& ged) const
+{
+    GedKeepLinkedRecord(ged, m_ptrObject);
 }

@@ -29,6 +29,8 @@ public:
 
     QString const& NodeTag() const { return m_strTag; }
     bool IsViable(CGed const& ged) const;
+    // An export keeps the record the line points to.
+    void KeepLinkedRecord(CGed const& ged) const;
     // Sends the lines in the layout they were read in; what reading ignored
     // goes to the visitor as unexpected.
     void VisitNodeHierarchy(CGedNode const* pNode, int nLevel, CGedNodeVisitor* pVisitor) const;

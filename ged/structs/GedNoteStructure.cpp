@@ -25,3 +25,18 @@ void CGedNoteStructure::VisitNodeHierarchy(CGedNode const* pNode, int nLevel, CG
 {
     pVisitor->VisitNodeHierarchy(nLevel, pNode, QString());
 }
+
+void CGedNoteStructure::KeepLinkedRecord(CGed const& ged) const
+{
+    GedKeepLinkedRecord(ged, m_ptrNote);
+}
+
+void GedPruneNotes(TGedNoteList& notes, CGed const& ged, int nCode)
+{
+    if (nCode == 1)
+        notes.clear();
+    else if (nCode == 6)
+        notes.RemoveNonViable(ged);
+    else if (nCode == 7)
+        notes.KeepLinkedRecords(ged);
+}

@@ -26,6 +26,8 @@ public:
     QString const& NodeTag() const { return m_strTag; }
     // Kept by an export while its record exists, or while it carries its own text.
     bool IsViable(CGed const& ged) const;
+    // An export keeps the record the line points to.
+    void KeepLinkedRecord(CGed const& ged) const;
     // The NOTE line goes out whole, with everything below it.
     void VisitNodeHierarchy(CGedNode const* pNode, int nLevel, CGedNodeVisitor* pVisitor) const;
 
@@ -45,6 +47,12 @@ public:
 private:
     void InitFromNode(CGedNode const& node);
 };
+
+typedef TGedStructures<CGedNoteStructure, &s_acNOTE> TGedNoteList;
+
+// What a holder does with an export code to its notes: 1 drops them, 6 drops
+// those whose record is gone, 7 keeps the records they point to.
+void GedPruneNotes(TGedNoteList& notes, CGed const& ged, int nCode);
 
 // The notes of a source record's DATA, held as a list of their own.
 class CGedNoteStructures : public TGedStructures<CGedNoteStructure, &s_acNOTE>

@@ -64,13 +64,7 @@ QString CGedPlaceStructure::CompactNameHTML() const
 
 void CGedPlaceStructure::PruneForExport(CGed const& ged, int const& nCode)
 {
-    if (nCode == 1)
-        m_notes.clear();
-    else if (nCode == 6)
-        m_notes.RemoveNonViable(ged);
-    else if (nCode == 7)
-        for (auto const& element : m_notes)
-            GedKeepLinkedRecord(ged, element.m_value->m_ptrNote);
+    GedPruneNotes(m_notes, ged, nCode);
 }
 
 void CGedPlaceStructure::VisitNodeHierarchy(CGedNode const* pNode, int nLevel, CGedNodeVisitor* pVisitor) const
@@ -86,8 +80,7 @@ void CGedPlaceStructure::VisitNodeHierarchy(CGedNode const* pNode, int nLevel, C
         pVisitor->VisitUnexpectedNodes(nLevel + 2, m_apMapNodes);
         pVisitor->EndVisit(nLevel + 1);
     }
-    for (auto const& element : m_notes)
-        element.m_value->VisitNodeHierarchy(element.m_pNode, nLevel + 1, pVisitor);
+    m_notes.VisitElements(nLevel + 1, pVisitor);
     pVisitor->VisitUnexpectedNodes(nLevel + 1, m_nodes);
     pVisitor->EndVisit(nLevel);
 }

@@ -15,6 +15,7 @@
 #include <type_traits>
 
 class CGedMultimediaLink;
+class CGedNodeVisitor;
 class CGedNoteStructure;
 class CGedSourceCitation;
 
@@ -177,6 +178,20 @@ public:
         for (Element const& element : m_elements)
             if (pHelper->m_fEnabled)
                 RefsCollectionOf(pHelper).AddRefFrom(ElementContext(ged, context, *element.m_value), element.m_value);
+    }
+
+    // Sends every element, with its node, to the visitor at the level.
+    void VisitElements(int nLevel, CGedNodeVisitor* pVisitor) const
+    {
+        for (Element const& element : m_elements)
+            element.m_value->VisitNodeHierarchy(element.m_pNode, nLevel, pVisitor);
+    }
+
+    // Clears the excluded mark of every record the elements link to.
+    void KeepLinkedRecords(CGed const& ged) const
+    {
+        for (Element const& element : m_elements)
+            element.m_value->KeepLinkedRecord(ged);
     }
 
     int size() const { return m_elements.size(); }
