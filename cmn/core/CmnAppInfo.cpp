@@ -87,6 +87,7 @@ void CCmnAppInfo::InstallAsGlobal()
     // Both travel in variants and through the settings store.
     qRegisterMetaType<CCmnDate>("CCmnDate");
     qRegisterMetaTypeStreamOperators<CCmnDate>("CCmnDate");
+    qRegisterMetaTypeStreamOperators<CCmnDate>("CCmnDate");
     qRegisterMetaType<CCmnHighlight>("CCmnHighlight");
     qRegisterMetaTypeStreamOperators<CCmnHighlight>("CCmnHighlight");
 }
@@ -136,6 +137,18 @@ QString CCmnAppInfo::ApplicationTitleWithoutSpaces() const
     QString str = m_strApplicationTitle;
     str.remove(QLatin1Char(' '));
     return str;
+}
+
+QString CCmnAppInfo::SidecarFileName(QString const& strDocumentPath) const
+{
+    if (strDocumentPath.isEmpty())
+        return QString();
+    // Only a "." of the file name itself starts the suffix, never one in a folder name.
+    const int nNameStart = strDocumentPath.lastIndexOf(QLatin1Char('/')) + 1;
+    const int nDot = strDocumentPath.lastIndexOf(QLatin1Char('.'));
+    const QString strBase = nDot >= nNameStart ? strDocumentPath.left(nDot) : strDocumentPath;
+    const QString strSidecar = strBase + QLatin1Char('.') + m_strApplicationNameLower;
+    return strSidecar == strDocumentPath ? QString() : strSidecar;
 }
 
 CCmnAppInfo* CmnAppInfo()

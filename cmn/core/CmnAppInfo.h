@@ -35,6 +35,10 @@ public:
     QString DocumentSettingsName(bool bPlain) const;
     QString ShortTitledDocumentType() const;
     QString ApplicationTitleWithoutSpaces() const;
+    // The file beside a document that keeps its tags: the document's name
+    // without its last suffix, "." and the lower-case application name, in
+    // the document's folder. Empty when that would be the document itself.
+    QString SidecarFileName(QString const& strDocumentPath) const;
 
     QString m_strBuildDate;
     QString m_strMakerName;

@@ -140,10 +140,10 @@ bool CCmnDate::SetFromHebrewDayMonthYear(int day, int month, int year)
     if (year == 0)
         return false;
     if (month == 0) {
-        if (year < 1)
-            return false;
-        return SetRange(CmnHebrewToDayNumber(1, 1, year), qint64(CmnHebrewToDayNumber(1, 1, year + 1)) - 1,
-                        CmnCalendar_Hebrew);
+        // 0 for years out of range, so that year + 1 is only taken of a valid year.
+        const int first = year < 1 ? 0 : CmnHebrewToDayNumber(1, 1, year);
+        return first != 0
+               && SetRange(first, qint64(CmnHebrewToDayNumber(1, 1, year + 1)) - 1, CmnCalendar_Hebrew);
     }
     if (day != 0) {
         const int n = CmnHebrewToDayNumber(day, month, year);

@@ -10,7 +10,7 @@
 class QDataStream;
 
 // Calendar code held in the top four bits of a date's second word.
-enum ECmnCalendar {
+enum ECmnCalendar : int {
     CmnCalendar_None = 0,
     CmnCalendar_Gregorian = 1,
     CmnCalendar_GregorianDual = 2,
@@ -19,8 +19,9 @@ enum ECmnCalendar {
     CmnCalendar_Julian = 5
 };
 
-// Periods by which dates are grouped.
-enum ECmnDatePeriod {
+// Periods by which dates are grouped. Like every code set here it has a
+// fixed type, since stored or chosen codes may lie outside the set.
+enum ECmnDatePeriod : int {
     CmnDatePeriod_Century = 0,
     CmnDatePeriod_Decade = 1,
     CmnDatePeriod_HalfDecade = 2,

@@ -7,14 +7,14 @@
 
 class CCmnDate;
 
-enum ECmnDurationUnit {
+enum ECmnDurationUnit : int {
     CmnDurationUnit_Days = 0,
     CmnDurationUnit_Months = 1,
     CmnDurationUnit_Years = 2
 };
 
 // How much of a duration its text shows.
-enum ECmnDatePrecision {
+enum ECmnDatePrecision : int {
     CmnDatePrecision_YearsMonthsDays = 0,
     CmnDatePrecision_YearsMonths = 1,
     CmnDatePrecision_Years = 2

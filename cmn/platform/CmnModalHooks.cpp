@@ -15,6 +15,12 @@ int CCmnModalHooks::ExecMessageBox(QMessageBox* pBox)
     return pBox->exec();
 }
 
+QColor CCmnModalHooks::GetColor(QColor const& colorInitial, QWidget* pParent,
+                                QColorDialog::ColorDialogOptions options)
+{
+    return QColorDialog::getColor(colorInitial, pParent, QString(), options);
+}
+
 bool CCmnModalHooks::OpenUrl(QUrl const& url)
 {
     return QDesktopServices::openUrl(url);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColorDialog>
+
 class QMessageBox;
 class QUrl;
 
@@ -14,6 +16,10 @@ public:
     // Runs a fully prepared message box and returns the toolkit's exec result
     // (the standard button chosen, or the escape button's when it was closed).
     virtual int ExecMessageBox(QMessageBox* pBox);
+
+    // Runs the colour dialog; an invalid colour when the user cancels.
+    virtual QColor GetColor(QColor const& colorInitial, QWidget* pParent,
+                            QColorDialog::ColorDialogOptions options = QColorDialog::ColorDialogOptions());
 
     // Opens a URL with the desktop's default application.
     virtual bool OpenUrl(QUrl const& url);

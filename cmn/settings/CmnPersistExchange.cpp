@@ -1,5 +1,9 @@
 #include "cmn/settings/CmnPersistExchange.h"
 
+#include "cmn/core/CmnValues.h"
+#include "cmn/dates/CmnDate.h"
+#include "cmn/dates/CmnDateGedcomText.h"
+
 #include <QDataStream>
 #include <QSettings>
 
@@ -14,6 +18,7 @@ const QString s_strKeyFormat = QStringLiteral("%1_%2_key");
 const QString s_strValueFormat = QStringLiteral("%1_%2_value");
 const QString s_strMultiPartMarker = QStringLiteral("_mpv");
 const int s_nMultiPartSize = 256;
+const int s_nGregorian = 1;
 
 // Enters a group of the settings object for one scope, so that the object's
 // own current group is the same before and after every exchange.
@@ -342,6 +347,27 @@ void CCmnPersistExchange::ExchangeChar(QString const& strKey, QChar& chValue, QC
         chValue = chDefault;
 }
 
+void CCmnPersistExchange::ExchangeDate(QString const& strKey, CCmnDate& dateValue, CCmnDate const& dateDefault) const
+{
+    if (m_bStore)
+    {
+        Write(strKey, dateValue.IsEmpty() ? QString() : dateValue.ToGedcomString(s_nGregorian));
+        return;
+    }
+    QString strText;
+    if (!ToText(Read(strKey), &strText))
+    {
+        dateValue = dateDefault;
+        return;
+    }
+    // Only text that is a date and nothing else: a stray word is no date.
+    const QStringList listTokens = CmnGedcomDateTokens(strText);
+    int nUsed = 0;
+    const CCmnDate date = CCmnDate::FromGedcomTokens(listTokens, 0, &nUsed);
+    const bool bWhole = nUsed == listTokens.size() && (!date.IsEmpty() || listTokens.isEmpty());
+    dateValue = bWhole ? date : dateDefault;
+}
+
 template <typename T>
 void CCmnPersistExchange::ExchangeUnsigned(QString const& strKey, T& value, T defaultValue) const
 {
@@ -584,7 +610,7 @@ void CCmnPersistExchange::ExchangeGroupedVariantHash(QString const& strKey, TCmn
     auto encode = [](TCmnGroupedVariantHash const& hash) {
         TCmnByteArrayHash hashBytes;
         for (auto it = hash.constBegin(); it != hash.constEnd(); ++it)
-            hashBytes.insert(QString::fromLatin1(it.key().toUtf8().toHex()), EncodeVariantHash(it.value()));
+            hashBytes.insert(CmnToHex(it.key().toUtf8()), EncodeVariantHash(it.value()));
         return hashBytes;
     };
     if (m_bStore)
@@ -602,7 +628,7 @@ void CCmnPersistExchange::ExchangeGroupedVariantHash(QString const& strKey, TCmn
         TCmnVariantHash hashInner;
         if (!IsHexText(it.key()) || !DecodeVariantHash(it.value(), &hashInner))
             continue;
-        hashResult.insert(QString::fromUtf8(QByteArray::fromHex(it.key().toLatin1())), hashInner);
+        hashResult.insert(QString::fromUtf8(CmnFromHex(it.key())), hashInner);
     }
     hashValue = hashResult;
 }

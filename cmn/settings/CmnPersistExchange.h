@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QVariant>
 
+class CCmnDate;
 class QSettings;
 
 enum ECmnPersistFlag
@@ -61,6 +62,8 @@ public:
     }
     void ExchangeDouble(QString const& strKey, double& dValue, double dDefault) const;
     void ExchangeChar(QString const& strKey, QChar& chValue, QChar chDefault) const;
+    // As GEDCOM date text in the Gregorian calendar; empty text for an empty date.
+    void ExchangeDate(QString const& strKey, CCmnDate& dateValue, CCmnDate const& dateDefault) const;
     void ExchangeUChar(QString const& strKey, unsigned char& ucValue, unsigned char ucDefault) const;
     void ExchangeUShort(QString const& strKey, unsigned short& usValue, unsigned short usDefault) const;
     void ExchangeUInt(QString const& strKey, unsigned int& uValue, unsigned int uDefault) const;

@@ -1,6 +1,7 @@
 #include "cmn/settings/CmnSystemSettings.h"
 
 #include "cmn/core/CmnAppInfo.h"
+#include "cmn/core/CmnText.h"
 #include "cmn/settings/CmnPersistExchange.h"
 
 #include <QLocale>
@@ -17,7 +18,7 @@ const QLatin1String s_strStringPrefix("string_");
 
 CCmnSystemSettings::CCmnSystemSettings()
     : m_strInputDateFormat(s_strCmnDefaultDateInputFormat),
-      m_nMeasurementUnits(QLocale::system().measurementSystem() == QLocale::MetricSystem ? Centimeters : Inches),
+      m_nMeasurementUnits(CmnSystemLocale()->measurementSystem() == QLocale::MetricSystem ? Centimeters : Inches),
       m_bFirstTimeRun(true)
 {
 }

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "cmn/core/CmnFiles.h"
+
 CCmnLineEdit::CCmnLineEdit(QWidget* pParent)
     : QLineEdit(pParent)
 {
@@ -22,6 +24,23 @@ void CCmnLineEdit::ShowTextAsEnabled(bool fEnabled)
     }
     QColor const color = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
     setStyleSheet(QStringLiteral("QLineEdit { color: %1; }").arg(color.name()));
+}
+
+void CCmnLineEdit::SetMinimumWidthInChars(int nChars)
+{
+    m_nMinimumWidthInChars = nChars;
+    setMinimumWidth(WidthInChars(nChars));
+}
+
+void CCmnLineEdit::SetMaximumWidthInChars(int nChars)
+{
+    m_nMaximumWidthInChars = nChars;
+    setMaximumWidth(WidthInChars(nChars));
+}
+
+int CCmnLineEdit::WidthInChars(int nChars) const
+{
+    return CmnWidthOfChars(fontMetrics(), nChars);
 }
 
 void CCmnLineEdit::Slot_this_returnPressed()

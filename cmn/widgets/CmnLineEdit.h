@@ -14,6 +14,10 @@ public:
     explicit CCmnLineEdit(QString const& strText, QWidget* pParent = nullptr);
 
     void ShowTextAsEnabled(bool fEnabled);
+    // Widths given in characters of the edit's own font.
+    void SetMinimumWidthInChars(int nChars);
+    void SetMaximumWidthInChars(int nChars);
+    int WidthInChars(int nChars) const;
 
     int m_nMinimumWidthInChars = -1;
     int m_nMaximumWidthInChars = -1;

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QVBoxLayout>
 
+#include "cmn/core/CmnFiles.h"
 #include "cmn/widgets/CmnWidget.h"
 
 void CmnFitViewWidthToItems(QAbstractItemView* pView)
@@ -47,4 +48,9 @@ void CmnSetFixedHeightInLines(QWidget* pWidget, int nLines)
 void CmnSetMinimumHeightInLines(QWidget* pWidget, int nLines)
 {
     pWidget->setMinimumHeight(pWidget->fontMetrics().lineSpacing() * (nLines + 1));
+}
+
+void CmnSetMinimumWidthInChars(QWidget* pWidget, int nChars)
+{
+    pWidget->setMinimumWidth(CmnWidthOfChars(pWidget->fontMetrics(), nChars));
 }

@@ -7,7 +7,7 @@
 class CCmnHtml;
 
 // Which parts the age text gave.
-enum EGedAgeKind {
+enum EGedAgeKind : int {
     GedAgeKind_None = 0,
     GedAgeKind_YearsMonthsDays = 1,
     GedAgeKind_Years = 2,

@@ -10,7 +10,7 @@
 class CCmnHtml;
 
 // What a DATE value says; the codes are stored and tested elsewhere.
-enum EGedDateKind {
+enum EGedDateKind : int {
     GedDateKind_None = 0,
     GedDateKind_Plain = 1,
     GedDateKind_From = 2,

@@ -25,6 +25,8 @@ private slots:
     void installSetsDefaultDateInputFormat();
     void documentSettingsName_data();
     void documentSettingsName();
+    void sidecarFileName_data();
+    void sidecarFileName();
     void dateInputFormatFollowsLocaleOrder_data();
     void dateInputFormatFollowsLocaleOrder();
 };
@@ -174,6 +176,12 @@ void TestAppInfo::installRegistersVariantTypes()
     QVERIFY(QMetaType::type("CCmnDate") != QMetaType::UnknownType);
     QVERIFY(QMetaType::type("CCmnHighlight") != QMetaType::UnknownType);
 
+    CCmnDate date;
+    QVERIFY(date.SetFromDayMonthYear(15, 5, 2018, false));
+    const CCmnDate dateBack = ThroughStream(date);
+    QCOMPARE(dateBack.FirstDayNumber(), date.FirstDayNumber());
+    QCOMPARE(dateBack.SecondWord(), date.SecondWord());
+
     CCmnHighlight highlight;
     highlight.m_fBold = true;
     highlight.m_colorText = Qt::red;
@@ -224,6 +232,29 @@ void TestAppInfo::documentSettingsName()
     CCmnAppInfo info;
     info.m_strDocumentNoun = noun;
     QCOMPARE(info.DocumentSettingsName(plain), name);
+}
+
+void TestAppInfo::sidecarFileName_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("sidecar");
+
+    QTest::newRow("plain file") << "/home/ann/family.ged" << "/home/ann/family.kinloom";
+    QTest::newRow("two suffixes") << "/home/ann/family.2018.ged" << "/home/ann/family.2018.kinloom";
+    QTest::newRow("dot in a folder name only") << "/home/ann.b/family" << "/home/ann.b/family.kinloom";
+    QTest::newRow("no dot at all") << "family" << "family.kinloom";
+    QTest::newRow("relative path") << "trees/family.ged" << "trees/family.kinloom";
+    QTest::newRow("would be the document itself") << "/home/ann/family.kinloom" << "";
+    QTest::newRow("no document") << "" << "";
+}
+
+void TestAppInfo::sidecarFileName()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, sidecar);
+    CCmnAppInfo info;
+    info.SetApplicationName(QStringLiteral("Kinloom"));
+    QCOMPARE(info.SidecarFileName(document), sidecar);
 }
 
 void TestAppInfo::dateInputFormatFollowsLocaleOrder_data()

@@ -1,3 +1,4 @@
+#include "cmn/dates/CmnDate.h"
 #include "cmn/settings/CmnPersistExchange.h"
 
 #include <QFile>
@@ -92,6 +93,12 @@ void ExchangeByKind(CCmnPersistExchange const& px, QString const& strKind, QStri
         px.ExchangeByteArray(strKey, ba, vDefault.toByteArray());
         v = ba;
     }
+    else if (strKind == QLatin1String("date"))
+    {
+        CCmnDate date = v.value<CCmnDate>();
+        px.ExchangeDate(strKey, date, vDefault.value<CCmnDate>());
+        v = QVariant::fromValue(date);
+    }
     else if (strKind == QLatin1String("stringlist"))
     {
         QStringList list = v.toStringList();
@@ -169,6 +176,13 @@ private slots:
                                          << QVariant(QSizeF(2.5, 0.15));
         QTest::newRow("bytes with zeros") << "bytes" << QVariant(QByteArray("a\0b\xff", 4)) << QVariant(QByteArray("d"))
                                           << QVariant(QByteArray("a\0b\xff", 4));
+        const QVariant v1980 = QVariant::fromValue(CCmnDate::FromGedcomString(QStringLiteral("01 JAN 1980")));
+        const QVariant v1900 = QVariant::fromValue(CCmnDate::FromGedcomString(QStringLiteral("01 JAN 1900")));
+        const QVariant vNoDate = QVariant::fromValue(CCmnDate());
+        QTest::newRow("day date") << "date" << v1980 << v1900 << v1980;
+        QTest::newRow("year-only date") << "date" << QVariant::fromValue(CCmnDate::FromGedcomString(QStringLiteral("1750")))
+                                        << v1900 << QVariant::fromValue(CCmnDate::FromGedcomString(QStringLiteral("1750")));
+        QTest::newRow("empty date against a default date") << "date" << vNoDate << v1900 << vNoDate;
         QTest::newRow("empty list is not the default list")
             << "stringlist" << QVariant(QStringList()) << QVariant(QStringList{QStringLiteral("d")}) << QVariant(QStringList());
         QTest::newRow("list with empty and comma elements")
@@ -211,6 +225,7 @@ private slots:
         QTest::newRow("fractional size") << "sizef" << QVariant(QSizeF(0.5, 0.5));
         QTest::newRow("bytes") << "bytes" << QVariant(QByteArray("xyz"));
         QTest::newRow("list") << "stringlist" << QVariant(QStringList{QStringLiteral("BIRT"), QStringLiteral("DEAT")});
+        QTest::newRow("date") << "date" << QVariant::fromValue(CCmnDate::FromGedcomString(QStringLiteral("01 JAN 1900")));
     }
 
     void missingKeyGivesDefault()
@@ -251,6 +266,8 @@ private slots:
                                                << QVariant(QSize(18, 4));
         QTest::newRow("list count larger than its entries")
             << "stringlist" << QByteArray("key_count=1000000000\nkey_1=a") << QVariant(QStringList{QStringLiteral("d")});
+        QTest::newRow("date text that is no date") << "date" << QByteArray("key=31 FOO 1980")
+                                                   << QVariant::fromValue(CCmnDate::FromGedcomString(QStringLiteral("01 JAN 1980")));
         QTest::newRow("list count negative") << "stringlist" << QByteArray("key_count=-3")
                                              << QVariant(QStringList{QStringLiteral("d")});
         QTest::newRow("list count not a number") << "stringlist" << QByteArray("key_count=three\nkey_1=a")

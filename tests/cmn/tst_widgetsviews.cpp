@@ -164,6 +164,10 @@ void TestWidgetsViews::heightInLines()
     QCOMPARE(label.minimumHeight(), 5 * nLine);
     QCOMPARE(label.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
     QCOMPARE(label.sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+
+    int const nX = label.fontMetrics().horizontalAdvance(QLatin1Char('x'));
+    CmnSetMinimumWidthInChars(&label, 10);
+    QCOMPARE(label.minimumWidth(), 12 * nX);
 }
 
 QTEST_MAIN(TestWidgetsViews)

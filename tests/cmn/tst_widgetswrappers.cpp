@@ -22,6 +22,7 @@ private slots:
     void lineEditSlotHonoursBlocking();
     void lineEditRestoresOnFocusOut_data();
     void lineEditRestoresOnFocusOut();
+    void lineEditWidthsInChars();
     void showTextAsEnabled();
     void labelScalesPicture_data();
     void labelScalesPicture();
@@ -100,6 +101,19 @@ void TestWidgetsWrappers::lineEditRestoresOnFocusOut()
     QFocusEvent focusOut(QEvent::FocusOut);
     QApplication::sendEvent(&edit, &focusOut);
     QCOMPARE(edit.text(), expected);
+}
+
+void TestWidgetsWrappers::lineEditWidthsInChars()
+{
+    CCmnLineEdit edit;
+    int const nX = edit.fontMetrics().horizontalAdvance(QLatin1Char('x'));
+    QCOMPARE(edit.WidthInChars(0), 2 * nX);
+    edit.SetMinimumWidthInChars(5);
+    edit.SetMaximumWidthInChars(20);
+    QCOMPARE(edit.minimumWidth(), 7 * nX);
+    QCOMPARE(edit.maximumWidth(), 22 * nX);
+    QCOMPARE(edit.m_nMinimumWidthInChars, 5);
+    QCOMPARE(edit.m_nMaximumWidthInChars, 20);
 }
 
 void TestWidgetsWrappers::showTextAsEnabled()

@@ -7,6 +7,13 @@
 #include "ged/settings/AncestorsSelection.h"
 #include "ged/settings/DescChartSettings.h"
 #include "ged/settings/DescendantsSelection.h"
+#include "ged/settings/ExportCSVFieldsOptions.h"
+#include "ged/settings/ExportCSVFormatOptions.h"
+#include "ged/settings/ExportGEDCOMFieldsOptions.h"
+#include "ged/settings/ExportGEDCOMFormatOptions.h"
+#include "ged/settings/ExportIndividualsOptions.h"
+#include "ged/settings/ExportWebFieldsOptions.h"
+#include "ged/settings/ExportWebOptions.h"
 #include "ged/settings/FamChronSettings.h"
 #include "ged/settings/FamilyChartSettings.h"
 #include "ged/settings/FootnoteStyles.h"
@@ -44,6 +51,8 @@ struct CRecordCase
                        CCmnPersistExchange const& pxOriginal, CCmnPersistExchange const& pxCopy,
                        CCmnPersistExchange const& pxAssigned)>
         fnCopyThenReload;
+    // Keys whose stored value a load may change because of another key.
+    QStringList listCoupledKeys;
 };
 
 template <typename T>
@@ -292,6 +301,50 @@ private slots:
                            "coldob=true", "colpob=true", "coldod=false", "colspouse=true", "coldom=false",
                            "colpom=false", "colchildren=false", "hasallspouses=true", "hassplitnames=true",
                            "hasreverseordersorting=true", "otheritemsingular=", "otheritemplural="};
+        CRecordCase individuals = MakeCase<CExportIndividualsOptions>();
+        individuals.listCoupledKeys = QStringList{"usesmartbirthdatedetectionwhenexcluding",
+                                                  "usesmartbirthdatedetectionwhenprivatizing"};
+        QTest::newRow("export individuals")
+            << individuals
+            << QStringList{"includetaggedonly=false", "excludebornonorafter=false",
+                           "excludebornonorafterdate=1 Jan 1980", "excludewhenbirthdateunknown=true",
+                           "usesmartbirthdatedetectionwhenexcluding=false", "donotexcludeifdeathknown=true",
+                           "privatizebornonorafter=false", "privatizebornonorafterdate=1 Jan 1900",
+                           "privatizewhenbirthdateunknown=true", "usesmartbirthdatedetectionwhenprivatizing=false",
+                           "donotprivatizeifdeathknown=true", "privatizedescendants=false", "excludedescendants=false",
+                           "privatizespouses=false", "excludespouses=false", "privatizemethod=0"};
+        QTest::newRow("export CSV fields")
+            << MakeCase<CExportCSVFieldsOptions>()
+            << QStringList{"col_id=true", "col_name=true", "col_dob=true", "col_pob=true", "col_dod=true",
+                           "col_pod=false", "col_famasspouse_spouseid=true", "col_famasspouse_spousename=true",
+                           "col_famasspouse_dom=true", "col_famasspouse_pom=true", "col_children=true",
+                           "allspouses=true", "splitnames=true", "caseconversion_forenames=3",
+                           "caseconversion_surnames=2", "caseconversion_placenames=4"};
+        QTest::newRow("export CSV format")
+            << MakeCase<CExportCSVFormatOptions>()
+            << QStringList{"dateformat=[mm/[dd/]]yyyy", "lineending=LOCALE", "codec=LOCALE", "writebom=true",
+                           "headerline=true", QStringLiteral("quote=") + QChar(0), "separator=\t",
+                           "escapeliteralquotes=false"};
+        QTest::newRow("export GEDCOM fields")
+            << MakeCase<CExportGEDCOMFieldsOptions>()
+            << QStringList{"includealldata=true", "includenotestructures=false", "includesourcecitations=false",
+                           "includemultimedialinks=false", "includeevents=1", "caseconversion_forenames=0",
+                           "caseconversion_surnames=0", "caseconversion_placenames=0"};
+        QTest::newRow("export GEDCOM format")
+            << MakeCase<CExportGEDCOMFormatOptions>()
+            << QStringList{"codec=UTF-8", "lineending=LOCALE", "writebom=true", "withindentation=false",
+                           "exportunexpectedtags=false", "exportnonstandardtags=false"};
+        QTest::newRow("export web fields")
+            << MakeCase<CExportWebFieldsOptions>()
+            << QStringList{"alldata=true", "notestructures=false", "sourcecitations=false", "multimedialinks=false",
+                           "events=1"};
+        QTest::newRow("export web options")
+            << MakeCase<CExportWebOptions>()
+            << QStringList{"extn=.html", "lineending=LOCALE", "copylocalfiles=true", "selfcontained=false",
+                           "includescreenmenu=true", "showtaggedrecords=true", "title=", "bodyattributes=",
+                           "headinsertfile=", "bodystartinsertfile=", "bodyendinsertfile=",
+                           "indexcontentinsertfile=", "nonindexcontentinsertfile=", "webexporteidtype=NONE",
+                           "webexporteidtag="};
     }
 
     // Storing writes exactly the keys of the record, holding its defaults.
@@ -349,6 +402,8 @@ private slots:
         for (int i = 0; i < listDefaults.size(); ++i)
         {
             const QString strKey = listDefaults.at(i).section(QLatin1Char('='), 0, 0);
+            if (record.listCoupledKeys.contains(strKey))
+                continue;
             StoreDefaults(record);
             QSharedPointer<QSettings> pChanged = m_fixture.ReopenStore();
             CSettingsStoreFixture::ChangeEveryValue(*pChanged, s_strGroup, strKey);

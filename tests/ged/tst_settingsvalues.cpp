@@ -8,6 +8,9 @@
 #include "ged/settings/ChartBoxColors.h"
 #include "ged/settings/ChartBoxDetails.h"
 #include "ged/settings/ChartBoxGeometry.h"
+#include "ged/settings/ExportCSVFormatOptions.h"
+#include "ged/settings/ExportIndividualsOptions.h"
+#include "ged/settings/ExportWebOptions.h"
 #include "ged/settings/MiscSettings.h"
 #include "ged/settings/MiscStyles.h"
 #include "ged/settings/RecordTabs.h"
@@ -270,6 +273,72 @@ private slots:
 
         QVERIFY2(CSettingsStoreFixture::StoredForm(*pOut, QStringLiteral("g")).contains(expected),
                  qPrintable(CSettingsStoreFixture::StoredForm(*pOut, QStringLiteral("g")).join(QLatin1Char(' '))));
+    }
+
+    void exclusiveBirthDatePairs_data()
+    {
+        QTest::addColumn<bool>("whenUnknown");
+        QTest::addColumn<bool>("smart");
+        QTest::addColumn<bool>("smartLoaded");
+
+        QTest::newRow("both set: smart detection cleared") << true << true << false;
+        QTest::newRow("smart detection alone kept") << false << true << true;
+        QTest::newRow("neither set") << false << false << false;
+    }
+
+    void exclusiveBirthDatePairs()
+    {
+        QFETCH(bool, whenUnknown);
+        QFETCH(bool, smart);
+        QFETCH(bool, smartLoaded);
+
+        CExportIndividualsOptions options;
+        options.m_bExcludeWhenBirthDateUnknown = whenUnknown;
+        options.m_bUseSmartBirthDateDetectionWhenExcluding = smart;
+        options.m_bPrivatizeWhenBirthDateUnknown = whenUnknown;
+        options.m_bUseSmartBirthDateDetectionWhenPrivatizing = smart;
+        const CExportIndividualsOptions defaults;
+        QSharedPointer<QSettings> pSettings = m_fixture.NewStore();
+        options.PersistExchange(CCmnPersistExchange(true, QStringLiteral("exportindividuals"), pSettings), &defaults);
+        // Storing leaves both as they were.
+        QCOMPARE(options.m_bUseSmartBirthDateDetectionWhenExcluding, smart);
+        QCOMPARE(pSettings->value(QStringLiteral("exportindividuals/usesmartbirthdatedetectionwhenprivatizing")).toBool(),
+                 smart);
+
+        CExportIndividualsOptions loaded;
+        loaded.PersistExchange(CCmnPersistExchange(false, QStringLiteral("exportindividuals"), pSettings), &defaults);
+        QCOMPARE(loaded.m_bExcludeWhenBirthDateUnknown, whenUnknown);
+        QCOMPARE(loaded.m_bUseSmartBirthDateDetectionWhenExcluding, smartLoaded);
+        QCOMPARE(loaded.m_bPrivatizeWhenBirthDateUnknown, whenUnknown);
+        QCOMPARE(loaded.m_bUseSmartBirthDateDetectionWhenPrivatizing, smartLoaded);
+    }
+
+    // Empty texts and a null quote are values of their own, not "use the default".
+    void exportEmptyValuesStayEmpty()
+    {
+        QSharedPointer<QSettings> pSettings = m_fixture.NewStore();
+        CExportWebOptions web;
+        web.m_strExtn.clear();
+        const CExportWebOptions webDefaults;
+        web.PersistExchange(CCmnPersistExchange(true, QStringLiteral("exportweboptions"), pSettings), &webDefaults);
+        CExportCSVFormatOptions csv;
+        csv.m_strCodec.clear();
+        csv.m_chSeparator = QLatin1Char(';');
+        const CExportCSVFormatOptions csvDefaults;
+        csv.PersistExchange(CCmnPersistExchange(true, QStringLiteral("exportcsvformat"), pSettings), &csvDefaults);
+
+        QSharedPointer<QSettings> pReopened = m_fixture.ReopenStore();
+        CExportWebOptions webLoaded;
+        webLoaded.PersistExchange(CCmnPersistExchange(false, QStringLiteral("exportweboptions"), pReopened),
+                                  &webDefaults);
+        QCOMPARE(webLoaded.m_strExtn, QString());
+        CExportCSVFormatOptions csvLoaded;
+        csvLoaded.m_chQuote = QLatin1Char('"');
+        csvLoaded.PersistExchange(CCmnPersistExchange(false, QStringLiteral("exportcsvformat"), pReopened),
+                                  &csvDefaults);
+        QCOMPARE(csvLoaded.m_strCodec, QString());
+        QCOMPARE(csvLoaded.m_chQuote, QChar());
+        QCOMPARE(csvLoaded.m_chSeparator, QLatin1Char(';'));
     }
 };
 

@@ -33,6 +33,7 @@ QStringList CSettingsStoreFixture::StoredForm(QSettings& settings, QString const
 void CSettingsStoreFixture::ChangeEveryValue(QSettings& settings, QString const& strGroup, QString const& strOnlyKey)
 {
     static const QRegularExpression s_reColour(QStringLiteral("^#[0-9a-f]{6}$"));
+    static const QRegularExpression s_reDate(QStringLiteral("^(\\d+ [A-Za-z]{3} )(\\d{4})$"));
     settings.beginGroup(strGroup);
     const QStringList listKeys = settings.allKeys();
     for (QString const& strKey : listKeys)
@@ -58,6 +59,8 @@ void CSettingsStoreFixture::ChangeEveryValue(QSettings& settings, QString const&
                 vNew = n > 0 ? n - 1 : n + 1; // stays inside ranges of two or more values
             else if (bDouble)
                 vNew = d + 0.5;
+            else if (s_reDate.match(str).hasMatch())
+                vNew = s_reDate.match(str).captured(1) + QString::number(s_reDate.match(str).captured(2).toInt() + 1);
             else if (s_reColour.match(str).hasMatch())
                 vNew = str == QLatin1String("#123456") ? QStringLiteral("#654321") : QStringLiteral("#123456");
             else
