@@ -51,12 +51,6 @@ CGed::~CGed()
     delete m_pUIConfig;
 }
 
-void CGed::DeleteRecords()
-{
-    m_hashRecs.clear();
-    m_apRecs.clear();
-}
-
 QTextCodec* CGed::CodecForName(QString const& strName) const
 {
     QString const strUpper = strName.toUpper();
