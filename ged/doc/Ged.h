@@ -78,6 +78,11 @@ public:
     CCmnHtml H_a(QString const& strTarget, CCmnHtml const& content) const;
     CCmnHtml H_img(CCmnHtmlTagAttrs const& attrs) const;
 
+    // The body every generated page shares: screen menu, headings, tab bar
+    // and tab pane (ged/recpages/GedPageFrame.cpp).
+    CCmnHtml PageFrameHTML(CCmnHtml const& heading, CCmnHtml const& tabLabel, CCmnHtml const& tabBar,
+                           CCmnHtml const& content) const;
+
     // Identity of the file.
     QString m_strTitle;
     bool m_fIsSample;
