@@ -1,6 +1,18 @@
 #pragma once
 
+#include "cmn/widgets/CmnColorScheme.h"
 #include "ged/records/GedRecFlags.h"
+#include "ged/settings/DescChartSettings.h"
+#include "ged/settings/FamChronSettings.h"
+#include "ged/settings/FamilyChartSettings.h"
+#include "ged/settings/IndiChronSettings.h"
+#include "ged/settings/MiscAdvSettings.h"
+#include "ged/settings/MiscColors.h"
+#include "ged/settings/MiscSettings.h"
+#include "ged/settings/MiscStyles.h"
+#include "ged/settings/PedChartSettings.h"
+#include "ged/settings/RecordTabs.h"
+#include "ged/settings/RefsStyles.h"
 
 #include <QHash>
 #include <QList>
@@ -12,6 +24,7 @@
 #include <QVector>
 
 class CGedHeadRec;
+class CGedUserInterfaceConfiguration;
 class CGedNode;
 class CGedNodeVisitor;
 class CGedRec;
@@ -82,6 +95,26 @@ public:
     // and tab pane (ged/recpages/GedPageFrame.cpp).
     CCmnHtml PageFrameHTML(CCmnHtml const& heading, CCmnHtml const& tabLabel, CCmnHtml const& tabBar,
                            CCmnHtml const& content) const;
+
+    // The document's copies of the display settings; page generation reads
+    // only these.
+    CRecordTabs m_recordTabs;
+    CCmnColorScheme m_colorScheme;
+    CMiscColors m_miscColors;
+    CMiscStyles m_miscStyles;
+    CRefsStyles m_noteStructureStyles;
+    CRefsStyles m_multimediaLinkStyles;
+    CRefsStyles m_sourceCitationStyles;
+    CMiscSettings m_miscSettings;
+    CMiscAdvSettings m_miscAdvSettings;
+    CIndiChronSettings m_indiChronSettings;
+    CFamChronSettings m_famChronSettings;
+    CFamilyChartSettings m_familyChartSettings;
+    CDescChartSettings m_descChartSettings;
+    CPedChartSettings m_pedChartSettings;
+
+    // Interface texts the page generators read. Owned.
+    CGedUserInterfaceConfiguration* m_pUIConfig;
 
     // Identity of the file.
     QString m_strTitle;
