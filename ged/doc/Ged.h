@@ -91,6 +91,11 @@ public:
     CCmnHtml H_a(QString const& strTarget, CCmnHtml const& content) const;
     CCmnHtml H_img(CCmnHtmlTagAttrs const& attrs) const;
 
+    // The body every generated page shares: screen menu, headings, tab bar
+    // and tab pane (ged/recpages/GedPageFrame.cpp).
+    CCmnHtml PageFrameHTML(CCmnHtml const& heading, CCmnHtml const& tabLabel, CCmnHtml const& tabBar,
+                           CCmnHtml const& content) const;
+
     // The document's copies of the display settings; page generation reads
     // only these.
     CRecordTabs m_recordTabs;

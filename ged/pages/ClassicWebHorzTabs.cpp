@@ -6,39 +6,43 @@
 
 void CClassicWebHorzTabs::Add(QString const& strKey, CCmnHtml const& label, bool fEnabled)
 {
-    m_asKeys.append(strKey);
+    m_astrKeys.append(strKey);
     m_labels.append(label);
     m_afEnabled.append(fEnabled);
 }
 
 CCmnHtml CClassicWebHorzTabs::TabsHTML(CGed const& ged)
 {
-    QString const strTab = QStringLiteral("tab");
-    CClassicWebPageQueryArgs const current(ged.m_listPageArgs);
-    if (!m_asKeys.isEmpty())
+    QString const strTabArg = QStringLiteral("tab");
+    CClassicWebPageQueryArgs pageArgs;
+    for (auto const& pair : ged.m_listPageArgs)
+        pageArgs.Add(pair.first, pair.second);
+    if (!m_astrKeys.isEmpty())
     {
-        m_strCurrentKey = current.Value(strTab);
+        m_strCurrentKey = pageArgs.Value(strTabArg);
         if (m_strCurrentKey.isEmpty())
-            m_strCurrentKey = m_asKeys.first();
+            m_strCurrentKey = m_astrKeys.first();
     }
+
     CCmnHtml items;
-    for (int i = 0; i < m_asKeys.size(); ++i)
+    for (int i = 0; i < m_astrKeys.size(); ++i)
     {
         CCmnHtml item;
         if (m_afEnabled.at(i))
         {
-            // The first tab is the bare record page, so it never carries "tab".
-            CClassicWebPageQueryArgs args = current;
+            CClassicWebPageQueryArgs args(pageArgs);
+            // The first tab is the record's bare page.
             if (i == 0)
-                args.RemoveAll(strTab);
+                args.RemoveAll(strTabArg);
             else
-                args.Set(strTab, m_asKeys.at(i));
+                args.Set(strTabArg, m_astrKeys.at(i));
             item = ged.H_a(ged.m_strPageKey, args, m_labels.at(i));
         }
         else
             item = H_span(m_labels.at(i));
+
         CCmnHtmlTagAttrs attrs;
-        if (m_asKeys.at(i) == m_strCurrentKey)
+        if (m_astrKeys.at(i) == m_strCurrentKey)
             attrs.Add(QStringLiteral("id"), QStringLiteral("i-ht-sel"));
         else if (!m_afEnabled.at(i))
             attrs.Add(QStringLiteral("class"), QStringLiteral("c-d"));
@@ -49,6 +53,6 @@ CCmnHtml CClassicWebHorzTabs::TabsHTML(CGed const& ged)
 
 CCmnHtml CClassicWebHorzTabs::CurrentLabel() const
 {
-    int const i = m_asKeys.indexOf(m_strCurrentKey);
-    return i >= 0 && !m_strCurrentKey.isNull() ? m_labels.at(i) : CCmnHtml();
+    int const i = m_astrKeys.indexOf(m_strCurrentKey);
+    return i < 0 ? CCmnHtml() : m_labels.at(i);
 }

@@ -1,14 +1,13 @@
 #pragma once
 
-// The tab bar of a record page: every tab is a page address of its own that
-// differs from the others only in its "tab" argument, so only the current
-// tab's content is generated.
+// The tab bar of a record page: the tabs the page offers, which one the
+// page's "tab" argument makes current, and the bar written as a list of
+// links. Each tab is its own page address; only the current one is built.
 
 #include "cmn/html/CmnHtml.h"
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 class CGed;
 
@@ -18,16 +17,18 @@ public:
     CClassicWebHorzTabs() = default;
 
     void Add(QString const& strKey, CCmnHtml const& label, bool fEnabled);
-    // The bar; also takes the current tab from the page's "tab" argument (the
-    // first tab without one).
+
+    // Writes the bar and makes current the tab named by the current page's
+    // "tab" argument, or the first tab when there is none.
     CCmnHtml TabsHTML(CGed const& ged);
-    // The label of the first tab whose key is the current one; empty before
-    // TabsHTML and when no tab has that key.
+    // The label of the first tab whose key is the current key; empty when none.
     CCmnHtml CurrentLabel() const;
-    QString const& CurrentKey() const { return m_strCurrentKey; }
+    QString const& CurrentTab() const { return m_strCurrentKey; }
+
+    QList<QString> const& Keys() const { return m_astrKeys; }
 
 private:
-    QStringList m_asKeys;
+    QList<QString> m_astrKeys;
     QList<CCmnHtml> m_labels;
     QList<bool> m_afEnabled;
     QString m_strCurrentKey;
