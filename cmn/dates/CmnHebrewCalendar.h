@@ -12,7 +12,8 @@ int CmnHebrewToDayNumber(int day, int month, int year);
 // Hebrew date of a Julian day number; 0, 0, 0 up to day number 347997.
 void CmnDayNumberToHebrew(int dayNumber, int& day, int& month, int& year);
 
-// Cycle, place in the cycle, molad of Tishri and internal day of 1 Tishri.
+// Cycle, place in the cycle, molad of Tishri and internal day of 1 Tishri;
+// the year is taken between 1 and 1,000,000, far past any date value.
 void CmnHebrewYearStart(int year, int& cycle, int& yearInCycle, long& moladDay, long& moladParts,
                         int& tishri1);
 

@@ -46,14 +46,14 @@ void CCmnSystemSettings::PersistExchange(CCmnPersistExchange const& px, CCmnSyst
         const QStringList listPairs = strAnswers.split(QLatin1Char(';'));
         for (QString const& strPair : listPairs)
         {
-            const QStringList listPieces = strPair.split(QLatin1Char(','));
-            if (listPieces.size() != 2)
+            const QStringList listFields = strPair.split(QLatin1Char(','));
+            if (listFields.size() != 2)
                 continue;
             // A pair that is not two numbers is not an answer anyone gave.
             bool bIdOK = false;
             bool bButtonOK = false;
-            const int nId = listPieces.at(0).trimmed().toInt(&bIdOK);
-            const int nButton = listPieces.at(1).trimmed().toInt(&bButtonOK);
+            const int nId = listFields.at(0).trimmed().toInt(&bIdOK);
+            const int nButton = listFields.at(1).trimmed().toInt(&bButtonOK);
             if (bIdOK && bButtonOK)
                 m_hashDontAskAgainResults.insert(nId, nButton);
         }

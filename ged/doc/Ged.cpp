@@ -3,11 +3,13 @@
 #include "ged/doc/GedNode.h"
 
 #include "cmn/text/CmnTextEncoding.h"
+#include "ged/settings/GedUserInterfaceConfiguration.h"
 
 #include <QTextCodec>
 
 CGed::CGed()
-    : m_fIsSample(false)
+    : m_pUIConfig(new CGedUserInterfaceConfiguration)
+    , m_fIsSample(false)
     , m_fHadBOM(false)
     , m_fEncodingForced(false)
     , m_pRootNode(nullptr)
@@ -35,6 +37,9 @@ CGed::CGed()
     , m_nIgnoreLevel(-1)
     , m_nIgnoredLines(0)
 {
+    m_noteStructureStyles.SetDefaultsForKind(CRefsStyles::KindNotes);
+    m_multimediaLinkStyles.SetDefaultsForKind(CRefsStyles::KindMultimedia);
+    m_sourceCitationStyles.SetDefaultsForKind(CRefsStyles::KindCitations);
     FillPhraseTables();
 }
 
@@ -43,12 +48,7 @@ CGed::~CGed()
     DeleteRecords();
     if (m_fOwnsRootNode)
         delete m_pRootNode;
-}
-
-void CGed::DeleteRecords()
-{
-    m_hashRecs.clear();
-    m_apRecs.clear();
+    delete m_pUIConfig;
 }
 
 QTextCodec* CGed::CodecForName(QString const& strName) const

@@ -1,6 +1,19 @@
 #pragma once
 
+#include "cmn/widgets/CmnColorScheme.h"
+#include "ged/format/RefsFlags.h"
 #include "ged/records/GedRecFlags.h"
+#include "ged/settings/DescChartSettings.h"
+#include "ged/settings/FamChronSettings.h"
+#include "ged/settings/FamilyChartSettings.h"
+#include "ged/settings/IndiChronSettings.h"
+#include "ged/settings/MiscAdvSettings.h"
+#include "ged/settings/MiscColors.h"
+#include "ged/settings/MiscSettings.h"
+#include "ged/settings/MiscStyles.h"
+#include "ged/settings/PedChartSettings.h"
+#include "ged/settings/RecordTabs.h"
+#include "ged/settings/RefsStyles.h"
 
 #include <QHash>
 #include <QList>
@@ -12,6 +25,7 @@
 #include <QVector>
 
 class CGedHeadRec;
+class CGedUserInterfaceConfiguration;
 class CGedNode;
 class CGedNodeVisitor;
 class CGedRec;
@@ -77,6 +91,40 @@ public:
     CCmnHtml H_a(CCmnHtmlTagAttrs const& attrs, QString const& strTarget, CCmnHtml const& content) const;
     CCmnHtml H_a(QString const& strTarget, CCmnHtml const& content) const;
     CCmnHtml H_img(CCmnHtmlTagAttrs const& attrs) const;
+    CCmnHtml H_gettagimg() const;
+    CCmnHtml H_applytagginghighlight(CCmnHtml const& content) const;
+
+    // Reference flags of record pages from the three reference styles, and the
+    // anchors of a report page (ged/records/GedRecPage.cpp).
+    ERefsFlags RefsFlags_Collect(bool fRecordLevel) const;
+    ERefsFlags RefsFlags_Format(bool fRecordLevel) const;
+    ERefsFlags RefsFlags_FootnoteList() const;
+    QString PageAnchorOfRecord(QString const& strXref) const;
+
+    // The body every generated page shares: screen menu, headings, tab bar
+    // and tab pane (ged/recpages/GedPageFrame.cpp).
+    CCmnHtml PageFrameHTML(CCmnHtml const& heading, CCmnHtml const& tabLabel, CCmnHtml const& tabBar,
+                           CCmnHtml const& content) const;
+
+    // The document's copies of the display settings; page generation reads
+    // only these.
+    CRecordTabs m_recordTabs;
+    CCmnColorScheme m_colorScheme;
+    CMiscColors m_miscColors;
+    CMiscStyles m_miscStyles;
+    CRefsStyles m_noteStructureStyles;
+    CRefsStyles m_multimediaLinkStyles;
+    CRefsStyles m_sourceCitationStyles;
+    CMiscSettings m_miscSettings;
+    CMiscAdvSettings m_miscAdvSettings;
+    CIndiChronSettings m_indiChronSettings;
+    CFamChronSettings m_famChronSettings;
+    CFamilyChartSettings m_familyChartSettings;
+    CDescChartSettings m_descChartSettings;
+    CPedChartSettings m_pedChartSettings;
+
+    // Interface texts the page generators read. Owned.
+    CGedUserInterfaceConfiguration* m_pUIConfig;
 
     // Identity of the file.
     QString m_strTitle;

@@ -382,12 +382,15 @@ void Redecode(CGedNode* pNode, QTextCodec* pCodec, bool fAsciiSame)
         // The whole line at once, so that a character a CONC line splits is read whole.
         QString const strDecoded = pCodec->toUnicode(abBytes);
         if (pPositions) {
-            // Each piece on its own tells where it begins in the decoded line.
+            // Where each CONC piece now begins: the pieces decoded in turn with
+            // one continuing state, so a character split between two pieces
+            // counts with the later one.
+            QTextCodec::ConverterState state;
             QList<int> anNew;
             int nStart = 0;
             int nDecoded = 0;
             for (int nPosition : qAsConst(*pPositions)) {
-                nDecoded += pCodec->toUnicode(abBytes.constData() + nStart, nPosition - nStart).length();
+                nDecoded += pCodec->toUnicode(abBytes.constData() + nStart, nPosition - nStart, &state).length();
                 nDecoded = qMin(nDecoded, strDecoded.length());
                 anNew.append(anNew.isEmpty() ? nDecoded : qMax(nDecoded, anNew.last()));
                 nStart = nPosition;

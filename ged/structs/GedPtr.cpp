@@ -2,6 +2,8 @@
 
 #include "ged/doc/Ged.h"
 #include "ged/doc/GedNodeVisitor.h"
+#include "ged/format/RefsHelper.h"
+#include "ged/records/GedRec.h"
 
 void CGedPtr::SetFrom(QString const& strValue, EGedRecFlags recFlags)
 {
@@ -22,4 +24,17 @@ CGedRec* CGedPtr::Resolve(CGed const& ged) const
 void CGedPtr::VisitNodeHierarchy(CGedNode const* pNode, int nLevel, CGedNodeVisitor* pVisitor) const
 {
     pVisitor->VisitNodeHierarchy(nLevel, pNode, QString());
+}
+
+QString CGedPtr::RecText(CGed const& ged, int nType) const
+{
+    if (CGedRec const* pRec = Resolve(ged))
+        return pRec->DisplayText(nType);
+    return QStringLiteral("[missing record @%1@]").arg(m_strXref);
+}
+
+void CGedPtr::CollectRefs(CGed const&, CRefContext const& context, CRefsHelper* pHelper) const
+{
+    if (pHelper->m_fCollectRecordLinks)
+        pHelper->m_recordLinks.AddRefFrom(context, this);
 }

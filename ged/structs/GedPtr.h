@@ -1,10 +1,13 @@
 #pragma once
 
+#include "cmn/html/CmnHtml.h"
 #include "ged/records/GedRecFlags.h"
 
 #include <QString>
 
 class CGed;
+class CRefContext;
+class CRefsHelper;
 class CGedNode;
 class CGedNodeVisitor;
 class CGedRec;
@@ -23,6 +26,10 @@ public:
     bool IsEmpty() const { return m_strXref.isEmpty(); }
     // The record pointed to, or null when there is none of the allowed kinds.
     CGedRec* Resolve(CGed const& ged) const;
+    // The record's display text, or "[missing record @X@]".
+    QString RecText(CGed const& ged, int nType) const;
+    // Adds the pointer to the collector's record links, resolved or not.
+    void CollectRefs(CGed const& ged, CRefContext const& context, CRefsHelper* pHelper) const;
     // Hands the pointer's line with its subordinate lines to the visitor.
     void VisitNodeHierarchy(CGedNode const* pNode, int nLevel, CGedNodeVisitor* pVisitor) const;
 

@@ -1,15 +1,23 @@
 #pragma once
 
+#include "cmn/html/CmnHtmlTables.h"
+#include "ged/doc/Ged.h"
 #include "ged/doc/GedNode.h"
 #include "ged/doc/GedNodeList.h"
+#include "ged/format/Formatter.h"
+#include "ged/format/RefsHelper.h"
 #include "ged/structs/GedValueNodePair.h"
 
 #include <QStringList>
 #include <QVector>
 
+#include <optional>
 #include <type_traits>
 
-class CGed;
+class CGedMultimediaLink;
+class CGedNodeVisitor;
+class CGedNoteStructure;
+class CGedSourceCitation;
 
 // The comma-separated tag lists of the structure kinds; a list takes the
 // nodes whose tag is one of its kind's tags.
@@ -120,6 +128,72 @@ public:
         m_elements.resize(nKept);
     }
 
+    // The fields of every element under the label path the caller has set.
+    CFormattedOutput Format(CFormatter const& formatter) const
+    {
+        CFormattedOutput result;
+        for (Element const& element : m_elements)
+            result.Append(FormatElement(formatter, *element.m_value));
+        return result;
+    }
+
+    // The same for lists of several tags: each element under its own tag in
+    // GEDCOM-tag form, else under the name of its tag.
+    CFormattedOutput FormatMultiTag(CFormatter const& formatter) const
+    {
+        CFormattedOutput result;
+        for (Element const& element : m_elements) {
+            QString const& strTag = element.m_value->NodeTag();
+            QString const strName = formatter.m_pGed ? formatter.m_pGed->m_mapEventTitles.value(strTag) : QString();
+            CFormatter const child =
+                formatter.Child(formatter.Has(CFormatter::GEDCOMTAGS) ? strTag : strName, strName);
+            result.Append(FormatElement(child, *element.m_value));
+        }
+        return result;
+    }
+
+    // Three-column rows, a label cell spanning each element's rows.
+    CCmnHtmlSpans Format_HSpans3(CFormatter const& formatter, QString const& strLabel) const
+    {
+        QList<T const*> apStructures;
+        apStructures.reserve(m_elements.size());
+        for (Element const& element : m_elements)
+            apStructures.append(element.m_value);
+        return formatter.Format_HSpans3(apStructures, strLabel);
+    }
+
+    // Lets every element collect the references it holds.
+    void CollectRefs(CGed const& ged, CRefContext const& context, CRefsHelper* pHelper,
+                     CRefsCollectParams const& params) const
+    {
+        InitNodeTags();
+        for (Element const& element : m_elements)
+            element.m_value->CollectRefs(ged, ElementContext(ged, context, *element.m_value), pHelper, params);
+    }
+
+    // Adds the elements themselves as references of their kind.
+    void AddRefs(CGed const& ged, CRefContext const& context, CRefsHelper* pHelper) const
+    {
+        InitNodeTags();
+        for (Element const& element : m_elements)
+            if (pHelper->m_fEnabled)
+                RefsCollectionOf(pHelper).AddRefFrom(ElementContext(ged, context, *element.m_value), element.m_value);
+    }
+
+    // Sends every element, with its node, to the visitor at the level.
+    void VisitElements(int nLevel, CGedNodeVisitor* pVisitor) const
+    {
+        for (Element const& element : m_elements)
+            element.m_value->VisitNodeHierarchy(element.m_pNode, nLevel, pVisitor);
+    }
+
+    // Clears the excluded mark of every record the elements link to.
+    void KeepLinkedRecords(CGed const& ged) const
+    {
+        for (Element const& element : m_elements)
+            element.m_value->KeepLinkedRecord(ged);
+    }
+
     int size() const { return m_elements.size(); }
     int count() const { return m_elements.size(); }
     bool isEmpty() const { return m_elements.isEmpty(); }
@@ -131,6 +205,44 @@ public:
     const_iterator end() const { return m_elements.cend(); }
 
 private:
+    // The formatter of one element: with table rows in HTML, all rows of an
+    // element share one style; its footnote marks go on its own fields.
+    static CFormattedOutput FormatElement(CFormatter const& formatter, T const& structure)
+    {
+        CFormatter element(formatter);
+        std::optional<CCmnHtmlAlternatingAttrs> rowAttrs;
+        if (formatter.m_pRowAttrs && formatter.Has(CFormatter::HTMLOUTPUT | CFormatter::SPANROWS)) {
+            rowAttrs.emplace(*formatter.m_pRowAttrs);
+            element.m_pRowAttrs = &*rowAttrs;
+        }
+        CRefsIntraPageJumps jumps = element.StructureJumps(structure);
+        return structure.Format(element, jumps);
+    }
+
+    // Lists of several tags show each element's references under the name of
+    // its own tag in place of the list's generic label.
+    static CRefContext ElementContext(CGed const& ged, CRefContext const& context, T const& structure)
+    {
+        if (s_asTags.size() < 2 || context.isEmpty())
+            return context;
+        QString const strName = ged.m_mapEventTitles.value(structure.NodeTag());
+        if (strName.isEmpty())
+            return context;
+        CRefContext relabelled(context);
+        relabelled.SetLastContext(strName);
+        return relabelled;
+    }
+
+    static auto& RefsCollectionOf(CRefsHelper* pHelper)
+    {
+        if constexpr (std::is_same<T, CGedNoteStructure>::value)
+            return pHelper->m_notes;
+        else if constexpr (std::is_same<T, CGedMultimediaLink>::value)
+            return pHelper->m_multimedia;
+        else
+            return pHelper->m_citations;
+    }
+
     void AppendCopies(TGedStructures const& other)
     {
         m_elements.reserve(m_elements.size() + other.m_elements.size());

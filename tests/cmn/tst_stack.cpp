@@ -1,3 +1,4 @@
+#include "cmn/settings/CmnColorSchemeStackElt.h"
 #include "cmn/settings/CmnPersistExchange.h"
 #include "cmn/settings/CmnStack.h"
 
@@ -221,6 +222,24 @@ private slots:
         QCOMPARE(Keys(stack).last(), QStringLiteral("x"));
         QCOMPARE(stack.m_listElts.last()->m_nOrder, 9);
         QCOMPARE(TextOf(stack.m_listElts.last()), QStringLiteral("X"));
+    }
+
+    void colourSchemeElement()
+    {
+        CCmnColorScheme scheme;
+        scheme.m_strId = QStringLiteral("SLATE");
+        CCmnColorSchemeStackElt elt(QStringLiteral("Color Scheme"), scheme);
+        std::unique_ptr<CCmnStackElt> pClone(elt.Clone());
+        auto* pScheme = dynamic_cast<CCmnColorSchemeStackElt*>(pClone.get());
+        QVERIFY(pScheme);
+        QCOMPARE(pScheme->m_strName, QStringLiteral("Color Scheme"));
+        QCOMPARE(pScheme->m_settings.m_strId, QStringLiteral("SLATE"));
+
+        const CCmnColorSchemeStackElt defaultElt{QString(), CCmnColorScheme()};
+        pScheme->PersistExchange(CCmnPersistExchange(true, QStringLiteral("colourscheme"), OpenStore()), &defaultElt);
+        CCmnColorSchemeStackElt loaded{QString(), CCmnColorScheme()};
+        loaded.PersistExchange(CCmnPersistExchange(false, QStringLiteral("colourscheme"), OpenStore()), &defaultElt);
+        QCOMPARE(loaded.m_settings.m_strId, QStringLiteral("SLATE"));
     }
 
     void baseElementHasNothingToDo()

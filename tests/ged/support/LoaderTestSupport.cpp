@@ -52,3 +52,10 @@ QString GedLoadBytes(CGed& ged, QByteArray const& abBytes, int nForcedEncoding, 
     file.close();
     return ged.Load(strPath, nForcedEncoding, pstrMessages);
 }
+
+CGedNode* GedFirstRecordNode(CGed& ged, QByteArray const& abText)
+{
+    if (!GedLoadBytes(ged, "0 HEAD\n" + abText).isEmpty() || ged.m_pRootNode->m_apChildren.size() < 2)
+        return nullptr;
+    return ged.m_pRootNode->m_apChildren.at(1);
+}

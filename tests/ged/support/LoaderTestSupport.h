@@ -15,3 +15,7 @@ QStringList GedDumpTree(CGedNode const* pRoot);
 // Writes the bytes to a file in a fresh temporary folder and loads it into the
 // document; returns the loader's result. The folder lives until the next call.
 QString GedLoadBytes(CGed& ged, QByteArray const& abBytes, int nForcedEncoding = 0, QString* pstrMessages = nullptr);
+
+// Loads "0 HEAD" followed by the text and returns the first level-0 line after
+// the header; the document keeps the tree.
+CGedNode* GedFirstRecordNode(CGed& ged, QByteArray const& abText);

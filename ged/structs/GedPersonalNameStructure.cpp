@@ -1,0 +1,141 @@
+#include "ged/structs/GedPersonalNameStructure.h"
+
+#include "ged/doc/GedTags.h"
+#include "ged/format/CaseConversion.h"
+
+CGedPersonalNameStructure::CGedPersonalNameStructure()
+    : m_pFoneNode(nullptr)
+    , m_pRomnNode(nullptr)
+{
+    ResetCachedNames();
+}
+
+namespace {
+
+// Takes a variation line (FONE or ROMN) with its TYPE and its pieces.
+CGedNode const* TakeVariation(CGedNodeList& nodes, QString const& strTag, TGedHeldText& value,
+                              CGedNodeList& variationNodes, TGedHeldText& type,
+                              TCmnHoldPtr<CGedPersonalNamePieces>& pieces)
+{
+    CGedNode const* pNode = GedTakeText(nodes, strTag, value);
+    if (pNode) {
+        variationNodes = pNode->Children();
+        GedTakeText(variationNodes, g_strTYPE, type);
+        pieces.Hold(new CGedPersonalNamePieces(&variationNodes));
+        GedSqueeze(variationNodes);
+    }
+    return pNode;
+}
+
+void VisitVariation(CGedNode const* pNode, TGedHeldText const& type, CGedNodeList const& variationNodes,
+                    TCmnHoldPtr<CGedPersonalNamePieces> const& pieces, int nLevel, CGedNodeVisitor* pVisitor)
+{
+    if (!pNode)
+        return;
+    pVisitor->VisitNode(nLevel, pNode, pVisitor->AdjustFullname(pNode->Value()));
+    GedVisitHeld(pVisitor, nLevel + 1, type);
+    if (pieces)
+        pieces->VisitNodeHierarchy(nLevel + 1, pVisitor);
+    pVisitor->VisitUnexpectedNodes(nLevel + 1, variationNodes);
+    pVisitor->EndVisit(nLevel);
+}
+
+} // namespace
+
+CGedPersonalNameStructure::CGedPersonalNameStructure(CGedNode const& node)
+    : m_strTag(node.m_strTag)
+    , m_nodes(node.Children())
+    , m_strValue(node.Value())
+    , m_pieces(&m_nodes)
+{
+    GedTakeText(m_nodes, g_strTYPE, m_pType);
+    m_pFoneNode = TakeVariation(m_nodes, g_strFONE, m_pFone, m_nodesFone, m_pFoneType, m_pFonePieces);
+    m_pRomnNode = TakeVariation(m_nodes, g_strROMN, m_pRomn, m_nodesRomn, m_pRomnType, m_pRomnPieces);
+    GedSqueeze(m_nodes);
+    ResetCachedNames();
+}
+
+void CGedPersonalNameStructure::PruneForExport(CGed const& ged, int const& nCode)
+{
+    m_pieces.PruneForExport(ged, nCode);
+    if (m_pFonePieces)
+        m_pFonePieces->PruneForExport(ged, nCode);
+    if (m_pRomnPieces)
+        m_pRomnPieces->PruneForExport(ged, nCode);
+    ResetCachedNames();
+}
+
+void CGedPersonalNameStructure::VisitNodeHierarchy(CGedNode const* pNode, int nLevel,
+                                                   CGedNodeVisitor* pVisitor) const
+{
+    if (!pNode) {
+        CGedNode const name(g_strNAME);
+        pVisitor->VisitNode(nLevel, &name, m_strValue);
+        m_pieces.VisitNodeHierarchy(nLevel + 1, pVisitor);
+        pVisitor->EndVisit(nLevel);
+        return;
+    }
+    pVisitor->VisitNode(nLevel, pNode, pVisitor->AdjustFullname(pNode->Value()));
+    GedVisitHeld(pVisitor, nLevel + 1, m_pType);
+    m_pieces.VisitNodeHierarchy(nLevel + 1, pVisitor);
+    VisitVariation(m_pFoneNode, m_pFoneType, m_nodesFone, m_pFonePieces, nLevel + 1, pVisitor);
+    VisitVariation(m_pRomnNode, m_pRomnType, m_nodesRomn, m_pRomnPieces, nLevel + 1, pVisitor);
+    pVisitor->VisitUnexpectedNodes(nLevel + 1, m_nodes);
+    pVisitor->EndVisit(nLevel);
+}
+
+void CGedPersonalNameStructure::SetGivenAndSurname(QString const& strGiven, QString const& strSurname)
+{
+    m_strValue = QStringLiteral("%1 /%2/").arg(strGiven, strSurname);
+    m_pieces.SetGivenAndSurname(strGiven, strSurname);
+    ResetCachedNames();
+}
+
+void CGedPersonalNameStructure::ResetCachedNames()
+{
+    m_strSortKey.clear();
+    m_strFullName.clear();
+    m_strSurnameFirst.clear();
+    m_strForenames.clear();
+    m_strSurname.clear();
+    m_strIndexSurname.clear();
+    m_strIndexForenames.clear();
+    m_strFamiliarName.clear();
+    m_eFullNameForenameCase = m_eFullNameSurnameCase = NONE;
+    m_eSurnameFirstForenameCase = m_eSurnameFirstSurnameCase = NONE;
+    m_eForenamesCase = m_eSurnameCase = NONE;
+    m_eIndexForenameCase = m_eIndexSurnameCase = NONE;
+    m_eFamiliarNameCase = NONE;
+}
+
+void GedSplitNameAtSlashes(QString const& strValue, QString* pstrGiven, QString* pstrSurname, QString* pstrSuffix)
+{
+    int const nFirst = strValue.indexOf(QLatin1Char('/'));
+    int const nSecond = nFirst < 0 ? -1 : strValue.indexOf(QLatin1Char('/'), nFirst + 1);
+    QString const strGiven = nFirst < 0 ? strValue : strValue.left(nFirst);
+    QString const strSurname =
+        nFirst < 0 ? QString() : (nSecond < 0 ? strValue.mid(nFirst + 1) : strValue.mid(nFirst + 1, nSecond - nFirst - 1));
+    QString const strSuffix = nSecond < 0 ? QString() : strValue.mid(nSecond + 1);
+    if (pstrGiven)
+        *pstrGiven = strGiven.trimmed();
+    if (pstrSurname)
+        *pstrSurname = strSurname.trimmed();
+    if (pstrSuffix)
+        *pstrSuffix = strSuffix.trimmed();
+}
+
+QString GedFormatNameValue(QString const& strValue, int eForenameCase, int eSurnameCase)
+{
+    QString strGiven, strSurname, strSuffix;
+    GedSplitNameAtSlashes(strValue, &strGiven, &strSurname, &strSuffix);
+    QString strResult = GedApplyCaseConversion(eForenameCase, strGiven);
+    if (!strSuffix.isEmpty())
+        strSurname += QLatin1Char(' ') + strSuffix;
+    strSurname = GedApplyCaseConversion(eSurnameCase, strSurname.trimmed());
+    if (!strSurname.isEmpty()) {
+        if (!strResult.isEmpty())
+            strResult += QLatin1Char(' ');
+        strResult += strSurname;
+    }
+    return strResult;
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+// A NAME line: the name value (given names, /surname/, suffix), its TYPE, its
+// pieces, and at most one phonetic (FONE) and one romanized (ROMN) variation.
+// Keeps the display forms of the name with the case conversions they were
+// built with.
+
+#include "ged/structs/GedPersonalNamePieces.h"
+
+#include <QString>
+#include <QStringList>
+
+class CGedPersonalNameStructure
+{
+public:
+    // An empty name without a line, for a name made up for export.
+    CGedPersonalNameStructure();
+    explicit CGedPersonalNameStructure(CGedNode const& node);
+
+    QString const& NodeTag() const { return m_strTag; }
+
+    CFormattedOutput Format(CFormatter const& formatter, CRefsIntraPageJumps const& jumps) const;
+    void CollectRefs(CGed const& ged, CRefContext const& context, CRefsHelper* pHelper,
+                     CRefsCollectParams const& params) const;
+    void AddFootnoteRefs(CGed const& ged, CRefContext const& context, CRefsHelper* pHelper,
+                         ERefsFlags refsFlags) const;
+    void PruneForExport(CGed const& ged, int const& nCode);
+    // pNode is the NAME line, or null for a made-up name.
+    void VisitNodeHierarchy(CGedNode const* pNode, int nLevel, CGedNodeVisitor* pVisitor) const;
+    // The value becomes "given /surname/"; the pieces follow.
+    void SetGivenAndSurname(QString const& strGiven, QString const& strSurname);
+
+    // Display forms, each built once per pair of case conversions.
+    void ResetCachedNames();
+    QString FullName(int eForenameCase, int eSurnameCase) const;
+    QString FullName_SurnameFirst(int eForenameCase, int eSurnameCase) const;
+    QString SortKey() const;
+    QString Forenames(int eCase) const;
+    QString Surname(int eCase) const;
+    QString FamiliarName(int eCase) const;
+    // Appends the index surname, the index forenames and the sort key.
+    void GetIndexEntryParts(QStringList& asSurnames, QStringList& asForenames, QStringList& asSortKeys,
+                            int eForenameCase, int eSurnameCase) const;
+
+    QString m_strTag;
+    CGedNodeList m_nodes;
+    QString m_strValue;
+    TGedHeldText m_pType;
+    CGedPersonalNamePieces m_pieces;
+    CGedNode const* m_pFoneNode;
+    TGedHeldText m_pFone;
+    CGedNodeList m_nodesFone;
+    TGedHeldText m_pFoneType;
+    TCmnHoldPtr<CGedPersonalNamePieces> m_pFonePieces;
+    CGedNode const* m_pRomnNode;
+    TGedHeldText m_pRomn;
+    CGedNodeList m_nodesRomn;
+    TGedHeldText m_pRomnType;
+    TCmnHoldPtr<CGedPersonalNamePieces> m_pRomnPieces;
+    mutable QString m_strSortKey;
+    mutable QString m_strFullName;
+    mutable int m_eFullNameForenameCase;
+    mutable int m_eFullNameSurnameCase;
+    mutable QString m_strSurnameFirst;
+    mutable int m_eSurnameFirstForenameCase;
+    mutable int m_eSurnameFirstSurnameCase;
+    mutable QString m_strForenames;
+    mutable int m_eForenamesCase;
+    mutable QString m_strSurname;
+    mutable int m_eSurnameCase;
+    mutable QString m_strIndexSurname;
+    mutable QString m_strIndexForenames;
+    mutable int m_eIndexForenameCase;
+    mutable int m_eIndexSurnameCase;
+    mutable QString m_strFamiliarName;
+    mutable int m_eFamiliarNameCase;
+};
+
+// The given part (before the first "/"), the surname (between the first and
+// the second) and the suffix (all after the second) of a name value, each
+// trimmed; any pointer may be null.
+void GedSplitNameAtSlashes(QString const& strValue, QString* pstrGiven, QString* pstrSurname, QString* pstrSuffix);
+// A name value for display: given names, then surname and suffix together.
+QString GedFormatNameValue(QString const& strValue, int eForenameCase, int eSurnameCase);

@@ -1,0 +1,108 @@
+#include "ged/structs/GedSourceCitation.h"
+
+#include "ged/doc/GedTags.h"
+
+namespace {
+
+CGedDate ParseDate(CGedNode const& node)
+{
+    CGedDate date;
+    date.Parse(node.Value());
+    return date;
+}
+
+} // namespace
+
+CGedSourceCitation::CGedSourceCitation(CGedNode const& node)
+{
+    InitFromNode(node);
+}
+
+void CGedSourceCitation::InitFromNode(CGedNode const& node)
+{
+    m_strTag = node.m_strTag;
+    m_nodes = node.Children();
+    m_ptrSource.SetFrom(node.m_asValue.value(0), GEDREC_SOUR);
+    if (!m_ptrSource.IsEmpty()) {
+        GedTakeText(m_nodes, g_strPAGE, m_pPage);
+        if (CGedNode* pEvent = GedTakeText(m_nodes, g_strEVEN, m_pEvent)) {
+            m_nodesEvent = pEvent->Children();
+            GedTakeText(m_nodesEvent, g_strROLE, m_pRole);
+            GedSqueeze(m_nodesEvent);
+        }
+        if (CGedNode* pData = GedTakeText(m_nodes, g_strDATA, m_pData)) {
+            m_nodesData = pData->Children();
+            GedTakeValue(m_nodesData, g_strDATE, m_pDataDate, ParseDate);
+            GedTakeValue(m_nodesData, g_strTEXT, m_pDataText, GedTidiedLines);
+            GedSqueeze(m_nodesData);
+        }
+    } else {
+        m_pasDescription.Hold(new QStringList(GedTidiedLines(node)));
+        GedTakeValue(m_nodes, g_strTEXT, m_pText, GedTidiedLines);
+    }
+    m_multimedia.SetFrom(&m_nodes);
+    m_notes.SetFrom(&m_nodes);
+    GedTakeText(m_nodes, g_strQUAY, m_pQuality);
+    GedSqueeze(m_nodes);
+}
+
+bool CGedSourceCitation::IsViable(CGed const& ged) const
+{
+    return m_ptrSource.IsEmpty() || m_ptrSource.Resolve(ged);
+}
+
+void CGedSourceCitation::ApplyExportPruning(CGed const& ged, int const& nCode)
+{
+    switch (nCode) {
+    case 1:
+        m_notes.clear();
+        break;
+    case 3:
+        m_multimedia.clear();
+        break;
+    case 6:
+        m_notes.RemoveNonViable(ged);
+        m_multimedia.RemoveNonViable(ged);
+        break;
+    case 7:
+        m_notes.KeepLinkedRecords(ged);
+        m_multimedia.KeepLinkedRecords(ged);
+        break;
+    default:
+        break;
+    }
+}
+
+void CGedSourceCitation::VisitNodeHierarchy(CGedNode const* pNode, int nLevel, CGedNodeVisitor* pVisitor) const
+{
+    QString const strNone;
+    pVisitor->VisitNode(nLevel, pNode, strNone);
+    if (m_ptrSource.IsEmpty()) {
+        GedVisitHeld(pVisitor, nLevel + 1, m_pText);
+    } else {
+        GedVisitHeld(pVisitor, nLevel + 1, m_pPage);
+        if (m_pEvent) {
+            pVisitor->VisitNode(nLevel + 1, m_pEvent->m_pNode, strNone);
+            GedVisitHeld(pVisitor, nLevel + 2, m_pRole);
+            pVisitor->VisitUnexpectedNodes(nLevel + 2, m_nodesEvent);
+            pVisitor->EndVisit(nLevel + 1);
+        }
+        if (m_pData) {
+            pVisitor->VisitNode(nLevel + 1, m_pData->m_pNode, strNone);
+            GedVisitHeld(pVisitor, nLevel + 2, m_pDataDate);
+            GedVisitHeld(pVisitor, nLevel + 2, m_pDataText);
+            pVisitor->VisitUnexpectedNodes(nLevel + 2, m_nodesData);
+            pVisitor->EndVisit(nLevel + 1);
+        }
+    }
+    m_multimedia.VisitElements(nLevel + 1, pVisitor);
+    m_notes.VisitElements(nLevel + 1, pVisitor);
+    GedVisitHeld(pVisitor, nLevel + 1, m_pQuality);
+    pVisitor->VisitUnexpectedNodes(nLevel + 1, m_nodes);
+    pVisitor->EndVisit(nLevel);
+}
+
+void CGedSourceCitation::KeepLinkedRecord(CGed const& ged) const
+{
+    GedKeepLinkedRecord(ged, m_ptrSource);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+// Every substructure kind with its list template, for the records that hold them.
+
+#include "ged/structs/CmnHoldPtr.h"
+#include "ged/structs/GedAddressStructure.h"
+#include "ged/structs/GedAssociationStructure.h"
+#include "ged/structs/GedChangeDate.h"
+#include "ged/structs/GedChildToFamilyLink.h"
+#include "ged/structs/GedEventStructure.h"
+#include "ged/structs/GedFamEventStructure.h"
+#include "ged/structs/GedIndiAttributeStructure.h"
+#include "ged/structs/GedIndiEventStructure.h"
+#include "ged/structs/GedLdsStructure.h"
+#include "ged/structs/GedMultimediaItem.h"
+#include "ged/structs/GedMultimediaLink.h"
+#include "ged/structs/GedNoteStructure.h"
+#include "ged/structs/GedPersonalNameStructure.h"
+#include "ged/structs/GedPlaceStructure.h"
+#include "ged/structs/GedPtr.h"
+#include "ged/structs/GedSourceCitation.h"
+#include "ged/structs/GedSourceEvent.h"
+#include "ged/structs/GedSourceRepositoryCitation.h"
+#include "ged/structs/GedSpouseToFamilyLink.h"
+#include "ged/structs/GedStructures.h"
+#include "ged/structs/GedUserReferenceStructure.h"
+#include "ged/structs/GedValueNodePair.h"
