@@ -106,6 +106,12 @@ public:
     CCmnHtml PageFrameHTML(CCmnHtml const& heading, CCmnHtml const& tabLabel, CCmnHtml const& tabBar,
                            CCmnHtml const& content) const;
 
+    // The style sheet of every page, in the document's colour scheme and
+    // styles; "/CSS" is answered with it (ged/pages/GedStyleSheet.cpp).
+    QString CSSText() const;
+    static QString FooterCSSText();
+    QString CSSPageText(QString const& strPath) const;
+
     // The document's copies of the display settings; page generation reads
     // only these.
     CRecordTabs m_recordTabs;
