@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QLayout;
@@ -11,6 +12,8 @@ class CCmnLineEdit;
 class CCmnPushButton;
 class CCmnSpinBox;
 class CCmnLabel;
+class CCmnGridLayoutEx;
+class CCmnTabOrDialogOrPanelOrPageMixin;
 
 // One labelled row of the form builder. A row carries a layout or one
 // control; the control pointers are looked at in a fixed order.
@@ -47,3 +50,14 @@ public:
     int m_nRowCount = 1;
     bool m_fLabelAbove = false;
 };
+
+// A grid of labelled rows: the full-width rows first, then the column rows in
+// side-by-side column groups (a row with the new-column flag opens a group).
+CCmnGridLayoutEx* CmnCreateFormGridLayout(CCmnTabOrDialogOrPanelOrPageMixin* pHost,
+                                          QList<CCmnFormRow> const& listFullWidthRows,
+                                          QList<CCmnFormRow> const& listColumnRows);
+void CmnAddFormRowToGridLayout(CCmnFormRow const& row, CCmnGridLayoutEx* pGrid,
+                               CCmnTabOrDialogOrPanelOrPageMixin* pHost, int nRow, int nColumn, int nRowSpan,
+                               int nColumnSpan, bool fLastInColumn);
+// The caption: the text and ":", bold for a heading.
+CCmnLabel* CmnCreateFormRowLabel(QString const& strText, bool fHeading);

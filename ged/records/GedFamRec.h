@@ -6,6 +6,7 @@
 // charts, walks and exports read.
 
 #include "ged/dates/GedDate.h"
+#include "ged/charts/GedChronItem.h"
 #include "ged/records/GedRec.h"
 #include "ged/doc/GedNodeList.h"
 #include "ged/structs/CmnHoldPtr.h"
@@ -16,6 +17,7 @@
 #include <QList>
 #include <QString>
 
+class CChartBoxDetails;
 class CGedAddressStructure;
 class CGedAssociationStructure;
 class CGedChangeDate;
@@ -66,6 +68,15 @@ public:
                                    QStringList& sortKeys, QList<CIndexTarget*>& targets) const override;
 
     void InitCaches();
+
+    // Chronology and chart tabs (ged/charts).
+    QList<CGedFamChronItem> const& ChronItems() const;
+    QString ChronologyTabHTML(ERefsFlags refsFlags, CFormatter const& formatter) const;
+    CCmnHtml ChartBoxHTML(ERefsFlags refsFlags, CFormatter const& formatter,
+                          CChartBoxDetails const& details) const;
+    QString PedigreeTabHTML(ERefsFlags refsFlags, CFormatter const& formatter) const;
+    QString FamilyChartTabHTML(ERefsFlags refsFlags, CFormatter const& formatter) const;
+    QString DescendantsChartTabHTML(ERefsFlags refsFlags, CFormatter const& formatter) const;
 
     CGedIndiRec const* Husband() const;
     CGedIndiRec const* Wife() const;
@@ -147,5 +158,7 @@ public:
     mutable bool m_fSortedUserReferencesCached;
     mutable QList<CGedUserReferenceStructure const*> m_aSortedUserReferences;
     mutable QList<CGedSubmRec const*> m_aSubmitters;
+    mutable bool m_fChronItemsBuilt = false;
+    mutable QList<CGedFamChronItem> m_aChronItems;
     mutable bool m_fSubmittersCached;
 };

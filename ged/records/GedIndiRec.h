@@ -7,7 +7,9 @@
 
 #include "cmn/dates/CmnDate.h"
 #include "ged/dates/GedDate.h"
+#include "ged/charts/GedChronItem.h"
 #include "ged/records/GedRec.h"
+#include "ged/settings/OptionEnums.h"
 #include "ged/doc/GedNodeList.h"
 #include "ged/structs/CmnHoldPtr.h"
 #include "ged/structs/GedPtr.h"
@@ -18,6 +20,7 @@
 #include <QPair>
 #include <QString>
 
+class CChartBoxDetails;
 class CGedAddressStructure;
 class CGedAssociationStructure;
 class CGedChangeDate;
@@ -41,16 +44,6 @@ class CGedEventStructure;
 
 class CGedFamRec;
 class CGedSubmRec;
-
-// How a life span follows a person's name.
-enum ELifeSpanFormat
-{
-    LIFESPAN_NONE = 0,
-    LIFESPAN_CONCISE = 1,
-    LIFESPAN_FULL = 2,
-    LIFESPAN_BIRTHYEAR = 3,
-    LIFESPAN_DEATHYEAR = 4
-};
 
 // An estimated birth date: a spread (-1 no estimate, 0 own date, larger from
 // relatives) and the date.
@@ -91,6 +84,19 @@ public:
                                    QStringList& sortKeys, QList<CIndexTarget*>& targets) const override;
 
     void InitCaches();
+
+    // Chronology and chart tabs (ged/charts).
+    QList<CGedIndiChronItem> const& ChronItems() const;
+    QString ChronologyTabHTML(ERefsFlags refsFlags, CFormatter const& formatter) const;
+    CCmnHtml ChartBoxHTML(ERefsFlags refsFlags, CFormatter const& formatter,
+                          CChartBoxDetails const& details) const;
+    CCmnHtml ChartBoxHTML(CFormatter const& formatter, CChartBoxDetails const& details) const;
+    CCmnHtml ChartBoxLifeLinesHTML(int eMode, CRefContext const& context, CRefsHelper* pHelper,
+                                   ERefsFlags refsFlags) const;
+    QString ParentsTabHTML(ERefsFlags refsFlags, CFormatter const& formatter) const;
+    QString FamiliesTabHTML(ERefsFlags refsFlags, CFormatter const& formatter, bool fOneChart) const;
+    QString PedigreeTabHTML(ERefsFlags refsFlags, CFormatter const& formatter) const;
+    QString DescendantsTabHTML(ERefsFlags refsFlags, CFormatter const& formatter) const;
 
     // Relatives and sorted lists.
     QList<TGedFamChildPair> const& FamiliesAsChild() const;
@@ -149,6 +155,7 @@ public:
     QString FindDeathPlace(bool fStrict, CGedEventStructure const** ppEvent, int ePlaceFormat) const;
 
     // Life spans and display texts.
+    // The life span in an ELifeSpanStyle form; empty for NONE.
     QString LifeSpan(int eFormat) const;
     QString AppendLifeSpan(QString const& strText) const;
 
@@ -306,6 +313,8 @@ public:
     mutable TGedBirthEstimate m_estimateFromSiblings;
     mutable bool m_fEstimateFromEventsCached;
     mutable TGedBirthEstimate m_estimateFromEvents;
+    mutable bool m_fChronItemsBuilt = false;
+    mutable QList<CGedIndiChronItem> m_aChronItems;
 
 private:
     void InitMembers();
