@@ -68,7 +68,7 @@ QString Counts(CGed const& ged)
     QMap<QString, int> mapCounts;
     if (!ged.Records().isEmpty()) {
         for (CGedRec const* pRec : ged.Records())
-            ++mapCounts[pRec->Tag()];
+            ++mapCounts[pRec->Node()->m_strTag];
     } else if (ged.m_pRootNode) {
         for (CGedNode const* pNode : ged.m_pRootNode->m_apChildren)
             if (!pNode->m_strXref.isEmpty())
