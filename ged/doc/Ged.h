@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cmn/widgets/CmnColorScheme.h"
+#include "ged/format/RefsFlags.h"
 #include "ged/records/GedRecFlags.h"
 #include "ged/settings/DescChartSettings.h"
 #include "ged/settings/FamChronSettings.h"
@@ -90,6 +91,15 @@ public:
     CCmnHtml H_a(CCmnHtmlTagAttrs const& attrs, QString const& strTarget, CCmnHtml const& content) const;
     CCmnHtml H_a(QString const& strTarget, CCmnHtml const& content) const;
     CCmnHtml H_img(CCmnHtmlTagAttrs const& attrs) const;
+    CCmnHtml H_gettagimg() const;
+    CCmnHtml H_applytagginghighlight(CCmnHtml const& content) const;
+
+    // Reference flags of record pages from the three reference styles, and the
+    // anchors of a report page (ged/records/GedRecPage.cpp).
+    ERefsFlags RefsFlags_Collect(bool fRecordLevel) const;
+    ERefsFlags RefsFlags_Format(bool fRecordLevel) const;
+    ERefsFlags RefsFlags_FootnoteList() const;
+    QString PageAnchorOfRecord(QString const& strXref) const;
 
     // The body every generated page shares: screen menu, headings, tab bar
     // and tab pane (ged/recpages/GedPageFrame.cpp).

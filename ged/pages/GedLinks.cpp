@@ -39,3 +39,13 @@ CCmnHtml CGed::H_img(CCmnHtmlTagAttrs const& attrs) const
 {
     return H_EmptyTag(attrs, QStringLiteral("img"));
 }
+
+CCmnHtml CGed::H_gettagimg() const
+{
+    return H_img(CCmnHtml::TagImageAttrs());
+}
+
+CCmnHtml CGed::H_applytagginghighlight(CCmnHtml const& content) const
+{
+    return content + CCmnHtml::FromHtml("&nbsp;") + H_gettagimg();
+}

@@ -8,6 +8,7 @@
 #include "cmn/dates/CmnDate.h"
 #include "ged/dates/GedDate.h"
 #include "ged/records/GedRec.h"
+#include "ged/settings/OptionEnums.h"
 #include "ged/doc/GedNodeList.h"
 #include "ged/structs/CmnHoldPtr.h"
 #include "ged/structs/GedPtr.h"
@@ -41,16 +42,6 @@ class CGedEventStructure;
 
 class CGedFamRec;
 class CGedSubmRec;
-
-// How a life span follows a person's name.
-enum ELifeSpanFormat
-{
-    LIFESPAN_NONE = 0,
-    LIFESPAN_CONCISE = 1,
-    LIFESPAN_FULL = 2,
-    LIFESPAN_BIRTHYEAR = 3,
-    LIFESPAN_DEATHYEAR = 4
-};
 
 // An estimated birth date: a spread (-1 no estimate, 0 own date, larger from
 // relatives) and the date.
@@ -149,6 +140,7 @@ public:
     QString FindDeathPlace(bool fStrict, CGedEventStructure const** ppEvent, int ePlaceFormat) const;
 
     // Life spans and display texts.
+    // The life span in an ELifeSpanStyle form; empty for NONE.
     QString LifeSpan(int eFormat) const;
     QString AppendLifeSpan(QString const& strText) const;
 

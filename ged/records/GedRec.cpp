@@ -1,6 +1,13 @@
 #include "ged/records/GedRec.h"
 
+#include "ged/doc/Ged.h"
 #include "ged/doc/GedNode.h"
+#include "ged/format/RefContext.h"
+#include "ged/format/Gallery.h"
+#include "ged/format/RefsHelper.h"
+#include "ged/records/GedRecSettings.h"
+
+#include <QHash>
 
 namespace
 {
@@ -18,10 +25,13 @@ CGedRec::CGedRec(CGed* pGed, CGedNode* pNode, EGedRecFlags flags)
       m_fGalleryBuilt(false),
       m_nLoadSequence(s_nNextLoadSequence++)
 {
+    // A record follows the document's tabs until the user sets its own.
+    m_recordTabs.SetAllIndeterminate();
 }
 
 CGedRec::CGedRec(CGedRec const& other)
-    : m_pGed(nullptr),
+    : m_recordTabs(other.m_recordTabs),
+      m_pGed(nullptr),
       m_pNode(other.m_pNode),
       m_flags(other.m_flags),
       m_fExcluded(other.m_fExcluded),
@@ -90,4 +100,161 @@ void CGedRec::InitBaseCaches()
 {
     m_fRefsCollected = false;
     m_fGalleryBuilt = false;
+}
+
+CCmnHtml CGedRec::PageHTML() const
+{
+    return CCmnHtml();
+}
+
+CFormattedOutput CGedRec::Format(ERefsFlags, CFormatter const&, CRefsIntraPageJumps const&) const
+{
+    return CFormattedOutput();
+}
+
+QList<CCmnHtml> CGedRec::ThumbnailsHTML() const
+{
+    return QList<CCmnHtml>();
+}
+
+void CGedRec::AddItemsToGallery(CRefContext const&, CGallery*) const
+{
+}
+
+QString CGedRec::ItemThumbnailHTML(QString const&) const
+{
+    return QString();
+}
+
+QString CGedRec::SortKeyWithLifeSpan() const
+{
+    return QString();
+}
+
+QString CGedRec::IndexNameWithLifeSpan() const
+{
+    return QString();
+}
+
+void CGedRec::AddFootnoteRefs(CRefContext const&, CRefsHelper*, ERefsFlags) const
+{
+}
+
+bool CGedRec::SatisfiesFilterCondition(ERecordFilterCondition eCondition) const
+{
+    switch (eCondition) {
+    case RECORDFILTER_ALL:
+        return true;
+    case RECORDFILTER_WITHGALLERY:
+        return HasTabContent(QStringLiteral("gallery"));
+    case RECORDFILTER_WITHMULTIMEDIALINKS:
+        return HasTabContent(QStringLiteral("multimedialinks"));
+    case RECORDFILTER_WITHSOURCECITATIONS:
+        return HasTabContent(QStringLiteral("sourcecitations"));
+    case RECORDFILTER_WITHNOTESTRUCTURES:
+        return HasTabContent(QStringLiteral("notestructures"));
+    default:
+        return false;
+    }
+}
+
+void CGedRec::CollectDateIndexEntries(EIndexEntryType, QList<CGedDate>&, QStringList&, QStringList&,
+                                      QList<CIndexTarget*>&) const
+{
+}
+
+void CGedRec::CollectStringIndexEntries(EIndexEntryType, QStringList&, QStringList&, QStringList&,
+                                        QList<CIndexTarget*>&) const
+{
+}
+
+CRefsHelper const& CGedRec::CollectedRefs() const
+{
+    if (!m_fRefsCollected || !m_pRefs) {
+        m_fRefsCollected = true;
+        m_pRefs.Hold(new CRefsHelper());
+        CollectRefs(CRefContext(), m_pRefs.get(), CRefsCollectParams());
+    }
+    return *m_pRefs;
+}
+
+CGallery const& CGedRec::Gallery() const
+{
+    if (!m_fGalleryBuilt || !m_pGallery) {
+        m_fGalleryBuilt = true;
+        m_pGallery.Hold(new CGallery());
+        CollectedRefs().m_multimedia.AddItemsToGallery(*m_pGed, m_pGallery.get());
+        m_pGallery->CompleteItems();
+    }
+    return *m_pGallery;
+}
+
+bool CGedRec::IsRecordTabOn(int nBit) const
+{
+    quint32 const uBit = quint32(nBit);
+    if (m_recordTabs.m_uIndet & uBit)
+        return m_pGed && (m_pGed->m_recordTabs.m_uFlags & uBit);
+    return m_recordTabs.m_uFlags & uBit;
+}
+
+QStringList CGedRec::PlaceIndexForms(QString const& strPlace) const
+{
+    if (!GedRecHierarchicalPlaceEntries(m_pGed))
+        return QStringList{strPlace.trimmed()};
+    QStringList asParts;
+    for (QString const& strPart : strPlace.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        QString const strTrimmed = strPart.trimmed();
+        if (!strTrimmed.isEmpty())
+            asParts.append(strTrimmed);
+    }
+    QStringList asForms;
+    for (int i = 0; i < asParts.size(); ++i)
+        asForms.append(asParts.mid(i).join(QLatin1String(", ")));
+    return asForms;
+}
+
+bool CGedRec::IsTabEnabled(QString const& strTab) const
+{
+    static QHash<QString, int> const s_tabBits{
+        {QStringLiteral("chronology"), CRecordTabs::Chronology},
+        {QStringLiteral("famchart"), CRecordTabs::FamilyCharts},
+        {QStringLiteral("famchild"), CRecordTabs::FamilyCharts},
+        {QStringLiteral("famspouse"), CRecordTabs::FamilyCharts},
+        {QStringLiteral("pedigree"), CRecordTabs::Pedigrees},
+        {QStringLiteral("descchart"), CRecordTabs::DescendantsCharts},
+        {QStringLiteral("events"), CRecordTabs::EventsAttributes},
+        {QStringLiteral("attributes"), CRecordTabs::EventsAttributes},
+        {QStringLiteral("gallery"), CRecordTabs::Gallery},
+        {QStringLiteral("multimedialinks"), CRecordTabs::Multimedia},
+        {QStringLiteral("sourcecitations"), CRecordTabs::Citations},
+        {QStringLiteral("notestructures"), CRecordTabs::Notes},
+        {QStringLiteral("gedcomtext"), CRecordTabs::GedcomText},
+        {QStringLiteral("gedcomfields"), CRecordTabs::GedcomFields},
+        {QStringLiteral("gedcomxrefs"), CRecordTabs::GedcomXrefs}};
+    if (strTab == QLatin1String("ldsspousesealings") || strTab == QLatin1String("ldsindividualordinances"))
+        return GedRecLdsEnabled(m_pGed) && IsRecordTabOn(CRecordTabs::LdsData);
+    auto it = s_tabBits.constFind(strTab);
+    return it == s_tabBits.constEnd() || IsRecordTabOn(it.value());
+}
+
+bool CGedRec::TabUsesFootnotes(QString const& strTab)
+{
+    return strTab != QLatin1String("multimedialinks") && strTab != QLatin1String("sourcecitations")
+           && strTab != QLatin1String("notestructures") && strTab != QLatin1String("gedcomtext")
+           && strTab != QLatin1String("gedcomfields") && strTab != QLatin1String("gedcomxrefs");
+}
+
+bool CGedRec::HasTabContent(QString const& strTab) const
+{
+    if (!IsTabEnabled(strTab))
+        return false;
+    if (strTab == QLatin1String("gallery"))
+        return Gallery().size() > 0;
+    if (strTab == QLatin1String("multimedialinks"))
+        return CollectedRefs().m_fEnabled && CollectedRefs().m_multimedia.RefCount() > 0;
+    if (strTab == QLatin1String("sourcecitations"))
+        return CollectedRefs().m_fEnabled && CollectedRefs().m_citations.RefCount() > 0;
+    if (strTab == QLatin1String("notestructures"))
+        return CollectedRefs().m_fEnabled && CollectedRefs().m_notes.RefCount() > 0;
+    return true;
 }

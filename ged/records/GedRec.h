@@ -1,18 +1,34 @@
 #pragma once
 
 // The base of the nine GEDCOM record classes: what every record carries
-// (kind, owner, node, export mark) and the one table of operations through
-// which pages, indexes, charts, exports and the loader reach any record.
+// (kind, owner, node, record tabs, export mark, collected references and
+// gallery) and the one table of operations through which pages, indexes,
+// charts, exports and the loader reach any record.
 
+#include "cmn/html/CmnHtml.h"
+#include "ged/format/FormattedOutput.h"
+#include "ged/format/RefsFlags.h"
 #include "ged/records/GedRecFlags.h"
+#include "ged/records/RefsCollectParams.h"
+#include "ged/settings/RecordTabs.h"
+#include "ged/structs/CmnHoldPtr.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+class CClassicWebHorzTabs;
+class CClassicWebPageQueryArgs;
+class CFormatter;
+class CGallery;
 class CGed;
+class CGedDate;
 class CGedNode;
 class CGedNodeVisitor;
+class CIndexTarget;
+class CRefContext;
+class CRefsHelper;
+class CRefsIntraPageJumps;
 
 // The texts DisplayText answers.
 enum EGedRecText
@@ -23,6 +39,17 @@ enum EGedRecText
     GEDRECTEXT_INDEXNAME = 3,
     GEDRECTEXT_KINDWORD = 4,
     GEDRECTEXT_XREF = 5
+};
+
+// Options of LinkHTML.
+enum EGedRecLinkOption
+{
+    GEDRECLINK_BRACKETS = 0x2,
+    GEDRECLINK_DETAILS = 0x4,
+    GEDRECLINK_NOTEXTWITHOUTLINK = 0x8,
+    GEDRECLINK_NOANCHOR = 0x10,
+    GEDRECLINK_NOTAGHIGHLIGHT = 0x20,
+    GEDRECLINK_FAMILYDETAILS = 0x40
 };
 
 // The codes an export sends to the header and every record of its clone.
@@ -76,14 +103,34 @@ public:
 
     virtual CGedRec* Clone() const = 0;
     virtual QString DisplayText(int nType) const;
+    virtual CCmnHtml LinkHTML(int nType, int nOptions, CCmnHtml const& text, CCmnHtml const& suffix,
+                              CClassicWebPageQueryArgs const& extraArgs, CCmnHtmlTagAttrs const& attrs) const;
+    virtual CCmnHtml PageHTML() const;
+    virtual bool HasTabContent(QString const& strTab) const;
+    virtual CFormattedOutput Format(ERefsFlags refsFlags, CFormatter const& formatter,
+                                    CRefsIntraPageJumps const& jumps) const;
+    virtual CCmnHtml OverviewHTML(ERefsFlags collectFlags, CFormatter const& formatter) const;
+    virtual QList<CCmnHtml> ThumbnailsHTML() const;
+    virtual void AddItemsToGallery(CRefContext const& referrer, CGallery* pGallery) const;
+    virtual QString ItemThumbnailHTML(QString const& strWidth) const;
+    virtual QString SortKeyWithLifeSpan() const;
+    virtual QString IndexNameWithLifeSpan() const;
+    virtual void CollectRefs(CRefContext const& context, CRefsHelper* pHelper,
+                             CRefsCollectParams const& params) const = 0;
+    virtual void AddFootnoteRefs(CRefContext const& context, CRefsHelper* pHelper, ERefsFlags flags) const;
     virtual void PruneForExport(int const& nCode) = 0;
     virtual void VisitNodeHierarchy(CGedNodeVisitor* pVisitor) const = 0;
     virtual bool IsTaggable() const;
     virtual void SetTagged(bool fTagged);
     virtual bool IsTagged() const;
+    virtual bool SatisfiesFilterCondition(ERecordFilterCondition eCondition) const;
     virtual void ResetCaches();
     // Order among records of one kind; the base keeps load order.
     virtual bool IsLessThan(CGedRec const* pOther) const;
+    virtual void CollectDateIndexEntries(EIndexEntryType eType, QList<CGedDate>& keys, QStringList& names,
+                                         QStringList& sortKeys, QList<CIndexTarget*>& targets) const;
+    virtual void CollectStringIndexEntries(EIndexEntryType eType, QStringList& keys, QStringList& names,
+                                           QStringList& sortKeys, QList<CIndexTarget*>& targets) const;
 
     CGed* Ged() const { return m_pGed; }
     void SetGed(CGed* pGed) { m_pGed = pGed; }
@@ -96,19 +143,39 @@ public:
     void SetExcluded(bool fExcluded) { m_fExcluded = fExcluded; }
     // Creation order; a copy keeps the number of its source, so clones sort alike.
     quint64 LoadSequence() const { return m_nLoadSequence; }
+    CRecordTabs const& RecordTabs() const { return m_recordTabs; }
+    void SetRecordTabs(CRecordTabs const& tabs) { m_recordTabs = tabs; }
 
+    CRefsHelper const& CollectedRefs() const;
+    CGallery const& Gallery() const;
+    bool IsRecordTabOn(int nBit) const;
     void ResetRefsAndGallery();
+
+    // The keys under which a place text enters a place index.
+    QStringList PlaceIndexForms(QString const& strPlace) const;
+
+    // Record page scaffolding shared by every kind.
+    bool IsTabEnabled(QString const& strTab) const;
+    void AddCommonTabs(CClassicWebHorzTabs& tabs) const;
+    static bool TabUsesFootnotes(QString const& strTab);
+    void PrepareFootnotes(bool fUseFootnotes, bool fRecordLevel, CRefsHelper& helper, ERefsFlags& collectFlags,
+                          CFormatter& formatter, ERefsFlags& footnoteListFlags, CCmnHtml& marks) const;
+    CCmnHtml CommonTabHTML(ERefsFlags collectFlags, CFormatter const& formatter, QString const& strTab) const;
 
 protected:
     // Clears the record's references and gallery, as every cache initialisation does.
     void InitBaseCaches();
 
+    CRecordTabs m_recordTabs;
     CGed* m_pGed;
     CGedNode* m_pNode;
     EGedRecFlags m_flags;
     bool m_fExcluded;
+    // Built on first use only: most records never show a page.
+    mutable TCmnHoldPtr<CRefsHelper> m_pRefs;
     mutable bool m_fRefsCollected;
     mutable bool m_fGalleryBuilt;
+    mutable TCmnHoldPtr<CGallery> m_pGallery;
 
 private:
     CGedRec& operator=(CGedRec const&) = delete;

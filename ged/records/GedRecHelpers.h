@@ -9,29 +9,22 @@
 #include "ged/records/GedRecFlags.h"
 #include "ged/structs/CmnHoldPtr.h"
 #include "ged/structs/GedPtr.h"
+#include "ged/structs/GedStructUtil.h"
+#include "ged/structs/GedStructureLists.h"
 #include "ged/structs/GedValueNodePair.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <type_traits>
 
 class CGed;
 class CGedChangeDate;
 class CGedNode;
 class CGedRec;
 
-// The first value line of a node, trimmed; empty for a node without value.
-QString GedRecNodeValue(CGedNode const* pNode);
-
-// All value lines with trailing blanks removed and blank lines at both ends dropped.
-QStringList GedRecNodeTextLines(CGedNode const* pNode);
-
-// Removes and returns the first node of the list with exactly that tag, or null.
-CGedNode* GedRecTakeNode(CGedNodeList& list, QString const& strTag);
-
 // Each takes the first node with the tag into the holder; the holder stays
 // empty when the list has none.
-CGedNode* GedRecTakeText(CGedNodeList& list, QString const& strTag, TCmnHoldPtr<TGedValueNodePair<QString> >& holder);
 CGedNode* GedRecTakeLines(CGedNodeList& list, QString const& strTag,
                           TCmnHoldPtr<TGedValueNodePair<QStringList> >& holder);
 CGedNode* GedRecTakePointer(CGedNodeList& list, QString const& strTag, EGedRecFlags kind,
@@ -104,4 +97,22 @@ void GedRecPruneCitations(CGed const* pGed, TList& list, int const& nCode)
 {
     for (auto& pair : list)
         pair.m_value->ApplyExportPruning(*pGed, nCode);
+}
+
+// Drops the structures the predicate picks; the others keep their order.
+template<class TList, class TPredicate>
+void GedRecRemoveStructures(TList& list, TPredicate remove)
+{
+    bool fRemoves = false;
+    for (auto const& element : list)
+        if (remove(element.m_value))
+            fRemoves = true;
+    if (!fRemoves)
+        return;
+    TList kept;
+    for (auto const& element : list)
+        if (!remove(element.m_value))
+            kept.Append(new typename std::remove_pointer<decltype(element.m_value)>::type(*element.m_value),
+                        element.m_pNode);
+    list = kept;
 }

@@ -1,0 +1,232 @@
+// The family's partners, children, date-sorted lists, marriage date and
+// place, display texts, order and record filter.
+
+#include "ged/records/GedFamRec.h"
+
+#include "ged/doc/Ged.h"
+#include "ged/format/CaseConversion.h"
+#include "ged/doc/GedTags.h"
+#include "ged/records/GedIndiRec.h"
+#include "ged/records/GedRecComparators.h"
+#include "ged/records/GedRecHelpers.h"
+#include "ged/records/GedRecSettings.h"
+
+#include <algorithm>
+
+namespace
+{
+CGedIndiRec const* ResolvePartner(CGed const* pGed, TCmnHoldPtr<TGedValueNodePair<CGedPtr> > const& holder)
+{
+    if (!holder)
+        return nullptr;
+    return static_cast<CGedIndiRec const*>(GedRecResolve(pGed, holder->m_value));
+}
+
+QString PartnerText(CGedIndiRec const* pPartner, int nType)
+{
+    return pPartner ? pPartner->DisplayText(nType) : QStringLiteral("Unknown");
+}
+}
+
+CGedIndiRec const* CGedFamRec::Husband() const
+{
+    if (!m_fHusbandCached) {
+        m_fHusbandCached = true;
+        m_pHusband = ResolvePartner(m_pGed, m_pHUSB);
+    }
+    return m_pHusband;
+}
+
+CGedIndiRec const* CGedFamRec::Wife() const
+{
+    if (!m_fWifeCached) {
+        m_fWifeCached = true;
+        m_pWife = ResolvePartner(m_pGed, m_pWIFE);
+    }
+    return m_pWife;
+}
+
+QList<CGedIndiRec const*> const& CGedFamRec::Children() const
+{
+    if (!m_fChildrenCached) {
+        m_fChildrenCached = true;
+        m_aChildren.clear();
+        for (auto const& pair : m_aCHIL)
+            if (CGedRec const* pRec = GedRecResolve(m_pGed, pair.m_value))
+                m_aChildren.append(static_cast<CGedIndiRec const*>(pRec));
+        // Birth dates are worked out once per child before the sort.
+        QVector<QPair<CGedDate, CGedIndiRec const*> > keyed;
+        keyed.reserve(m_aChildren.size());
+        for (CGedIndiRec const* pChild : qAsConst(m_aChildren))
+            keyed.append(qMakePair(pChild->BirthDate(false), pChild));
+        std::stable_sort(keyed.begin(), keyed.end(), [](auto const& a, auto const& b) {
+            return GedDateLessThan(a.first, b.first);
+        });
+        for (int i = 0; i < keyed.size(); ++i)
+            m_aChildren[i] = keyed.at(i).second;
+    }
+    return m_aChildren;
+}
+
+QList<CGedFamEventStructure const*> const& CGedFamRec::SortedEvents() const
+{
+    if (!m_fSortedEventsCached) {
+        m_fSortedEventsCached = true;
+        m_aSortedEvents.clear();
+        for (auto const& pair : m_aEvents)
+            m_aSortedEvents.append(pair.m_value);
+        std::stable_sort(m_aSortedEvents.begin(), m_aSortedEvents.end(), GedEventDateLessThan);
+    }
+    return m_aSortedEvents;
+}
+
+QList<CGedLdsStructure const*> const& CGedFamRec::SortedLdsSpouseSealings() const
+{
+    if (!m_fSortedLdsSpouseSealingsCached) {
+        m_fSortedLdsSpouseSealingsCached = true;
+        m_aSortedLdsSpouseSealings.clear();
+        if (GedRecLdsEnabled(m_pGed)) {
+            for (auto const& pair : m_aLdsSpouseSealings)
+                m_aSortedLdsSpouseSealings.append(pair.m_value);
+            std::stable_sort(m_aSortedLdsSpouseSealings.begin(), m_aSortedLdsSpouseSealings.end(),
+                             GedEventDateLessThan);
+        }
+    }
+    return m_aSortedLdsSpouseSealings;
+}
+
+QList<CGedEventStructure const*> const& CGedFamRec::AllEventsByDate() const
+{
+    if (!m_fAllEventsByDateCached) {
+        m_fAllEventsByDateCached = true;
+        m_aAllEventsByDate.clear();
+        for (auto const& pair : m_aEvents)
+            m_aAllEventsByDate.append(pair.m_value);
+        if (GedRecLdsEnabled(m_pGed))
+            for (auto const& pair : m_aLdsSpouseSealings)
+                m_aAllEventsByDate.append(pair.m_value);
+        std::stable_sort(m_aAllEventsByDate.begin(), m_aAllEventsByDate.end(), GedEventDateLessThan);
+    }
+    return m_aAllEventsByDate;
+}
+
+CGedDate CGedFamRec::FindMarriageDate(bool fStrict, CGedFamEventStructure const** ppEvent) const
+{
+    CGedDate marriage;
+    CGedFamEventStructure const* pMarriage = nullptr;
+    CGedDate alternate;
+    CGedFamEventStructure const* pAlternate = nullptr;
+    for (CGedFamEventStructure const* pEvent : SortedEvents()) {
+        if (!pEvent->m_pDate)
+            continue;
+        if (pEvent->m_strTag == g_strMARR) {
+            marriage = pEvent->m_pDate->m_value;
+            pMarriage = pEvent;
+            break;
+        }
+        if (!pAlternate && !fStrict && GedRecFamilyStartAlternateEvents(m_pGed).contains(pEvent->m_strTag)) {
+            alternate = pEvent->m_pDate->m_value;
+            pAlternate = pEvent;
+        }
+    }
+    if (pMarriage && GedDateIsUsable(marriage)) {
+        if (ppEvent)
+            *ppEvent = pMarriage;
+        return marriage;
+    }
+    if (ppEvent)
+        *ppEvent = pAlternate;
+    if (fStrict || !GedDateIsUsable(alternate))
+        return CGedDate();
+    return alternate;
+}
+
+CGedDate CGedFamRec::MarriageDate(bool fStrict, CGedFamEventStructure const** ppEvent) const
+{
+    if (!m_fMarriageDateCached) {
+        m_fMarriageDateCached = true;
+        m_marriageDate = FindMarriageDate(false, &m_pMarriageDateEvent);
+        m_marriageDateStrict = FindMarriageDate(true, &m_pMarriageDateStrictEvent);
+    }
+    if (ppEvent)
+        *ppEvent = fStrict ? m_pMarriageDateStrictEvent : m_pMarriageDateEvent;
+    return fStrict ? m_marriageDateStrict : m_marriageDate;
+}
+
+QString CGedFamRec::FindMarriagePlace(bool fStrict, CGedFamEventStructure const** ppEvent, int ePlaceFormat) const
+{
+    QString strAlternate;
+    CGedFamEventStructure const* pAlternate = nullptr;
+    for (CGedFamEventStructure const* pEvent : SortedEvents()) {
+        if (!pEvent->m_pPlace)
+            continue;
+        QString const strPlace =
+            GedApplyCaseConversion(ePlaceFormat, pEvent->m_pPlace->m_value.m_strName);
+        if (strPlace.isEmpty())
+            continue;
+        if (pEvent->m_strTag == g_strMARR) {
+            if (ppEvent)
+                *ppEvent = pEvent;
+            return strPlace;
+        }
+        if (!pAlternate && !fStrict && GedRecFamilyStartAlternateEvents(m_pGed).contains(pEvent->m_strTag)) {
+            strAlternate = strPlace;
+            pAlternate = pEvent;
+        }
+    }
+    if (ppEvent)
+        *ppEvent = pAlternate;
+    return pAlternate ? strAlternate : QString();
+}
+
+QString CGedFamRec::MarriagePlace(int ePlaceFormat, bool fStrict, CGedFamEventStructure const** ppEvent) const
+{
+    if (!m_fMarriagePlaceCached || m_eMarriagePlaceFormat != ePlaceFormat
+        || m_eMarriagePlaceStrictFormat != ePlaceFormat) {
+        m_fMarriagePlaceCached = true;
+        m_eMarriagePlaceFormat = ePlaceFormat;
+        m_strMarriagePlace = FindMarriagePlace(false, &m_pMarriagePlaceEvent, ePlaceFormat);
+        m_eMarriagePlaceStrictFormat = ePlaceFormat;
+        m_strMarriagePlaceStrict = FindMarriagePlace(true, &m_pMarriagePlaceStrictEvent, ePlaceFormat);
+    }
+    if (ppEvent)
+        *ppEvent = fStrict ? m_pMarriagePlaceStrictEvent : m_pMarriagePlaceEvent;
+    return fStrict ? m_strMarriagePlaceStrict : m_strMarriagePlace;
+}
+
+QString CGedFamRec::DisplayText(int nType) const
+{
+    switch (nType) {
+    case GEDRECTEXT_KINDWORD:
+        return QStringLiteral("Family");
+    case GEDRECTEXT_XREF:
+        return Xref();
+    case GEDRECTEXT_INDEXNAMEWITHLIFESPAN:
+    case GEDRECTEXT_INDEXNAME:
+        return QStringLiteral("%1 x %2").arg(PartnerText(Husband(), GEDRECTEXT_INDEXNAME),
+                                             PartnerText(Wife(), GEDRECTEXT_INDEXNAME));
+    default:
+        return QStringLiteral("%1 x %2").arg(PartnerText(Husband(), GEDRECTEXT_NAME),
+                                             PartnerText(Wife(), GEDRECTEXT_NAME));
+    }
+}
+
+bool CGedFamRec::IsLessThan(CGedRec const* pOther) const
+{
+    if (!(pOther->Flags() & GEDREC_FAM))
+        return CGedRec::IsLessThan(pOther);
+    CGedFamRec const* pOtherFam = static_cast<CGedFamRec const*>(pOther);
+    CGedIndiRec const* pHusband = Husband();
+    CGedIndiRec const* pWife = Wife();
+    CGedIndiRec const* pOtherHusband = pOtherFam->Husband();
+    CGedIndiRec const* pOtherWife = pOtherFam->Wife();
+    if (pHusband && pOtherHusband)
+        return pHusband->IsLessThan(pOtherHusband);
+    if (pWife && pOtherWife)
+        return pWife->IsLessThan(pOtherWife);
+    if (pHusband && pOtherWife)
+        return pHusband->IsLessThan(pOtherWife);
+    if (pWife && pOtherHusband)
+        return pWife->IsLessThan(pOtherHusband);
+    return false;
+}

@@ -1,0 +1,84 @@
+#include "ged/records/GedRecHelpers.h"
+
+#include "cmn/core/CmnStrings.h"
+#include "ged/doc/Ged.h"
+#include "ged/doc/GedNode.h"
+#include "ged/doc/GedTags.h"
+#include "ged/records/GedRec.h"
+#include "ged/structs/GedChangeDate.h"
+
+CGedNode* GedRecTakeLines(CGedNodeList& list, QString const& strTag,
+                          TCmnHoldPtr<TGedValueNodePair<QStringList> >& holder)
+{
+    CGedNode* pNode = list.Take(strTag);
+    if (pNode)
+        holder.Hold(new TGedValueNodePair<QStringList>{GedTidiedLines(*pNode), pNode});
+    return pNode;
+}
+
+CGedNode* GedRecTakePointer(CGedNodeList& list, QString const& strTag, EGedRecFlags kind,
+                            TCmnHoldPtr<TGedValueNodePair<CGedPtr> >& holder)
+{
+    CGedNode* pNode = list.Take(strTag);
+    if (pNode) {
+        CGedPtr ptr;
+        ptr.SetFrom(pNode->m_asValue.value(0), kind);
+        holder.Hold(new TGedValueNodePair<CGedPtr>{ptr, pNode});
+    }
+    return pNode;
+}
+
+CGedNode* GedRecTakeChangeDate(CGedNodeList& list, TCmnHoldPtr<TGedValueNodePair<CGedChangeDate> >& holder)
+{
+    CGedNode* pNode = list.Take(g_strCHAN);
+    if (pNode)
+        holder.Hold(new TGedValueNodePair<CGedChangeDate>{CGedChangeDate(*pNode), pNode});
+    return pNode;
+}
+
+void GedRecTakePointers(CGedNodeList& list, QString const& strTag, EGedRecFlags kind,
+                        QList<TGedValueNodePair<CGedPtr> >& pointers)
+{
+    CGedNodeList const taken = list.TakeAll(strTag);
+    for (CGedNode* pNode : taken) {
+        CGedPtr ptr;
+        ptr.SetFrom(pNode->m_asValue.value(0), kind);
+        pointers.append(TGedValueNodePair<CGedPtr>{ptr, pNode});
+    }
+}
+
+CGedRec* GedRecResolve(CGed const* pGed, CGedPtr const& ptr)
+{
+    if (!pGed || ptr.m_strXref.isEmpty())
+        return nullptr;
+    return pGed->FindRec(ptr.m_strXref, ptr.m_recFlags);
+}
+
+void GedRecRemoveDanglingPointers(CGed const* pGed, QList<TGedValueNodePair<CGedPtr> >& pointers)
+{
+    QList<TGedValueNodePair<CGedPtr> > kept;
+    kept.reserve(pointers.size());
+    for (auto const& pair : qAsConst(pointers))
+        if (GedRecResolve(pGed, pair.m_value))
+            kept.append(pair);
+    if (kept.size() != pointers.size())
+        pointers = kept;
+}
+
+void GedRecRemoveDanglingPointer(CGed const* pGed, TCmnHoldPtr<TGedValueNodePair<CGedPtr> >& holder)
+{
+    if (holder && !GedRecResolve(pGed, holder->m_value))
+        holder.Hold(nullptr);
+}
+
+void GedRecKeepLinkedRecord(CGed const* pGed, CGedPtr const& ptr)
+{
+    if (CGedRec* pRec = GedRecResolve(pGed, ptr))
+        pRec->SetExcluded(false);
+}
+
+void GedRecVisitPointers(CGedNodeVisitor* pVisitor, int nLevel, QList<TGedValueNodePair<CGedPtr> > const& pointers)
+{
+    for (auto const& pair : pointers)
+        pair.m_value.VisitNodeHierarchy(pair.m_pNode, nLevel, pVisitor);
+}
