@@ -11,6 +11,7 @@
 #include "ged/recpages/GedRecPagesUtil.h"
 #include "ged/structs/GedChildToFamilyLink.h"
 #include "ged/structs/GedEventStructure.h"
+#include "ged/structs/GedFamEventStructure.h"
 #include "ged/structs/GedIndiAttributeStructure.h"
 #include "ged/structs/GedIndiEventStructure.h"
 #include "ged/structs/GedLdsStructure.h"
