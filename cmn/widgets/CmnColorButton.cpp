@@ -48,8 +48,7 @@ void CCmnColorButton::PopupClosed()
 {
     if (AreSlotsBlocked())
         return;
-    setChecked(false);
-    setFocus(Qt::OtherFocusReason);
+    DoPopupClosed();
 }
 
 void CCmnColorButton::SetColor(QColor const& color)

@@ -46,6 +46,11 @@ public:
 
     void SetValue(T const& value);
     void DoButtonPressed(bool fOn);
+    void DoPopupClosed()
+    {
+        setChecked(false);
+        setFocus(Qt::OtherFocusReason);
+    }
 
     TCmnItemCollection<T>* m_pCollection;
     ECmnItemButtonFlags m_flags;

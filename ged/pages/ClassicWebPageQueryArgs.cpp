@@ -1,6 +1,8 @@
 #include "ged/pages/ClassicWebPageQueryArgs.h"
 
 #include <QUrl>
+
+#include <cctype>
 #include <algorithm>
 
 namespace
@@ -13,11 +15,25 @@ QString PercentEncoded(QString const& str)
     return QString::fromLatin1(QUrl::toPercentEncoding(str, "_"));
 }
 
+// Only well-formed "%XX" sequences are decoded; a stray "%" stays as it is.
 QString PercentDecoded(QString const& str)
 {
     if (!str.contains(QLatin1Char('%')))
         return str;
-    return QUrl::fromPercentEncoding(str.toUtf8());
+    QByteArray const utf8 = str.toUtf8();
+    QByteArray bytes;
+    bytes.reserve(utf8.size());
+    for (int i = 0; i < utf8.size(); ++i)
+    {
+        if (utf8.at(i) == '%' && i + 2 < utf8.size() && isxdigit(uchar(utf8.at(i + 1))) && isxdigit(uchar(utf8.at(i + 2))))
+        {
+            bytes.append(char(utf8.mid(i + 1, 2).toInt(nullptr, 16)));
+            i += 2;
+        }
+        else
+            bytes.append(utf8.at(i));
+    }
+    return QString::fromUtf8(bytes);
 }
 }
 

@@ -15,6 +15,8 @@ public:
 
     CClassicWebPageQueryArgs() = default;
     CClassicWebPageQueryArgs(QString const& strKey, QString const& strValue);
+    // The pairs in the given order, as the document keeps a page's arguments.
+    explicit CClassicWebPageQueryArgs(QList<QPair<QString, QString> > const& pairs) : m_pairs(pairs) {}
 
     CClassicWebPageQueryArgs& Set(QString const& strKey, QString const& strValue);
     CClassicWebPageQueryArgs& Add(QString const& strKey, QString const& strValue);

@@ -3,6 +3,7 @@
 // One multimedia file described in a multimedia link or record: its file,
 // format, media type and title, each absent when its line was not given.
 
+#include "cmn/html/CmnHtml.h"
 #include "ged/format/FormattedOutput.h"
 #include "ged/structs/CmnHoldPtr.h"
 
@@ -35,6 +36,8 @@ public:
     // Formatting, defined with the formatter.
     CFormattedOutput Format(CFormatter const& formatter, CRefsIntraPageJumps const& jumps) const;
     QString RefKey() const;
+    // The item's picture at the large thumbnail size.
+    CCmnHtml ThumbnailImgHTML(CGed const& ged, QString const& strWidth) const;
 
     TCmnHoldPtr<QString> m_pFile;
     TCmnHoldPtr<QString> m_pFormat;

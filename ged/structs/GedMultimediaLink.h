@@ -15,6 +15,7 @@
 #include <QString>
 
 class CFormatter;
+class CGallery;
 class CGedNodeVisitor;
 class CRefContext;
 class CRefsHelper;
@@ -44,6 +45,11 @@ public:
                          ERefsFlags refsFlags) const;
     static CCmnHtml IntraPageJumpClass(CCmnHtml const& jump);
     static CCmnHtml CameraIconHTML(TRef<CGedMultimediaLink> const& ref, CGed const& ged);
+
+    // Pictures, through the OBJE record when the link points to one.
+    QList<CCmnHtml> ThumbnailImgTagsHTML_HList(CGed const& ged) const;
+    void AddItemsToGallery(CGed const& ged, CRefContext const& referrers, CGallery* pGallery) const;
+    CCmnHtml PhotoImgHTML(CGed const& ged, QString const& strWidth) const;
 
     QString m_strTag;
     CGedPtr m_ptrObject;  // empty for files described in place

@@ -16,6 +16,21 @@ CRefsIntraPageJumps Jumps(QStringList const& asKeys)
 }
 }
 
+// A structure that writes a given number of labelled rows.
+struct SRows
+{
+    int m_nRows;
+    CFormattedOutput Format(CFormatter const& f, CRefsIntraPageJumps& jumps) const
+    {
+        CFormattedOutput output;
+        CRefsIntraPageJumps fieldJumps;
+        for (int i = 0; i < m_nRows; ++i)
+            f.AddLabelledField(output, QStringLiteral("Row"), QString::number(i), CCmnHtml(), fieldJumps.Acquire(jumps));
+        f.AddSeeFootnoteField(output, jumps);
+        return output;
+    }
+};
+
 class TestFormat : public QObject
 {
     Q_OBJECT
@@ -32,6 +47,10 @@ private slots:
     void joinTextLines_data();
     void joinTextLines();
     void appendKeepsColumns();
+    void hspans3Labels_data();
+    void hspans3Labels();
+    void hspans3RowClasses_data();
+    void hspans3RowClasses();
 
 };
 
@@ -215,6 +234,72 @@ void TestFormat::appendKeepsColumns()
     QCOMPARE(a.m_nSpanColumns, 3);
     QCOMPARE(a.m_spanRows.size(), 2);
     QCOMPARE(a.m_asFields, QStringList{QStringLiteral("f")});
+}
+
+void TestFormat::hspans3Labels_data()
+{
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("one structure, plain label") << QList<int>{1} << QStringList{"Association"};
+    QTest::newRow("three structures, numbered")
+        << QList<int>{1, 1, 1} << QStringList{"Association #1", "Association #2", "Association #3"};
+    QTest::newRow("structure without rows still takes a row") << QList<int>{0} << QStringList{"Association"};
+    QTest::newRow("none") << QList<int>() << QStringList();
+}
+
+void TestFormat::hspans3Labels()
+{
+    QFETCH(QList<int>, rows);
+    QFETCH(QStringList, labels);
+    QList<SRows> structures;
+    for (int n : rows)
+        structures.append(SRows{n});
+    QList<SRows const*> pointers;
+    for (SRows const& s : structures)
+        pointers.append(&s);
+    CFormatter f;
+    f.m_nFlags = 0x1C;
+    CCmnHtmlSpans const spans = f.Format_HSpans3(pointers, QStringLiteral("Association"));
+    QCOMPARE(spans.m_nColumns, 3);
+    QCOMPARE(spans.m_rows.size(), labels.size());
+    for (int i = 0; i < labels.size(); ++i)
+        QVERIFY2(spans.m_rows.at(i).m_strHtml.contains(QStringLiteral("<span class='c-l'>%1</span>").arg(labels.at(i))),
+                 qPrintable(spans.m_rows.at(i).m_strHtml));
+    if (!rows.isEmpty() && rows.first() == 0)
+        QVERIFY(spans.m_rows.first().m_strHtml.contains(QStringLiteral("colspan='3'")));
+}
+
+void TestFormat::hspans3RowClasses_data()
+{
+    QTest::addColumn<bool>("shared");
+    QTest::addColumn<QStringList>("classes");
+    // Two structures of two rows each.
+    QTest::newRow("unshared: one class per structure") << false << QStringList{"std", "std", "alt", "alt"};
+    QTest::newRow("shared: classes alternate row by row") << true << QStringList{"std", "alt", "std", "alt"};
+}
+
+void TestFormat::hspans3RowClasses()
+{
+    QFETCH(bool, shared);
+    QFETCH(QStringList, classes);
+    SRows const a{2};
+    SRows const b{2};
+    CCmnHtmlAlternatingAttrs rowAttrs(QStringLiteral("c-rd-std"), QStringLiteral("c-rd-alt"), shared);
+    CFormatter f;
+    f.m_nFlags = 0x1C;
+    f.m_pRowAttrs = &rowAttrs;
+    CCmnHtmlSpans const spans = f.Format_HSpans3(QList<SRows const*>{&a, &b}, QStringLiteral("Name"));
+    QCOMPARE(spans.m_rows.size(), 4);
+    for (int i = 0; i < 4; ++i)
+    {
+        QString const strRow = spans.m_rows.at(i).m_strHtml;
+        // The value cells of every row.
+        QVERIFY2(strRow.contains(QStringLiteral("class='c-rd-%1'><span class='c-l'>Row").arg(classes.at(i))),
+                 qPrintable(strRow));
+    }
+    // The label cell spans its structure's rows and has the class of its first row.
+    QVERIFY(spans.m_rows.at(2).m_strHtml.startsWith(
+        QStringLiteral("<td class='c-rd-%1' rowspan='2'><span class='c-l'>Name #2</span>").arg(classes.at(2))));
 }
 
 QTEST_GUILESS_MAIN(TestFormat)

@@ -1,0 +1,107 @@
+#include "ged/pages/Index.h"
+
+#include "cmn/core/CmnText.h"
+#include "ged/pages/IndexTarget.h"
+
+#include <algorithm>
+
+void CIndexEntryTargetList::Add(QString const& strDisplayText, QString const& strSortKey,
+                                CIndexTarget const* pTarget)
+{
+    append(qMakePair(qMakePair(strDisplayText, pTarget), strSortKey));
+}
+
+void CIndexEntryTargetList::Sort()
+{
+    // Stable, so that targets with equal keys stay in the order of the file.
+    std::stable_sort(begin(), end(), [](value_type const& a, value_type const& b) {
+        return CmnCompareIgnoringAccents(a.second, b.second, false) < 0;
+    });
+}
+
+template <>
+bool TIndexEntryConstPtr<QString>::operator<(TIndexEntryConstPtr const& other) const
+{
+    return CmnCompareIgnoringAccents(m_pEntry->m_key, other.m_pEntry->m_key, false) < 0;
+}
+
+template <>
+bool TIndexEntryConstPtr<CCmnDate>::operator<(TIndexEntryConstPtr const& other) const
+{
+    return m_pEntry->m_key < other.m_pEntry->m_key;
+}
+
+template <class K>
+TIndex<K>::TIndex(QString const& strTitle, EIndexNavStyle eNavStyle, CGedIndexConfig const& config,
+                  QString const& strNoEntryLabel)
+    : m_strTitle(strTitle),
+      m_eNavStyle(eNavStyle),
+      m_strNoEntryLabel(strNoEntryLabel),
+      m_config(config),
+      m_nTargetCount(0),
+      m_pNav(nullptr)
+{
+}
+
+template <class K>
+TIndex<K>::~TIndex()
+{
+    delete m_pNav;
+    qDeleteAll(m_lOwnedTargets);
+    qDeleteAll(m_vEntries);
+}
+
+template <class K>
+void TIndex<K>::AddEntry(K const& key, quint32 nRole, QString const& strDisplayText, QString const& strSortKey,
+                         CIndexTarget const* pTarget)
+{
+    TIndexEntry<K>* pEntry;
+    typename QMap<K, int>::const_iterator const it = m_mapEntryIndex.constFind(key);
+    if (it != m_mapEntryIndex.constEnd())
+        pEntry = m_vEntries.at(it.value());
+    else
+    {
+        pEntry = new TIndexEntry<K>(key, nRole);
+        m_mapEntryIndex.insert(key, m_vEntries.size());
+        m_vEntries.append(pEntry);
+    }
+    pEntry->m_targets.Add(strDisplayText, strSortKey, pTarget);
+}
+
+template <>
+void TIndex<QString>::Finalise()
+{
+    m_mapEntryIndex.clear();
+    m_nTargetCount = 0;
+    for (TIndexEntry<QString>* pEntry : qAsConst(m_vEntries))
+    {
+        m_nTargetCount += pEntry->m_targets.size();
+        pEntry->m_targets.Sort();
+    }
+    delete m_pNav;
+    m_pNav = new CGedIndexNav_QString(m_strTitle, m_eNavStyle, m_config, m_strNoEntryLabel, QLatin1Char('-'));
+    for (TIndexEntry<QString> const* pEntry : qAsConst(m_vEntries))
+        m_pNav->AddEntry(pEntry);
+    m_pNav->Finalise();
+}
+
+template <>
+void TIndex<CCmnDate>::Finalise()
+{
+    m_mapEntryIndex.clear();
+    m_nTargetCount = 0;
+    for (TIndexEntry<CCmnDate>* pEntry : qAsConst(m_vEntries))
+    {
+        m_nTargetCount += pEntry->m_targets.size();
+        pEntry->m_targets.Sort();
+    }
+    delete m_pNav;
+    m_pNav = new CGedIndexNav_CCmnDate(m_strTitle, m_eNavStyle, m_config, m_strNoEntryLabel, QLatin1Char('-'));
+    m_pNav->m_lEntries.reserve(m_vEntries.size());
+    for (TIndexEntry<CCmnDate> const* pEntry : qAsConst(m_vEntries))
+        m_pNav->m_lEntries.append(TIndexEntryConstPtr<CCmnDate>(pEntry));
+    GedDateIndexBuildGroups(m_pNav);
+}
+
+template class TIndex<QString>;
+template class TIndex<CCmnDate>;

@@ -1,0 +1,72 @@
+#pragma once
+
+// One string index (TIndex<QString>: names, places) or date index
+// (TIndex<CCmnDate>) of a main-menu item: its entries with their targets,
+// and the navigation data built when it is finalised. Filled once, then only
+// read until the document's caches are reset.
+
+#include "ged/pages/GedIndexNav.h"
+#include "ged/pages/IndexEntry.h"
+#include "ged/settings/GedIndexConfig.h"
+#include "ged/settings/IndexNavStyle.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QVector>
+
+class CIndexTarget;
+
+template <class K>
+struct TIndexNavOf;
+template <>
+struct TIndexNavOf<QString>
+{
+    typedef CGedIndexNav_QString Type;
+};
+template <>
+struct TIndexNavOf<CCmnDate>
+{
+    typedef CGedIndexNav_CCmnDate Type;
+};
+
+template <class K>
+class TIndex
+{
+public:
+    typedef typename TIndexNavOf<K>::Type TNav;
+
+    TIndex(QString const& strTitle, EIndexNavStyle eNavStyle, CGedIndexConfig const& config,
+           QString const& strNoEntryLabel);
+    ~TIndex();
+
+    // Files a target under a key; the index takes the target when it is new
+    // to m_lOwnedTargets (see AdoptTarget).
+    void AddEntry(K const& key, quint32 nRole, QString const& strDisplayText, QString const& strSortKey,
+                  CIndexTarget const* pTarget);
+    // Takes ownership of a target that entries will point at.
+    void AdoptTarget(CIndexTarget* pTarget) { m_lOwnedTargets.append(pTarget); }
+    // Counts, sorts and builds the navigation data; no entry may follow.
+    void Finalise();
+
+    QString m_strTitle;
+    EIndexNavStyle m_eNavStyle;
+    QString m_strNoEntryLabel;
+    CGedIndexConfig m_config;
+    int m_nTargetCount;
+    QList<CIndexTarget*> m_lOwnedTargets;
+    QVector<TIndexEntry<K>*> m_vEntries;
+    QMap<K, int> m_mapEntryIndex;
+    TNav* m_pNav;
+
+private:
+    Q_DISABLE_COPY(TIndex)
+};
+
+template <>
+void TIndex<QString>::Finalise();
+template <>
+void TIndex<CCmnDate>::Finalise();
+
+extern template class TIndex<QString>;
+extern template class TIndex<CCmnDate>;

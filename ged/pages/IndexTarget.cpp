@@ -1,0 +1,3 @@
+#include "ged/pages/IndexTarget.h"
+
+CIndexTarget::~CIndexTarget() = default;
