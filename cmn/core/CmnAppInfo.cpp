@@ -8,7 +8,6 @@
 
 const QString s_strCmnEmpty;
 QString s_strCmnDefaultDateInputFormat;
-QHash<QString, QString> s_hashCmnWhatsThis;
 
 CCmnAppInfo::CCmnAppInfo()
     : m_strMakerName(QStringLiteral("Varnel Software"))

@@ -88,5 +88,3 @@ QString CmnDateInputFormatForLocaleFormat(QString const& strShortDateFormat);
 extern const QString s_strCmnEmpty;
 // Default date-input pattern, set when the application information is installed.
 extern QString s_strCmnDefaultDateInputFormat;
-// What's-this texts keyed by help page name, ":" and control key.
-extern QHash<QString, QString> s_hashCmnWhatsThis;

@@ -1,6 +1,8 @@
 #include "cmn/platform/CmnModalHooks.h"
 
 #include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -13,6 +15,17 @@ CCmnModalHooks::~CCmnModalHooks() = default;
 int CCmnModalHooks::ExecMessageBox(QMessageBox* pBox)
 {
     return pBox->exec();
+}
+
+int CCmnModalHooks::ExecDialog(QDialog* pDialog)
+{
+    return pDialog->exec();
+}
+
+QString CCmnModalHooks::GetSaveFileName(QWidget* pParent, QString const& strCaption, QString const& strFolder,
+                                        QString const& strFilter)
+{
+    return QFileDialog::getSaveFileName(pParent, strCaption, strFolder, strFilter);
 }
 
 QColor CCmnModalHooks::GetColor(QColor const& colorInitial, QWidget* pParent,

@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 
+class QDialog;
 class QMessageBox;
 class QUrl;
 
@@ -16,6 +17,13 @@ public:
     // Runs a fully prepared message box and returns the toolkit's exec result
     // (the standard button chosen, or the escape button's when it was closed).
     virtual int ExecMessageBox(QMessageBox* pBox);
+
+    // Runs a fully prepared dialog (or wizard) modally; its result code.
+    virtual int ExecDialog(QDialog* pDialog);
+
+    // Asks for the name of a file to write; empty when the user cancels.
+    virtual QString GetSaveFileName(QWidget* pParent, QString const& strCaption, QString const& strFolder,
+                                    QString const& strFilter);
 
     // Runs the colour dialog; an invalid colour when the user cancels.
     virtual QColor GetColor(QColor const& colorInitial, QWidget* pParent,

@@ -33,6 +33,11 @@ class CClassicWebPageQueryArgs;
 class CCmnHtml;
 class CCmnHtmlTagAttrs;
 class QTextCodec;
+class CFormatter;
+class CGedFamRec;
+class CGedIndiRec;
+class CReport;
+class QRectF;
 
 // The open GEDCOM document: the node tree read from the file, the records built
 // from it, what the loader learnt about the file, the document's copies of the
@@ -91,6 +96,23 @@ public:
     CCmnHtml H_a(CCmnHtmlTagAttrs const& attrs, QString const& strTarget, CCmnHtml const& content) const;
     CCmnHtml H_a(QString const& strTarget, CCmnHtml const& content) const;
     CCmnHtml H_img(CCmnHtmlTagAttrs const& attrs) const;
+
+    // Charts and report pages (ged/charts). They advance the page's id
+    // counter for every arrow box they draw.
+    CCmnHtml FamilyChartHTML(ERefsFlags refsFlags, CFormatter const& formatter, CGedIndiRec const* pHighlight,
+                             CGedRec const* pNavRec, QList<CGedFamRec const*> const& families,
+                             CFamilyChartSettings const& settings);
+    CCmnHtml PedigreeChartHTML(ERefsFlags refsFlags, CFormatter const& formatter, CGedRec const* pSubject,
+                               CGedFamRec const* pFamily, CPedChartSettings const& settings);
+    QString DescendantsChartHTML(ERefsFlags refsFlags, CFormatter const& formatter, CGedIndiRec const* pSubject,
+                                 CGedIndiRec const* pSpouse, CDescChartSettings const& settings);
+    CCmnHtml PedigreeArrowBoxHTML(CGedRec const* pRec, QRectF const& rect);
+    CCmnHtml FamChildArrowBoxHTML(CGedRec const* pRec, QRectF const& rectBox);
+    // The 18-pixel arrows of the charts' arrow boxes.
+    CCmnHtml H_get_medium_arrow_right_html() const;
+    CCmnHtml H_get_medium_arrow_left_html() const;
+    CCmnHtml H_get_medium_arrow_down_html() const;
+    CCmnHtml H_get_medium_arrow_up_html() const;
     CCmnHtml H_gettagimg() const;
     CCmnHtml H_applytagginghighlight(CCmnHtml const& content) const;
 
@@ -105,6 +127,12 @@ public:
     // and tab pane (ged/recpages/GedPageFrame.cpp).
     CCmnHtml PageFrameHTML(CCmnHtml const& heading, CCmnHtml const& tabLabel, CCmnHtml const& tabBar,
                            CCmnHtml const& content) const;
+
+    // The style sheet of every page, in the document's colour scheme and
+    // styles; "/CSS" is answered with it (ged/pages/GedStyleSheet.cpp).
+    QString CSSText() const;
+    static QString FooterCSSText();
+    QString CSSPageText(QString const& strPath) const;
 
     // The document's copies of the display settings; page generation reads
     // only these.

@@ -78,6 +78,7 @@ void CGedFamRec::InitCaches()
 
 void CGedFamRec::ResetCaches()
 {
+    m_fChronItemsBuilt = false;
     m_fMarriagePlaceCached = false;
     // The marriage date follows the alternate-event setting, the sealings
     // the LDS setting, and the children are ordered by birth dates that

@@ -6,6 +6,7 @@
 // charts, walks and exports read.
 
 #include "ged/dates/GedDate.h"
+#include "ged/charts/GedChronItem.h"
 #include "ged/records/GedRec.h"
 #include "ged/recpages/GedIndiNarrativeWorkData.h"
 #include "ged/doc/GedNodeList.h"
@@ -17,6 +18,7 @@
 #include <QList>
 #include <QString>
 
+class CChartBoxDetails;
 class CGedAddressStructure;
 class CGedAssociationStructure;
 class CGedChangeDate;
@@ -81,6 +83,15 @@ public:
                                          ERefsFlags refsFlags, CFormatter const& formatter,
                                          CGedIndiRec const* pSubject, CGedIndiRec const* pPartner,
                                          CCmnHtml const& marks, CCmnHtml const& trailer) const;
+
+    // Chronology and chart tabs (ged/charts).
+    QList<CGedFamChronItem> const& ChronItems() const;
+    QString ChronologyTabHTML(ERefsFlags refsFlags, CFormatter const& formatter) const;
+    CCmnHtml ChartBoxHTML(ERefsFlags refsFlags, CFormatter const& formatter,
+                          CChartBoxDetails const& details) const;
+    QString PedigreeTabHTML(ERefsFlags refsFlags, CFormatter const& formatter) const;
+    QString FamilyChartTabHTML(ERefsFlags refsFlags, CFormatter const& formatter) const;
+    QString DescendantsChartTabHTML(ERefsFlags refsFlags, CFormatter const& formatter) const;
 
     CGedIndiRec const* Husband() const;
     CGedIndiRec const* Wife() const;
@@ -162,5 +173,7 @@ public:
     mutable bool m_fSortedUserReferencesCached;
     mutable QList<CGedUserReferenceStructure const*> m_aSortedUserReferences;
     mutable QList<CGedSubmRec const*> m_aSubmitters;
+    mutable bool m_fChronItemsBuilt = false;
+    mutable QList<CGedFamChronItem> m_aChronItems;
     mutable bool m_fSubmittersCached;
 };

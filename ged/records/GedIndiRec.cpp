@@ -165,6 +165,7 @@ void CGedIndiRec::InitCaches()
 
 void CGedIndiRec::ResetCaches()
 {
+    m_fChronItemsBuilt = false;
     m_fFullnameCached = false;
     m_fSurnameCommaForenameCached = false;
     m_fSurnameCached = false;

@@ -7,6 +7,7 @@
 
 #include "cmn/dates/CmnDate.h"
 #include "ged/dates/GedDate.h"
+#include "ged/charts/GedChronItem.h"
 #include "ged/records/GedRec.h"
 #include "ged/recpages/GedIndiNarrativeWorkData.h"
 #include "ged/settings/OptionEnums.h"
@@ -20,6 +21,7 @@
 #include <QPair>
 #include <QString>
 
+class CChartBoxDetails;
 class CGedAddressStructure;
 class CGedAssociationStructure;
 class CGedChangeDate;
@@ -96,6 +98,19 @@ public:
     CCmnHtml LdsOrdinancesTableHTML(CFormatter const& formatter) const;
     QList<CCmnHtml> NarrativeHTML(CGedIndiNarrativeWorkData* pWorkData, ENarrativeFlags options,
                                   ERefsFlags recordFlags, CFormatter const& formatter) const;
+
+    // Chronology and chart tabs (ged/charts).
+    QList<CGedIndiChronItem> const& ChronItems() const;
+    QString ChronologyTabHTML(ERefsFlags refsFlags, CFormatter const& formatter) const;
+    CCmnHtml ChartBoxHTML(ERefsFlags refsFlags, CFormatter const& formatter,
+                          CChartBoxDetails const& details) const;
+    CCmnHtml ChartBoxHTML(CFormatter const& formatter, CChartBoxDetails const& details) const;
+    CCmnHtml ChartBoxLifeLinesHTML(int eMode, CRefContext const& context, CRefsHelper* pHelper,
+                                   ERefsFlags refsFlags) const;
+    QString ParentsTabHTML(ERefsFlags refsFlags, CFormatter const& formatter) const;
+    QString FamiliesTabHTML(ERefsFlags refsFlags, CFormatter const& formatter, bool fOneChart) const;
+    QString PedigreeTabHTML(ERefsFlags refsFlags, CFormatter const& formatter) const;
+    QString DescendantsTabHTML(ERefsFlags refsFlags, CFormatter const& formatter) const;
 
     // Relatives and sorted lists.
     QList<TGedFamChildPair> const& FamiliesAsChild() const;
@@ -312,6 +327,8 @@ public:
     mutable TGedBirthEstimate m_estimateFromSiblings;
     mutable bool m_fEstimateFromEventsCached;
     mutable TGedBirthEstimate m_estimateFromEvents;
+    mutable bool m_fChronItemsBuilt = false;
+    mutable QList<CGedIndiChronItem> m_aChronItems;
 
 private:
     void InitMembers();

@@ -58,7 +58,7 @@ protected:
             return true;
         }
         if (strTab == QLatin1String("chronology"))
-            *pContent = CCmnHtml();
+            *pContent = CCmnHtml::FromHtml(m_pFam->ChronologyTabHTML(collectFlags, formatter));
         else if (strTab == QLatin1String("events"))
             *pContent = m_pFam->EventsTableHTML(formatter);
         else if (strTab == QLatin1String("ldsspousesealings"))
@@ -71,13 +71,15 @@ protected:
                 *pContent = H_p(CCmnHtml::FromText("None"));
             return true;
         }
-        if (strTab == QLatin1String("pedigree") || strTab == QLatin1String("famchart") ||
-            strTab == QLatin1String("descchart"))
-        {
-            *pContent = CCmnHtml();
-            return true;
-        }
-        return false;
+        if (strTab == QLatin1String("pedigree"))
+            *pContent = CCmnHtml::FromHtml(m_pFam->PedigreeTabHTML(collectFlags, formatter));
+        else if (strTab == QLatin1String("famchart"))
+            *pContent = CCmnHtml::FromHtml(m_pFam->FamilyChartTabHTML(collectFlags, formatter));
+        else if (strTab == QLatin1String("descchart"))
+            *pContent = CCmnHtml::FromHtml(m_pFam->DescendantsChartTabHTML(collectFlags, formatter));
+        else
+            return false;
+        return true;
     }
 
 private:
@@ -94,8 +96,11 @@ bool CGedFamRec::HasTabContent(QString const& strTab) const
 {
     bool const fPartner = Husband() || Wife();
     if (strTab == QLatin1String("chronology"))
-        return false;
-    if (strTab == QLatin1String("pedigree") || strTab == QLatin1String("famchart"))
+    {
+        if (ChronItems().isEmpty())
+            return false;
+    }
+    else if (strTab == QLatin1String("pedigree") || strTab == QLatin1String("famchart"))
     {
         if (!fPartner)
             return false;

@@ -65,7 +65,7 @@ protected:
         }
         bool fTable = true;
         if (strTab == QLatin1String("chronology"))
-            *pContent = CCmnHtml();
+            *pContent = CCmnHtml::FromHtml(m_pIndi->ChronologyTabHTML(collectFlags, formatter));
         else if (strTab == QLatin1String("events"))
             *pContent = m_pIndi->EventsTableHTML(formatter);
         else if (strTab == QLatin1String("attributes"))
@@ -80,13 +80,17 @@ protected:
                 *pContent = H_p(CCmnHtml::FromText("None"));
             return true;
         }
-        if (strTab == QLatin1String("famchild") || strTab == QLatin1String("famspouse") ||
-            strTab == QLatin1String("pedigree") || strTab == QLatin1String("descchart"))
-        {
-            *pContent = CCmnHtml();
-            return true;
-        }
-        return false;
+        if (strTab == QLatin1String("famchild"))
+            *pContent = CCmnHtml::FromHtml(m_pIndi->ParentsTabHTML(collectFlags, formatter));
+        else if (strTab == QLatin1String("famspouse"))
+            *pContent = CCmnHtml::FromHtml(m_pIndi->FamiliesTabHTML(collectFlags, formatter, true));
+        else if (strTab == QLatin1String("pedigree"))
+            *pContent = CCmnHtml::FromHtml(m_pIndi->PedigreeTabHTML(collectFlags, formatter));
+        else if (strTab == QLatin1String("descchart"))
+            *pContent = CCmnHtml::FromHtml(m_pIndi->DescendantsTabHTML(collectFlags, formatter));
+        else
+            return false;
+        return true;
     }
 
 private:
@@ -104,8 +108,11 @@ bool CGedIndiRec::HasTabContent(QString const& strTab) const
     if (IsPrivatized())
         return strTab == QLatin1String("overview") && CGedRec::HasTabContent(strTab);
     if (strTab == QLatin1String("chronology"))
-        return false;
-    if (strTab == QLatin1String("famchild") || strTab == QLatin1String("pedigree"))
+    {
+        if (ChronItems().isEmpty())
+            return false;
+    }
+    else if (strTab == QLatin1String("famchild") || strTab == QLatin1String("pedigree"))
     {
         CacheParentFamilies();
         if (!BirthParentsFamily())

@@ -1,10 +1,55 @@
 #include "cmn/core/CmnAppInfo.h"
+#include "cmn/core/CmnScreen.h"
 #include "cmn/dialogs/CmnMessageBoxEx.h"
+#include "cmn/settings/CmnPersistExchange.h"
 #include "cmn/settings/CmnSystemSettings.h"
 #include "cmn/support/FakeModalHooks.h"
+#include "cmn/widgets/CmnWaitCursor.h"
 
+#include <QLabel>
+#include <QSettings>
 #include <QtTest>
 #include <QWidget>
+
+namespace {
+
+// The kinds of box that may skip themselves on a remembered answer.
+enum EBoxKind { ShowMessageKind, OkCancelKind, YesNoKind, YesNoCancelKind, CustomYesNoCancelKind, CustomKind };
+
+// Asks one box of the kind with message id 100; the result as an int (0 for ShowMessage).
+int AskKind(int nKind, CCmnMessageBoxExOptions const* pOptions)
+{
+    const QString strText = QStringLiteral("Go on?");
+    CCmnMessageBoxEx::CCustomButton all;
+    all.m_nStandardButton = QMessageBox::YesToAll;
+    all.m_eRole = QMessageBox::YesRole;
+    CCmnMessageBoxEx::CCustomButton yes;
+    yes.m_nStandardButton = QMessageBox::Yes;
+    yes.m_eRole = QMessageBox::YesRole;
+    CCmnMessageBoxEx::CCustomButton no;
+    no.m_nStandardButton = QMessageBox::No;
+    no.m_eRole = QMessageBox::NoRole;
+    switch (nKind) {
+    case ShowMessageKind:
+        CCmnMessageBoxEx::ShowMessage(QMessageBox::Information, nullptr, QString(), strText, pOptions);
+        return 0;
+    case OkCancelKind:
+        return CCmnMessageBoxEx::AskOkCancel(QMessageBox::Question, false, nullptr, QString(), strText, pOptions);
+    case YesNoKind:
+        return CCmnMessageBoxEx::AskYesNo(QMessageBox::Question, false, nullptr, QString(), strText, pOptions);
+    case YesNoCancelKind:
+        return CCmnMessageBoxEx::AskYesNoCancel(QMessageBox::Question, 0, nullptr, QString(), strText, pOptions);
+    case CustomYesNoCancelKind:
+        return CCmnMessageBoxEx::AskCustomYesNoCancel(QMessageBox::Question, 0, QStringLiteral("Merge"),
+                                                      QStringLiteral("Replace"), nullptr, QString(), strText,
+                                                      pOptions);
+    default:
+        return CCmnMessageBoxEx::AskCustom(QMessageBox::Question, nullptr, QString(), strText, pOptions, &all, &yes,
+                                           &no);
+    }
+}
+
+} // namespace
 
 class TestMessageBoxEx : public QObject
 {
@@ -23,6 +68,18 @@ private slots:
     void askYesNoCancelReturnsRememberedAnswer();
     void noMessageIdRecordsNothing();
     void modality();
+
+    void rememberedAnswerSkipsTheBox_data();
+    void rememberedAnswerSkipsTheBox();
+    void tickedAnswerIsRecorded_data();
+    void tickedAnswerIsRecorded();
+    void rememberedAnswerSurvivesTheSettingsStore();
+    void askOkCancelDefaults();
+    void askCustomYesNo();
+    void askCustomButtons();
+    void askCustomWithCancelButton();
+    void positionedBoxIsCentredOnThePoint();
+    void runSuspendsTheWaitCursor();
 };
 
 void TestMessageBoxEx::initTestCase()
@@ -189,6 +246,250 @@ void TestMessageBoxEx::modality()
     QCOMPARE(hooks.m_listShown.at(0).eModality, Qt::WindowModal);
     QCOMPARE(hooks.m_listShown.at(1).eModality, Qt::ApplicationModal);
     QCOMPARE(hooks.m_listShown.at(2).eModality, Qt::ApplicationModal);
+}
+
+void TestMessageBoxEx::rememberedAnswerSkipsTheBox_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("remembered");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("result");   // when not shown
+
+    const int nOk = QMessageBox::Ok;
+    const int nYes = QMessageBox::Yes;
+    const int nNo = QMessageBox::No;
+    QTest::newRow("message, remembered Ok") << int(ShowMessageKind) << nOk << false << 0;
+    QTest::newRow("message, remembered Yes") << int(ShowMessageKind) << nYes << true << 0;
+    QTest::newRow("Ok/Cancel, remembered Ok") << int(OkCancelKind) << nOk << false << nOk;
+    QTest::newRow("Ok/Cancel, remembered Yes") << int(OkCancelKind) << nYes << true << 0;
+    QTest::newRow("Yes/No never skips") << int(YesNoKind) << nYes << true << 0;
+    QTest::newRow("Yes/No/Cancel, remembered No") << int(YesNoCancelKind) << nNo << false << nNo;
+    QTest::newRow("Yes/No/Cancel, remembered Ok") << int(YesNoCancelKind) << nOk << true << 0;
+    QTest::newRow("custom Yes/No/Cancel, remembered Yes") << int(CustomYesNoCancelKind) << nYes << false << nYes;
+    QTest::newRow("custom, remembered No") << int(CustomKind) << nNo << false << nNo;
+    QTest::newRow("custom, remembered Yes to All") << int(CustomKind) << int(QMessageBox::YesToAll) << true << 0;
+}
+
+void TestMessageBoxEx::rememberedAnswerSkipsTheBox()
+{
+    QFETCH(int, kind);
+    QFETCH(int, remembered);
+    QFETCH(bool, shown);
+    QFETCH(int, result);
+
+    CFakeModalHooks hooks;
+    CCmnSystemSettings::GlobalForUpdate()->m_hashDontAskAgainResults.insert(100, remembered);
+    CCmnMessageBoxExOptions options;
+    options.m_nMessageId = 100;
+    const int nAnswer = AskKind(kind, &options);
+    QCOMPARE(hooks.m_listShown.size(), shown ? 1 : 0);
+    if (!shown)
+        QCOMPARE(nAnswer, result);
+    // Another id is not affected.
+    options.m_nMessageId = 101;
+    AskKind(kind, &options);
+    QCOMPARE(hooks.m_listShown.size(), shown ? 2 : 1);
+}
+
+void TestMessageBoxEx::tickedAnswerIsRecorded_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("button");   // label of the button clicked
+    QTest::addColumn<QString>("checkBox");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("recorded");
+
+    const int nCancel = QMessageBox::Cancel;
+    QTest::newRow("message, Ok") << int(ShowMessageKind) << "OK" << "Don't display this message again" << 0
+                                 << int(QMessageBox::Ok);
+    QTest::newRow("Ok/Cancel, Ok") << int(OkCancelKind) << "OK" << "Don't ask next time" << int(QMessageBox::Ok)
+                                   << int(QMessageBox::Ok);
+    QTest::newRow("Ok/Cancel, Cancel") << int(OkCancelKind) << "Cancel" << "Don't ask next time" << nCancel << 0;
+    QTest::newRow("Yes/No offers no check box") << int(YesNoKind) << "&Yes" << "" << int(QMessageBox::Yes) << 0;
+    QTest::newRow("custom Yes/No/Cancel, second") << int(CustomYesNoCancelKind) << "Replace"
+                                                  << "Don't ask next time" << int(QMessageBox::No)
+                                                  << int(QMessageBox::No);
+    QTest::newRow("custom Yes/No/Cancel, Cancel") << int(CustomYesNoCancelKind) << "Cancel"
+                                                  << "Don't ask next time" << nCancel << 0;
+    QTest::newRow("custom, Yes to All is recorded") << int(CustomKind) << "Yes to &All" << "Don't ask next time"
+                                                    << int(QMessageBox::YesToAll) << int(QMessageBox::YesToAll);
+    QTest::newRow("custom, No without Cancel cancels") << int(CustomKind) << "&No" << "Don't ask next time"
+                                                       << nCancel << 0;
+}
+
+void TestMessageBoxEx::tickedAnswerIsRecorded()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, button);
+    QFETCH(QString, checkBox);
+    QFETCH(int, result);
+    QFETCH(int, recorded);
+
+    CFakeModalHooks hooks;
+    hooks.AnswerText(button, true);
+    CCmnMessageBoxExOptions options;
+    options.m_nMessageId = 100;
+    QCOMPARE(AskKind(kind, &options), result);
+    QCOMPARE(hooks.m_listShown.first().strCheckBoxText, checkBox);
+    QCOMPARE(CCmnSystemSettings::Global()->m_hashDontAskAgainResults.value(100), recorded);
+}
+
+void TestMessageBoxEx::rememberedAnswerSurvivesTheSettingsStore()
+{
+    {
+        CFakeModalHooks hooks;
+        hooks.Answer(QMessageBox::No, true);
+        CCmnMessageBoxExOptions options;
+        options.m_nMessageId = 42;
+        QCOMPARE(CCmnMessageBoxEx::AskYesNoCancel(QMessageBox::Question, 0, nullptr, QString(), QStringLiteral("?"),
+                                                  &options),
+                 QMessageBox::No);
+    }
+    CCmnSystemSettings::PersistGlobal(CCmnPersistExchange(true).SubGroup(QStringLiteral("cmnsystemsettings")));
+    CCmnSystemSettings::GlobalForUpdate()->m_hashDontAskAgainResults.clear();
+    CCmnSystemSettings::PersistGlobal(CCmnPersistExchange(false).SubGroup(QStringLiteral("cmnsystemsettings")));
+
+    CFakeModalHooks hooks;
+    CCmnMessageBoxExOptions options;
+    options.m_nMessageId = 42;
+    QCOMPARE(CCmnMessageBoxEx::AskYesNoCancel(QMessageBox::Question, 0, nullptr, QString(), QStringLiteral("?"),
+                                              &options),
+             QMessageBox::No);
+    QVERIFY(hooks.m_listShown.isEmpty());
+}
+
+void TestMessageBoxEx::askOkCancelDefaults()
+{
+    CFakeModalHooks hooks;
+    QCOMPARE(CCmnMessageBoxEx::AskOkCancel(QMessageBox::Warning, true, nullptr, QString(), QStringLiteral("Overwrite?")),
+             QMessageBox::Cancel);
+    QCOMPARE(hooks.m_listShown.first().eDefault, QMessageBox::Cancel);
+    QCOMPARE(hooks.m_listShown.first().eEscape, QMessageBox::Cancel);
+    QVERIFY(hooks.m_listShown.first().strCheckBoxText.isEmpty());
+    hooks.AnswerClose();
+    QCOMPARE(CCmnMessageBoxEx::AskOkCancel(QMessageBox::Warning, false, nullptr, QString(), QStringLiteral("?")),
+             QMessageBox::Cancel);
+    QCOMPARE(hooks.m_listShown.at(1).eDefault, QMessageBox::Ok);
+}
+
+void TestMessageBoxEx::askCustomYesNo()
+{
+    CFakeModalHooks hooks;
+    hooks.AnswerText(QStringLiteral("Keep"));
+    QCOMPARE(CCmnMessageBoxEx::AskCustomYesNo(QMessageBox::Question, 1, QStringLiteral("Keep"),
+                                              QStringLiteral("Discard"), nullptr, QString(), QStringLiteral("?")),
+             QMessageBox::Yes);
+    const auto& shown = hooks.m_listShown.first();
+    QCOMPARE(shown.strDefaultText, QStringLiteral("Discard"));
+    QCOMPARE(shown.strEscapeText, QStringLiteral("Discard"));
+    QVERIFY(shown.strCheckBoxText.isEmpty());
+    // Closed without a button: the second answer.
+    QCOMPARE(CCmnMessageBoxEx::AskCustomYesNo(QMessageBox::Question, 0, QStringLiteral("Keep"),
+                                              QStringLiteral("Discard"), nullptr, QString(), QStringLiteral("?")),
+             QMessageBox::No);
+    QCOMPARE(hooks.m_listShown.at(1).strDefaultText, QStringLiteral("Keep"));
+}
+
+void TestMessageBoxEx::askCustomButtons()
+{
+    CFakeModalHooks hooks;
+    CCmnMessageBoxEx::CCustomButton all;
+    all.m_nStandardButton = QMessageBox::YesToAll;
+    all.m_eRole = QMessageBox::YesRole;
+    CCmnMessageBoxEx::CCustomButton yes;
+    yes.m_strText = QStringLiteral("Just this one");
+    yes.m_nStandardButton = QMessageBox::Yes;
+    yes.m_eRole = QMessageBox::YesRole;
+    yes.m_bDefault = true;
+    CCmnMessageBoxEx::CCustomButton no;
+    no.m_nStandardButton = QMessageBox::No;
+    no.m_eRole = QMessageBox::NoRole;
+
+    hooks.AnswerClose();
+    QCOMPARE(CCmnMessageBoxEx::AskCustom(QMessageBox::Question, nullptr, QString(), QStringLiteral("Tag them?"),
+                                         nullptr, &all, nullptr, &yes, &no),
+             int(QMessageBox::Cancel));
+    const auto& shown = hooks.m_listShown.first();
+    QVERIFY(shown.listButtonTexts.contains(CCmnMessageBox::StandardButtonText(QMessageBox::YesToAll)));
+    QVERIFY(shown.listButtonTexts.contains(QStringLiteral("Just this one")));
+    QVERIFY(shown.listButtonTexts.contains(CCmnMessageBox::StandardButtonText(QMessageBox::No)));
+    QCOMPARE(shown.listButtonTexts.size(), 3);
+    QCOMPARE(shown.strDefaultText, QStringLiteral("Just this one"));
+    QVERIFY(shown.strCheckBoxText.isEmpty());
+
+    hooks.AnswerText(QStringLiteral("Just this one"));
+    QCOMPARE(CCmnMessageBoxEx::AskCustom(QMessageBox::Question, nullptr, QString(), QStringLiteral("Tag them?"),
+                                         nullptr, &all, &yes, &no),
+             int(QMessageBox::Yes));
+}
+
+void TestMessageBoxEx::askCustomWithCancelButton()
+{
+    CFakeModalHooks hooks;
+    CCmnMessageBoxEx::CCustomButton no;
+    no.m_nStandardButton = QMessageBox::No;
+    no.m_eRole = QMessageBox::NoRole;
+    CCmnMessageBoxEx::CCustomButton cancel;
+    cancel.m_nStandardButton = QMessageBox::Cancel;
+    cancel.m_eRole = QMessageBox::RejectRole;
+
+    // With a Cancel button, No is an answer of its own; the first button is the default.
+    hooks.Answer(QMessageBox::NoButton);
+    hooks.AnswerText(CCmnMessageBox::StandardButtonText(QMessageBox::No), true);
+    CCmnMessageBoxExOptions options;
+    options.m_nMessageId = 7;
+    QCOMPARE(CCmnMessageBoxEx::AskCustom(QMessageBox::Question, nullptr, QString(), QStringLiteral("?"), &options,
+                                         &no, &cancel),
+             int(QMessageBox::Cancel));
+    QCOMPARE(hooks.m_listShown.first().strEscapeText, CCmnMessageBox::StandardButtonText(QMessageBox::Cancel));
+    QCOMPARE(hooks.m_listShown.first().strDefaultText, CCmnMessageBox::StandardButtonText(QMessageBox::No));
+    QCOMPARE(CCmnMessageBoxEx::AskCustom(QMessageBox::Question, nullptr, QString(), QStringLiteral("?"), &options,
+                                         &no, &cancel),
+             int(QMessageBox::No));
+    QCOMPARE(CCmnSystemSettings::Global()->m_hashDontAskAgainResults.value(7), int(QMessageBox::No));
+}
+
+void TestMessageBoxEx::positionedBoxIsCentredOnThePoint()
+{
+    CFakeModalHooks hooks;
+    QWidget parent;
+    CCmnMessageBoxExOptions options;
+    options.m_ptPosition = QPoint(300, 250);
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::red);
+    options.m_pixIcon = pixmap;
+    CCmnMessageBoxEx::ShowMessage(QMessageBox::Information, &parent, QString(), QStringLiteral("Here."), &options);
+    const QPoint ptCentre = hooks.m_listShown.first().ptCentre;
+    QVERIFY2(qAbs(ptCentre.x() - 300) <= 1 && qAbs(ptCentre.y() - 250) <= 1,
+             qPrintable(QStringLiteral("centre %1,%2").arg(ptCentre.x()).arg(ptCentre.y())));
+
+    // A point near the corner pulls the box back inside the screen.
+    const QRect rectScreen = CmnAvailableScreenRect();
+    options.m_ptPosition = rectScreen.bottomRight();
+    CCmnMessageBoxEx box(QMessageBox::Information, QString(), QStringLiteral("Corner."), &options,
+                         QMessageBox::Ok, &parent);
+    box.Exec();
+    QVERIFY(rectScreen.contains(box.frameGeometry()));
+    QVERIFY(!box.iconPixmap().isNull());
+    QCOMPARE(box.iconPixmap().size(), QSize(16, 16));
+}
+
+void TestMessageBoxEx::runSuspendsTheWaitCursor()
+{
+    class CSuspendProbe : public CFakeModalHooks
+    {
+    public:
+        int ExecMessageBox(QMessageBox* pBox) override
+        {
+            m_nSuspendCount = s_nWaitCursorSuspendCount;
+            return CFakeModalHooks::ExecMessageBox(pBox);
+        }
+        int m_nSuspendCount = -1;
+    } hooks;
+    const int nBefore = s_nWaitCursorSuspendCount;
+    CCmnMessageBoxEx::ShowMessage(QMessageBox::Information, nullptr, QString(), QStringLiteral("x"));
+    QCOMPARE(hooks.m_nSuspendCount, nBefore + 1);
+    QCOMPARE(s_nWaitCursorSuspendCount, nBefore);
 }
 
 QTEST_MAIN(TestMessageBoxEx)

@@ -1,7 +1,9 @@
 #include "cmn/support/FakeModalHooks.h"
 
-#include <QPushButton>
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QDialog>
+#include <QPushButton>
 
 CFakeModalHooks::CFakeModalHooks()
 {
@@ -15,7 +17,17 @@ CFakeModalHooks::~CFakeModalHooks()
 
 void CFakeModalHooks::Answer(QMessageBox::StandardButton eButton, bool bTickCheckBox)
 {
-    m_listAnswers.append({ eButton, bTickCheckBox });
+    m_listAnswers.append({ eButton, QString(), bTickCheckBox, false });
+}
+
+void CFakeModalHooks::AnswerText(QString const& strButton, bool bTickCheckBox)
+{
+    m_listAnswers.append({ QMessageBox::NoButton, strButton, bTickCheckBox, false });
+}
+
+void CFakeModalHooks::AnswerClose()
+{
+    m_listAnswers.append({ QMessageBox::NoButton, QString(), false, true });
 }
 
 int CFakeModalHooks::ExecMessageBox(QMessageBox* pBox)
@@ -28,17 +40,55 @@ int CFakeModalHooks::ExecMessageBox(QMessageBox* pBox)
     shown.buttons = pBox->standardButtons();
     shown.eDefault = pBox->standardButton(pBox->defaultButton());
     shown.eEscape = pBox->standardButton(pBox->escapeButton());
+    for (QAbstractButton* pButton : pBox->buttons())
+        shown.listButtonTexts.append(pButton->text());
+    shown.strDefaultText = pBox->defaultButton() ? pBox->defaultButton()->text() : QString();
+    shown.strEscapeText = pBox->escapeButton() ? pBox->escapeButton()->text() : QString();
     shown.strCheckBoxText = pBox->checkBox() ? pBox->checkBox()->text() : QString();
     shown.eModality = pBox->windowModality();
+    shown.ptCentre = pBox->frameGeometry().center();
+    shown.pParent = pBox->parentWidget();
     m_listShown.append(shown);
 
-    const SAnswer answer = m_listAnswers.isEmpty() ? SAnswer{ QMessageBox::NoButton, false }
+    const SAnswer answer = m_listAnswers.isEmpty() ? SAnswer{ QMessageBox::NoButton, QString(), false, false }
                                                    : m_listAnswers.takeFirst();
     if (answer.bTick && pBox->checkBox())
         pBox->checkBox()->setChecked(true);
-    if (answer.eButton == QMessageBox::NoButton)
-        return pBox->escapeButton() ? pBox->standardButton(pBox->escapeButton()) : -1;
-    return answer.eButton;
+    if (answer.bClose)
+        return -1;
+    QAbstractButton* pButton = nullptr;
+    if (!answer.strText.isEmpty()) {
+        for (QAbstractButton* pCandidate : pBox->buttons())
+            if (pCandidate->text() == answer.strText)
+                pButton = pCandidate;
+    } else if (answer.eButton != QMessageBox::NoButton) {
+        pButton = pBox->button(answer.eButton);
+    } else {
+        pButton = pBox->escapeButton();
+    }
+    if (!pButton)
+        return answer.eButton == QMessageBox::NoButton ? -1 : int(answer.eButton);
+    // A click as the user would make it, so the box knows the button clicked.
+    pButton->click();
+    const QMessageBox::StandardButton eClicked = pBox->standardButton(pButton);
+    return eClicked != QMessageBox::NoButton ? int(eClicked) : pBox->result();
+}
+
+int CFakeModalHooks::ExecDialog(QDialog* pDialog)
+{
+    m_listDialogs.append(pDialog);
+    if (m_fnDialog)
+        m_fnDialog(pDialog);
+    else
+        pDialog->reject();
+    return pDialog->result();
+}
+
+QString CFakeModalHooks::GetSaveFileName(QWidget*, QString const& strCaption, QString const&,
+                                         QString const& strFilter)
+{
+    m_listSaveFileCalls.append(strCaption + QLatin1Char('|') + strFilter);
+    return m_strSaveFileName;
 }
 
 bool CFakeModalHooks::OpenUrl(QUrl const& url)

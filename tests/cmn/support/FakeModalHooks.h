@@ -5,10 +5,14 @@
 #include <QList>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
+#include <functional>
+
 // Stands in for every modal surface while it lives: message boxes are
-// recorded and answered from a script, URLs are recorded and not opened.
+// recorded and answered from a script, dialogs are handed to a script (or
+// rejected), URLs are recorded and not opened.
 class CFakeModalHooks : public CCmnModalHooks
 {
 public:
@@ -21,8 +25,13 @@ public:
         QMessageBox::StandardButtons buttons;
         QMessageBox::StandardButton eDefault = QMessageBox::NoButton;
         QMessageBox::StandardButton eEscape = QMessageBox::NoButton;
-        QString strCheckBoxText; // empty when the box had none
+        QStringList listButtonTexts;  // every button, in the box's order
+        QString strDefaultText;       // label of the default button
+        QString strEscapeText;        // label of the escape button
+        QString strCheckBoxText;      // empty when the box had none
         Qt::WindowModality eModality = Qt::NonModal;
+        QPoint ptCentre;              // centre of the box's frame when run
+        QWidget* pParent = nullptr;
     };
 
     CFakeModalHooks();
@@ -31,14 +40,35 @@ public:
     // The next box is answered with this button (NoButton: as if closed by
     // Escape) and its check box ticked when asked.
     void Answer(QMessageBox::StandardButton eButton, bool bTickCheckBox = false);
+    // The next box is answered with the button of that label.
+    void AnswerText(QString const& strButton, bool bTickCheckBox = false);
+    // The next box is closed without a button (window closed).
+    void AnswerClose();
 
     int ExecMessageBox(QMessageBox* pBox) override;
+    int ExecDialog(QDialog* pDialog) override;
+    QString GetSaveFileName(QWidget* pParent, QString const& strCaption, QString const& strFolder,
+                            QString const& strFilter) override;
     bool OpenUrl(QUrl const& url) override;
 
     QList<SShownBox> m_listShown;
     QList<QUrl> m_listOpened;
 
+    // Runs each dialog instead of its modal loop; the result is the
+    // dialog's after the script. Without one, dialogs are rejected.
+    std::function<void(QDialog*)> m_fnDialog;
+    QList<QDialog*> m_listDialogs;
+
+    QString m_strSaveFileName;         // the answer of the save-file dialog
+    QStringList m_listSaveFileCalls;   // caption and filter of each call, joined by "|"
+
 private:
-    struct SAnswer { QMessageBox::StandardButton eButton; bool bTick; };
+    struct SAnswer
+    {
+        QMessageBox::StandardButton eButton;
+        QString strText;
+        bool bTick;
+        bool bClose;
+    };
     QList<SAnswer> m_listAnswers;
 };

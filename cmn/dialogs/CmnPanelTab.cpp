@@ -1,0 +1,6 @@
+#include "cmn/dialogs/CmnPanelTab.h"
+
+CCmnPanelTab::CCmnPanelTab(QWidget* pParent, Qt::Orientation eOrientation)
+    : TCmnPanelHost<CCmnTab>(pParent, eOrientation)
+{
+}

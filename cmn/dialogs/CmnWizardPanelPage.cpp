@@ -1,0 +1,6 @@
+#include "cmn/dialogs/CmnWizardPanelPage.h"
+
+CCmnWizardPanelPage::CCmnWizardPanelPage(QWidget* pParent)
+    : TCmnPanelHost<CCmnWizardPageEx>(pParent)
+{
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+// Help pages and the user guide: installed with the application and opened
+// in the system's browser or viewer through the modal seam.
+
+#include <QString>
+
+class QWidget;
+
+// The installed data folder: <prefix>/share/kinloom beside the executable's
+// bin folder, else the executable's own folder (a build tree).
+QString CmnResourcesFolder();
+// The resources folder followed by "/help/".
+QString CmnHelpFolder();
+// The help folder as a local-file URL, ending with "/".
+QString CmnHelpFolderUrl();
+
+// Opens the page in the system browser; nothing for an empty name.
+void CmnShowHelpPage(QWidget* pOwner, QString const& strPage);
+// The address of the page; empty for an empty name.
+QString CmnHelpPageUrl(QWidget* pOwner, QString const& strPage);
+bool CmnHelpPageExists(QString const& strPage);
+
+bool CmnUserGuideExists();
+void CmnShowUserGuide();
+
+// Where the Preferences command is, as HTML for messages.
+QString CmnPreferencesMenuCommandHtml();

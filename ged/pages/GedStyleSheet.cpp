@@ -1,0 +1,239 @@
+// The style sheet of generated pages: one block for the screen and one for
+// print, with the same selectors in the same order. Print turns every shaded
+// background white, hides the screen-only parts of the page frame and gives
+// all links one colour.
+
+#include "ged/doc/Ged.h"
+
+#include "cmn/core/CmnAppInfo.h"
+#include "cmn/widgets/CmnColorScheme.h"
+
+namespace
+{
+// The values the rules are filled with, for one pass.
+struct SCssValues
+{
+    bool fScreen = true;
+    bool fHighContrast = false;
+    QString strScheme;
+    QString bg, tx, bd, bn, pn, sh, hd, ac, aa, ah;
+    QString l1, l2, l3, l4, l5;
+    QString hp, hs, ib, cb, f1, f2;
+    QString font, galleryWidth, hatch;
+    QString refNotes, refCitations, refMultimedia;
+};
+
+// The quotes around the URL let a web export find and replace it.
+QString Tab(SCssValues const& w, char const* pszName)
+{
+    return QStringLiteral("qrc:/cmn/colorscheme/") + QString::fromLatin1(pszName).arg(w.strScheme);
+}
+
+// Multi-argument arg(): one pass, so a "%1" inside a setting stays as it is.
+void Rule(QString& out, char const* pszRule)
+{
+    out += QLatin1String(pszRule);
+}
+
+void Rule(QString& out, char const* pszRule, QString const& a)
+{
+    out += QString::fromLatin1(pszRule).arg(a);
+}
+
+void Rule(QString& out, char const* pszRule, QString const& a, QString const& b)
+{
+    out += QString::fromLatin1(pszRule).arg(a, b);
+}
+
+void Rule(QString& out, char const* pszRule, QString const& a, QString const& b, QString const& c)
+{
+    out += QString::fromLatin1(pszRule).arg(a, b, c);
+}
+
+void AppendRules(QString& out, SCssValues const& w)
+{
+    Rule(out, "th { text-align: left; vertical-align: top; font-size: 110%; font-weight: bold; }\n");
+    Rule(out, "td { text-align: left; vertical-align: top; }\n");
+    if (w.fScreen)
+        Rule(out, "h1 { margin: 0.8em 0 0 0; padding: 0; font-size: 180%; }\n");
+    else
+        Rule(out, "h1 { margin: 0; padding: 0; font-size: 180%; }\n");
+    Rule(out, "h2 { margin: 0; padding: 0; font-size: 140%; }\n");
+    Rule(out, "h3 { margin: 0; padding: 0; font-size: 130%; }\n");
+    Rule(out, "h4 { margin: 0; padding: 0; font-size: 120%; }\n");
+    Rule(out, "body { margin: 0; padding: 0; background-color: %1; font: %2; color: %3; }\n", w.bg, w.font, w.tx);
+    if (w.fHighContrast)
+        Rule(out, "body { font-weight: bold; font-size: 120%; }\n");
+    if (w.fScreen)
+        Rule(out, "#i-content { margin-left: 1em; width: auto; margin-right: 1em; }\n");
+    else
+        Rule(out, "#i-content { margin-left: 0; width: auto; margin-right: 0; }\n");
+    Rule(out, "#i-container { %1 }\n", w.cb);
+    Rule(out, "#i-scrnmenu { %1 background-color: %2; padding-left: 0.5em; margin-left: 0; margin-right: 0; border-bottom: thin solid %3; }\n", w.hp, w.bn, w.bd);
+    Rule(out, "#i-hdg-s { %1 }\n", w.hp);
+    Rule(out, "#i-hdg-p { %1 }\n", w.hs);
+    Rule(out, "hr { color: %1; background-color: %2; }\n", w.bd, w.bn);
+    Rule(out, "#i-ht2-s { %1 float: left; width: 100%; padding-top: 0; margin-top: 0; background-image: url('%2'); background-position: bottom; background-repeat: repeat-x; font-weight: bold; } \n", w.hp, Tab(w, "tab_bkgd-%1.gif"));
+    Rule(out, "#i-ht2-s ul { margin: 0; padding: 0.8em 2em 0; list-style: none; }\n");
+    Rule(out, "#i-ht2-s ul li { float:left; background-image: url('%1'); background-repeat: no-repeat; background-position: right top; margin:0; padding: 0; }\n", Tab(w, "tab_right-%1.gif"));
+    Rule(out, "#i-ht2-s ul li a, #i-ht2-s ul li span { display: block; background-image: url('%1'); background-repeat: no-repeat; background-position: left top; padding: 5px 15px; color: %2; text-decoration: none; }\n", Tab(w, "tab_left-%1.gif"), w.bn);
+    Rule(out, "#i-ht2-s ul li#i-ht-sel { background-image: url('%1'); }\n", Tab(w, "tab_right_current-%1.gif"));
+    Rule(out, "#i-ht2-s ul li#i-ht-sel a { background-image: url('%1'); color: %2; }\n", Tab(w, "tab_left_current-%1.gif"), w.tx);
+    Rule(out, "#i-ht2-s ul li.c-d span { color: %1; }\n", w.bd);
+    Rule(out, "#i-ht2-s h2 { margin: 0.8em; padding: 0; }\n");
+    Rule(out, "#i-tabpane { clear: both; padding-top: 0.8em; }\n");
+    Rule(out, "*.c-d { color: %1; }\n", w.bd);
+    Rule(out, "p { margin-top: 0em; margin-bottom: 0.5em; }\n");
+    Rule(out, "a:link { color: %1; background-color: transparent; text-decoration: none; }\n", w.l1);
+    Rule(out, "a:visited { color: %1; background-color: transparent; text-decoration: none; }\n", w.l2);
+    Rule(out, "a:focus { color: %1; background-color: transparent; text-decoration: none; }\n", w.l3);
+    Rule(out, "a:hover { color: %1; background-color: transparent; text-decoration: none; }\n", w.l4);
+    Rule(out, "a:active { color: %1; background-color: transparent;  text-decoration: none; }\n", w.l5);
+    Rule(out, "*.dummyentry { background-image: url(%1); }\n", w.hatch);
+    Rule(out, "*.c-hpid { font-style: italic; }\n");
+    Rule(out, "*.c-fj-n a { font-weight: bold; color: %1; }\n", w.refNotes);
+    Rule(out, "*.c-fj-s a { font-weight: bold; color: %1; }\n", w.refCitations);
+    Rule(out, "*.c-fj-m a { font-weight: bold; color: %1; }\n", w.refMultimedia);
+    Rule(out, "*.c-ic-msi { font-size: %1; font-weight: bold; }\n", w.f2);
+    Rule(out, "*.c-ic-mei { font-size: %1; font-weight: bold; font-style: italic; }\n", w.f1);
+    Rule(out, "*.c-ic-mti { font-style: italic; }\n");
+    Rule(out, "#i-ix-main { margin-bottom: 1em; width: 100%; background-color: %1; padding: 0.2em; border: %2; }\n", w.pn, w.ib);
+    Rule(out, "#i-ix-main table.c-inner { border-collapse: collapse; }\n");
+    Rule(out, "#i-ix-main table.c-inner td { vertical-align: top; }\n");
+    Rule(out, "#i-ix-jp p { margin-bottom: 1em; line-height: 2em; font-size: %1; }\n", w.f1);
+    Rule(out, "#i-ix-jp span.c-ic-jea, #i-ix-jp span.c-ic-jsa { background-color: %1; padding: 0.25em; font-weight: bold; font-style: italic; }\n", w.ac);
+    Rule(out, "#i-ix-jhtab { margin-bottom: 1em; width: 100%; background-color: %1; padding: 0.2em; border: thin solid %2; }\n", w.ac, w.bd);
+    Rule(out, "#i-ix-jhtab span.c-ic-js, #i-ix-jvtab span.c-ic-js { font-size: %1; font-weight: bold; }\n", w.f2);
+    Rule(out, "#i-ix-jhtab span.c-ic-c , #i-ix-jvtab span.c-ic-c { font-size: %1; font-weight: bold; }\n", w.f1);
+    Rule(out, "#i-ix-jhtab span.c-ic-d , #i-ix-jvtab span.c-ic-d { font-weight: bolder; font-style: italic; }\n");
+    Rule(out, "#i-ix-jhtab span.c-ic-y , #i-ix-jvtab span.c-ic-y { font-style: italic; }\n");
+    Rule(out, "#i-ix-jvtab { margin-bottom: 1em; width: 100%; background-color: %1; padding: 0.2em; border: thin solid %2; }\n", w.ac, w.bd);
+    Rule(out, "#i-ix-jhtab span.c-ic-count , #i-ix-jvtab span.c-ic-count { font-size: 80% }\n");
+    Rule(out, "#i-rt-div { margin-bottom: 1em; }\n");
+    Rule(out, "#i-rt-div p.c-rt-jp { line-height: 2em; font-size: %1; }\n", w.f1);
+    Rule(out, "#i-rt-div p.c-rt-jp span.c-rt-ji { background-color: %1; padding: 0.25em; font-weight: bold; font-style: italic; }\n", w.ac);
+    Rule(out, "#i-rt-main td table.c-rt-thumbs td { border: none; }\n");
+    Rule(out, "#i-rt-main { border-collapse: collapse; }\n");
+    Rule(out, "#i-rt-main th, #i-rt-main td { border: thin solid %1; padding-top: 0.2em; padding-bottom: 0.2em; padding-left: 0.4em; padding-right: 0.4em; text-decoration: none; }\n", w.bd);
+    Rule(out, "th.c-rt-std { background-color: %1; }\n", w.hd);
+    Rule(out, "td.c-rt-alt { background-color: %1; }\n", w.sh);
+    Rule(out, "td.c-rt-std { background-color: %1; }\n", w.pn);
+    Rule(out, "td.c-rt-s-std { background-color: %1; }\n", w.ac);
+    Rule(out, "td.c-rt-s-alt { background-color: %1; }\n", w.aa);
+    Rule(out, "th.c-rt-s-std { background-color: %1; }\n", w.ah);
+    Rule(out, "#i-rt-div table td.c-rt-s-alt { background-color: %1; }\n", w.aa);
+    Rule(out, "#i-rt-div table th.rt-s, #i-rt-div table th.rt-s { background-color: %1; }\n", w.aa);
+    Rule(out, "td.c-rd-std { background-color: %1; }\n", w.pn);
+    Rule(out, "td.c-rd-alt { background-color: %1; }\n", w.sh);
+    Rule(out, "th.c-rd-std, table.c-rd-table th { background-color: %1; }\n", w.hd);
+    Rule(out, "table.c-rd-table, table.c-rd-table table { border-collapse: collapse; }\n");
+    Rule(out, "table.c-rd-table td, table.c-rd-table table td, table.c-rd-table th, table.c-rd-table table th { padding: 0.2em; border: thin solid %1; }\n", w.bd);
+    Rule(out, "div.c-rd-keydetails #i-rd-overview, div.c-rd-chron, div.c-rd-events, div.c-rd-attrs, div.c-rd-lds, #i-rd-xrefs, #i-rd-fields, #i-rd-multimedia, #i-rd-notes, #i-rd-citations { margin-bottom: 1em; }\n");
+    Rule(out, "#i-rd-text, #i-rawgedcom, #i-rawgedcomindex { margin-bottom: 1em; padding: 0.2em; }\n");
+    Rule(out, "span.c-nar-indi { font-weight: bold; }\n");
+    Rule(out, "div.c-ft-m, div.c-ft-n, div.c-ft-s { clear: both; }\n");
+    Rule(out, "div.c-ft-m th, div.c-ft-n th, div.c-ft-s th { background-color: %1; }\n", w.hd);
+    Rule(out, "div.c-ft-m, div.c-ft-n, div.c-ft-s { margin-bottom: 1em; }\n");
+    Rule(out, "div.c-ft-m table, div.c-ft-n table, div.c-ft-s table { border-collapse: collapse; }\n");
+    Rule(out, "div.c-ft-m table td, div.c-ft-m table th, div.c-ft-n table td, div.c-ft-n table th, div.c-ft-s table td, div.c-ft-s table th { padding: 0.2em; border: thin solid %1; }\n", w.bd);
+    Rule(out, "div.c-ft-m table table td, div.c-ft-n table table th { padding: 0.2em; border: none; }\n");
+    Rule(out, "img.c-imgthumb { padding: 0; border: thin solid %1; }\n", w.bd);
+    Rule(out, "#i-gallery img.c-imgthumb { width: %2; padding: 0; border: medium solid %1; }\n", w.bd, w.galleryWidth);
+    Rule(out, "img.c-imgfull { width: 70%; padding: 0; border: thick solid %1; }\n", w.bd);
+    Rule(out, "*.c-raw-l { }\n");
+    Rule(out, "*.c-raw-n { font-style: italic; }\n");
+    Rule(out, "*.c-raw-t table { border: thin solid %1; background-color: %2; }\n", w.bd, w.pn);
+    Rule(out, "*.c-raw-t table th { }\n");
+    Rule(out, "span.c-l { font-weight: bold; white-space: nowrap; }\n");
+    Rule(out, "span.c-q { font-style: italic; }\n");
+    Rule(out, "div.c-chart { margin-bottom: 1em; }\n");
+    Rule(out, "#i-gallery { margin-bottom: 1em; }\n");
+    Rule(out, "#i-galitem { margin-bottom: 1em; }\n");
+    Rule(out, "#i-homepage { margin-bottom: 1em; border: thin solid %1; background-color: %2; }\n", w.bd, w.pn);
+}
+
+void ToPrint(SCssValues& w)
+{
+    QString const strWhite = QStringLiteral("white");
+    w.fScreen = false;
+    w.bg = w.pn = w.sh = w.hd = w.ac = w.aa = w.ah = strWhite;
+    w.l2 = w.l3 = w.l4 = w.l5 = w.l1;
+    w.hp = QStringLiteral("display: none;");
+    w.hs.clear();
+    w.ib = QStringLiteral("0");
+    w.cb.clear();
+}
+}
+
+QString CGed::CSSText() const
+{
+    // An unknown scheme is drawn in the default one, tab pictures included.
+    SCssValues w;
+    w.strScheme = m_colorScheme.IsValid() ? m_colorScheme.m_strId : CCmnColorScheme().m_strId;
+    w.fHighContrast = w.strScheme == QLatin1String("HIGHCONTRAST");
+    QString strBackground, strText, strBorder, strBand, strPanel, strShade, strAccent, strAltAccent;
+    CCmnColorScheme::GetCssColors(w.strScheme, strBackground, strText, strBorder, strBand, strPanel, strShade,
+                                  strAccent, strAltAccent);
+    CMiscStyles const styles = m_miscStyles.CssSafeCopy();
+    bool const fAlternate = styles.m_bEnableAlternatingTableBackgrounds;
+    w.bg = strBackground;
+    w.tx = strText;
+    w.bd = strBorder;
+    w.bn = strBand;
+    w.pn = strPanel;
+    w.sh = fAlternate ? strShade : strPanel;
+    w.hd = strShade;
+    w.ac = strAccent;
+    w.aa = fAlternate ? strAltAccent : strAccent;
+    w.ah = strAltAccent;
+    w.l1 = m_miscColors.m_colorLinkNormal.name();
+    w.l2 = m_miscColors.m_colorLinkVisited.name();
+    w.l3 = m_miscColors.m_colorLinkFocus.name();
+    w.l4 = m_miscColors.m_colorLinkHover.name();
+    w.l5 = m_miscColors.m_colorLinkActive.name();
+    w.hs = QStringLiteral("display: none;");
+    w.ib = QStringLiteral("thin solid %1;").arg(strBorder);
+    QString const& strWidth = styles.m_strCentredPageWidth;
+    if (!strWidth.isEmpty() && strWidth != QLatin1String("0em"))
+        w.cb = QStringLiteral("margin: 0 auto; text-align: left; width: %1; border: solid %2 1px; margin-top: 10px;")
+                   .arg(strWidth, strBand);
+    w.f1 = QStringLiteral("110%");
+    w.f2 = QStringLiteral("120%");
+    w.font = styles.m_strBaseFont;
+    w.galleryWidth = styles.m_strGalleryThumbnailWidth;
+    w.hatch = CmnAppInfo()->ProjectResourceURL(QStringLiteral("greyhatch.png"));
+    w.refNotes = m_noteStructureStyles.m_colorReference.name();
+    w.refCitations = m_sourceCitationStyles.m_colorReference.name();
+    w.refMultimedia = m_multimediaLinkStyles.m_colorReference.name();
+
+    QString out;
+    out.reserve(16384);
+    out += QLatin1String("@media screen { \n");
+    AppendRules(out, w);
+    out += QLatin1String("}\n");
+    ToPrint(w);
+    out += QLatin1String("@media print { \n");
+    AppendRules(out, w);
+    out += QLatin1String("}\n");
+    return out;
+}
+
+QString CGed::FooterCSSText()
+{
+    QString out;
+    for (bool fScreen : {true, false})
+    {
+        QString const strHideInPrint = fScreen ? QString() : QStringLiteral("display: none;");
+        QString const strHideOnScreen = fScreen ? QStringLiteral("display: none;") : QString();
+        out += QStringLiteral("@media %1 { ").arg(fScreen ? QStringLiteral("screen") : QStringLiteral("print"));
+        out += QStringLiteral("#i-f-s { %1 font-size: 80%; padding-bottom: 0.5em; clear: both; } ").arg(strHideInPrint);
+        out += QStringLiteral("#i-f-p { %1 text-align: right; font-size: 80%; clear: both; } ").arg(strHideOnScreen);
+        out += QLatin1String("}\n");
+    }
+    return out;
+}
+
+QString CGed::CSSPageText(QString const& strPath) const
+{
+    return strPath == QLatin1String("/CSS") ? CSSText() : QString();
+}
