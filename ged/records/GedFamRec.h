@@ -8,6 +8,7 @@
 #include "ged/dates/GedDate.h"
 #include "ged/charts/GedChronItem.h"
 #include "ged/records/GedRec.h"
+#include "ged/recpages/GedIndiNarrativeWorkData.h"
 #include "ged/doc/GedNodeList.h"
 #include "ged/structs/CmnHoldPtr.h"
 #include "ged/structs/GedPtr.h"
@@ -62,12 +63,22 @@ public:
     bool SatisfiesFilterCondition(ERecordFilterCondition eCondition) const override;
     void ResetCaches() override;
     bool IsLessThan(CGedRec const* pOther) const override;
-    void CollectDateIndexEntries(EIndexEntryType eType, QList<CGedDate>& keys, QStringList& names,
-                                 QStringList& sortKeys, QList<CIndexTarget*>& targets) const override;
-    void CollectStringIndexEntries(EIndexEntryType eType, QStringList& keys, QStringList& names,
-                                   QStringList& sortKeys, QList<CIndexTarget*>& targets) const override;
 
     void InitCaches();
+
+    // Page, overview, fact tables and family summary (ged/recpages/).
+    CCmnHtml PageHTML() const override;
+    bool HasTabContent(QString const& strTab) const override;
+    CCmnHtml OverviewHTML(ERefsFlags collectFlags, CFormatter const& formatter) const override;
+    CCmnHtml KeyDetailsHTML(ERefsFlags refsFlags, CFormatter const& formatter) const;
+    QList<CGedSubmRec const*> const& Submitters() const;
+    QList<CGedUserReferenceStructure const*> const& SortedUserReferences() const;
+    CCmnHtml EventsTableHTML(CFormatter const& formatter) const;
+    CCmnHtml LdsSpouseSealingsTableHTML(CFormatter const& formatter) const;
+    QList<CCmnHtml> NarrativeSummaryHTML(CGedIndiNarrativeWorkData* pWorkData, ENarrativeFlags options,
+                                         ERefsFlags refsFlags, CFormatter const& formatter,
+                                         CGedIndiRec const* pSubject, CGedIndiRec const* pPartner,
+                                         CCmnHtml const& marks, CCmnHtml const& trailer) const;
 
     // Chronology and chart tabs (ged/charts).
     QList<CGedFamChronItem> const& ChronItems() const;
@@ -91,21 +102,6 @@ public:
 
     void Privatize();
 
-    // Index entries, one per present partner.
-    void AddPartnerStringEntries(QString const& strKey, QStringList& keys, QStringList& names, QStringList& sortKeys,
-                                 QList<CIndexTarget*>& targets, CGedIndiRec const* pHusband,
-                                 CGedIndiRec const* pWife, QString const& strWithLabel,
-                                 QString const& strAloneLabel, QString const& strPhrase) const;
-    void AddPartnerDateEntries(CGedDate const& key, QList<CGedDate>& keys, QStringList& names, QStringList& sortKeys,
-                               QList<CIndexTarget*>& targets, CGedIndiRec const* pHusband, CGedIndiRec const* pWife,
-                               QString const& strWithLabel, QString const& strAloneLabel,
-                               QString const& strPhrase) const;
-    void AddPartnerPlaceEntries(QString const& strPlace, QStringList& keys, QStringList& names, QStringList& sortKeys,
-                                QList<CIndexTarget*>& targets, CGedIndiRec const* pHusband,
-                                CGedIndiRec const* pWife, QString const& strWithLabel,
-                                QString const& strAloneLabel, QString const& strPhrase) const;
-    static QString PartnerEntryLabel(CGedIndiRec const* pOther, QString const& strWithLabel,
-                                     QString const& strAloneLabel);
 
     // Ancestor and descendant walks from a family; each returns how many records changed.
     int SetAncestorsTagged(int nGenerations, bool fIncludeFamilies, bool fTagged);
