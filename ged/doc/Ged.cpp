@@ -67,6 +67,8 @@ QTextCodec* CGed::CodecForName(QString const& strName) const
 
 QString CGed::Title() const
 {
+    if (m_fExporting && !m_exportWebOptions.m_strTitle.isEmpty())
+        return m_exportWebOptions.m_strTitle;
     return !m_strTitle.isEmpty() ? m_strTitle : m_strPath;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "cmn/settings/CmnStack.h"
 #include "cmn/widgets/CmnColorScheme.h"
 #include "ged/format/RefsFlags.h"
 #include "ged/records/GedRecFlags.h"
 #include "ged/settings/DescChartSettings.h"
+#include "ged/settings/ExportWebOptions.h"
 #include "ged/settings/FamChronSettings.h"
 #include "ged/settings/FamilyChartSettings.h"
 #include "ged/settings/IndiChronSettings.h"
@@ -48,6 +50,11 @@ class CGed
 public:
     CGed();
     ~CGed();
+
+    // A document for an export: copies of this one's settings, records and
+    // file facts, sharing its node tree. The caller owns it; this document
+    // must outlive it.
+    CGed* Clone() const;
 
     // Loads the file into this document. Forced encoding: 0 finds it from the
     // file, 1 UTF-16 little endian, 2 UTF-16 big endian, 3 UTF-8. Returns the
@@ -137,6 +144,7 @@ public:
     // The document's copies of the display settings; page generation reads
     // only these.
     CRecordTabs m_recordTabs;
+    CCmnStack m_mainMenuItems;
     CCmnColorScheme m_colorScheme;
     CMiscColors m_miscColors;
     CMiscStyles m_miscStyles;
@@ -150,6 +158,9 @@ public:
     CFamilyChartSettings m_familyChartSettings;
     CDescChartSettings m_descChartSettings;
     CPedChartSettings m_pedChartSettings;
+
+    // The reports defined for this file, in order.
+    CCmnStack m_reports;
 
     // Interface texts the page generators read. Owned.
     CGedUserInterfaceConfiguration* m_pUIConfig;
@@ -227,6 +238,7 @@ public:
     int m_nNextResourceNo;
     QMap<QString, QPair<QByteArray, QString> > m_mapExportThumbnails;
     int m_nLastThumbnailNo;
+    CExportWebOptions m_exportWebOptions;
 
 private:
     Q_DISABLE_COPY(CGed)
@@ -234,6 +246,9 @@ private:
 
     void FillPhraseTables();
     void DeleteRecords();
+    // Builds the header and the records from the tree, registers them and
+    // marks every node; adds the load messages of this step.
+    void BuildRecords(QStringList& asMessages);
 
     QList<CGedRec*> m_apRecs;  // the records of m_hashRecs in load order
     int m_nIgnoreLevel;        // lines below an unreadable line are dropped with it
