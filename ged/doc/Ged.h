@@ -96,8 +96,17 @@ public:
     void UntagAll();
     QStringList TaggedXrefs() const;
 
+    // Takes a page path ("/", the page key, "_" and its arguments) apart
+    // into the state every page generator reads; false when it names no page.
+    bool SetCurrentPage(QString const& strPath);
     QString NewUniqueID();
     void SetPageAnchors(QMap<QString, QString> const& mapAnchors);
+    // While a web export runs: the file name of a page (queued to be written
+    // on first use), the next page still to write, and the name in the export
+    // folder of a picture or file a page embeds.
+    QString PageKeyToExportFileName(QString const& strPagePath);
+    bool PopQueuedExportPage(QString& strPagePath, QString& strFileName);
+    QString MapUrlForExport(QString const& strUrl);
 
     // Links and pictures of generated pages (ged/pages/GedLinks.cpp).
     static QString H_InternalTarget(QString const& strTarget);
