@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 
+class CClassicWebHorzTabs;
 class CClassicWebPageQueryArgs;
 class CFormatter;
 class CGallery;
@@ -155,9 +156,11 @@ public:
 
     // Record page scaffolding shared by every kind.
     bool IsTabEnabled(QString const& strTab) const;
+    void AddCommonTabs(CClassicWebHorzTabs& tabs) const;
     static bool TabUsesFootnotes(QString const& strTab);
     void PrepareFootnotes(bool fUseFootnotes, bool fRecordLevel, CRefsHelper& helper, ERefsFlags& collectFlags,
                           CFormatter& formatter, ERefsFlags& footnoteListFlags, CCmnHtml& marks) const;
+    CCmnHtml CommonTabHTML(ERefsFlags collectFlags, CFormatter const& formatter, QString const& strTab) const;
 
 protected:
     // Clears the record's references and gallery, as every cache initialisation does.
