@@ -84,7 +84,7 @@ public:
     QList<CGedFamChronItem> const& ChronItems() const;
     QString ChronologyTabHTML(ERefsFlags refsFlags, CFormatter const& formatter) const;
     CCmnHtml ChartBoxHTML(ERefsFlags refsFlags, CFormatter const& formatter,
-                          CChartBoxDetails const& details) const;
+                          CChartBoxDetails const& details) const override;
     QString PedigreeTabHTML(ERefsFlags refsFlags, CFormatter const& formatter) const;
     QString FamilyChartTabHTML(ERefsFlags refsFlags, CFormatter const& formatter) const;
     QString DescendantsChartTabHTML(ERefsFlags refsFlags, CFormatter const& formatter) const;

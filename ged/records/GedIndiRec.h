@@ -99,7 +99,7 @@ public:
     QList<CGedIndiChronItem> const& ChronItems() const;
     QString ChronologyTabHTML(ERefsFlags refsFlags, CFormatter const& formatter) const;
     CCmnHtml ChartBoxHTML(ERefsFlags refsFlags, CFormatter const& formatter,
-                          CChartBoxDetails const& details) const;
+                          CChartBoxDetails const& details) const override;
     CCmnHtml ChartBoxHTML(CFormatter const& formatter, CChartBoxDetails const& details) const;
     CCmnHtml ChartBoxLifeLinesHTML(int eMode, CRefContext const& context, CRefsHelper* pHelper,
                                    ERefsFlags refsFlags) const;
