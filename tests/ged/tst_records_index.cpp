@@ -237,7 +237,7 @@ void TestRecordsIndex::lifeSpanInEntries()
 void TestRecordsIndex::entriesReachTheIndexes()
 {
     Configure(false, false);
-    m_pGed->DeleteIndexCaches();
+    m_pGed->DeletePageCaches();
     // Entries of individuals and families meet in one index.
     TIndex<QString> const* pPlaces =
         m_pGed->StringIndex(CMainMenuItem(QStringLiteral("STRING-ALLPLACES"), QStringLiteral("Places"), true));
@@ -253,7 +253,7 @@ void TestRecordsIndex::entriesReachTheIndexes()
         m_pGed->StringIndex(CMainMenuItem(QStringLiteral("STRING-NAME"), QStringLiteral("Names"), true));
     QVERIFY(pNames);
     QCOMPARE(pNames->m_nTargetCount, 4);
-    m_pGed->DeleteIndexCaches();
+    m_pGed->DeletePageCaches();
 }
 
 QTEST_GUILESS_MAIN(TestRecordsIndex)
