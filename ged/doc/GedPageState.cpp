@@ -104,13 +104,13 @@ QString CGed::MapUrlForExport(QString const& strUrl)
         auto it = m_mapExportThumbnails.constFind(strUrl);
         if (it != m_mapExportThumbnails.constEnd())
             return it.value().second;
-        // "thumb://SIZE/PATH", the path percent-encoded.
+        // "thumb://SIZE/PATH", read as the viewer reads it; the size must be a number.
         QString const strRest = strUrl.mid(nColon + 3);
         int const nSlash = strRest.indexOf(QLatin1Char('/'));
         bool fOk = false;
         int const nSize = nSlash > 0 ? strRest.left(nSlash).toInt(&fOk) : 0;
-        if (fOk && nSize > 0) {
-            QString const strPath = QUrl::fromPercentEncoding(strRest.mid(nSlash + 1).toUtf8());
+        QString strPath;
+        if (fOk && nSize > 0 && GedParseThumbnailUrl(QUrl(strUrl), nullptr, &strPath)) {
             QPair<QByteArray, QString> const thumbnail = GedGetThumbnail(strPath, nSize);
             if (!thumbnail.first.isEmpty()) {
                 QString const strName = QStringLiteral("t%1.").arg(++m_nLastThumbnailNo) + thumbnail.second;

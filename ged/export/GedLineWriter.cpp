@@ -151,9 +151,11 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
                 QString const strPiece = EscapeAts(strLine.mid(nStart, nEnd - nStart));
                 // The text after the last CONC position goes out only when there is some.
                 if (i == 0 || !fLast || !strPiece.isEmpty()) {
-                    // Blanks at the end of a piece that a CONC line continues are part of the text.
-                    WriteLine(strIndent + (i == 0 ? strHead : strConc) + QLatin1Char(' ') + strPiece, fEncode,
-                              fLast);
+                    QString strOut = strIndent + (i == 0 ? strHead : strConc);
+                    if (!strPiece.isEmpty())
+                        strOut += QLatin1Char(' ') + strPiece;
+                    // A value keeps its blanks: a reader takes them as text.
+                    WriteLine(strOut, fEncode, false);
                 }
                 nStart = nEnd;
             }

@@ -2,6 +2,7 @@
 #include "ged/doc/GedNode.h"
 #include "ged/support/LoaderTestSupport.h"
 
+#include <QTextCodec>
 #include <QtTest>
 
 // How the reader splits a file into lines and lines into nodes.
@@ -16,6 +17,8 @@ private slots:
     void lineEndings();
     void failures_data();
     void failures();
+    void linesAcrossReadPieces_data();
+    void linesAcrossReadPieces();
     void missingFile();
     void parseLineAlone();
 };
@@ -138,6 +141,48 @@ void TestLoaderLines::failures()
     QString strMessages = QStringLiteral("untouched");
     QCOMPARE(GedLoadBytes(ged, bytes, 0, &strMessages), error);
     QCOMPARE(strMessages, QStringLiteral("untouched"));
+}
+
+void TestLoaderLines::linesAcrossReadPieces_data()
+{
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<int>("bytesPerChar");
+    QTest::newRow("8-bit") << "ISO-8859-1" << 1;
+    QTest::newRow("UTF-16") << "UTF-16LE" << 2;
+}
+
+void TestLoaderLines::linesAcrossReadPieces()
+{
+    QFETCH(QString, codec);
+    QFETCH(int, bytesPerChar);
+
+    // A file is read in pieces of a few megabytes: a CR LF pair and a line
+    // must come out whole where a piece ends between them.
+    int const nPiece = 4 * 1024 * 1024 / bytesPerChar;
+    QString strText = QStringLiteral("0 HEAD\r\n1 CHAR %1\r\n0 @N1@ NOTE\r\n").arg(bytesPerChar == 2 ? "UNICODE" : "ASCII");
+    int nLines = 0;
+    while (strText.length() < 3 * nPiece) {
+        QString const strLine = QStringLiteral("1 CONT line %1 \u00e9").arg(nLines++);
+        int const nEnd = strText.length() + strLine.length();
+        // Let pieces end inside a line ending and inside a line.
+        QString const strFill = nEnd % nPiece == nPiece - 1 || nEnd % nPiece == nPiece - 3 ? QStringLiteral("x") : QString();
+        strText += strLine + strFill + QStringLiteral("\r\n");
+    }
+    strText += QStringLiteral("0 TRLR\r\n");
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    QByteArray abBytes = QTextCodec::codecForName(codec.toLatin1())->fromUnicode(strText.constData(), strText.length(), &state);
+    if (bytesPerChar == 2)
+        abBytes.prepend("\xff\xfe");
+
+    CGed ged;
+    QCOMPARE(GedLoadBytes(ged, abBytes), QString());
+    QCOMPARE(ged.m_strLineEnding, QStringLiteral("CRLF"));
+    QCOMPARE(ged.m_pRootNode->m_apChildren.size(), 3);
+    CGedValueLines const& asLines = ged.m_pRootNode->m_apChildren.at(1)->m_asValue;
+    QCOMPARE(asLines.size(), nLines + 1);
+    QStringList const asAll = asLines.toList();
+    for (int i = 0; i < nLines; ++i)
+        QVERIFY2(asAll.at(i + 1).startsWith(QStringLiteral("line %1 \u00e9").arg(i)), qPrintable(asAll.at(i + 1)));
 }
 
 void TestLoaderLines::missingFile()
