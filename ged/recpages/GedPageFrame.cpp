@@ -5,6 +5,9 @@
 
 #include "cmn/html/CmnHtml.h"
 #include "cmn/html/CmnHtmlElements.h"
+#include "ged/pages/GedIndexBuild.h"
+#include "ged/pages/Index.h"
+#include "ged/settings/MainMenuItemStackElt.h"
 
 namespace
 {
@@ -13,12 +16,66 @@ CCmnHtmlTagAttrs IdAttrs(char const* pszId)
     return CCmnHtmlTagAttrs(QStringLiteral("id"), QString::fromLatin1(pszId));
 }
 
+enum EMenuEntry
+{
+    MENUENTRY_NONE,
+    MENUENTRY_DISABLED,
+    MENUENTRY_LINK
+};
+
+EMenuEntry EntryWhenNotEmpty(bool fHasContent)
+{
+    return fHasContent ? MENUENTRY_LINK : MENUENTRY_DISABLED;
+}
+
+// An item is a link when its page would have something to show, its label
+// shown disabled when the page would be empty, and left out when the
+// document cannot make its page at all.
+EMenuEntry ScreenMenuEntry(CGed const& ged, CMainMenuItem const& item)
+{
+    QString const& strID = item.m_strID;
+    if (CMainMenuItem::IsStringIndexID(strID))
+    {
+        TIndex<QString> const* pIndex = ged.StringIndex(item);
+        return pIndex ? EntryWhenNotEmpty(!pIndex->m_vEntries.isEmpty()) : MENUENTRY_NONE;
+    }
+    if (CMainMenuItem::IsDateIndexID(strID))
+    {
+        TIndex<CCmnDate> const* pIndex = ged.DateIndex(item);
+        return pIndex ? EntryWhenNotEmpty(!pIndex->m_vEntries.isEmpty()) : MENUENTRY_NONE;
+    }
+    if (strID == QLatin1String("GEDCOMINDEX"))
+        return MENUENTRY_LINK;
+    return MENUENTRY_NONE;
+}
+
 // The quick links to the main-menu pages chosen for it, after "Main Menu".
 CCmnHtml ScreenMenuHTML(CGed const& ged)
 {
+    if (ged.m_fExporting &&
+        (ged.m_exportWebOptions.m_bSelfContained || !ged.m_exportWebOptions.m_bIncludeScreenMenu))
+        return CCmnHtml();
     QList<CCmnHtml> entries;
     if (ged.m_strPageKey != QLatin1String("index"))
         entries.append(ged.H_a(QStringLiteral("index"), CCmnHtml::FromText(QStringLiteral("Main Menu"))));
+    for (CCmnStackElt const* pElt : ged.m_mainMenuItems.m_listElts)
+    {
+        CMainMenuItem const& item = static_cast<CMainMenuItemStackElt const*>(pElt)->m_settings;
+        if (!item.m_bIncludeInScreenJumpBar)
+            continue;
+        CCmnHtml const label = CCmnHtml::FromText(item.m_strJumpBarTitle);
+        switch (ScreenMenuEntry(ged, item))
+        {
+        case MENUENTRY_LINK:
+            entries.append(ged.H_a(item.m_strID, label));
+            break;
+        case MENUENTRY_DISABLED:
+            entries.append(CCmnHtml::AddDisabledTextColor(label));
+            break;
+        case MENUENTRY_NONE:
+            break;
+        }
+    }
     if (entries.isEmpty())
         return CCmnHtml();
     return H_div(IdAttrs("i-scrnmenu"), H_JoinWithMiddots(entries));
@@ -29,7 +86,10 @@ CCmnHtml ExportInsertHTML(CGed const& ged)
 {
     if (!ged.m_fExporting)
         return CCmnHtml();
-    return CCmnHtml();
+    // The start page of the site gets the index insert.
+    QString const strName = ged.m_mapExportPageFileNames.value(ged.m_strPagePath);
+    bool const fStartPage = strName == QStringLiteral("index") + ged.m_exportWebOptions.m_strExtn;
+    return CCmnHtml::FromHtml(fStartPage ? ged.m_strExportIndexContentInsert : ged.m_strExportOtherContentInsert);
 }
 }
 

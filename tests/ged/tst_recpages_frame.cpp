@@ -3,7 +3,10 @@
 #include "cmn/html/CmnHtml.h"
 #include "ged/doc/Ged.h"
 #include "ged/pages/ClassicWebHorzTabs.h"
+#include "ged/settings/MainMenuItemStackElt.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestRecPagesFrame : public QObject
@@ -16,6 +19,10 @@ private slots:
     void tabBarKeepsOtherArguments();
     void frame_data();
     void frame();
+    void screenMenu_data();
+    void screenMenu();
+    void webExport_data();
+    void webExport();
 };
 
 namespace
@@ -142,6 +149,101 @@ void TestRecPagesFrame::frame()
     // Empty content still gives the tab pane.
     QVERIFY(ged.PageFrameHTML(CCmnHtml(), CCmnHtml(), CCmnHtml(), CCmnHtml())
                 .m_strHtml.contains("<div id='i-tabpane'></div> "));
+}
+
+namespace
+{
+void AddMenuItem(CGed& ged, char const* pszID, char const* pszTitle, bool fInBar)
+{
+    CMainMenuItem item(QString::fromLatin1(pszID), QString::fromLatin1(pszTitle), true);
+    item.m_bIncludeInScreenJumpBar = fInBar;
+    ged.m_mainMenuItems.Add(new CMainMenuItemStackElt(QString(), QString::fromLatin1(pszID), item));
+}
+
+QString MenuOf(QString const& strHtml)
+{
+    int const nStart = strHtml.indexOf(QLatin1String("<div id='i-scrnmenu'>"));
+    if (nStart < 0)
+        return QString();
+    return strHtml.mid(nStart, strHtml.indexOf(QLatin1String("</div>"), nStart) - nStart);
+}
+}
+
+void TestRecPagesFrame::screenMenu_data()
+{
+    QTest::addColumn<QString>("pageKey");
+    QTest::addColumn<QString>("menu");
+    QString const strMain = "<a href='myp://myp/index'>Main Menu</a>";
+    QString const strEntries = " &middot;&nbsp;<span class='c-d'>Names &amp; more</span>"
+                               " &middot;&nbsp;<span class='c-d'>Marriages</span>"
+                               " &middot;&nbsp;<a href='myp://myp/GEDCOMINDEX'>Structure</a>";
+    QTest::newRow("record page: Main Menu, then the chosen items, empty ones disabled")
+        << "REC" << "<div id='i-scrnmenu'>" + strMain + strEntries;
+    QTest::newRow("home page: no Main Menu link")
+        << "index" << "<div id='i-scrnmenu'>" + QString(strEntries).mid(QString(" &middot;&nbsp;").size());
+}
+
+void TestRecPagesFrame::screenMenu()
+{
+    QFETCH(QString, pageKey);
+    QFETCH(QString, menu);
+    CGed ged;
+    // No individuals, no families: the indexes are empty.
+    QTemporaryDir dir;
+    QFile file(dir.filePath("menu.ged"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("0 HEAD\n1 CHAR UTF-8\n0 @N1@ NOTE A note\n0 TRLR\n");
+    file.close();
+    QString const strError = ged.Load(file.fileName(), 0, nullptr);
+    QVERIFY2(strError.isEmpty(), qPrintable(strError));
+    AddMenuItem(ged, "STRING-NAME", "Names & more", true);
+    AddMenuItem(ged, "DATE-BIRTH", "Births", false);
+    AddMenuItem(ged, "DATE-MARRIAGE", "Marriages", true);
+    AddMenuItem(ged, "STRING-NOSUCHINDEX", "Nothing", true);
+    AddMenuItem(ged, "SOMETHINGELSE", "Other", true);
+    AddMenuItem(ged, "GEDCOMINDEX", "Structure", true);
+    SetPage(ged, pageKey, {});
+    QCOMPARE(MenuOf(ged.PageFrameHTML(CCmnHtml(), CCmnHtml(), CCmnHtml(), CCmnHtml()).m_strHtml), menu);
+}
+
+void TestRecPagesFrame::webExport_data()
+{
+    QTest::addColumn<bool>("selfContained");
+    QTest::addColumn<bool>("includeMenu");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("menu");
+    QTest::addColumn<QString>("insert");
+    QTest::newRow("start page: index insert, menu") << false << true << "index.htm" << true << "<i>start</i>";
+    QTest::newRow("other page: other insert") << false << true << "7.htm" << true << "<i>other</i>";
+    QTest::newRow("self-contained: no menu") << true << true << "7.htm" << false << "<i>other</i>";
+    QTest::newRow("menu not included") << false << false << "index.htm" << false << "<i>start</i>";
+}
+
+void TestRecPagesFrame::webExport()
+{
+    QFETCH(bool, selfContained);
+    QFETCH(bool, includeMenu);
+    QFETCH(QString, fileName);
+    QFETCH(bool, menu);
+    QFETCH(QString, insert);
+    CGed ged;
+    SetPage(ged, "REC", {{"id", "I1"}});
+    ged.m_strPagePath = "REC_bid_I1_";
+    ged.m_strExportIndexContentInsert = "<i>start</i>";
+    ged.m_strExportOtherContentInsert = "<i>other</i>";
+    ged.m_exportWebOptions.m_strExtn = ".htm";
+    ged.m_exportWebOptions.m_bSelfContained = selfContained;
+    ged.m_exportWebOptions.m_bIncludeScreenMenu = includeMenu;
+    ged.m_mapExportPageFileNames.insert(ged.m_strPagePath, fileName);
+
+    // Outside an export the inserts are never written.
+    QString strHtml = ged.PageFrameHTML(CCmnHtml::FromText("Head"), CCmnHtml(), CCmnHtml(), CCmnHtml()).m_strHtml;
+    QVERIFY(!strHtml.contains("<i>"));
+
+    ged.m_fExporting = true;
+    strHtml = ged.PageFrameHTML(CCmnHtml::FromText("Head"), CCmnHtml(), CCmnHtml(), CCmnHtml()).m_strHtml;
+    QCOMPARE(strHtml.contains("i-scrnmenu"), menu);
+    QVERIFY2(strHtml.contains("</h1> </div> " + insert + "<div id='i-tabpane'>"), qPrintable(strHtml));
 }
 
 QTEST_GUILESS_MAIN(TestRecPagesFrame)
