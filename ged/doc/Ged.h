@@ -108,6 +108,9 @@ public:
                                  CGedIndiRec const* pSpouse, CDescChartSettings const& settings);
     CCmnHtml PedigreeArrowBoxHTML(CGedRec const* pRec, QRectF const& rect);
     CCmnHtml FamChildArrowBoxHTML(CGedRec const* pRec, QRectF const& rectBox);
+    // The page of a user report; "cannot locate individual" alone when the
+    // report needs a subject and has none.
+    QString ReportPageHTML(CReport const& report, CGedIndiRec const* pSubject);
     // The 18-pixel arrows of the charts' arrow boxes.
     CCmnHtml H_get_medium_arrow_right_html() const;
     CCmnHtml H_get_medium_arrow_left_html() const;
