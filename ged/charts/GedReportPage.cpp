@@ -133,9 +133,10 @@ QString CGed::ReportPageHTML(CReport const& report, CGedIndiRec const* pSubject)
         for (int p = 0; p < individuals.size(); ++p)
             anchors.insert(individuals[p]->Xref(), QStringLiteral("r") + QString::number(p));
         SetPageAnchors(anchors);
-        m_fPageAnchors = true;
     }
 
+    // A self-contained page (set by a web export that asks for one) brings
+    // the linked notes, pictures and sources onto the page.
     if (m_fNoOutsideLinks)
     {
         const ERefsFlags records(REFS_RECORDS_BITS);
