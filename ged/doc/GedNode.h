@@ -6,10 +6,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
+
 class CGedNodeList;
 
 // One GEDCOM line with its continuation text and its subordinate lines. The
-// document owns the tree; records and structures only point into it.
+// document owns the tree; records and structures only point into it. A file
+// has millions of lines, so a node is kept small: what few lines need (CONC
+// positions, a copy of the value as read) hangs off a pointer.
 class CGedNode
 {
 public:
@@ -17,12 +21,18 @@ public:
     explicit CGedNode(QString const& strTag);
     ~CGedNode();
 
+    // Nodes come from a pool of their own: no per-line allocation overhead.
+    static void* operator new(std::size_t nSize);
+    static void operator delete(void* p);
+
     // Adds the text of the line itself or of a CONT line as a new value line,
     // or joins the text of a CONC line to the last value line.
     void AppendValue(QString const& strText, bool fConc);
-    // Copies the value lines and CONC positions into the raw fields, for the
-    // whole subtree; done once, before the values are re-decoded.
+    // Keeps the value lines and CONC positions as they are now as the raw
+    // value, for the whole subtree; done once, before values are re-decoded.
     void KeepRawValue();
+    // Replaces a value line, with new CONC positions (null for none).
+    void SetValueLine(int nLine, QString const& strText, QList<int> const* pPositions);
 
     CGedNode* FindChild(QString const& strTag) const;
     QList<CGedNode*> FindChildren(QString const& strTag) const;
@@ -35,22 +45,30 @@ public:
     QString Value() const;
     // Where each CONC piece of a value line begins, or null when none was joined.
     QList<int> const* ConcPositions(int nLine) const;
+    // The value as parsed, before re-decoding: for a file read as 8-bit text
+    // each character is one byte of the file. Empty before KeepRawValue.
+    CGedValueLines const& RawValue() const;
     QList<int> const* RawConcPositions(int nLine) const;
 
     QString m_strTag;   // upper case, shared between all nodes with the same tag
     QString m_strXref;  // without the at-signs
     CGedValueLines m_asValue;
-    // One entry per value line once any line has a CONC piece; empty before
-    // that, which stands for all null. Owned.
-    QList<QList<int>*> m_apConcPositions;
-    // The value as parsed, before re-decoding; for a file read as 8-bit text
-    // each character is one byte of the file.
-    CGedValueLines m_asRawValue;
-    QList<QList<int>*> m_apRawConcPositions;
     QList<CGedNode*> m_apChildren;  // owned, in file order
-    bool m_fExpected;               // the model understood this line
-    bool m_fNonStandard;            // the tag, or an ancestor's, is not a GEDCOM 5.5 tag
+
+private:
+    struct CExtra;
+    CExtra* m_pExtra;
+
+public:
+    bool m_fExpected;     // the model understood this line
+    bool m_fNonStandard;  // the tag, or an ancestor's, is not a GEDCOM 5.5 tag
 
 private:
     Q_DISABLE_COPY(CGedNode)
+
+    CExtra& Extra();
+    // Before the value changes, the raw value becomes a copy of its own.
+    void DetachRaw();
+
+    bool m_fRawIsValue;  // the raw value is the value itself, unchanged since KeepRawValue
 };

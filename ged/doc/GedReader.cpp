@@ -10,11 +10,13 @@
 #include <QFile>
 #include <QHash>
 #include <QTextCodec>
-#include <QVarLengthArray>
+#include <QScopedPointer>
+#include <QTextDecoder>
 
 namespace {
 
 int const c_nMaxFileSize = 100000000;
+int const c_nReadPiece = 4 * 1024 * 1024;
 
 // White space and tag characters of the first 256 code points, so that a file
 // read as 8-bit text is classified exactly as its Latin-1 characters would be.
@@ -60,34 +62,18 @@ inline QString MakeString(ushort const* p, int n)
     return QString(reinterpret_cast<QChar const*>(p), n);
 }
 
-// The value of a line with every "@@" read as "@".
-template <class Ch>
-QString MakeValue(Ch const* p, int n)
-{
-    for (int i = 0; i + 1 < n; ++i) {
-        if (p[i] == '@' && p[i + 1] == '@') {
-            QString strValue = MakeString(p, n);
-            strValue.replace(QLatin1String("@@"), QLatin1String("@"));
-            return strValue;
-        }
-    }
-    return MakeString(p, n);
-}
 
-// Upper-case tags shared between all nodes with the same tag, found without
-// making a string for every line.
-class CTagTable
+// Texts shared between all nodes that have them, found without making a
+// string for every line: the upper-case tags, and short values, which repeat
+// endlessly in a family tree (places, dates, sexes, pointers to sources).
+class CStringTable
 {
 public:
-    CTagTable()
-    {
-        m_slots.resize(512);
-        for (QString const& strTag : GedKnownTags())
-            Insert(strTag);
-    }
+    explicit CStringTable(int nMaxEntries) : m_nMaxEntries(nMaxEntries) { m_slots.resize(1024); }
 
+    // The tag in upper case.
     template <class Ch>
-    QString const& Intern(Ch const* p, int n)
+    QString const& InternUpper(Ch const* p, int n)
     {
         ushort aBuffer[16];
         if (n <= 16) {
@@ -104,6 +90,24 @@ public:
         }
         QString const strUpper = MakeString(p, n).toUpper();
         return Find(strUpper.utf16(), strUpper.length());
+    }
+
+    // The text as it stands.
+    template <class Ch>
+    QString Intern(Ch const* p, int n)
+    {
+        ushort aBuffer[24];
+        if (n > 24)
+            return MakeString(p, n);
+        for (int i = 0; i < n; ++i)
+            aBuffer[i] = static_cast<ushort>(p[i]);
+        return Find(aBuffer, n);
+    }
+
+    void Insert(QString const& strText)
+    {
+        QString const& strSlot = Find(strText.utf16(), strText.length());
+        const_cast<QString&>(strSlot) = strText;  // share the given text
     }
 
 private:
@@ -128,6 +132,11 @@ private:
         for (int i = static_cast<int>(nHash) & nMask;; i = (i + 1) & nMask) {
             CSlot& slot = m_slots[i];
             if (slot.strTag.isNull()) {
+                if (m_nUsed >= m_nMaxEntries) {
+                    // Full: the text is made but not kept.
+                    m_strSpare = MakeString(p, n);
+                    return m_strSpare;
+                }
                 if (2 * (m_nUsed + 1) > m_slots.size()) {
                     Grow();
                     return Find(p, n);
@@ -141,12 +150,6 @@ private:
                 && memcmp(slot.strTag.utf16(), p, n * sizeof(ushort)) == 0)
                 return slot.strTag;
         }
-    }
-
-    void Insert(QString const& strTag)
-    {
-        QString const& strSlot = Find(strTag.utf16(), strTag.length());
-        const_cast<QString&>(strSlot) = strTag;  // share the constant's text
     }
 
     void Grow()
@@ -169,6 +172,8 @@ private:
 
     QVector<CSlot> m_slots;
     int m_nUsed = 0;
+    int m_nMaxEntries;
+    QString m_strSpare;
 };
 
 // Whether the codec reads every byte below 0x80 as the character with the same
@@ -189,8 +194,17 @@ bool IsAsciiCompatible(QTextCodec* pCodec)
 
 bool IsAscii(QString const& str)
 {
-    for (QChar ch : str)
-        if (ch.unicode() >= 0x80)
+    ushort const* p = str.utf16();
+    ushort const* const pEnd = p + str.length();
+    // Four characters at a time.
+    for (; pEnd - p >= 4; p += 4) {
+        quint64 nWord;
+        memcpy(&nWord, p, sizeof(nWord));
+        if (nWord & 0xFF80FF80FF80FF80ull)
+            return false;
+    }
+    for (; p < pEnd; ++p)
+        if (*p >= 0x80)
             return false;
     return true;
 }
@@ -227,23 +241,73 @@ bool IsUtf16CharSetName(QString const& strName)
 class CGedLineParser
 {
 public:
-    explicit CGedLineParser(CGed& ged) : m_ged(ged) {}
+    explicit CGedLineParser(CGed& ged) : m_ged(ged), m_tags(1 << 16), m_values(1 << 16)
+    {
+        for (QString const& strTag : GedKnownTags())
+            m_tags.Insert(strTag);
+    }
 
     template <class Ch>
     void Parse(Ch const* p, int n);
 
     // Splits text into lines at CR, LF or CR LF and parses each; notes the
-    // first line ending in the document.
+    // first line ending in the document. Unless the text is the last of the
+    // file, a line that may go on in the next piece is left: returns how much
+    // was used.
     template <class Ch>
-    void ParseText(Ch const* p, int n);
+    int ParseText(Ch const* p, int n, bool fLast);
+
+    // Gives every node still open its children. Children are collected per
+    // level and handed over when their parent is complete, so that each list
+    // is allocated once at its final size.
+    void Finish() { CloseLevels(0); }
 
 private:
     template <class Ch>
     void Ignore(Ch const* p, int n, int nLevel);
+    // The value of a line with every "@@" read as "@".
+    template <class Ch>
+    QString MakeValue(Ch const* p, int n);
+    // The nodes at this level and below are complete.
+    void CloseLevels(int nLevel);
+    void Attach(CGedNode* pParent, QVector<CGedNode*>& apChildren);
 
     CGed& m_ged;
-    CTagTable m_tags;
+    CStringTable m_tags;
+    CStringTable m_values;
+    QVector<CGedNode*> m_aapPending[101];  // entry n: the nodes of level n not yet handed to their parent
 };
+
+template <class Ch>
+QString CGedLineParser::MakeValue(Ch const* p, int n)
+{
+    for (int i = 0; i + 1 < n; ++i) {
+        if (p[i] == '@' && p[i + 1] == '@') {
+            QString strValue = MakeString(p, n);
+            strValue.replace(QLatin1String("@@"), QLatin1String("@"));
+            return strValue;
+        }
+    }
+    return m_values.Intern(p, n);
+}
+
+void CGedLineParser::Attach(CGedNode* pParent, QVector<CGedNode*>& apChildren)
+{
+    if (apChildren.isEmpty())
+        return;
+    pParent->m_apChildren.reserve(pParent->m_apChildren.size() + apChildren.size());
+    for (CGedNode* pChild : qAsConst(apChildren))
+        pParent->m_apChildren.append(pChild);
+    apChildren.clear();
+}
+
+void CGedLineParser::CloseLevels(int nLevel)
+{
+    for (int k = m_ged.m_nParseLevel; k >= nLevel; --k)
+        Attach(m_ged.m_apParseNodes[k], m_aapPending[k + 1]);
+    if (nLevel == 0)
+        Attach(m_ged.m_pRootNode, m_aapPending[0]);
+}
 
 template <class Ch>
 void CGedLineParser::Ignore(Ch const* p, int n, int nLevel)
@@ -331,21 +395,25 @@ void CGedLineParser::Parse(Ch const* p, int n)
     if (nLevel > m_ged.m_nParseLevel + 1)
         return Ignore(p, n, nLevel);
 
-    CGedNode* pNode = new CGedNode(m_tags.Intern(pTag, nTagLength));
+    CGedNode* pNode = new CGedNode(m_tags.InternUpper(pTag, nTagLength));
     if (nXrefBegin >= 0)
         pNode->m_strXref = MakeString(p + nXrefBegin, nXrefEnd - nXrefBegin);
     pNode->AppendValue(MakeValue(pValue, nValueLength), false);
-    CGedNode* pParent = nLevel == 0 ? m_ged.m_pRootNode : m_ged.m_apParseNodes[nLevel - 1];
-    pParent->m_apChildren.append(pNode);
+    if (nLevel <= m_ged.m_nParseLevel)
+        CloseLevels(nLevel);
+    m_aapPending[nLevel].append(pNode);
     m_ged.m_apParseNodes[nLevel] = pNode;
     m_ged.m_nParseLevel = nLevel;
 }
 
 template <class Ch>
-void CGedLineParser::ParseText(Ch const* p, int n)
+int CGedLineParser::ParseText(Ch const* p, int n, bool fLast)
 {
+    // A line ending at the very end of a piece is read with the next piece,
+    // which tells whether CR is followed by LF.
+    int const nEnd = fLast ? n : n - 1;
     int nLineBegin = 0;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < nEnd; ++i) {
         Ch const c = p[i];
         if (c != '\r' && c != '\n')
             continue;
@@ -359,14 +427,18 @@ void CGedLineParser::ParseText(Ch const* p, int n)
             Parse(p + nLineBegin, i - nLineBegin);
         nLineBegin = i + 1;
     }
+    if (!fLast)
+        return nLineBegin;
     if (n > nLineBegin)
         Parse(p + nLineBegin, n - nLineBegin);
+    return n;
 }
 
 void CGed::ParseLine(QString const& strLine)
 {
     CGedLineParser parser(*this);
     parser.Parse(strLine.utf16(), strLine.length());
+    parser.Finish();
 }
 
 namespace {
@@ -374,30 +446,31 @@ namespace {
 void Redecode(CGedNode* pNode, QTextCodec* pCodec, bool fAsciiSame)
 {
     for (int nLine = 0; nLine < pNode->m_asValue.size(); ++nLine) {
-        QString const& strLine = pNode->m_asValue.at(nLine);
+        QString const strLine = pNode->m_asValue.at(nLine);
         if (fAsciiSame && IsAscii(strLine))
             continue;
-        QList<int>* pPositions = nLine < pNode->m_apConcPositions.size() ? pNode->m_apConcPositions.at(nLine) : nullptr;
+        QList<int> const* pPositions = pNode->ConcPositions(nLine);
         QByteArray const abBytes = LowBytes(strLine.constData(), strLine.length());
         // The whole line at once, so that a character a CONC line splits is read whole.
         QString const strDecoded = pCodec->toUnicode(abBytes);
-        if (pPositions) {
-            // Where each CONC piece now begins: the pieces decoded in turn with
-            // one continuing state, so a character split between two pieces
-            // counts with the later one.
-            QTextCodec::ConverterState state;
-            QList<int> anNew;
-            int nStart = 0;
-            int nDecoded = 0;
-            for (int nPosition : qAsConst(*pPositions)) {
-                nDecoded += pCodec->toUnicode(abBytes.constData() + nStart, nPosition - nStart, &state).length();
-                nDecoded = qMin(nDecoded, strDecoded.length());
-                anNew.append(anNew.isEmpty() ? nDecoded : qMax(nDecoded, anNew.last()));
-                nStart = nPosition;
-            }
-            *pPositions = anNew;
+        if (!pPositions) {
+            pNode->SetValueLine(nLine, strDecoded, nullptr);
+            continue;
         }
-        pNode->m_asValue.replace(nLine, strDecoded);
+        // Where each CONC piece now begins: the pieces decoded in turn with one
+        // continuing state, so a character split between two pieces counts
+        // with the later one.
+        QTextCodec::ConverterState state;
+        QList<int> anNew;
+        int nStart = 0;
+        int nDecoded = 0;
+        for (int nPosition : *pPositions) {
+            nDecoded += pCodec->toUnicode(abBytes.constData() + nStart, nPosition - nStart, &state).length();
+            nDecoded = qMin(nDecoded, strDecoded.length());
+            anNew.append(anNew.isEmpty() ? nDecoded : qMax(nDecoded, anNew.last()));
+            nStart = nPosition;
+        }
+        pNode->SetValueLine(nLine, strDecoded, &anNew);
     }
     // The depth is at most the hundred levels a line can have.
     for (CGedNode* pChild : qAsConst(pNode->m_apChildren))
@@ -434,37 +507,38 @@ QString CGed::Load(QString const& strPath, int nForcedEncoding, QString* pstrMes
     m_pRootNode = new CGedNode;
     m_fOwnsRootNode = true;
 
-    // 3, 4. The bytes, at most the limit.
+    // 3. The file.
     QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return QStringLiteral("Unable to open file, %1").arg(file.errorString());
-    QByteArray abBytes;
-    if (file.isSequential()) {
-        abBytes = file.read(c_nMaxFileSize);
-    } else {
-        abBytes.resize(static_cast<int>(qMin<qint64>(file.size(), c_nMaxFileSize)));
-        qint64 const nRead = file.read(abBytes.data(), abBytes.size());
-        abBytes.resize(static_cast<int>(qMax<qint64>(nRead, 0)));
+
+    // 4. The file is read in pieces, at most the limit in all: lines are
+    // parsed as they come, so the whole file is never held at once.
+    QByteArray abBuffer;
+    qint64 nTotal = 0;
+    auto readMore = [&](int nKeep) {
+        int const nWant = static_cast<int>(qMin<qint64>(c_nReadPiece, c_nMaxFileSize - nTotal));
+        abBuffer.resize(nKeep + qMax(nWant, 0));
+        qint64 const nRead = nWant > 0 ? file.read(abBuffer.data() + nKeep, nWant) : 0;
+        abBuffer.resize(nKeep + static_cast<int>(qMax<qint64>(nRead, 0)));
+        nTotal += qMax<qint64>(nRead, 0);
+        return nRead > 0;
+    };
+    while (abBuffer.size() < 3 && readMore(abBuffer.size())) {
     }
-    bool const fTooLong = abBytes.size() == c_nMaxFileSize && !file.read(1).isEmpty();
-    file.close();
-    if (fTooLong)
-        asMessages.append(QStringLiteral("File is larger than %1 bytes; only the first %1 bytes were read.")
-                              .arg(c_nMaxFileSize));
 
     // 5, 6.
-    if (abBytes.size() < 2)
+    if (abBuffer.size() < 2)
         return QStringLiteral("File appears truncated");
-    m_nFileSize = abBytes.size();
     m_strLowLevelEncoding.clear();
     m_fHadBOM = false;
     m_strLineEnding.clear();
     m_fEncodingForced = false;
 
     // 7. The low-level encoding from the caller or the first bytes.
-    uchar const b0 = static_cast<uchar>(abBytes.at(0));
-    uchar const b1 = static_cast<uchar>(abBytes.at(1));
-    bool const fUtf8Bom = abBytes.size() >= 3 && b0 == 0xEF && b1 == 0xBB && static_cast<uchar>(abBytes.at(2)) == 0xBF;
+    uchar const b0 = static_cast<uchar>(abBuffer.at(0));
+    uchar const b1 = static_cast<uchar>(abBuffer.at(1));
+    bool const fUtf8Bom = abBuffer.size() >= 3 && b0 == 0xEF && b1 == 0xBB && static_cast<uchar>(abBuffer.at(2)) == 0xBF;
     int nSkip = 0;
     QString const strBomSeen = QStringLiteral(" A Byte Order Mark (BOM) was seen.");
     if (nForcedEncoding == 1 || nForcedEncoding == 2 || nForcedEncoding == 3) {
@@ -520,19 +594,43 @@ QString CGed::Load(QString const& strPath, int nForcedEncoding, QString* pstrMes
         nSkip = 3;
     }
 
-    // 8. Lines and nodes.
+    // 8. Lines and nodes: with a Unicode encoding each piece is decoded once,
+    // the decoder carrying a character split between two pieces; otherwise
+    // every byte is the character with the same code.
     CGedLineParser parser(*this);
     if (!m_strLowLevelEncoding.isEmpty()) {
         QTextCodec* pCodec = CodecForName(m_strLowLevelEncoding);
         if (!pCodec)
             return QStringLiteral("Unable to convert character set %1").arg(m_strLowLevelEncoding);
-        QString strText = pCodec->toUnicode(abBytes.constData() + nSkip, abBytes.size() - nSkip);
-        abBytes = QByteArray();
-        parser.ParseText(strText.utf16(), strText.length());
+        QScopedPointer<QTextDecoder> pDecoder(pCodec->makeDecoder(QTextCodec::IgnoreHeader));
+        QString strText;
+        int nFrom = nSkip;
+        for (bool fMore = true; fMore; nFrom = 0) {
+            strText += pDecoder->toUnicode(abBuffer.constData() + nFrom, abBuffer.size() - nFrom);
+            fMore = readMore(0);
+            strText.remove(0, parser.ParseText(strText.utf16(), strText.length(), !fMore));
+        }
     } else {
-        parser.ParseText(reinterpret_cast<uchar const*>(abBytes.constData()), abBytes.size());
-        abBytes = QByteArray();
+        int nFrom = 0;
+        for (bool fMore = true; fMore;) {
+            fMore = readMore(abBuffer.size());
+            uchar const* pText = reinterpret_cast<uchar const*>(abBuffer.constData());
+            int const nUsed = parser.ParseText(pText + nFrom, abBuffer.size() - nFrom, !fMore);
+            // What the last line still needs goes to the front of the buffer.
+            int const nCarry = abBuffer.size() - nFrom - nUsed;
+            memmove(abBuffer.data(), abBuffer.constData() + nFrom + nUsed, nCarry);
+            abBuffer.resize(nCarry);
+            nFrom = 0;
+        }
     }
+    abBuffer = QByteArray();
+    parser.Finish();
+    m_nFileSize = static_cast<int>(nTotal);
+    if (nTotal >= c_nMaxFileSize && !file.read(1).isEmpty())
+        asMessages.append(QStringLiteral("File is larger than %1 bytes; only the first %1 bytes were read.")
+                              .arg(c_nMaxFileSize));
+    file.close();
+
     m_pRootNode->KeepRawValue();
 
     // 9. The header and the character set it declares.

@@ -2,6 +2,8 @@
 
 namespace {
 
+QChar const c_chBreak = QLatin1Char('\n');
+
 // A present line is never null, so that null can stand for "no lines".
 // An empty QLatin1String gives the shared empty string, which costs nothing.
 QString Present(QString const& strLine)
@@ -17,6 +19,19 @@ CGedValueLines::CGedValueLines(QStringList const& asLines)
         append(strLine);
 }
 
+QString CGedValueLines::at(int i) const
+{
+    if (i == 0 && !m_strLines.contains(c_chBreak))
+        return m_strLines;
+    return m_strLines.section(c_chBreak, i, i);
+}
+
+QString CGedValueLines::last() const
+{
+    int const nBreak = m_strLines.lastIndexOf(c_chBreak);
+    return nBreak < 0 ? m_strLines : m_strLines.mid(nBreak + 1);
+}
+
 QString CGedValueLines::value(int i, QString const& strDefault) const
 {
     return i >= 0 && i < size() ? at(i) : strDefault;
@@ -24,46 +39,39 @@ QString CGedValueLines::value(int i, QString const& strDefault) const
 
 void CGedValueLines::append(QString const& strLine)
 {
-    if (m_strFirst.isNull())
-        m_strFirst = Present(strLine);
-    else
-        m_asMore.append(strLine);
+    if (m_strLines.isNull()) {
+        m_strLines = Present(strLine);
+    } else {
+        m_strLines += c_chBreak;
+        m_strLines += strLine;
+    }
 }
 
 void CGedValueLines::replace(int i, QString const& strLine)
 {
-    if (i == 0)
-        m_strFirst = Present(strLine);
-    else
-        m_asMore[i - 1] = strLine;
+    if (i == 0 && !m_strLines.contains(c_chBreak)) {
+        m_strLines = Present(strLine);
+        return;
+    }
+    QStringList asLines = toList();
+    asLines[i] = strLine;
+    m_strLines = Present(asLines.join(c_chBreak));
 }
 
 void CGedValueLines::appendToLast(QString const& strText)
 {
-    if (m_strFirst.isNull())
-        m_strFirst = Present(strText);
-    else if (m_asMore.isEmpty())
-        m_strFirst += strText;
+    if (m_strLines.isNull())
+        m_strLines = Present(strText);
     else
-        m_asMore.last() += strText;
-}
-
-void CGedValueLines::clear()
-{
-    m_strFirst = QString();
-    m_asMore.clear();
+        m_strLines += strText;
 }
 
 QString CGedValueLines::join(QString const& strSeparator) const
 {
-    if (m_asMore.isEmpty())
-        return m_strFirst;
-    QString strResult = m_strFirst;
-    for (QString const& strLine : m_asMore) {
-        strResult += strSeparator;
-        strResult += strLine;
-    }
-    return strResult;
+    if (!m_strLines.contains(c_chBreak) || strSeparator == QLatin1String("\n"))
+        return m_strLines;
+    QString strJoined = m_strLines;
+    return strJoined.replace(c_chBreak, strSeparator);
 }
 
 QString CGedValueLines::join(QChar chSeparator) const
@@ -73,27 +81,5 @@ QString CGedValueLines::join(QChar chSeparator) const
 
 QStringList CGedValueLines::toList() const
 {
-    if (m_strFirst.isNull())
-        return QStringList();
-    QStringList asResult;
-    asResult.reserve(size());
-    asResult.append(m_strFirst);
-    asResult.append(m_asMore);
-    return asResult;
-}
-
-bool CGedValueLines::operator==(CGedValueLines const& other) const
-{
-    return m_strFirst.isNull() == other.m_strFirst.isNull() && m_strFirst == other.m_strFirst
-        && m_asMore == other.m_asMore;
-}
-
-bool CGedValueLines::operator==(QStringList const& asOther) const
-{
-    if (asOther.size() != size())
-        return false;
-    for (int i = 0; i < asOther.size(); ++i)
-        if (asOther.at(i) != at(i))
-            return false;
-    return true;
+    return m_strLines.isNull() ? QStringList() : m_strLines.split(c_chBreak);
 }

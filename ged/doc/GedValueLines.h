@@ -4,9 +4,10 @@
 #include <QStringList>
 
 // The value of a GEDCOM line as text lines: the value written on the line itself
-// and one more line per CONT line. Almost every line has exactly one value line,
-// so that one is held in place and only continuation lines take a list; a node
-// then costs no list allocation. Reads like a QStringList and converts to one.
+// and one more line per CONT line. A file has millions of lines and almost all
+// have a single value line, so the lines are kept as one text, joined by line
+// breaks, which a line read from a file never contains. Reads like a
+// QStringList and converts to one.
 class CGedValueLines
 {
 public:
@@ -14,8 +15,7 @@ public:
     {
     public:
         const_iterator(CGedValueLines const* pLines, int nIndex) : m_pLines(pLines), m_nIndex(nIndex) {}
-        QString const& operator*() const { return m_pLines->at(m_nIndex); }
-        QString const* operator->() const { return &m_pLines->at(m_nIndex); }
+        QString operator*() const { return m_pLines->at(m_nIndex); }
         const_iterator& operator++() { ++m_nIndex; return *this; }
         bool operator==(const_iterator const& other) const { return m_nIndex == other.m_nIndex; }
         bool operator!=(const_iterator const& other) const { return m_nIndex != other.m_nIndex; }
@@ -28,14 +28,14 @@ public:
     CGedValueLines() = default;
     CGedValueLines(QStringList const& asLines);
 
-    int size() const { return m_strFirst.isNull() ? 0 : 1 + m_asMore.size(); }
+    int size() const { return m_strLines.isNull() ? 0 : m_strLines.count(QLatin1Char('\n')) + 1; }
     int count() const { return size(); }
-    bool isEmpty() const { return m_strFirst.isNull(); }
+    bool isEmpty() const { return m_strLines.isNull(); }
 
-    QString const& at(int i) const { return i == 0 ? m_strFirst : m_asMore.at(i - 1); }
-    QString const& operator[](int i) const { return at(i); }
-    QString const& first() const { return m_strFirst; }
-    QString const& last() const { return m_asMore.isEmpty() ? m_strFirst : m_asMore.last(); }
+    QString at(int i) const;
+    QString operator[](int i) const { return at(i); }
+    QString first() const { return at(0); }
+    QString last() const;
     // The line at i, or the default when there is none.
     QString value(int i, QString const& strDefault = QString()) const;
 
@@ -43,16 +43,19 @@ public:
     void replace(int i, QString const& strLine);
     // Joins text to the end of the last line; the text of a CONC line.
     void appendToLast(QString const& strText);
-    void clear();
+    void clear() { m_strLines = QString(); }
 
     QString join(QString const& strSeparator) const;
     QString join(QChar chSeparator) const;
     QStringList toList() const;
     operator QStringList() const { return toList(); }
 
-    bool operator==(CGedValueLines const& other) const;
+    bool operator==(CGedValueLines const& other) const
+    {
+        return m_strLines.isNull() == other.m_strLines.isNull() && m_strLines == other.m_strLines;
+    }
     bool operator!=(CGedValueLines const& other) const { return !(*this == other); }
-    bool operator==(QStringList const& asOther) const;
+    bool operator==(QStringList const& asOther) const { return toList() == asOther; }
     bool operator!=(QStringList const& asOther) const { return !(*this == asOther); }
 
     const_iterator begin() const { return const_iterator(this, 0); }
@@ -61,6 +64,5 @@ public:
     const_iterator cend() const { return end(); }
 
 private:
-    QString m_strFirst;  // null when there are no lines; a present empty line is empty, not null
-    QStringList m_asMore;
+    QString m_strLines;  // null when there are no lines; one present empty line is empty, not null
 };

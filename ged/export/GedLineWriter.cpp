@@ -125,7 +125,7 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
 
     // A file kept in its own 8-bit character set is copied byte for byte as it was read.
     bool const fEncode = m_fTextMode || m_fUtf || !m_fPreserve;
-    CGedValueLines const& asLines = fEncode ? pNode->m_asValue : pNode->m_asRawValue;
+    CGedValueLines const& asLines = fEncode ? pNode->m_asValue : pNode->RawValue();
     auto positions = [&](int nLine) {
         return fEncode ? pNode->ConcPositions(nLine) : pNode->RawConcPositions(nLine);
     };
@@ -141,7 +141,7 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
         QString const strConc = (fIndent ? QStringLiteral(" ") : QString()) + strNext + QStringLiteral(" CONC");
         QString const strCont = (fIndent ? QStringLiteral(" ") : QString()) + strNext + QStringLiteral(" CONT");
         for (int nLine = 0; nLine < asLines.size(); ++nLine) {
-            QString const& strLine = asLines.at(nLine);
+            QString const strLine = asLines.at(nLine);
             QList<int> const* pPositions = positions(nLine);
             QList<int> const anBreaks = pPositions ? *pPositions : QList<int>();
             int nStart = 0;

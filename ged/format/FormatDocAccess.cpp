@@ -2,6 +2,9 @@
 
 #include "ged/doc/Ged.h"
 #include "ged/format/Gallery.h"
+#include "ged/pages/ClassicWebPageQueryArgs.h"
+#include "ged/records/GedRec.h"
+#include "ged/structs/GedPtr.h"
 
 namespace GedFormatDoc
 {
@@ -75,4 +78,20 @@ bool IsSelfContainedReport(CGed const& ged)
     return ged.m_fNoOutsideLinks;
 }
 
+
+CGallery const* DocumentGallery(CGed const& ged)
+{
+    // Thumbnails link to gallery item pages once the document keeps the
+    // whole-file gallery.
+    Q_UNUSED(ged);
+    return nullptr;
+}
+
+CCmnHtml RecordLinkHTML(CGed const& ged, CGedPtr const& ptr, int nType, int nOptions)
+{
+    if (CGedRec const* pRec = ptr.Resolve(ged))
+        return pRec->LinkHTML(nType, nOptions, CCmnHtml(), CCmnHtml(), CClassicWebPageQueryArgs(),
+                              CCmnHtmlTagAttrs());
+    return CCmnHtml::FromText(QStringLiteral("[missing record @%1@]").arg(ptr.m_strXref));
+}
 }

@@ -7,6 +7,8 @@
 
 class CGed;
 class CGallery;
+class CGedPtr;
+class CCmnHtml;
 
 namespace GedFormatDoc
 {
@@ -30,4 +32,6 @@ bool IsExportingWeb(CGed const& ged);
 bool IsSelfContainedReport(CGed const& ged);
 // The document's gallery, built on first use; null without one.
 CGallery const* DocumentGallery(CGed const& ged);
+// The link to the record a pointer names, or the missing-record text.
+CCmnHtml RecordLinkHTML(CGed const& ged, CGedPtr const& ptr, int nType, int nOptions);
 }

@@ -17,11 +17,6 @@
 
 namespace
 {
-QString Held(TCmnHoldPtr<QString> const& p)
-{
-    return p.get() ? *p.get() : QString();
-}
-
 bool IsImageExtension(QString const& str)
 {
     QString const strUpper = str.toUpper();
@@ -157,8 +152,8 @@ CCmnHtml CGalleryItem::FullImageHTML(CGed const& ged) const
     if (!m_pItem->m_pFile.get())
         return CCmnHtml();
     QString const strFile = *m_pItem->m_pFile.get();
-    QString const strTitle = Held(m_pItem->m_pTitle);
-    CCmnHtml text = GedImgTagHTML(ged, 0, GedAbsoluteMultimediaPath(ged, strFile), Held(m_pItem->m_pFormat), strTitle,
+    QString const strTitle = GedHeldText(m_pItem->m_pTitle);
+    CCmnHtml text = GedImgTagHTML(ged, 0, GedAbsoluteMultimediaPath(ged, strFile), GedHeldText(m_pItem->m_pFormat), strTitle,
                                   CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-imgfull")));
     if (m_pItem->m_pTitle.get())
     {
@@ -244,7 +239,7 @@ void CGallery::AddItems(CRefContext const& referrers, QList<CGedMultimediaItem c
 
 void CGallery::AddItem(QList<CRefContextElt> const& referrers, CGedMultimediaItem const& item)
 {
-    if (!item.m_pFile.get() || !GedImageKindFromFileName(Held(item.m_pFormat), *item.m_pFile.get()))
+    if (!item.m_pFile.get() || !GedImageKindFromFileName(GedHeldText(item.m_pFormat), *item.m_pFile.get()))
         return;
     QString const strKey = PathKey(*item.m_pFile.get());
     auto it = m_pathIndex.constFind(strKey);

@@ -6,6 +6,7 @@
 
 #include "cmn/html/CmnHtml.h"
 #include "ged/format/RefContext.h"
+#include "ged/structs/CmnHoldPtr.h"
 
 #include <QHash>
 #include <QList>
@@ -15,6 +16,12 @@
 class CGed;
 class CGedMultimediaItem;
 class CGedMultimediaLink;
+
+// The text of an optional multimedia value; empty when absent.
+inline QString GedHeldText(TCmnHoldPtr<QString> const& p)
+{
+    return p.get() ? *p.get() : QString();
+}
 
 // Whether pages can show the file as a picture (by FORM, else by extension).
 bool GedImageKindFromFileName(QString const& strFormat, QString const& strFile);

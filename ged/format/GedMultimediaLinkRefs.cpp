@@ -6,20 +6,13 @@
 #include "cmn/html/CmnHtmlElements.h"
 #include "ged/doc/Ged.h"
 #include "ged/format/Formatter.h"
+#include "ged/format/Gallery.h"
 #include "ged/format/RefsHelper.h"
-
-namespace
-{
-QString Held(TCmnHoldPtr<QString> const& p)
-{
-    return p.get() ? *p.get() : QString();
-}
-}
 
 QString CGedMultimediaItem::RefKey() const
 {
-    return Held(m_pFile) + QLatin1Char(';') + Held(m_pFormat) + QLatin1Char(';') + Held(m_pMediaType)
-        + QLatin1Char(';') + Held(m_pTitle);
+    return GedHeldText(m_pFile) + QLatin1Char(';') + GedHeldText(m_pFormat) + QLatin1Char(';') + GedHeldText(m_pMediaType)
+        + QLatin1Char(';') + GedHeldText(m_pTitle);
 }
 
 QString CGedMultimediaLink::RefKey() const

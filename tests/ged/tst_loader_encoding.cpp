@@ -266,7 +266,7 @@ void TestLoaderEncoding::concSplitsCharacter()
     QCOMPARE(GedDumpTree(ged.m_pRootNode).value(2), dump);
     // The line as read keeps one character per byte.
     CGedNode const* pNote = ged.m_pRootNode->m_apChildren.at(1);
-    QCOMPARE(pNote->m_asRawValue.first().toLatin1(), QByteArray(note).replace("\n1 CONC ", "").replace("\n", ""));
+    QCOMPARE(pNote->RawValue().first().toLatin1(), QByteArray(note).replace("\n1 CONC ", "").replace("\n", ""));
 }
 
 void TestLoaderEncoding::overLongFile()

@@ -72,14 +72,19 @@ void TestLoaderNodes::rawValueIsIndependent()
     pNote->AppendValue(QStringLiteral("ab"), false);
     pNote->AppendValue(QStringLiteral("cd"), true);
 
+    QVERIFY(pNote->RawValue().isEmpty());  // nothing kept yet
     root.KeepRawValue();
-    pNote->m_asValue.replace(0, QStringLiteral("xyz"));
-    (*pNote->m_apConcPositions[0])[0] = 1;
+    QCOMPARE(pNote->RawValue().toList(), QStringList{"abcd"});
+    QList<int> const anMoved{1};
+    pNote->SetValueLine(0, QStringLiteral("xyz"), &anMoved);
+    pNote->AppendValue(QStringLiteral("more"), false);
 
-    QCOMPARE(pNote->m_asRawValue.toList(), QStringList{"abcd"});
+    QCOMPARE(pNote->m_asValue.toList(), (QStringList{"xyz", "more"}));
+    QCOMPARE(*pNote->ConcPositions(0), anMoved);
+    QCOMPARE(pNote->RawValue().toList(), QStringList{"abcd"});
     QCOMPARE(*pNote->RawConcPositions(0), QList<int>{2});
-    QVERIFY(pNote->RawConcPositions(0) != pNote->ConcPositions(0));
-    QVERIFY(root.m_asRawValue.isEmpty());
+    QVERIFY(!pNote->RawConcPositions(1));
+    QVERIFY(root.RawValue().isEmpty());
 }
 
 void TestLoaderNodes::lookUpsAreExact()
