@@ -45,6 +45,7 @@ CGed::CGed()
 
 CGed::~CGed()
 {
+    DeleteIndexCaches();
     DeleteRecords();
     if (m_fOwnsRootNode)
         delete m_pRootNode;

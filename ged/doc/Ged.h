@@ -37,6 +37,10 @@ class CFormatter;
 class CGedFamRec;
 class CGedIndiRec;
 class CReport;
+class CMainMenuItem;
+class CCmnDate;
+template <class K>
+class TIndex;
 class QRectF;
 
 // The open GEDCOM document: the node tree read from the file, the records built
@@ -137,6 +141,13 @@ public:
     static QString FooterCSSText();
     QString CSSPageText(QString const& strPath) const;
 
+    // The index of a main-menu item, built from the records on first use and
+    // kept until the caches are reset; null for an item that has no index
+    // (ged/pages/GedIndexBuild.cpp).
+    TIndex<QString>* StringIndex(CMainMenuItem const& item) const;
+    TIndex<CCmnDate>* DateIndex(CMainMenuItem const& item) const;
+    void DeleteIndexCaches() const;
+
     // The document's copies of the display settings; page generation reads
     // only these.
     CRecordTabs m_recordTabs;
@@ -184,6 +195,16 @@ public:
     CGedHeadRec* m_pHeadRec;
     QHash<QString, CGedRec*> m_hashRecs;  // owned
     int m_nDuplicates;
+
+    // Index caches, built by the index pages and the home page.
+    mutable TIndex<QString>* m_pNameIndex = nullptr;
+    mutable TIndex<CCmnDate>* m_pBirthDateIndex = nullptr;
+    mutable TIndex<CCmnDate>* m_pAllDatesIndex = nullptr;
+    mutable TIndex<CCmnDate>* m_pDeathDateIndex = nullptr;
+    mutable TIndex<CCmnDate>* m_pMarriageDateIndex = nullptr;
+    mutable TIndex<QString>* m_pBirthPlaceIndex = nullptr;
+    mutable TIndex<QString>* m_pMarriagePlaceIndex = nullptr;
+    mutable TIndex<QString>* m_pAllPlacesIndex = nullptr;
 
     // Codecs, shared by every document.
     QTextCodec* m_pAnselCodec;

@@ -8,6 +8,7 @@
 #include "ged/dates/GedDate.h"
 #include "ged/charts/GedChronItem.h"
 #include "ged/records/GedRec.h"
+#include "ged/recpages/GedIndiNarrativeWorkData.h"
 #include "ged/doc/GedNodeList.h"
 #include "ged/structs/CmnHoldPtr.h"
 #include "ged/structs/GedPtr.h"
@@ -68,6 +69,20 @@ public:
                                    QStringList& sortKeys, QList<CIndexTarget*>& targets) const override;
 
     void InitCaches();
+
+    // Page, overview, fact tables and family summary (ged/recpages/).
+    CCmnHtml PageHTML() const override;
+    bool HasTabContent(QString const& strTab) const override;
+    CCmnHtml OverviewHTML(ERefsFlags collectFlags, CFormatter const& formatter) const override;
+    CCmnHtml KeyDetailsHTML(ERefsFlags refsFlags, CFormatter const& formatter) const;
+    QList<CGedSubmRec const*> const& Submitters() const;
+    QList<CGedUserReferenceStructure const*> const& SortedUserReferences() const;
+    CCmnHtml EventsTableHTML(CFormatter const& formatter) const;
+    CCmnHtml LdsSpouseSealingsTableHTML(CFormatter const& formatter) const;
+    QList<CCmnHtml> NarrativeSummaryHTML(CGedIndiNarrativeWorkData* pWorkData, ENarrativeFlags options,
+                                         ERefsFlags refsFlags, CFormatter const& formatter,
+                                         CGedIndiRec const* pSubject, CGedIndiRec const* pPartner,
+                                         CCmnHtml const& marks, CCmnHtml const& trailer) const;
 
     // Chronology and chart tabs (ged/charts).
     QList<CGedFamChronItem> const& ChronItems() const;

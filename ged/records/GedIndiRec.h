@@ -9,6 +9,7 @@
 #include "ged/dates/GedDate.h"
 #include "ged/charts/GedChronItem.h"
 #include "ged/records/GedRec.h"
+#include "ged/recpages/GedIndiNarrativeWorkData.h"
 #include "ged/settings/OptionEnums.h"
 #include "ged/doc/GedNodeList.h"
 #include "ged/structs/CmnHoldPtr.h"
@@ -84,6 +85,19 @@ public:
                                    QStringList& sortKeys, QList<CIndexTarget*>& targets) const override;
 
     void InitCaches();
+
+    // Page, overview, fact tables and narrative (ged/recpages/).
+    CCmnHtml PageHTML() const override;
+    bool HasTabContent(QString const& strTab) const override;
+    CCmnHtml OverviewHTML(ERefsFlags collectFlags, CFormatter const& formatter) const override;
+    CCmnHtml KeyDetailsHTML(ERefsFlags refsFlags, CFormatter const& formatter) const;
+    CCmnHtml PhotoBlockHTML(QString const& strWidth, bool fFloatRight, bool fClearBoth) const;
+    CCmnHtml PhotoImgHTML(QString const& strWidth) const;
+    CCmnHtml EventsTableHTML(CFormatter const& formatter) const;
+    CCmnHtml AttributesTableHTML(CFormatter const& formatter) const;
+    CCmnHtml LdsOrdinancesTableHTML(CFormatter const& formatter) const;
+    QList<CCmnHtml> NarrativeHTML(CGedIndiNarrativeWorkData* pWorkData, ENarrativeFlags options,
+                                  ERefsFlags recordFlags, CFormatter const& formatter) const;
 
     // Chronology and chart tabs (ged/charts).
     QList<CGedIndiChronItem> const& ChronItems() const;

@@ -52,6 +52,11 @@ public:
 
     void ResetRefsAndGallery();
 
+    // Page and overview (ged/recpages/).
+    CCmnHtml PageHTML() const override;
+    CCmnHtml OverviewHTML(ERefsFlags collectFlags, CFormatter const& formatter) const override;
+    QList<CGedUserReferenceStructure const*> const& SortedUserReferences() const;
+
     CGedNodeList m_aUnexpectedNodes;
     QStringList m_astrText;
     TGedStructures<CGedUserReferenceStructure, &s_acREFN> m_aUserReferences;

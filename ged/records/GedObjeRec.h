@@ -55,6 +55,11 @@ public:
 
     void ResetRefsAndGallery();
 
+    // Page and overview (ged/recpages/).
+    CCmnHtml PageHTML() const override;
+    CCmnHtml OverviewHTML(ERefsFlags collectFlags, CFormatter const& formatter) const override;
+    QList<CGedUserReferenceStructure const*> const& SortedUserReferences() const;
+
     CGedNodeList m_aUnexpectedNodes;
     TGedStructures<CGedMultimediaItem, &s_acDUMMYNODE_FORMULTIMEDIAITEMONLY> m_aMultimediaItems;
     QList<CGedNode*> m_aFileNodes;

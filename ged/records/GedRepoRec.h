@@ -50,6 +50,11 @@ public:
 
     void ResetRefsAndGallery();
 
+    // Page and overview (ged/recpages/).
+    CCmnHtml PageHTML() const override;
+    CCmnHtml OverviewHTML(ERefsFlags collectFlags, CFormatter const& formatter) const override;
+    QList<CGedUserReferenceStructure const*> const& SortedUserReferences() const;
+
     CGedNodeList m_aUnexpectedNodes;
     TCmnHoldPtr<TGedValueNodePair<QString> > m_pNAME;
     CGedAddressStructure m_address;

@@ -50,6 +50,13 @@ public:
 
     void ResetRefsAndGallery();
 
+    // Page and overview (ged/recpages/).
+    CCmnHtml PageHTML() const override;
+    CCmnHtml OverviewHTML(ERefsFlags collectFlags, CFormatter const& formatter) const override;
+    QList<CGedUserReferenceStructure const*> const& SortedUserReferences() const;
+    QList<CGedSourceEvent const*> const& SortedSourceEvents() const;
+    QList<CGedSourceRepositoryCitation const*> const& SortedRepositoryCitations() const;
+
     CGedNodeList m_aUnexpectedNodes;
     CGedNodeList m_aDataUnexpectedNodes;
     CGedNode* m_pDATA;

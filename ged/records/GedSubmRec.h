@@ -52,6 +52,10 @@ public:
 
     void ResetRefsAndGallery();
 
+    // Page and overview (ged/recpages/).
+    CCmnHtml PageHTML() const override;
+    CCmnHtml OverviewHTML(ERefsFlags collectFlags, CFormatter const& formatter) const override;
+
     CGedNodeList m_aUnexpectedNodes;
     TCmnHoldPtr<TGedValueNodePair<QString> > m_pNAME;
     CGedAddressStructure m_address;

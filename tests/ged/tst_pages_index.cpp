@@ -5,8 +5,10 @@
 #include "ged/dates/GedDate.h"
 #include "ged/doc/Ged.h"
 #include "ged/pages/ClassicWebPageQueryArgs.h"
+#include "ged/pages/GedIndexBuild.h"
 #include "ged/pages/Index.h"
 #include "ged/pages/IndexTarget.h"
+#include "ged/settings/MainMenuItem.h"
 
 #include <QtTest>
 
@@ -135,6 +137,11 @@ private slots:
     void headingsStayWithTheirEntry();
     void entriesWithTargetsLayout();
     void breadcrumbLinks();
+    void filterKeywords_data();
+    void filterKeywords();
+    void indexOfItem_data();
+    void indexOfItem();
+    void indexIsCachedUntilDeleted();
 };
 
 void TestPagesIndex::stringEntriesAndStems()
@@ -505,6 +512,85 @@ void TestPagesIndex::breadcrumbLinks()
     QCOMPARE(CGedIndexNav::BreadcrumbHTML(&ged, {CCmnHtml::FromText("Names")}, QStringList("")).m_strHtml,
              QStringLiteral("Names"));
     QVERIFY(CGedIndexNav::BreadcrumbHTML(&ged, {}, {}).IsEmpty());
+}
+
+void TestPagesIndex::filterKeywords_data()
+{
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<int>("condition");
+    QTest::newRow("ALL") << "ALL" << 0;
+    QTest::newRow("upper case") << "WITHGALLERY" << 1;
+    QTest::newRow("lower case") << "withgallery" << 1;
+    QTest::newRow("mixed case") << "WithIssue" << 8;
+    QTest::newRow("family charts") << "WITHFAMILYCHARTS" << 7;
+    QTest::newRow("blank between the words") << "WITH GALLERY" << -1;
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("trailing blank") << "ALL " << -1;
+}
+
+void TestPagesIndex::filterKeywords()
+{
+    QFETCH(QString, keyword);
+    QFETCH(int, condition);
+    ERecordFilterCondition eCondition = ERecordFilterCondition(42);
+    QCOMPARE(GedRecordFilterConditionFromKeyword(keyword, &eCondition), condition >= 0);
+    QCOMPARE(int(eCondition), condition >= 0 ? condition : 42);
+}
+
+void TestPagesIndex::indexOfItem_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("string");
+    QTest::addColumn<bool>("date");
+    QTest::newRow("names") << "STRING-NAME" << true << false;
+    QTest::newRow("all places") << "STRING-ALLPLACES" << true << false;
+    QTest::newRow("marriages") << "DATE-MARRIAGE" << false << true;
+    QTest::newRow("all dates") << "DATE-ALL" << false << true;
+    QTest::newRow("other case") << "string-name" << false << false;
+    QTest::newRow("listed id as prefix") << "STRING-NAMES" << false << false;
+    QTest::newRow("record table") << "INDISUMMARY-ALL" << false << false;
+}
+
+void TestPagesIndex::indexOfItem()
+{
+    QFETCH(QString, id);
+    QFETCH(bool, string);
+    QFETCH(bool, date);
+    CGed ged;
+    CMainMenuItem item(id, QStringLiteral("Title"), true);
+    TIndex<QString>* pString = ged.StringIndex(item);
+    TIndex<CCmnDate>* pDate = ged.DateIndex(item);
+    QCOMPARE(pString != nullptr, string);
+    QCOMPARE(pDate != nullptr, date);
+    // Without records the index is built all the same, finalised and empty.
+    if (pString)
+    {
+        QVERIFY(pString->m_pNav);
+        QCOMPARE(pString->m_strTitle, QStringLiteral("Title"));
+        QCOMPARE(pString->m_nTargetCount, 0);
+    }
+    if (pDate)
+        QVERIFY(pDate->m_pNav && pDate->m_pNav->m_lYears.isEmpty());
+}
+
+void TestPagesIndex::indexIsCachedUntilDeleted()
+{
+    CGed ged;
+    ged.m_miscStyles.m_strSurnameSingular = QStringLiteral("Family name");
+    CMainMenuItem names(QStringLiteral("STRING-NAME"), QStringLiteral("Names"), true);
+    names.m_indexConfig.m_strStyle = QStringLiteral("STRINGTRIPLELEVEL");
+    CMainMenuItem places(QStringLiteral("STRING-BIRTHPLACE"), QStringLiteral("Places"), true);
+    TIndex<QString>* pNames = ged.StringIndex(names);
+    QCOMPARE(pNames->m_strNoEntryLabel, QStringLiteral("No Family name"));
+    QCOMPARE(pNames->m_eNavStyle, 7);
+    QVERIFY(ged.StringIndex(places)->m_strNoEntryLabel.isEmpty());
+    // A second item with the same id gets the index built for the first.
+    CMainMenuItem again(QStringLiteral("STRING-NAME"), QStringLiteral("Other title"), true);
+    QCOMPARE(ged.StringIndex(again), pNames);
+    QCOMPARE(ged.StringIndex(again)->m_strTitle, QStringLiteral("Names"));
+    ged.DeleteIndexCaches();
+    QVERIFY(!ged.m_pNameIndex && !ged.m_pBirthPlaceIndex);
+    QCOMPARE(ged.StringIndex(again)->m_strTitle, QStringLiteral("Other title"));
 }
 
 QTEST_GUILESS_MAIN(TestPagesIndex)
