@@ -1,5 +1,5 @@
-// Times the chart tabs and the first stage of a descendants report on a
-// GEDCOM file (normally the 200,000-individual synthetic file).
+// Times the chart tabs and a descendants report on a GEDCOM file (normally
+// the 200,000-individual synthetic file).
 //
 //   kinloom-bench-charts FILE [REPEATS]
 
@@ -130,5 +130,14 @@ int main(int argc, char* argv[])
     });
     out << "descendants report, 10 generations (" << nListed << " listed), individuals and numbers: " << dReport
         << " ms\n";
+    report.m_eNarrativeKind = EReportNarrativeKind::Normal;
+    report.m_eFootnotesKind = EReportFootnotesKind::CombinedForAllIndividuals;
+    int nBytes = 0;
+    const double dPage = MedianMs(ged, nRepeats, [&] {
+        ged.m_fPageAnchors = false;
+        nBytes = ged.ReportPageHTML(report, pFounder).size();
+    });
+    out << "descendants report page, 10 generations with narratives and footnotes (" << nBytes
+        << " characters): " << dPage << " ms\n";
     return 0;
 }
