@@ -4,6 +4,7 @@
 #include <QGroupBox>
 
 #include "cmn/dialogs/CmnDataExchange.h"
+#include "cmn/dialogs/CmnTabOrDialogOrPanelOrPageMixin.h"
 #include "cmn/widgets/CmnBoxLayout.h"
 #include "cmn/widgets/CmnCheckBox.h"
 #include "cmn/widgets/CmnGridLayoutEx.h"
@@ -74,6 +75,13 @@ CCmnWidgetOrLayout CCmnAutoOrManualCtrl::CreateLayout(QString const& strLabel, i
     if (fShort)
         return CCmnWidgetOrLayout(CmnCreateGroupBox(pGrid, strLabel, nullptr));
     return CCmnWidgetOrLayout(pGrid);
+}
+
+void CCmnAutoOrManualCtrl::SetWhatsThisCtrl(CCmnTabOrDialogOrPanelOrPageMixin* pHost, QString const& strKey) const
+{
+    QString const strAutomaticKey = strKey + QStringLiteral("Automatic");
+    pHost->SetWhatsThis(m_pAutomaticButton, strAutomaticKey);
+    pHost->SetWhatsThis(m_pCustomRadio, strAutomaticKey);
 }
 
 bool CCmnAutoOrManualCtrl::DoDataExchange(CCmnDataExchange* pDX)

@@ -50,6 +50,7 @@ public:
 
     CCmnWidgetOrLayout CreateLayout(QString const& strLabel, int nFlags, CCmnAutoOrManualItems const& items);
     void SetAutomatic(bool fAutomatic);
+    void SetWhatsThisCtrl(CCmnTabOrDialogOrPanelOrPageMixin* pHost, QString const& strKey) const override;
 
     virtual bool DoDataExchange(CCmnDataExchange* pDX);
     virtual void OnPreExec() { m_fPreExec = true; }

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "cmn/dialogs/CmnDataExchange.h"
+#include "cmn/dialogs/CmnTabOrDialogOrPanelOrPageMixin.h"
 #include "cmn/widgets/CmnBoxLayout.h"
 #include "cmn/widgets/CmnComboBox.h"
 #include "cmn/widgets/CmnComboBoxes.h"
@@ -94,6 +95,13 @@ void CCmnFontCtrl::SetValue(QString const& strValue)
     }
     if (m_pStyleBox)
         CmnFillFontStyleComboBox(m_pStyleBox, fontSource, resolved.m_strStyle);
+}
+
+void CCmnFontCtrl::SetWhatsThisCtrl(CCmnTabOrDialogOrPanelOrPageMixin* pHost, QString const& strKey) const
+{
+    pHost->SetWhatsThis(m_pFaceBox, strKey);
+    pHost->SetWhatsThis(m_pSizeBox, strKey);
+    pHost->SetWhatsThis(m_pStyleBox, strKey);
 }
 
 void CCmnFontCtrl::Slot_currentFontChanged(QFont const& font)

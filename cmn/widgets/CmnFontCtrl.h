@@ -29,6 +29,7 @@ public:
     bool DoDataExchange(CCmnDataExchange* pDX, QString* pstrValue);
     bool GetValue(QString* pstrValue) const;
     void SetValue(QString const& strValue);
+    void SetWhatsThisCtrl(CCmnTabOrDialogOrPanelOrPageMixin* pHost, QString const& strKey) const override;
 
     int m_nFlags;
     CCmnFontComboBox* m_pFaceBox = nullptr;

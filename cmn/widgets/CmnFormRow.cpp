@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 
+#include "cmn/dialogs/CmnTabOrDialogOrPanelOrPageMixin.h"
 #include "cmn/html/CmnHtml.h"
 #include "cmn/html/CmnHtmlElements.h"
 #include "cmn/widgets/CmnBoxLayout.h"
@@ -53,7 +54,7 @@ CCmnLabel* CmnCreateFormRowLabel(QString const& strText, bool fHeading)
     return pLabel;
 }
 
-void CmnAddFormRowToGridLayout(CCmnFormRow const& row, CCmnGridLayoutEx* pGrid, CCmnTabOrDialogOrPanelOrPageMixin*,
+void CmnAddFormRowToGridLayout(CCmnFormRow const& row, CCmnGridLayoutEx* pGrid, CCmnTabOrDialogOrPanelOrPageMixin* pHost,
                                int nRow, int nColumn, int nRowSpan, int nColumnSpan, bool fLastInColumn)
 {
     CCmnLabel* pCaption = nullptr;
@@ -81,6 +82,13 @@ void CmnAddFormRowToGridLayout(CCmnFormRow const& row, CCmnGridLayoutEx* pGrid, 
             pGrid->AddLayout(row.m_pLayout, nRow, nColumn + 1, nRowSpan, nColumnSpan - 1);
         else
             pGrid->AddWidget(pField, nRow, nColumn + 1, nRowSpan, nColumnSpan - 1);
+    }
+
+    // The caption gets no help of its own.
+    if (pHost && !pHost->m_strHelpPage.isEmpty() && !row.m_strWhatsThisKey.isEmpty()) {
+        QList<QWidget*> const listWidgets = row.m_pLayout ? CmnLayoutWidgets(row.m_pLayout) : QList<QWidget*>{pField};
+        for (QWidget* pWidget : listWidgets)
+            pHost->SetWhatsThis(pWidget, row.m_strWhatsThisKey);
     }
 }
 

@@ -44,6 +44,11 @@ void AppendLine(CCmnHtml& html, CCmnHtml const& line)
 
 } // namespace
 
+CCmnHtml CGedRec::ChartBoxHTML(ERefsFlags, CFormatter const&, CChartBoxDetails const&) const
+{
+    return CCmnHtml();
+}
+
 CCmnHtml CGedIndiRec::ChartBoxHTML(ERefsFlags refsFlags, CFormatter const& formatter,
                                    CChartBoxDetails const& details) const
 {

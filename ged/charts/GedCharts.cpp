@@ -21,18 +21,6 @@ CCmnHtml ArrowBox(QRectF const& rect, CCmnHtml const& link)
     return CStyleBox().DivHTML(rect, true, link, 0, 0);
 }
 
-// The root of a pedigree is an individual or a family; other records
-// have nothing to show in a box.
-CCmnHtml RootBoxHTML(CGedRec const* pRec, ERefsFlags refsFlags, CFormatter const& formatter,
-                     CChartBoxDetails const& details)
-{
-    if (pRec->Flags() & GEDREC_INDI)
-        return static_cast<CGedIndiRec const*>(pRec)->ChartBoxHTML(refsFlags, formatter, details);
-    if (pRec->Flags() & GEDREC_FAM)
-        return static_cast<CGedFamRec const*>(pRec)->ChartBoxHTML(refsFlags, formatter, details);
-    return CCmnHtml();
-}
-
 CCmnHtml MediumArrow(CGed const& ged, char const* pszName)
 {
     CCmnHtmlTagAttrs attrs(QStringLiteral("src"), QStringLiteral("qrc:/cmn/pixmaps/") + QLatin1String(pszName));
@@ -294,7 +282,7 @@ CCmnHtml CGed::PedigreeChartHTML(ERefsFlags refsFlags, CFormatter const& formatt
             CGedIndiRec const* pPerson = static_cast<CGedIndiRec const*>(pRoot);
             pStyle = pPerson->IsFemale() ? &female : pPerson->IsMale() ? &male : &root;
         }
-        body += pStyle->DivHTML(r[1], true, RootBoxHTML(pRoot, refsFlags, chartFormatter, settings.m_details),
+        body += pStyle->DivHTML(r[1], true, pRoot->ChartBoxHTML(refsFlags, chartFormatter, settings.m_details),
                                 rootGeo.m_dPadding, rootGeo.m_dBorderThickness);
     }
 

@@ -3,6 +3,7 @@
 #include "ged/doc/GedNode.h"
 
 #include "cmn/text/CmnTextEncoding.h"
+#include "ged/pages/Index.h"
 #include "ged/settings/GedUserInterfaceConfiguration.h"
 
 #include <QTextCodec>
@@ -50,6 +51,14 @@ CGed::~CGed()
     if (m_fOwnsRootNode)
         delete m_pRootNode;
     delete m_pUIConfig;
+    delete m_pNameIndex;
+    delete m_pBirthDateIndex;
+    delete m_pAllDatesIndex;
+    delete m_pDeathDateIndex;
+    delete m_pMarriageDateIndex;
+    delete m_pBirthPlaceIndex;
+    delete m_pMarriagePlaceIndex;
+    delete m_pAllPlacesIndex;
 }
 
 QTextCodec* CGed::CodecForName(QString const& strName) const
@@ -68,6 +77,8 @@ QTextCodec* CGed::CodecForName(QString const& strName) const
 
 QString CGed::Title() const
 {
+    if (m_fExporting && !m_exportWebOptions.m_strTitle.isEmpty())
+        return m_exportWebOptions.m_strTitle;
     return !m_strTitle.isEmpty() ? m_strTitle : m_strPath;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "cmn/settings/CmnStack.h"
 #include "cmn/widgets/CmnColorScheme.h"
 #include "ged/format/RefsFlags.h"
 #include "ged/records/GedRecFlags.h"
 #include "ged/settings/DescChartSettings.h"
+#include "ged/settings/ExportWebOptions.h"
 #include "ged/settings/FamChronSettings.h"
 #include "ged/settings/FamilyChartSettings.h"
 #include "ged/settings/IndiChronSettings.h"
@@ -53,6 +55,11 @@ public:
     CGed();
     ~CGed();
 
+    // A document for an export: copies of this one's settings, records and
+    // file facts, sharing its node tree. The caller owns it; this document
+    // must outlive it.
+    CGed* Clone() const;
+
     // Loads the file into this document. Forced encoding: 0 finds it from the
     // file, 1 UTF-16 little endian, 2 UTF-16 big endian, 3 UTF-8. Returns the
     // error text, empty on success; on success the load messages, joined by
@@ -89,8 +96,17 @@ public:
     void UntagAll();
     QStringList TaggedXrefs() const;
 
+    // Takes a page path ("/", the page key, "_" and its arguments) apart
+    // into the state every page generator reads; false when it names no page.
+    bool SetCurrentPage(QString const& strPath);
     QString NewUniqueID();
     void SetPageAnchors(QMap<QString, QString> const& mapAnchors);
+    // While a web export runs: the file name of a page (queued to be written
+    // on first use), the next page still to write, and the name in the export
+    // folder of a picture or file a page embeds.
+    QString PageKeyToExportFileName(QString const& strPagePath);
+    bool PopQueuedExportPage(QString& strPagePath, QString& strFileName);
+    QString MapUrlForExport(QString const& strUrl);
 
     // Links and pictures of generated pages (ged/pages/GedLinks.cpp).
     static QString H_InternalTarget(QString const& strTarget);
@@ -151,6 +167,7 @@ public:
     // The document's copies of the display settings; page generation reads
     // only these.
     CRecordTabs m_recordTabs;
+    CCmnStack m_mainMenuItems;
     CCmnColorScheme m_colorScheme;
     CMiscColors m_miscColors;
     CMiscStyles m_miscStyles;
@@ -164,6 +181,9 @@ public:
     CFamilyChartSettings m_familyChartSettings;
     CDescChartSettings m_descChartSettings;
     CPedChartSettings m_pedChartSettings;
+
+    // The reports defined for this file, in order.
+    CCmnStack m_reports;
 
     // Interface texts the page generators read. Owned.
     CGedUserInterfaceConfiguration* m_pUIConfig;
@@ -251,6 +271,7 @@ public:
     int m_nNextResourceNo;
     QMap<QString, QPair<QByteArray, QString> > m_mapExportThumbnails;
     int m_nLastThumbnailNo;
+    CExportWebOptions m_exportWebOptions;
 
 private:
     Q_DISABLE_COPY(CGed)
@@ -258,6 +279,9 @@ private:
 
     void FillPhraseTables();
     void DeleteRecords();
+    // Builds the header and the records from the tree, registers them and
+    // marks every node; adds the load messages of this step.
+    void BuildRecords(QStringList& asMessages);
 
     QList<CGedRec*> m_apRecs;  // the records of m_hashRecs in load order
     int m_nIgnoreLevel;        // lines below an unreadable line are dropped with it

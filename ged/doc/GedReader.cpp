@@ -722,6 +722,9 @@ QString CGed::Load(QString const& strPath, int nForcedEncoding, QString* pstrMes
             RedecodeValues(m_pRootNode, pCodec);
     }
 
+    // 12 to 17. Records, and the marks on every node.
+    BuildRecords(asMessages);
+
     if (m_nIgnoredLines == 1)
         asMessages.append(QStringLiteral("File contains 1 line that could not be read and was ignored"));
     else if (m_nIgnoredLines > 1)

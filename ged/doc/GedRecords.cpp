@@ -4,7 +4,18 @@
 
 #include "ged/doc/GedNode.h"
 #include "ged/doc/GedTags.h"
+#include "ged/export/GedNodeVisitors.h"
+#include "ged/records/GedFamRec.h"
+#include "ged/records/GedHeadRec.h"
+#include "ged/records/GedIndiRec.h"
+#include "ged/records/GedNoteRec.h"
+#include "ged/records/GedObjeRec.h"
 #include "ged/records/GedRec.h"
+#include "ged/records/GedRepoRec.h"
+#include "ged/records/GedSourRec.h"
+#include "ged/records/GedSubmRec.h"
+#include "ged/records/GedSubnRec.h"
+#include "ged/settings/GedUserInterfaceConfiguration.h"
 
 #include <QSet>
 
@@ -39,7 +50,10 @@ CGedRec* CGed::FindRec(QString const& strXref, EGedRecFlags recFlags) const
 int CGed::VisitAllRecords(CGedNodeVisitor* pVisitor, bool fWithHeader) const
 {
     int nVisited = 0;
-    Q_UNUSED(fWithHeader);
+    if (fWithHeader && m_pHeadRec) {
+        m_pHeadRec->VisitNodeHierarchy(pVisitor);
+        ++nVisited;
+    }
     for (CGedRec const* pRec : m_apRecs) {
         pRec->VisitNodeHierarchy(pVisitor);
         ++nVisited;
@@ -69,7 +83,113 @@ void CGed::MarkNonStandardTags(CGedNode* pNode, bool fInherited)
 
 void CGed::DeleteRecords()
 {
+    delete m_pHeadRec;
+    m_pHeadRec = nullptr;
     qDeleteAll(m_apRecs);
     m_apRecs.clear();
     m_hashRecs.clear();
+}
+
+namespace {
+
+template <class TRec>
+CGedRec* NewRecord(CGed* pGed, CGedNode* pNode)
+{
+    return new TRec(pGed, pNode);
+}
+
+} // namespace
+
+void CGed::BuildRecords(QStringList& asMessages)
+{
+    CGedNode* pHead = m_pRootNode->FindChild(g_strHEAD);
+    m_pHeadRec = new CGedHeadRec(this, pHead);
+    m_strVersionNote = m_pHeadRec->m_pGEDCVERS && !m_pHeadRec->m_pGEDCVERS->m_value.isEmpty()
+                           ? QStringLiteral("GEDCOM version %1.").arg(m_pHeadRec->m_pGEDCVERS->m_value)
+                           : QStringLiteral("GEDCOM version not given in file header.");
+
+    // One pass over the level-0 lines per kind, kinds in this order.
+    struct CKind
+    {
+        QString const& strTag;
+        CGedRec* (*pfnNew)(CGed*, CGedNode*);
+    };
+    CKind const aKinds[] = {{g_strFAM, NewRecord<CGedFamRec>},   {g_strINDI, NewRecord<CGedIndiRec>},
+                            {g_strOBJE, NewRecord<CGedObjeRec>}, {g_strNOTE, NewRecord<CGedNoteRec>},
+                            {g_strREPO, NewRecord<CGedRepoRec>}, {g_strSOUR, NewRecord<CGedSourRec>},
+                            {g_strSUBM, NewRecord<CGedSubmRec>}, {g_strSUBN, NewRecord<CGedSubnRec>}};
+    m_hashRecs.reserve(m_pRootNode->m_apChildren.size());
+    for (CKind const& kind : aKinds)
+        for (CGedNode* pNode : qAsConst(m_pRootNode->m_apChildren))
+            if (pNode->m_strTag == kind.strTag)
+                RegisterRecord(kind.pfnNew(this, pNode));
+    if (m_nDuplicates)
+        asMessages.append(QStringLiteral("File contains %1 duplicate records").arg(m_nDuplicates));
+
+    CGedNodeMarkerVisitor marker;
+    VisitAllRecords(&marker, true);
+    MarkNonStandardTags(m_pRootNode, false);
+    for (CGedNode* pNode : qAsConst(m_pRootNode->m_apChildren))
+        if (pNode->m_strTag == g_strTRLR)
+            CGedNodeMarkerVisitor::MarkHierarchy(pNode, 0, true, true);
+}
+
+CGed* CGed::Clone() const
+{
+    CGed* pClone = new CGed;
+    pClone->m_pRootNode = m_pRootNode;
+    pClone->m_fOwnsRootNode = false;
+    *pClone->m_pUIConfig = *m_pUIConfig;
+
+    pClone->m_recordTabs = m_recordTabs;
+    pClone->m_mainMenuItems.Clear();
+    pClone->m_mainMenuItems.CopyFrom(m_mainMenuItems);
+    pClone->m_colorScheme = m_colorScheme;
+    pClone->m_miscColors = m_miscColors;
+    pClone->m_miscStyles = m_miscStyles;
+    pClone->m_noteStructureStyles = m_noteStructureStyles;
+    pClone->m_multimediaLinkStyles = m_multimediaLinkStyles;
+    pClone->m_sourceCitationStyles = m_sourceCitationStyles;
+    pClone->m_miscSettings = m_miscSettings;
+    pClone->m_indiChronSettings = m_indiChronSettings;
+    pClone->m_famChronSettings = m_famChronSettings;
+    pClone->m_familyChartSettings = m_familyChartSettings;
+    pClone->m_descChartSettings = m_descChartSettings;
+    pClone->m_pedChartSettings = m_pedChartSettings;
+    pClone->m_reports.Clear();
+    pClone->m_reports.CopyFrom(m_reports);
+
+    pClone->m_fIsSample = m_fIsSample;
+    pClone->m_strTitle = m_strTitle;
+    pClone->m_strLowLevelEncoding = m_strLowLevelEncoding;
+    pClone->m_fHadBOM = m_fHadBOM;
+    pClone->m_strLineEnding = m_strLineEnding;
+    pClone->m_fEncodingForced = m_fEncodingForced;
+    pClone->m_strHeaderCharSet = m_strHeaderCharSet;
+    pClone->m_strCharSet = m_strCharSet;
+    pClone->m_strPath = m_strPath;
+    pClone->m_strFolder = m_strFolder;
+    pClone->m_nFileSize = m_nFileSize;
+    pClone->m_strEncodingNote = m_strEncodingNote;
+    pClone->m_strVersionNote = m_strVersionNote;
+    pClone->m_mapTagged = m_mapTagged;
+    pClone->m_nDuplicates = m_nDuplicates;
+
+    if (m_pHeadRec) {
+        pClone->m_pHeadRec = new CGedHeadRec(*m_pHeadRec);
+        pClone->m_pHeadRec->SetGed(pClone);
+    }
+    // Keys and load order as in this document.
+    QHash<CGedRec const*, CGedRec*> hashCopies;
+    hashCopies.reserve(m_hashRecs.size());
+    pClone->m_hashRecs.reserve(m_hashRecs.size());
+    for (auto it = m_hashRecs.constBegin(); it != m_hashRecs.constEnd(); ++it) {
+        CGedRec* pCopy = it.value()->Clone();
+        pCopy->SetGed(pClone);
+        pClone->m_hashRecs.insert(it.key(), pCopy);
+        hashCopies.insert(it.value(), pCopy);
+    }
+    for (CGedRec const* pRec : m_apRecs)
+        pClone->m_apRecs.append(hashCopies.value(pRec));
+    return pClone;
 }

@@ -107,6 +107,24 @@ QList<CCmnHtml> CGedIndexNav::TargetCellsHTML(CGed const* pGed, CIndexEntryTarge
     return cells;
 }
 
+void CGedIndexNav::AppendCount(CCmnHtml& html, int nCount) const
+{
+    if (m_config.m_bHasCounts)
+        html.AppendWithNbspSpacing(CountLabelHTML(nCount));
+}
+
+CCmnHtml CGedIndexNav::JumpHTML(CGed const& ged, QString const& strFrag, CCmnHtml const& content)
+{
+    CClassicWebPageQueryArgs args(ged.m_listPageArgs);
+    return ged.H_a(ged.m_strPageKey, args.SetFrag(strFrag), content);
+}
+
+CCmnHtml CGedIndexNav::NavLinkHTML(CGed const& ged, QString const& strNav, CCmnHtml const& content)
+{
+    CClassicWebPageQueryArgs args(ged.m_listPageArgs);
+    return ged.H_a(ged.m_strPageKey, args.Set(s_strNav, strNav), content);
+}
+
 int CGedIndexNav::ColumnCount(int nLines) const
 {
     int const nLimit = std::max(1, m_config.m_nNumColumns);

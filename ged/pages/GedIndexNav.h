@@ -39,6 +39,13 @@ public:
     static CCmnHtml CountLabelHTML(int nCount);
     static QList<CCmnHtml> TargetCellsHTML(CGed const* pGed, CIndexEntryTargetList const& targets);
 
+    // Appends the count label after one "&nbsp;" when the index shows counts.
+    void AppendCount(CCmnHtml& html, int nCount) const;
+    // Links to the current page that keep its arguments: one to an anchor of
+    // the page, one to another page of the index (its "nav" set).
+    static CCmnHtml JumpHTML(CGed const& ged, QString const& strFrag, CCmnHtml const& content);
+    static CCmnHtml NavLinkHTML(CGed const& ged, QString const& strNav, CCmnHtml const& content);
+
     int ColumnCount(int nLines) const;
     CCmnHtml TargetTableHTML(QList<CCmnHtml> const& cells) const;
     CCmnHtml HeadedCellTableHTML(QList<QPair<CCmnHtml, bool> > const& cells) const;

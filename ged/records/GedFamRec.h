@@ -63,10 +63,6 @@ public:
     bool SatisfiesFilterCondition(ERecordFilterCondition eCondition) const override;
     void ResetCaches() override;
     bool IsLessThan(CGedRec const* pOther) const override;
-    void CollectDateIndexEntries(EIndexEntryType eType, QList<CGedDate>& keys, QStringList& names,
-                                 QStringList& sortKeys, QList<CIndexTarget*>& targets) const override;
-    void CollectStringIndexEntries(EIndexEntryType eType, QStringList& keys, QStringList& names,
-                                   QStringList& sortKeys, QList<CIndexTarget*>& targets) const override;
 
     void InitCaches();
 
@@ -88,7 +84,7 @@ public:
     QList<CGedFamChronItem> const& ChronItems() const;
     QString ChronologyTabHTML(ERefsFlags refsFlags, CFormatter const& formatter) const;
     CCmnHtml ChartBoxHTML(ERefsFlags refsFlags, CFormatter const& formatter,
-                          CChartBoxDetails const& details) const;
+                          CChartBoxDetails const& details) const override;
     QString PedigreeTabHTML(ERefsFlags refsFlags, CFormatter const& formatter) const;
     QString FamilyChartTabHTML(ERefsFlags refsFlags, CFormatter const& formatter) const;
     QString DescendantsChartTabHTML(ERefsFlags refsFlags, CFormatter const& formatter) const;
@@ -106,21 +102,6 @@ public:
 
     void Privatize();
 
-    // Index entries, one per present partner.
-    void AddPartnerStringEntries(QString const& strKey, QStringList& keys, QStringList& names, QStringList& sortKeys,
-                                 QList<CIndexTarget*>& targets, CGedIndiRec const* pHusband,
-                                 CGedIndiRec const* pWife, QString const& strWithLabel,
-                                 QString const& strAloneLabel, QString const& strPhrase) const;
-    void AddPartnerDateEntries(CGedDate const& key, QList<CGedDate>& keys, QStringList& names, QStringList& sortKeys,
-                               QList<CIndexTarget*>& targets, CGedIndiRec const* pHusband, CGedIndiRec const* pWife,
-                               QString const& strWithLabel, QString const& strAloneLabel,
-                               QString const& strPhrase) const;
-    void AddPartnerPlaceEntries(QString const& strPlace, QStringList& keys, QStringList& names, QStringList& sortKeys,
-                                QList<CIndexTarget*>& targets, CGedIndiRec const* pHusband,
-                                CGedIndiRec const* pWife, QString const& strWithLabel,
-                                QString const& strAloneLabel, QString const& strPhrase) const;
-    static QString PartnerEntryLabel(CGedIndiRec const* pOther, QString const& strWithLabel,
-                                     QString const& strAloneLabel);
 
     // Ancestor and descendant walks from a family; each returns how many records changed.
     int SetAncestorsTagged(int nGenerations, bool fIncludeFamilies, bool fTagged);

@@ -230,3 +230,19 @@ bool CGedFamRec::IsLessThan(CGedRec const* pOther) const
         return pWife->IsLessThan(pOtherHusband);
     return false;
 }
+
+bool CGedFamRec::SatisfiesFilterCondition(ERecordFilterCondition eCondition) const
+{
+    switch (eCondition) {
+    case RECORDFILTER_WITHDESCENDANTSCHARTS:
+        return HasTabContent(QStringLiteral("descchart"));
+    case RECORDFILTER_WITHPEDIGREECHARTS:
+        return HasTabContent(QStringLiteral("pedigree"));
+    case RECORDFILTER_WITHFAMILYCHARTS:
+        return HasTabContent(QStringLiteral("famchart"));
+    case RECORDFILTER_WITHISSUE:
+        return !Children().isEmpty();
+    default:
+        return CGedRec::SatisfiesFilterCondition(eCondition);
+    }
+}

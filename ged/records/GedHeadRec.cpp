@@ -236,3 +236,10 @@ void CGedHeadRec::CollectRefs(CRefContext const& context, CRefsHelper* pHelper, 
     if (m_pSUBN)
         GedRecCollectPointer(pHelper, context, QStringLiteral("Submission Link"), m_pSUBN->m_value);
 }
+
+CCmnHtml CGedHeadRec::LinkHTML(int, int, CCmnHtml const&, CCmnHtml const&, CClassicWebPageQueryArgs const&,
+                               CCmnHtmlTagAttrs const&) const
+{
+    // The header has no page of its own to link to.
+    return CCmnHtml();
+}

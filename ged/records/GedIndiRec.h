@@ -79,10 +79,6 @@ public:
     bool SatisfiesFilterCondition(ERecordFilterCondition eCondition) const override;
     void ResetCaches() override;
     bool IsLessThan(CGedRec const* pOther) const override;
-    void CollectDateIndexEntries(EIndexEntryType eType, QList<CGedDate>& keys, QStringList& names,
-                                 QStringList& sortKeys, QList<CIndexTarget*>& targets) const override;
-    void CollectStringIndexEntries(EIndexEntryType eType, QStringList& keys, QStringList& names,
-                                   QStringList& sortKeys, QList<CIndexTarget*>& targets) const override;
 
     void InitCaches();
 
@@ -103,7 +99,7 @@ public:
     QList<CGedIndiChronItem> const& ChronItems() const;
     QString ChronologyTabHTML(ERefsFlags refsFlags, CFormatter const& formatter) const;
     CCmnHtml ChartBoxHTML(ERefsFlags refsFlags, CFormatter const& formatter,
-                          CChartBoxDetails const& details) const;
+                          CChartBoxDetails const& details) const override;
     CCmnHtml ChartBoxHTML(CFormatter const& formatter, CChartBoxDetails const& details) const;
     CCmnHtml ChartBoxLifeLinesHTML(int eMode, CRefContext const& context, CRefsHelper* pHelper,
                                    ERefsFlags refsFlags) const;
@@ -185,13 +181,6 @@ public:
         return m_estimatedBirthDate;
     }
 
-    // Index entries.
-    void AddStringIndexEntry(QStringList& keys, QStringList& names, QStringList& sortKeys,
-                             QList<CIndexTarget*>& targets, QString const& strText, QString const& strContext) const;
-    void AddPlaceIndexEntries(QStringList& keys, QStringList& names, QStringList& sortKeys,
-                              QList<CIndexTarget*>& targets, QString const& strPlace, QString const& strContext) const;
-    void AddDateIndexEntry(QList<CGedDate>& keys, QStringList& names, QStringList& sortKeys,
-                           QList<CIndexTarget*>& targets, CGedDate const& date, QString const& strContext) const;
 
     // Export support.
     void MarkDescendantsPrivatized();

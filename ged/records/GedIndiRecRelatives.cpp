@@ -286,3 +286,23 @@ CGedIndiRec const* CGedIndiRec::BirthMother() const
     CGedFamRec const* pFam = BirthParentsFamily();
     return pFam ? pFam->Wife() : nullptr;
 }
+
+bool CGedIndiRec::SatisfiesFilterCondition(ERecordFilterCondition eCondition) const
+{
+    switch (eCondition) {
+    case RECORDFILTER_WITHDESCENDANTSCHARTS:
+        return HasTabContent(QStringLiteral("descchart"));
+    case RECORDFILTER_WITHPEDIGREECHARTS:
+        return HasTabContent(QStringLiteral("pedigree"));
+    case RECORDFILTER_WITHFAMILYCHARTS: {
+        // Both tabs are asked, as the pages build both.
+        bool const fChild = HasTabContent(QStringLiteral("famchild"));
+        bool const fSpouse = HasTabContent(QStringLiteral("famspouse"));
+        return fChild || fSpouse;
+    }
+    case RECORDFILTER_WITHISSUE:
+        return HasChildren();
+    default:
+        return CGedRec::SatisfiesFilterCondition(eCondition);
+    }
+}

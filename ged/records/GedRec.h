@@ -20,6 +20,7 @@
 class CClassicWebHorzTabs;
 class CClassicWebPageQueryArgs;
 class CFormatter;
+class CChartBoxDetails;
 class CGallery;
 class CGed;
 class CGedDate;
@@ -127,6 +128,9 @@ public:
     virtual void ResetCaches();
     // Order among records of one kind; the base keeps load order.
     virtual bool IsLessThan(CGedRec const* pOther) const;
+    // The content of the record's box in a chart; empty but for individuals and families.
+    virtual CCmnHtml ChartBoxHTML(ERefsFlags refsFlags, CFormatter const& formatter,
+                                  CChartBoxDetails const& details) const;
     virtual void CollectDateIndexEntries(EIndexEntryType eType, QList<CGedDate>& keys, QStringList& names,
                                          QStringList& sortKeys, QList<CIndexTarget*>& targets) const;
     virtual void CollectStringIndexEntries(EIndexEntryType eType, QStringList& keys, QStringList& names,

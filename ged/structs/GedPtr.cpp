@@ -33,6 +33,14 @@ QString CGedPtr::RecText(CGed const& ged, int nType) const
     return QStringLiteral("[missing record @%1@]").arg(m_strXref);
 }
 
+CCmnHtml CGedPtr::RecLinkHTML(CGed const& ged, int nType, int nOptions, CCmnHtml const& text, CCmnHtml const& suffix,
+                              CClassicWebPageQueryArgs const& extraArgs, CCmnHtmlTagAttrs const& attrs) const
+{
+    if (CGedRec const* pRec = Resolve(ged))
+        return pRec->LinkHTML(nType, nOptions, text, suffix, extraArgs, attrs);
+    return CCmnHtml::FromText(QStringLiteral("[missing record @%1@]").arg(m_strXref));
+}
+
 void CGedPtr::CollectRefs(CGed const&, CRefContext const& context, CRefsHelper* pHelper) const
 {
     if (pHelper->m_fCollectRecordLinks)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cmn/html/CmnHtml.h"
+#include "ged/pages/ClassicWebPageQueryArgs.h"
 #include "ged/records/GedRecFlags.h"
 
 #include <QString>
@@ -28,6 +29,11 @@ public:
     CGedRec* Resolve(CGed const& ged) const;
     // The record's display text, or "[missing record @X@]".
     QString RecText(CGed const& ged, int nType) const;
+    // The record's link, or the missing-record text without a link.
+    CCmnHtml RecLinkHTML(CGed const& ged, int nType, int nOptions, CCmnHtml const& text = CCmnHtml(),
+                         CCmnHtml const& suffix = CCmnHtml(),
+                         CClassicWebPageQueryArgs const& extraArgs = CClassicWebPageQueryArgs(),
+                         CCmnHtmlTagAttrs const& attrs = CCmnHtmlTagAttrs()) const;
     // Adds the pointer to the collector's record links, resolved or not.
     void CollectRefs(CGed const& ged, CRefContext const& context, CRefsHelper* pHelper) const;
     // Hands the pointer's line with its subordinate lines to the visitor.

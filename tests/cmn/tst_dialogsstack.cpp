@@ -29,7 +29,13 @@ public:
         : CCmnStackElt(strName), m_nWidth(nWidth)
     {
         m_strKey = strKey;
+        ++s_nAlive;
     }
+    CNoteElt(CNoteElt const& other) : CCmnStackElt(other), m_nWidth(other.m_nWidth), m_strHelpPage(other.m_strHelpPage)
+    {
+        ++s_nAlive;
+    }
+    ~CNoteElt() override { --s_nAlive; }
 
     CCmnStackElt* Clone() const override { return new CNoteElt(*this); }
     CCmnPanel* CreatePanel(QVBoxLayout* pLayout, QObject* pParent) override;
@@ -42,7 +48,10 @@ public:
 
     int m_nWidth;
     QString m_strHelpPage;
+    static int s_nAlive;
 };
+
+int CNoteElt::s_nAlive = 0;
 
 class CNotePanel : public CCmnPanel
 {
@@ -133,6 +142,7 @@ private slots:
     void whatsThisOfElementPanels();
     void stackTabInATabDialog();
     void rejectedDialogLeavesTheHolderAlone();
+    void dialogDeletesItsElements();
 };
 
 void TestDialogsStack::initTestCase()
@@ -342,6 +352,29 @@ void TestDialogsStack::rejectedDialogLeavesTheHolderAlone()
         QCOMPARE(dialog.DoModal(), 0);
     }
     QCOMPARE(Names(holder), (QStringList{ "Births", "Marriages", "Deaths" }));
+}
+
+void TestDialogsStack::dialogDeletesItsElements()
+{
+    CFakeModalHooks hooks;
+    const int nBefore = CNoteElt::s_nAlive;
+    {
+        CCmnStack holder;
+        FillDefaults(holder);
+        {
+            CCmnStackDialog dialog(QString(), nullptr);
+            dialog.m_stack.CopyFrom(holder);
+            QCOMPARE(CNoteElt::s_nAlive, nBefore + 6);
+            dialog.DoModal();
+        }
+        // The dialog's copies went with it, once each; the holder's stay.
+        QCOMPARE(CNoteElt::s_nAlive, nBefore + 3);
+        holder.Clear();
+        QCOMPARE(holder.Count(), 0);
+        QCOMPARE(CNoteElt::s_nAlive, nBefore);
+        holder.Add(new CNoteElt(QStringLiteral("Census"), QStringLiteral("census"), 1));
+    }
+    QCOMPARE(CNoteElt::s_nAlive, nBefore);
 }
 
 QTEST_MAIN(TestDialogsStack)

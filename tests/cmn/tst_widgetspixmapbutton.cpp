@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "cmn/core/CmnResources.h"
 #include "cmn/widgets/CmnPixmapButton.h"
 #include "cmn/widgets/CmnPixmapCollection.h"
 #include "cmn/widgets/CmnPixmapPopup.h"
@@ -14,6 +15,7 @@ private slots:
     void popupOverTheCollection();
     void pathOutsideTheCollection();
     void emptyValueIcon();
+    void picturesLoadAtTheirSizes();
 };
 
 void TestWidgetsPixmapButton::collectionFilledOnce()
@@ -100,6 +102,19 @@ void TestWidgetsPixmapButton::emptyValueIcon()
     QCOMPARE(image.pixelColor(0, s / 2), QColor(Qt::black));
     QImage const missing = button.ItemIcon(QStringLiteral(":/no/such.png")).pixmap(s, s).toImage();
     QCOMPARE(missing, image);
+}
+
+void TestWidgetsPixmapButton::picturesLoadAtTheirSizes()
+{
+    CmnInitResources();
+    QRegularExpression const reSize(QStringLiteral("-(\\d+)x(\\d+)\\.png$"));
+    for (auto const& item : CmnPixmaps()->m_listNamedItems) {
+        QPixmap pixmap;
+        QVERIFY2(pixmap.load(item.first), qPrintable(item.first));
+        QRegularExpressionMatch const match = reSize.match(item.first);
+        QVERIFY(match.hasMatch());
+        QCOMPARE(pixmap.size(), QSize(match.captured(1).toInt(), match.captured(2).toInt()));
+    }
 }
 
 QTEST_MAIN(TestWidgetsPixmapButton)
