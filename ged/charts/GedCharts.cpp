@@ -21,36 +21,7 @@ CCmnHtml ArrowBox(QRectF const& rect, CCmnHtml const& link)
     return CStyleBox().DivHTML(rect, true, link, 0, 0);
 }
 
-CCmnHtml MediumArrow(CGed const& ged, char const* pszName)
-{
-    CCmnHtmlTagAttrs attrs(QStringLiteral("src"), QStringLiteral("qrc:/cmn/pixmaps/") + QLatin1String(pszName));
-    attrs.Add(QStringLiteral("width"), QStringLiteral("18"));
-    attrs.Add(QStringLiteral("height"), QStringLiteral("18"));
-    attrs.Add(QStringLiteral("border"), QStringLiteral("0"));
-    return ged.H_img(attrs);
-}
-
 } // namespace
-
-CCmnHtml CGed::H_get_medium_arrow_right_html() const
-{
-    return MediumArrow(*this, "blue-right-arrow-18x18.png");
-}
-
-CCmnHtml CGed::H_get_medium_arrow_left_html() const
-{
-    return MediumArrow(*this, "blue-left-arrow-18x18.png");
-}
-
-CCmnHtml CGed::H_get_medium_arrow_down_html() const
-{
-    return MediumArrow(*this, "blue-down-arrow-18x18.png");
-}
-
-CCmnHtml CGed::H_get_medium_arrow_up_html() const
-{
-    return MediumArrow(*this, "blue-up-arrow-18x18.png");
-}
 
 // The arrow's link to a tab of the record; every arrow takes a page-unique id.
 CCmnHtml GedChartArrowLinkHTML(CGed& ged, CGedRec const* pRec, CCmnHtml const& arrow,

@@ -46,7 +46,7 @@ CGed::CGed()
 
 CGed::~CGed()
 {
-    DeleteIndexCaches();
+    DeletePageCaches();
     DeleteRecords();
     if (m_fOwnsRootNode)
         delete m_pRootNode;

@@ -40,6 +40,7 @@ class CGedFamRec;
 class CGedIndiRec;
 class CReport;
 class CMainMenuItem;
+class CGedSummaryTableCache;
 class CCmnDate;
 template <class K>
 class TIndex;
@@ -138,6 +139,9 @@ public:
     CCmnHtml H_get_medium_arrow_up_html() const;
     CCmnHtml H_gettagimg() const;
     CCmnHtml H_applytagginghighlight(CCmnHtml const& content) const;
+    // The 12-pixel arrows of the record table's sorted column.
+    CCmnHtml H_get_small_arrow_down_html() const;
+    CCmnHtml H_get_small_arrow_up_html() const;
 
     // Reference flags of record pages from the three reference styles, and the
     // anchors of a report page (ged/records/GedRecPage.cpp).
@@ -162,7 +166,8 @@ public:
     // (ged/pages/GedIndexBuild.cpp).
     TIndex<QString>* StringIndex(CMainMenuItem const& item) const;
     TIndex<CCmnDate>* DateIndex(CMainMenuItem const& item) const;
-    void DeleteIndexCaches() const;
+    // Drops the indexes and the rows of the last record table.
+    void DeletePageCaches() const;
 
     // The document's copies of the display settings; page generation reads
     // only these.
@@ -225,6 +230,8 @@ public:
     mutable TIndex<QString>* m_pBirthPlaceIndex = nullptr;
     mutable TIndex<QString>* m_pMarriagePlaceIndex = nullptr;
     mutable TIndex<QString>* m_pAllPlacesIndex = nullptr;
+    // The rows of the last record table shown (ged/pages/GedIndiSummaryPage.cpp).
+    mutable CGedSummaryTableCache* m_pSummaryTableCache = nullptr;
 
     // Codecs, shared by every document.
     QTextCodec* m_pAnselCodec;

@@ -2,6 +2,7 @@
 // records' own entries.
 
 #include "ged/pages/GedIndexBuild.h"
+#include "ged/pages/GedIndiSummaryPage.h"
 
 #include "ged/dates/GedDate.h"
 #include "ged/doc/Ged.h"
@@ -149,8 +150,10 @@ TIndex<CCmnDate>* CGed::DateIndex(CMainMenuItem const& item) const
                        QString());
 }
 
-void CGed::DeleteIndexCaches() const
+void CGed::DeletePageCaches() const
 {
+    GedDeleteSummaryTableCache(m_pSummaryTableCache);
+    m_pSummaryTableCache = nullptr;
     for (SIndexSlot<QString> const& slot : s_aStringIndexes)
     {
         delete (this->*slot.pMember);

@@ -49,3 +49,45 @@ CCmnHtml CGed::H_applytagginghighlight(CCmnHtml const& content) const
 {
     return content + CCmnHtml::FromHtml("&nbsp;") + H_gettagimg();
 }
+
+namespace
+{
+CCmnHtml Arrow(CGed const& ged, char const* pszName, char const* pszSize)
+{
+    CCmnHtmlTagAttrs attrs(QStringLiteral("src"), QStringLiteral("qrc:/cmn/pixmaps/") + QLatin1String(pszName));
+    attrs.Add(QStringLiteral("width"), QLatin1String(pszSize))
+        .Add(QStringLiteral("height"), QLatin1String(pszSize))
+        .Add(QStringLiteral("border"), QStringLiteral("0"));
+    return ged.H_img(attrs);
+}
+}
+
+CCmnHtml CGed::H_get_medium_arrow_right_html() const
+{
+    return Arrow(*this, "blue-right-arrow-18x18.png", "18");
+}
+
+CCmnHtml CGed::H_get_medium_arrow_left_html() const
+{
+    return Arrow(*this, "blue-left-arrow-18x18.png", "18");
+}
+
+CCmnHtml CGed::H_get_medium_arrow_down_html() const
+{
+    return Arrow(*this, "blue-down-arrow-18x18.png", "18");
+}
+
+CCmnHtml CGed::H_get_medium_arrow_up_html() const
+{
+    return Arrow(*this, "blue-up-arrow-18x18.png", "18");
+}
+
+CCmnHtml CGed::H_get_small_arrow_down_html() const
+{
+    return Arrow(*this, "blue-down-arrow-12x12.png", "12");
+}
+
+CCmnHtml CGed::H_get_small_arrow_up_html() const
+{
+    return Arrow(*this, "blue-up-arrow-12x12.png", "12");
+}

@@ -63,6 +63,10 @@ public:
     bool SatisfiesFilterCondition(ERecordFilterCondition eCondition) const override;
     void ResetCaches() override;
     bool IsLessThan(CGedRec const* pOther) const override;
+    void CollectDateIndexEntries(EIndexEntryType eType, QList<CGedDate>& keys, QStringList& names,
+                                 QStringList& sortKeys, QList<CIndexTarget*>& targets) const override;
+    void CollectStringIndexEntries(EIndexEntryType eType, QStringList& keys, QStringList& names,
+                                   QStringList& sortKeys, QList<CIndexTarget*>& targets) const override;
 
     void InitCaches();
 
@@ -102,6 +106,22 @@ public:
 
     void Privatize();
 
+    // Index entries, one per present partner, filed under the partner with
+    // the other partner and this family beside.
+    void AddPartnerStringEntries(QString const& strKey, QStringList& keys, QStringList& names, QStringList& sortKeys,
+                                 QList<CIndexTarget*>& targets, CGedIndiRec const* pHusband,
+                                 CGedIndiRec const* pWife, QString const& strWithLabel,
+                                 QString const& strAloneLabel, QString const& strPhrase) const;
+    void AddPartnerDateEntries(CGedDate const& key, QList<CGedDate>& keys, QStringList& names, QStringList& sortKeys,
+                               QList<CIndexTarget*>& targets, CGedIndiRec const* pHusband, CGedIndiRec const* pWife,
+                               QString const& strWithLabel, QString const& strAloneLabel,
+                               QString const& strPhrase) const;
+    void AddPartnerPlaceEntries(QString const& strPlace, QStringList& keys, QStringList& names,
+                                QStringList& sortKeys, QList<CIndexTarget*>& targets, CGedIndiRec const* pHusband,
+                                CGedIndiRec const* pWife, QString const& strWithLabel,
+                                QString const& strAloneLabel, QString const& strPhrase) const;
+    static QString PartnerEntryLabel(CGedIndiRec const* pOther, QString const& strWithLabel,
+                                     QString const& strAloneLabel);
 
     // Ancestor and descendant walks from a family; each returns how many records changed.
     int SetAncestorsTagged(int nGenerations, bool fIncludeFamilies, bool fTagged);

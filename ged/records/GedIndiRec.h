@@ -79,6 +79,10 @@ public:
     bool SatisfiesFilterCondition(ERecordFilterCondition eCondition) const override;
     void ResetCaches() override;
     bool IsLessThan(CGedRec const* pOther) const override;
+    void CollectDateIndexEntries(EIndexEntryType eType, QList<CGedDate>& keys, QStringList& names,
+                                 QStringList& sortKeys, QList<CIndexTarget*>& targets) const override;
+    void CollectStringIndexEntries(EIndexEntryType eType, QStringList& keys, QStringList& names,
+                                   QStringList& sortKeys, QList<CIndexTarget*>& targets) const override;
 
     void InitCaches();
 
@@ -181,6 +185,13 @@ public:
         return m_estimatedBirthDate;
     }
 
+    // Index entries; empty texts and dates without a usable date add nothing.
+    void AddStringIndexEntry(QStringList& keys, QStringList& names, QStringList& sortKeys,
+                             QList<CIndexTarget*>& targets, QString const& strText, QString const& strContext) const;
+    void AddPlaceIndexEntries(QStringList& keys, QStringList& names, QStringList& sortKeys,
+                              QList<CIndexTarget*>& targets, QString const& strPlace, QString const& strContext) const;
+    void AddDateIndexEntry(QList<CGedDate>& keys, QStringList& names, QStringList& sortKeys,
+                           QList<CIndexTarget*>& targets, CGedDate const& date, QString const& strContext) const;
 
     // Export support.
     void MarkDescendantsPrivatized();

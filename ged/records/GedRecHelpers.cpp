@@ -6,6 +6,7 @@
 #include "ged/doc/GedTags.h"
 #include "ged/records/GedRec.h"
 #include "ged/structs/GedChangeDate.h"
+#include "ged/structs/GedEventStructure.h"
 
 CGedNode* GedRecTakeLines(CGedNodeList& list, QString const& strTag,
                           TCmnHoldPtr<TGedValueNodePair<QStringList> >& holder)
@@ -81,4 +82,11 @@ void GedRecVisitPointers(CGedNodeVisitor* pVisitor, int nLevel, QList<TGedValueN
 {
     for (auto const& pair : pointers)
         pair.m_value.VisitNodeHierarchy(pair.m_pNode, nLevel, pVisitor);
+}
+
+QString GedRecSubstituteEventNoun(CGed const* pGed, CGedEventStructure const* pEvent, QString const& strTag)
+{
+    if (!pEvent || pEvent->m_strTag == strTag)
+        return QString();
+    return pGed->m_mapEventNouns.value(pEvent->m_strTag);
 }

@@ -20,6 +20,7 @@
 
 class CGed;
 class CGedChangeDate;
+class CGedEventStructure;
 class CGedNode;
 class CGedRec;
 
@@ -41,6 +42,10 @@ CGedRec* GedRecResolve(CGed const* pGed, CGedPtr const& ptr);
 // Drops every pointer whose cross-reference is empty or no longer resolves.
 void GedRecRemoveDanglingPointers(CGed const* pGed, QList<TGedValueNodePair<CGedPtr> >& pointers);
 void GedRecRemoveDanglingPointer(CGed const* pGed, TCmnHoldPtr<TGedValueNodePair<CGedPtr> >& holder);
+
+// The lower-case noun of an event that stood in for the one with the tag;
+// empty when there is no event or it is that event itself.
+QString GedRecSubstituteEventNoun(CGed const* pGed, CGedEventStructure const* pEvent, QString const& strTag);
 
 // Keeps in an export the record a link names.
 void GedRecKeepLinkedRecord(CGed const* pGed, CGedPtr const& ptr);

@@ -588,7 +588,7 @@ void TestPagesIndex::indexIsCachedUntilDeleted()
     CMainMenuItem again(QStringLiteral("STRING-NAME"), QStringLiteral("Other title"), true);
     QCOMPARE(ged.StringIndex(again), pNames);
     QCOMPARE(ged.StringIndex(again)->m_strTitle, QStringLiteral("Names"));
-    ged.DeleteIndexCaches();
+    ged.DeletePageCaches();
     QVERIFY(!ged.m_pNameIndex && !ged.m_pBirthPlaceIndex);
     QCOMPARE(ged.StringIndex(again)->m_strTitle, QStringLiteral("Other title"));
 }

@@ -1,0 +1,537 @@
+// The record table of a main-menu item: the individuals of its filter (or
+// the tagged ones among them) with the columns its settings choose, sorted
+// by the column the user clicked.
+
+#include "ged/pages/GedIndiSummaryPage.h"
+
+#include "cmn/core/CmnText.h"
+#include "cmn/html/CmnHtmlElements.h"
+#include "ged/doc/Ged.h"
+#include "ged/format/RefsCollection.h"
+#include "ged/format/RefsHelper.h"
+#include "ged/pages/ClassicWebPageQueryArgs.h"
+#include "ged/pages/GedIndexBuild.h"
+#include "ged/pages/GedSummaryTableRow.h"
+#include "ged/records/GedFamRec.h"
+#include "ged/records/GedIndiRec.h"
+#include "ged/settings/GedUserInterfaceConfiguration.h"
+#include "ged/settings/MainMenuItem.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+// The rows of the last record table built, kept until the caches are reset:
+// sorting the table by another column only sorts and writes them again.
+class CGedSummaryTableCache
+{
+public:
+    QString m_strItemID;
+    CGedSummaryTableConfig m_config;
+    bool m_fTaggedOnly = false;
+    QMap<QString, bool> m_mapTagged;
+    QList<CGedIndiRec const*> m_lIndis;
+
+    QList<CGedSummaryTableRow> m_lRows;
+    QStringList m_lHeadings;
+    QSet<int> m_setUnsorted;
+    int m_nFirstSpouseColumn = -1;
+    int m_nTagged = 0;
+};
+
+namespace
+{
+QString const s_strTaggedOnly = QStringLiteral("taggedonly");
+
+bool SameConfig(CGedSummaryTableConfig const& a, CGedSummaryTableConfig const& b)
+{
+    return a.m_bColID == b.m_bColID && a.m_bColThumbnails == b.m_bColThumbnails && a.m_bColLink == b.m_bColLink
+           && a.m_bColDOB == b.m_bColDOB && a.m_bColPOB == b.m_bColPOB && a.m_bColDOD == b.m_bColDOD
+           && a.m_bColSpouse == b.m_bColSpouse && a.m_bColDOM == b.m_bColDOM && a.m_bColPOM == b.m_bColPOM
+           && a.m_bColChildren == b.m_bColChildren && a.m_bHasAllSpouses == b.m_bHasAllSpouses
+           && a.m_bHasSplitNames == b.m_bHasSplitNames && a.m_bHasReverseOrderSorting == b.m_bHasReverseOrderSorting;
+}
+
+int IntArg(CClassicWebPageQueryArgs const& args, QString const& strKey)
+{
+    return args.Value(strKey).toInt();
+}
+
+CCmnHtml RecordLink(CGedRec const* pRec, int nFlags, QString const& strText)
+{
+    return pRec->LinkHTML(2, nFlags, strText.isEmpty() ? CCmnHtml() : CCmnHtml::FromText(strText), CCmnHtml(),
+                          CClassicWebPageQueryArgs(), CCmnHtmlTagAttrs());
+}
+
+// The tab that the Link column opens for each filter that has one.
+struct STabLink
+{
+    char const* pszTab;
+    char const* pszText;
+};
+
+STabLink const* TabLink(ERecordFilterCondition eCondition)
+{
+    static STabLink const s_aLinks[] = {
+        {"gallery", "Gallery"},       {"multimedialinks", "Multimedia"}, {"sourcecitations", "Citations"},
+        {"notestructures", "Notes"},  {"descchart", "Chart"},            {"pedigree", "Pedigree"},
+        {"famspouse", "Chart"},
+    };
+    int const n = int(eCondition);
+    return n >= 1 && n <= 7 ? &s_aLinks[n - 1] : nullptr;
+}
+
+CCmnHtml ThumbnailsHTML(CGed const& ged, CGedIndiRec const* pIndi)
+{
+    QList<CCmnHtml> const tags = pIndi->CollectedRefs().m_multimedia.GalleryLinkedMultimediaItemsThumbnailImgTagsHTML_HList(ged);
+    if (tags.isEmpty())
+        return H_nbsp(1);
+    CCmnHtml rows;
+    CCmnHtml row;
+    for (int i = 0; i < tags.size(); ++i)
+    {
+        row += H_td(tags.at(i));
+        if ((i + 1) % 4 == 0 && tags.size() >= 5)
+        {
+            rows += H_tr(row);
+            row = CCmnHtml();
+        }
+    }
+    if (!row.IsEmpty())
+        rows += H_tr(row);
+    return H_table(CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-rt-thumbs"),
+                                    QStringLiteral("border"), QStringLiteral("0")),
+                   rows);
+}
+
+// Builds every row of the table, with the headings and the columns that
+// cannot be sorted; the sort columns are set per request.
+class CRowBuilder
+{
+public:
+    CRowBuilder(CGed const& ged, CGedSummaryTableConfig const& config, ERecordFilterCondition eCondition,
+                CGedSummaryTableCache& cache)
+        : m_ged(ged), m_config(config), m_eCondition(eCondition), m_cache(cache),
+          m_strSurnameTerm(ged.m_miscStyles.m_strSurnameSingular),
+          m_strForenameTerm(ged.m_miscStyles.m_strForenameSingular),
+          m_eForename(ged.m_miscStyles.m_nForenameCaseConversion), m_eSurname(ged.m_miscStyles.m_nSurnameCaseConversion),
+          m_ePlace(ged.m_miscStyles.m_nPlaceNameCaseConversion), m_strDateFormat(ged.m_miscStyles.m_strDateFormat)
+    {
+    }
+
+    void AddRow(CGedIndiRec const* pIndi);
+
+private:
+    // One column of the current sub-row: counted always, given a cell on the
+    // first sub-row or when it belongs to the family.
+    CGedSummaryTableElt* Column(char const* pszHeading, bool fPerFamily, bool fSortable);
+    CGedSummaryTableElt* Column(QString const& strHeading, bool fPerFamily, bool fSortable);
+    void DateCell(CGedSummaryTableElt* pElt, CGedDate const& date);
+
+    CGed const& m_ged;
+    CGedSummaryTableConfig const& m_config;
+    ERecordFilterCondition m_eCondition;
+    CGedSummaryTableCache& m_cache;
+    QString m_strSurnameTerm;
+    QString m_strForenameTerm;
+    int m_eForename;
+    int m_eSurname;
+    int m_ePlace;
+    QString m_strDateFormat;
+
+    bool m_fHeadings = true;
+    int m_nColumn = 0;
+    int m_nSubRow = 0;
+    int m_nSubRows = 1;
+    CGedSummaryCellSpan* m_pSpan = nullptr;
+};
+
+CGedSummaryTableElt* CRowBuilder::Column(QString const& strHeading, bool fPerFamily, bool fSortable)
+{
+    int const nColumn = m_nColumn++;
+    if (m_fHeadings)
+    {
+        m_cache.m_lHeadings.append(strHeading);
+        if (!fSortable)
+            m_cache.m_setUnsorted.insert(nColumn);
+    }
+    if (m_nSubRow > 0 && !fPerFamily)
+        return nullptr;
+    m_pSpan->m_lElts.append(CGedSummaryTableElt());
+    CGedSummaryTableElt* pElt = &m_pSpan->m_lElts.last();
+    pElt->m_nColumn = nColumn;
+    pElt->m_nRowSpan = fPerFamily ? 1 : m_nSubRows;
+    return pElt;
+}
+
+CGedSummaryTableElt* CRowBuilder::Column(char const* pszHeading, bool fPerFamily, bool fSortable)
+{
+    return Column(QString::fromLatin1(pszHeading), fPerFamily, fSortable);
+}
+
+void CRowBuilder::DateCell(CGedSummaryTableElt* pElt, CGedDate const& date)
+{
+    pElt->m_fDate = true;
+    pElt->m_date = date;
+    // Written once here: the rows are kept and written again on every sort.
+    if (date.m_nKind != 0)
+        pElt->m_html = date.FormatHTML(m_strDateFormat, 1);
+}
+
+void CRowBuilder::AddRow(CGedIndiRec const* pIndi)
+{
+    if (pIndi->IsTagged())
+        ++m_cache.m_nTagged;
+    QList<TGedFamSpousePair> const& families = pIndi->FamiliesAsSpouse();
+    bool const fFamilyColumns = m_config.m_bColSpouse || m_config.m_bColDOM || m_config.m_bColPOM || m_config.m_bColChildren;
+    m_nSubRows = m_config.m_bHasAllSpouses && fFamilyColumns ? std::max(1, int(families.size())) : 1;
+    bool const fSplit = m_config.m_bHasSplitNames;
+
+    CGedSummaryTableRow row;
+    for (m_nSubRow = 0; m_nSubRow < m_nSubRows; ++m_nSubRow)
+    {
+        CGedSummaryCellSpan span;
+        m_pSpan = &span;
+        m_nColumn = 0;
+        if (CGedSummaryTableElt* pElt = Column("", false, false))
+            pElt->m_fRowNumber = true;
+        if (m_config.m_bColID)
+            if (CGedSummaryTableElt* pElt = Column("ID", false, true))
+                pElt->SetColl(pIndi->Xref());
+        if (!fSplit)
+        {
+            if (CGedSummaryTableElt* pElt = Column("Name", false, true))
+            {
+                QString const& strName = pIndi->SurnameCommaForename(m_eForename, m_eSurname);
+                pElt->m_html = RecordLink(pIndi, 1, strName.isEmpty() ? QStringLiteral("No Name") : strName);
+                pElt->SetColl(pIndi->SortKey());
+            }
+        }
+        else
+        {
+            if (CGedSummaryTableElt* pElt = Column(m_strSurnameTerm, false, true))
+            {
+                QString const& strSurname = pIndi->Surname(m_eSurname);
+                pElt->m_html = RecordLink(pIndi, 1, strSurname.isEmpty() ? QStringLiteral("Missing %1").arg(m_strSurnameTerm)
+                                                                        : strSurname);
+                pElt->SetColl(strSurname);
+            }
+            if (CGedSummaryTableElt* pElt = Column(m_strForenameTerm, false, true))
+            {
+                QString const& strForename = pIndi->Forename(m_eForename);
+                if (!strForename.isEmpty())
+                    pElt->m_html = RecordLink(pIndi, 33, strForename);
+                pElt->SetColl(strForename);
+            }
+        }
+        if (m_config.m_bColThumbnails)
+            if (CGedSummaryTableElt* pElt = Column("Thumbnails", false, false))
+            {
+                pElt->m_html = ThumbnailsHTML(m_ged, pIndi);
+                pElt->SetColl(pIndi->SortKey());
+            }
+        if (m_config.m_bColLink)
+            if (STabLink const* pLink = TabLink(m_eCondition))
+                if (CGedSummaryTableElt* pElt = Column("Link", false, false))
+                {
+                    QString strTab = QLatin1String(pLink->pszTab);
+                    if (m_eCondition == RECORDFILTER_WITHFAMILYCHARTS && !pIndi->HasTabContent(strTab))
+                        strTab = QStringLiteral("famchild");
+                    if (pIndi->HasTabContent(strTab))
+                        pElt->m_html = pIndi->LinkHTML(2, 2, CCmnHtml::FromText(QLatin1String(pLink->pszText)), CCmnHtml(),
+                                                       CClassicWebPageQueryArgs(QStringLiteral("tab"), strTab),
+                                                       CCmnHtmlTagAttrs());
+                }
+        if (m_config.m_bColDOB)
+            if (CGedSummaryTableElt* pElt = Column("Date of Birth", false, true))
+                DateCell(pElt, pIndi->BirthDate(true));
+        if (m_config.m_bColPOB)
+            if (CGedSummaryTableElt* pElt = Column("Place of Birth", false, true))
+                pElt->SetColl(pIndi->BirthPlace(m_ePlace, true));
+        if (m_config.m_bColDOD)
+            if (CGedSummaryTableElt* pElt = Column("Date of Death", false, true))
+                DateCell(pElt, pIndi->DeathDate(true));
+
+        CGedFamRec const* pFam = m_nSubRow < families.size() ? families.at(m_nSubRow).first : nullptr;
+        CGedIndiRec const* pSpouse = pFam ? pIndi->SpouseInFamily(pFam) : nullptr;
+        QString const strMissingSpouse = QStringLiteral("Missing Spouse");
+        if (m_config.m_bColSpouse)
+        {
+            if (m_fHeadings)
+                m_cache.m_nFirstSpouseColumn = m_nColumn;
+            if (!fSplit)
+            {
+                CGedSummaryTableElt* pElt = Column("Spouse", true, true);
+                if (pSpouse)
+                {
+                    QString const& strName = pSpouse->SurnameCommaForename(m_eForename, m_eSurname);
+                    pElt->m_html = RecordLink(pSpouse, 1, strName.isEmpty() ? QStringLiteral("No Name") : strName);
+                    pElt->SetColl(pSpouse->SortKey());
+                }
+                else if (pFam)
+                    pElt->SetColl(strMissingSpouse);
+            }
+            else
+            {
+                CGedSummaryTableElt* pElt = Column(QStringLiteral("Spouse %1").arg(m_strSurnameTerm), true, true);
+                if (pSpouse)
+                {
+                    // An empty surname lets the link show the spouse's own name.
+                    QString const& strSurname = pSpouse->Surname(m_eSurname);
+                    pElt->m_html = RecordLink(pSpouse, 1, strSurname);
+                    pElt->SetColl(strSurname);
+                }
+                else if (pFam)
+                    pElt->SetColl(strMissingSpouse);
+                pElt = Column(QStringLiteral("Spouse %1").arg(m_strForenameTerm), true, true);
+                if (pSpouse)
+                {
+                    QString const& strForename = pSpouse->Forename(m_eForename);
+                    if (!strForename.isEmpty())
+                        pElt->m_html = RecordLink(pSpouse, 33, strForename);
+                    pElt->SetColl(strForename);
+                }
+            }
+        }
+        if (m_config.m_bColDOM)
+        {
+            CGedSummaryTableElt* pElt = Column("Date of Marriage", true, true);
+            DateCell(pElt, pFam ? pFam->MarriageDate(true) : CGedDate());
+        }
+        if (m_config.m_bColPOM)
+        {
+            CGedSummaryTableElt* pElt = Column("Place of Marriage", true, true);
+            if (pSpouse)
+                pElt->SetColl(pFam->MarriagePlace(m_ePlace, true));
+        }
+        if (m_config.m_bColChildren)
+        {
+            CGedSummaryTableElt* pElt = Column("Children", true, false);
+            if (pFam)
+                for (CGedIndiRec const* pChild : pFam->Children())
+                    pElt->m_html.AppendWithCommaSpacing(pChild->LinkHTML(0, 1, CCmnHtml(), CCmnHtml(),
+                                                                         CClassicWebPageQueryArgs(), CCmnHtmlTagAttrs()));
+        }
+        row.m_lSpans.append(span);
+        m_fHeadings = false;
+    }
+    m_cache.m_lRows.append(row);
+}
+
+CCmnHtml JumpItem(CCmnHtml const& content)
+{
+    return CCmnHtml::AddClass(QStringLiteral("c-rt-ji"), content);
+}
+
+CCmnHtml CellHTML(CGedSummaryTableElt const& elt, int nRow)
+{
+    if (elt.m_fRowNumber)
+        return CCmnHtml::AddID(QLatin1Char('r') + QString::number(nRow), CCmnHtml::FromText(QString::number(nRow + 1)));
+    if (elt.m_fDate || !elt.m_html.IsEmpty())
+        return elt.m_html;
+    return CCmnHtml::FromText(elt.m_strColl);
+}
+
+CCmnHtml Framed(CGed const& ged, CMainMenuItem const& item, CCmnHtml const& content)
+{
+    return ged.PageFrameHTML(CCmnHtml::FromText(item.m_strTitle), CCmnHtml(), CCmnHtml(), content);
+}
+}
+
+void GedDeleteSummaryTableCache(CGedSummaryTableCache* pCache)
+{
+    delete pCache;
+}
+
+CCmnHtml GedIndiSummaryPageHTML(CGed const& ged, CMainMenuItem const& item, QList<CGedIndiRec const*> const* plIndis,
+                                CGedSummaryTableCache*& pCache)
+{
+    CClassicWebPageQueryArgs const args(ged.m_listPageArgs);
+    ERecordFilterCondition eCondition = RECORDFILTER_ALL;
+    if (!GedRecordFilterConditionFromKeyword(item.m_strID.mid(12), &eCondition) || !plIndis)
+        return Framed(ged, item, H_p(CCmnHtml::FromText(QStringLiteral("*** invalid filter %1 ***").arg(item.m_strID))));
+
+    CGedSummaryTableConfig const& config = item.m_summaryTableConfig;
+    bool const fTaggedOnly = IntArg(args, s_strTaggedOnly) != 0;
+    if (!pCache || pCache->m_strItemID != item.m_strID || !SameConfig(pCache->m_config, config)
+        || pCache->m_fTaggedOnly != fTaggedOnly || pCache->m_mapTagged != ged.m_mapTagged
+        || pCache->m_lIndis != *plIndis)
+    {
+        delete pCache;
+        pCache = new CGedSummaryTableCache;
+        pCache->m_strItemID = item.m_strID;
+        pCache->m_config = config;
+        pCache->m_fTaggedOnly = fTaggedOnly;
+        pCache->m_mapTagged = ged.m_mapTagged;
+        pCache->m_lIndis = *plIndis;
+        CRowBuilder builder(ged, config, eCondition, *pCache);
+        for (CGedIndiRec const* pIndi : *plIndis)
+            if (!fTaggedOnly || pIndi->IsTagged())
+                builder.AddRow(pIndi);
+    }
+    CGedSummaryTableCache const& cache = *pCache;
+
+    if (cache.m_lRows.isEmpty())
+    {
+        CCmnHtml content;
+        if (fTaggedOnly)
+        {
+            CClassicWebPageQueryArgs allArgs(args);
+            allArgs.RemoveAll(s_strTaggedOnly);
+            content += H_p(CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-rt-jp")),
+                           H_nbsp(1) + CCmnHtml::FromChar(' ')
+                               + JumpItem(ged.H_a(ged.m_strPageKey, allArgs, CCmnHtml::FromText("All Records"))));
+            content += H_p(CCmnHtml::FromText("No tagged records found"));
+        }
+        else
+            content += H_p(CCmnHtml::FromText(ged.m_pUIConfig ? ged.m_pUIConfig->m_strNoneFoundText
+                                                              : QStringLiteral("None found")));
+        return Framed(ged, item, content);
+    }
+
+    // The sort: the requested column, then the name columns as tie-breaks.
+    int const nColumns = cache.m_lHeadings.size();
+    int const nRequested = IntArg(args, QStringLiteral("col")) + 1 > 0 ? IntArg(args, QStringLiteral("col")) + 1 : 1;
+    bool const fReversed = config.m_bHasReverseOrderSorting && IntArg(args, QStringLiteral("rev")) != 0;
+    int const k = std::min(nRequested, nColumns - 1);
+    int const N = config.m_bColID ? 2 : 1;
+    int const F = N + 1;
+    bool const fSplit = config.m_bHasSplitNames;
+    QList<int> sortColumns{nRequested};
+    if (k == N)
+    {
+        if (fSplit)
+            sortColumns.append(F);
+    }
+    else
+    {
+        if (k == cache.m_nFirstSpouseColumn && fSplit)
+            sortColumns.append(cache.m_nFirstSpouseColumn + 1);
+        sortColumns.append(N);
+        if (fSplit)
+            sortColumns.append(F);
+    }
+    QList<CGedSummaryTableRow> rows = cache.m_lRows;
+    for (CGedSummaryTableRow& row : rows)
+    {
+        row.m_lSortColumns = sortColumns;
+        row.m_fDescending = fReversed;
+    }
+    // Stable, and safe even for an order that is not strictly weak.
+    std::stable_sort(rows.begin(), rows.end());
+
+    // Jump panel.
+    CCmnHtml panel;
+    CGedSummaryTableElt const& firstCell = rows.first().m_lSpans.first().m_lElts.at(k);
+    if (cache.m_setUnsorted.contains(k) || firstCell.m_fDate)
+        panel += H_nbsp(1);
+    else
+    {
+        int anRowOfLetter[26];
+        std::fill(anRowOfLetter, anRowOfLetter + 26, -1);
+        for (int r = rows.size() - 1; r >= 0; --r)
+        {
+            ushort const c = rows.at(r).m_lSpans.first().m_lElts.at(k).m_chInitial.unicode();
+            if (c >= 'A' && c <= 'Z')
+                anRowOfLetter[c - 'A'] = r;
+        }
+        for (int i = 0; i < 26; ++i)
+        {
+            CCmnHtml const letter = CCmnHtml::FromChar(char('A' + i));
+            if (i > 0)
+                panel += CCmnHtml::FromChar(' ');
+            if (anRowOfLetter[i] < 0)
+                panel += JumpItem(CCmnHtml::AddDisabledTextColor(letter));
+            else
+            {
+                CClassicWebPageQueryArgs jump(args);
+                jump.SetFrag(QLatin1Char('r') + QString::number(anRowOfLetter[i]));
+                panel += JumpItem(ged.H_a(ged.m_strPageKey, jump, letter));
+            }
+        }
+    }
+    if (fTaggedOnly)
+    {
+        CClassicWebPageQueryArgs allArgs(args);
+        allArgs.RemoveAll(s_strTaggedOnly);
+        panel += CCmnHtml::FromChar(' ') + JumpItem(ged.H_a(ged.m_strPageKey, allArgs, CCmnHtml::FromText("All")));
+    }
+    else if (cache.m_nTagged > 0)
+    {
+        CClassicWebPageQueryArgs taggedArgs(args);
+        taggedArgs.Add(s_strTaggedOnly, QStringLiteral("1"));
+        panel += CCmnHtml::FromChar(' ') + JumpItem(ged.H_a(ged.m_strPageKey, taggedArgs, CCmnHtml::FromText("Tagged Only")));
+    }
+
+    // Headings: a click sorts by the column, a second click on the sorted
+    // column reverses it, a third goes back to the first column ascending.
+    CClassicWebPageQueryArgs baseArgs(args);
+    baseArgs.RemoveAll(QStringLiteral("rev"));
+    baseArgs.RemoveAll(QStringLiteral("col"));
+    CCmnHtml headings;
+    for (int c = 0; c < nColumns; ++c)
+    {
+        CCmnHtml heading = CCmnHtml::FromText(cache.m_lHeadings.at(c));
+        if (!cache.m_setUnsorted.contains(c))
+        {
+            CClassicWebPageQueryArgs linkArgs(baseArgs);
+            if (c != k)
+            {
+                if (c >= 2)
+                    linkArgs.Set(QStringLiteral("col"), QString::number(c - 1));
+                heading = ged.H_a(ged.m_strPageKey, linkArgs, heading);
+            }
+            else if (config.m_bHasReverseOrderSorting)
+            {
+                if (!fReversed)
+                {
+                    linkArgs.Set(QStringLiteral("rev"), QStringLiteral("1"));
+                    if (k >= 2)
+                        linkArgs.Set(QStringLiteral("col"), QString::number(k - 1));
+                    heading = ged.H_a(ged.m_strPageKey, linkArgs,
+                                      heading + CCmnHtml::FromChar(' ') + ged.H_get_small_arrow_down_html());
+                }
+                else
+                    heading = ged.H_a(ged.m_strPageKey, linkArgs,
+                                      heading + CCmnHtml::FromChar(' ') + ged.H_get_small_arrow_up_html());
+            }
+        }
+        headings += H_th(CCmnHtmlTagAttrs(QStringLiteral("class"), c == k ? QStringLiteral("c-rt-s-std")
+                                                                           : QStringLiteral("c-rt-std")),
+                         heading);
+    }
+
+    CCmnHtml table = H_tr(headings);
+    table.m_strHtml.reserve(rows.size() * 600);
+    CCmnHtmlTagAttrs const aClasses[4] = {
+        CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-rt-std")),
+        CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-rt-alt")),
+        CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-rt-s-std")),
+        CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-rt-s-alt")),
+    };
+    for (int r = 0; r < rows.size(); ++r)
+    {
+        for (CGedSummaryCellSpan const& span : rows.at(r).m_lSpans)
+        {
+            CCmnHtml cells;
+            for (CGedSummaryTableElt const& elt : span.m_lElts)
+            {
+                int const nClass = (elt.m_nColumn == k ? 2 : 0) + (r % 2);
+                if (elt.m_nRowSpan > 1)
+                {
+                    CCmnHtmlTagAttrs attrs(QStringLiteral("rowspan"), QString::number(elt.m_nRowSpan));
+                    attrs.Add(QStringLiteral("class"), aClasses[nClass].Pairs().first().second);
+                    cells += H_td(attrs, CellHTML(elt, r));
+                }
+                else
+                    cells += H_td(aClasses[nClass], CellHTML(elt, r));
+            }
+            table += H_tr(cells);
+        }
+    }
+    CCmnHtml const content =
+        H_div(CCmnHtmlTagAttrs(QStringLiteral("id"), QStringLiteral("i-rt-div")),
+              H_p(CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-rt-jp")), panel)
+                  + H_table(CCmnHtmlTagAttrs(QStringLiteral("id"), QStringLiteral("i-rt-main")), table));
+    return Framed(ged, item, content);
+}

@@ -1,0 +1,100 @@
+// Every record of every third-party file answers its texts, link, fields and
+// relatives, and hands back every line of its subtree.
+
+#include "ged/support/RecordsTestSupport.h"
+
+#include "ged/doc/Ged.h"
+#include "ged/doc/GedNode.h"
+#include "ged/format/Formatter.h"
+#include "ged/pages/ClassicWebPageQueryArgs.h"
+#include "ged/records/GedFamRec.h"
+#include "ged/records/GedHeadRec.h"
+#include "ged/records/GedIndiRec.h"
+
+#include <QDirIterator>
+#include <QtTest>
+
+namespace
+{
+int CountLines(CGedNode const* pNode)
+{
+    int n = 1;
+    for (CGedNode const* pChild : pNode->m_apChildren)
+        n += CountLines(pChild);
+    return n;
+}
+}
+
+class TestRecordsCorpus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyRecord_data();
+    void everyRecord();
+};
+
+void TestRecordsCorpus::everyRecord_data()
+{
+    QTest::addColumn<QString>("path");
+    QDirIterator it(QStringLiteral(KINLOOM_CORPUS_DIR), QStringList{"*.ged", "*.GED"}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    QStringList asPaths;
+    while (it.hasNext())
+        asPaths.append(it.next());
+    asPaths.sort();
+    if (asPaths.isEmpty())
+        QSKIP("no corpus files");
+    for (QString const& strPath : asPaths)
+        QTest::newRow(qPrintable(QFileInfo(strPath).fileName())) << strPath;
+}
+
+void TestRecordsCorpus::everyRecord()
+{
+    QFETCH(QString, path);
+    CGed ged;
+    QCOMPARE(ged.Load(path, 0, nullptr), QString());
+    QVERIFY(ged.m_pHeadRec);
+    QList<CGedRec*> apRecs = ged.Records();
+    apRecs.prepend(ged.m_pHeadRec);
+    QVERIFY(apRecs.size() > 1);
+
+    CFormatter fields(&ged);
+    fields.m_nFlags = 0x3c;
+    for (CGedRec const* pRec : qAsConst(apRecs)) {
+        QString const strWhere = pRec->Tag() + QLatin1Char(' ') + pRec->Xref();
+        bool const fHeader = pRec->Flags() & GEDREC_HEAD;
+        // Kind words and names are never missing; the header is "Header" throughout.
+        QVERIFY2(!pRec->DisplayText(GEDRECTEXT_KINDWORD).isEmpty(), qPrintable(strWhere));
+        QCOMPARE(pRec->DisplayText(GEDRECTEXT_XREF), fHeader ? QStringLiteral("Header") : pRec->Xref());
+        if (!pRec->Xref().isEmpty() && !fHeader)
+            QVERIFY2(!pRec->LinkHTML(0, 0, CCmnHtml(), CCmnHtml(), CClassicWebPageQueryArgs(), CCmnHtmlTagAttrs())
+                          .IsEmpty(),
+                     qPrintable(strWhere));
+        pRec->Format(ERefsFlags(), fields, CRefsIntraPageJumps());
+
+        // Every line of the record comes back exactly once, known or not.
+        CGedcomLinesVisitor visitor;
+        pRec->VisitNodeHierarchy(&visitor);
+        QVERIFY2(visitor.m_asLines.size() == CountLines(pRec->Node()), qPrintable(strWhere));
+
+        if (pRec->Flags() & GEDREC_INDI) {
+            CGedIndiRec const* pIndi = static_cast<CGedIndiRec const*>(pRec);
+            for (TGedFamChildPair const& pair : pIndi->FamiliesAsChild())
+                QVERIFY(!pIndi->ParentsLabel(pair.first, pair.second).isEmpty());
+            pIndi->BirthParentsFamily();
+            pIndi->BirthDate(false);
+            pIndi->DeathDate(false);
+            pIndi->EstimatedBirthDate();
+            QVERIFY(!pIndi->SortKey().isEmpty());
+        } else if (pRec->Flags() & GEDREC_FAM) {
+            CGedFamRec const* pFam = static_cast<CGedFamRec const*>(pRec);
+            for (CGedIndiRec const* pChild : pFam->Children())
+                QVERIFY(pChild);
+            pFam->MarriageDate(false);
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestRecordsCorpus)
+#include "tst_records_corpus.moc"

@@ -1,0 +1,260 @@
+// What individuals and families add to the name, place and date indexes:
+// keys, texts, sort keys and the targets with their connecting words.
+
+#include "ged/support/RecordsTestSupport.h"
+
+#include "ged/dates/GedDate.h"
+#include "ged/doc/Ged.h"
+#include "ged/pages/Index.h"
+#include "ged/pages/IndexTarget.h"
+#include "ged/settings/MainMenuItem.h"
+#include "ged/records/GedRec.h"
+
+#include <QtTest>
+
+namespace
+{
+// "key: display [sort key] {label|other|phrase|family}", the last three only
+// when the target has any of them.
+QString Describe(QString const& strKey, QString const& strName, QString const& strSortKey, CIndexTarget const* pTarget)
+{
+    CRecordIndexTarget const* pRecTarget = dynamic_cast<CRecordIndexTarget const*>(pTarget);
+    if (!pRecTarget)
+        return QStringLiteral("not a record target");
+    QStringList asParts{pRecTarget->m_strLabel1};
+    if (pRecTarget->m_pRec2 || !pRecTarget->m_strLabel2.isEmpty() || pRecTarget->m_pRec3)
+        asParts << (pRecTarget->m_pRec2 ? pRecTarget->m_pRec2->Xref() : QString()) << pRecTarget->m_strLabel2
+                << (pRecTarget->m_pRec3 ? pRecTarget->m_pRec3->Xref() : QString());
+    QString strRecord = pRecTarget->m_pRec ? pRecTarget->m_pRec->Xref() : QStringLiteral("none");
+    return QStringLiteral("%1: %2 [%3] %4 {%5}")
+        .arg(strKey, strName, strSortKey, strRecord, asParts.join(QLatin1Char('|')));
+}
+}
+
+class TestRecordsIndex : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void stringEntries_data();
+    void stringEntries();
+    void dateEntries_data();
+    void dateEntries();
+    void lifeSpanInEntries();
+    void entriesReachTheIndexes();
+
+private:
+    void Configure(bool fHierarchical, bool fLds);
+
+    std::unique_ptr<CGed> m_pGed;
+};
+
+void TestRecordsIndex::initTestCase()
+{
+    m_pGed = RecordsLoadFixture(QStringLiteral("records-index.ged"));
+    QVERIFY(m_pGed);
+    m_pGed->m_miscStyles.m_nForenameCaseConversion = 0;
+    m_pGed->m_miscStyles.m_nSurnameCaseConversion = 0;
+    m_pGed->m_miscStyles.m_nPlaceNameCaseConversion = 0;
+}
+
+void TestRecordsIndex::Configure(bool fHierarchical, bool fLds)
+{
+    m_pGed->m_miscSettings.m_bIncludeHierarchicalPlaceNameIndexEntries = fHierarchical;
+    m_pGed->m_miscSettings.m_bEnableLdsSpecifics = fLds;
+    m_pGed->m_miscSettings.m_eIndexTargetLifeSpan = ELifeSpanStyle::NONE;
+    for (CGedRec* pRec : m_pGed->Records())
+        pRec->ResetCaches();
+}
+
+void TestRecordsIndex::stringEntries_data()
+{
+    QTest::addColumn<QString>("xref");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("hierarchical");
+    QTest::addColumn<bool>("lds");
+    QTest::addColumn<QStringList>("entries");
+
+    QTest::newRow("name: one entry per NAME, under each surname")
+        << "H" << int(INDEXENTRY_NAME) << true << false
+        << QStringList{"Hill: Harry [HILL,HARRY] H {}", "Hillman: Hal [HILLMAN,HAL] H {}"};
+    QTest::newRow("name: none without NAME") << "N" << int(INDEXENTRY_NAME) << true << false << QStringList();
+    QTest::newRow("birth place from BIRT, each tail of the place")
+        << "H" << int(INDEXENTRY_BIRTHPLACE) << true << false
+        << QStringList{"Leeds, Yorkshire, England: Hill, Harry [HILL,HARRY] H {}",
+                       "Yorkshire, England: Hill, Harry [HILL,HARRY] H {}",
+                       "England: Hill, Harry [HILL,HARRY] H {}"};
+    QTest::newRow("birth place from CHR, blank part left out")
+        << "W" << int(INDEXENTRY_BIRTHPLACE) << true << false
+        << QStringList{"Bath, Somerset: Wood, Wendy [WOOD,WENDY] W {christening}",
+                       "Somerset: Wood, Wendy [WOOD,WENDY] W {christening}"};
+    QTest::newRow("birth place whole, blank part kept, without hierarchy")
+        << "W" << int(INDEXENTRY_BIRTHPLACE) << false << false
+        << QStringList{"Bath, , Somerset: Wood, Wendy [WOOD,WENDY] W {christening}"};
+    QTest::newRow("all places: events, then attributes by date; ordinances hidden")
+        << "H" << int(INDEXENTRY_ALLPLACES) << false << false
+        << QStringList{"Leeds, Yorkshire, England: Hill, Harry [HILL,HARRY] H {birth}",
+                       "Hull: Hill, Harry [HILL,HARRY] H {occupation}", "York: Hill, Harry [HILL,HARRY] H {residence}"};
+    QTest::newRow("all places: ordinances last when shown")
+        << "H" << int(INDEXENTRY_ALLPLACES) << false << true
+        << QStringList{"Leeds, Yorkshire, England: Hill, Harry [HILL,HARRY] H {birth}",
+                       "Hull: Hill, Harry [HILL,HARRY] H {occupation}", "York: Hill, Harry [HILL,HARRY] H {residence}",
+                       "Salt Lake: Hill, Harry [HILL,HARRY] H {LDS baptism}"};
+    QTest::newRow("individual: no marriage places") << "H" << int(INDEXENTRY_MARRIAGEPLACE) << true << false
+                                                     << QStringList();
+
+    QTest::newRow("marriage place from MARB: both partners with the phrase")
+        << "FB" << int(INDEXENTRY_MARRIAGEPLACE) << false << false
+        << QStringList{"Leeds, Yorkshire: Hill, Harry [HILL,HARRY] H {spouse|W|marriage banns|FB}",
+                       "Leeds, Yorkshire: Wood, Wendy [WOOD,WENDY] W {spouse|H|marriage banns|FB}"};
+    QTest::newRow("marriage place, each tail for each partner")
+        << "FB" << int(INDEXENTRY_MARRIAGEPLACE) << true << false
+        << QStringList{"Leeds, Yorkshire: Hill, Harry [HILL,HARRY] H {spouse|W|marriage banns|FB}",
+                       "Leeds, Yorkshire: Wood, Wendy [WOOD,WENDY] W {spouse|H|marriage banns|FB}",
+                       "Yorkshire: Hill, Harry [HILL,HARRY] H {spouse|W|marriage banns|FB}",
+                       "Yorkshire: Wood, Wendy [WOOD,WENDY] W {spouse|H|marriage banns|FB}"};
+    QTest::newRow("marriage place of a wife alone: no label, no partner")
+        << "FW" << int(INDEXENTRY_MARRIAGEPLACE) << true << false
+        << QStringList{"Bath: Wood, Wendy [WOOD,WENDY] W {|||FW}"};
+    QTest::newRow("all places of a wife alone: the event noun")
+        << "FW" << int(INDEXENTRY_ALLPLACES) << true << false
+        << QStringList{"Bath: Wood, Wendy [WOOD,WENDY] W {marriage|||FW}"};
+    QTest::newRow("all places of a couple: nouns with prepositions, sealing hidden")
+        << "FB" << int(INDEXENTRY_ALLPLACES) << false << false
+        << QStringList{"Leeds, Yorkshire: Hill, Harry [HILL,HARRY] H {marriage banns with|W||FB}",
+                       "Leeds, Yorkshire: Wood, Wendy [WOOD,WENDY] W {marriage banns with|H||FB}",
+                       "York: Hill, Harry [HILL,HARRY] H {divorce from|W||FB}",
+                       "York: Wood, Wendy [WOOD,WENDY] W {divorce from|H||FB}"};
+    QTest::newRow("all places of a couple, the sealing last when shown")
+        << "FB" << int(INDEXENTRY_ALLPLACES) << false << true
+        << QStringList{"Leeds, Yorkshire: Hill, Harry [HILL,HARRY] H {marriage banns with|W||FB}",
+                       "Leeds, Yorkshire: Wood, Wendy [WOOD,WENDY] W {marriage banns with|H||FB}",
+                       "York: Hill, Harry [HILL,HARRY] H {divorce from|W||FB}",
+                       "York: Wood, Wendy [WOOD,WENDY] W {divorce from|H||FB}",
+                       "Salt Lake: Hill, Harry [HILL,HARRY] H {LDS spouse sealing with|W||FB}",
+                       "Salt Lake: Wood, Wendy [WOOD,WENDY] W {LDS spouse sealing with|H||FB}"};
+    QTest::newRow("family: no name or birth places") << "FB" << int(INDEXENTRY_BIRTHPLACE) << true << false
+                                                      << QStringList();
+}
+
+void TestRecordsIndex::stringEntries()
+{
+    QFETCH(QString, xref);
+    QFETCH(int, type);
+    QFETCH(bool, hierarchical);
+    QFETCH(bool, lds);
+    QFETCH(QStringList, entries);
+    Configure(hierarchical, lds);
+    CGedRec const* pRec = m_pGed->FindRec(xref, EGedRecFlags());
+    QVERIFY(pRec);
+    QStringList keys, names, sortKeys;
+    QList<CIndexTarget*> targets;
+    pRec->CollectStringIndexEntries(EIndexEntryType(type), keys, names, sortKeys, targets);
+    QCOMPARE(names.size(), keys.size());
+    QCOMPARE(sortKeys.size(), keys.size());
+    QCOMPARE(targets.size(), keys.size());
+    QStringList asEntries;
+    for (int i = 0; i < keys.size(); ++i)
+        asEntries.append(Describe(keys.at(i), names.at(i), sortKeys.at(i), targets.at(i)));
+    qDeleteAll(targets);
+    QCOMPARE(asEntries, entries);
+}
+
+void TestRecordsIndex::dateEntries_data()
+{
+    QTest::addColumn<QString>("xref");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("lds");
+    QTest::addColumn<QStringList>("entries");
+
+    QTest::newRow("birth date from BIRT") << "H" << int(INDEXENTRY_BIRTHDATE) << false
+                                          << QStringList{"1 Mar 1850: Hill, Harry [HILL,HARRY] H {}"};
+    QTest::newRow("birth date: a phrase gives way to CHR")
+        << "P" << int(INDEXENTRY_BIRTHDATE) << false << QStringList{"1860: Page, Pat [PAGE,PAT] P {christening}"};
+    QTest::newRow("death date: a phrase gives way to BURI")
+        << "W" << int(INDEXENTRY_DEATHDATE) << false << QStringList{"1901: Wood, Wendy [WOOD,WENDY] W {burial}"};
+    QTest::newRow("no death date at all") << "H" << int(INDEXENTRY_DEATHDATE) << false << QStringList();
+    QTest::newRow("all dates leave phrases out") << "P" << int(INDEXENTRY_ALLDATES) << false
+                                                 << QStringList{"1860: Page, Pat [PAGE,PAT] P {christening}"};
+    QTest::newRow("all dates: events, attributes, then ordinances when shown")
+        << "H" << int(INDEXENTRY_ALLDATES) << true
+        << QStringList{"1 Mar 1850: Hill, Harry [HILL,HARRY] H {birth}",
+                       "1870: Hill, Harry [HILL,HARRY] H {occupation}", "1880: Hill, Harry [HILL,HARRY] H {residence}",
+                       "1860: Hill, Harry [HILL,HARRY] H {LDS baptism}"};
+
+    QTest::newRow("marriage date from MARB")
+        << "FB" << int(INDEXENTRY_MARRIAGEDATE) << false
+        << QStringList{"1 Jan 1875: Hill, Harry [HILL,HARRY] H {spouse|W|marriage banns|FB}",
+                       "1 Jan 1875: Wood, Wendy [WOOD,WENDY] W {spouse|H|marriage banns|FB}"};
+    QTest::newRow("marriage date of a wife alone")
+        << "FW" << int(INDEXENTRY_MARRIAGEDATE) << false << QStringList{"1890: Wood, Wendy [WOOD,WENDY] W {|||FW}"};
+    QTest::newRow("family all dates keep a date phrase")
+        << "FB" << int(INDEXENTRY_ALLDATES) << false
+        << QStringList{"1 Jan 1875: Hill, Harry [HILL,HARRY] H {marriage banns with|W||FB}",
+                       "1 Jan 1875: Wood, Wendy [WOOD,WENDY] W {marriage banns with|H||FB}",
+                       "after some years: Hill, Harry [HILL,HARRY] H {divorce from|W||FB}",
+                       "after some years: Wood, Wendy [WOOD,WENDY] W {divorce from|H||FB}"};
+}
+
+void TestRecordsIndex::dateEntries()
+{
+    QFETCH(QString, xref);
+    QFETCH(int, type);
+    QFETCH(bool, lds);
+    QFETCH(QStringList, entries);
+    Configure(false, lds);
+    CGedRec const* pRec = m_pGed->FindRec(xref, EGedRecFlags());
+    QVERIFY(pRec);
+    QList<CGedDate> keys;
+    QStringList names, sortKeys;
+    QList<CIndexTarget*> targets;
+    pRec->CollectDateIndexEntries(EIndexEntryType(type), keys, names, sortKeys, targets);
+    QCOMPARE(names.size(), keys.size());
+    QCOMPARE(sortKeys.size(), keys.size());
+    QCOMPARE(targets.size(), keys.size());
+    QStringList asEntries;
+    for (int i = 0; i < keys.size(); ++i)
+        asEntries.append(Describe(keys.at(i).FormatFixed(1), names.at(i), sortKeys.at(i), targets.at(i)));
+    qDeleteAll(targets);
+    QCOMPARE(asEntries, entries);
+}
+
+void TestRecordsIndex::lifeSpanInEntries()
+{
+    Configure(false, false);
+    m_pGed->m_miscSettings.m_eIndexTargetLifeSpan = ELifeSpanStyle::CONCISE;
+    CGedRec const* pRec = m_pGed->FindRec(QStringLiteral("H"), GEDREC_INDI);
+    QStringList keys, names, sortKeys;
+    QList<CIndexTarget*> targets;
+    pRec->CollectStringIndexEntries(INDEXENTRY_NAME, keys, names, sortKeys, targets);
+    pRec->CollectStringIndexEntries(INDEXENTRY_BIRTHPLACE, keys, names, sortKeys, targets);
+    qDeleteAll(targets);
+    QCOMPARE(names, (QStringList{"Harry, 1850-", "Hal, 1850-", "Hill, Harry, 1850-"}));
+    QCOMPARE(sortKeys, (QStringList{"HILL,HARRY, 1850-", "HILLMAN,HAL, 1850-", "HILL,HARRY, 1850-"}));
+}
+
+void TestRecordsIndex::entriesReachTheIndexes()
+{
+    Configure(false, false);
+    m_pGed->DeleteIndexCaches();
+    // Entries of individuals and families meet in one index.
+    TIndex<QString> const* pPlaces =
+        m_pGed->StringIndex(CMainMenuItem(QStringLiteral("STRING-ALLPLACES"), QStringLiteral("Places"), true));
+    QVERIFY(pPlaces);
+    QCOMPARE(pPlaces->m_nTargetCount, 3 + 1 + 1 + 4 + 1);
+    QStringList asKeys;
+    for (TIndexEntry<QString> const* pEntry : pPlaces->m_vEntries)
+        asKeys.append(pEntry->m_key);
+    asKeys.sort();
+    QCOMPARE(asKeys, (QStringList{"Bath", "Bath, , Somerset", "Ely", "Hull", "Leeds, Yorkshire",
+                                  "Leeds, Yorkshire, England", "York"}));
+    TIndex<QString> const* pNames =
+        m_pGed->StringIndex(CMainMenuItem(QStringLiteral("STRING-NAME"), QStringLiteral("Names"), true));
+    QVERIFY(pNames);
+    QCOMPARE(pNames->m_nTargetCount, 4);
+    m_pGed->DeleteIndexCaches();
+}
+
+QTEST_GUILESS_MAIN(TestRecordsIndex)
+#include "tst_records_index.moc"
