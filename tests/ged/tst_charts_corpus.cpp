@@ -85,7 +85,11 @@ void TestChartsCorpus::everyRecord()
             QCOMPARE(pFam->DescendantsChartTabHTML(flags, formatter).isEmpty(), !pFam->Husband() && !pFam->Wife());
         }
     }
-    QVERIFY(nCharts > 0 || ged.Records().isEmpty());
+    // A file without individuals (a header and a submitter only) has no charts.
+    bool bHasIndividuals = false;
+    for (CGedRec const* pRec : ged.Records())
+        bHasIndividuals = bHasIndividuals || (pRec->Flags() & GEDREC_INDI);
+    QCOMPARE(nCharts > 0, bHasIndividuals);
 }
 
 QTEST_GUILESS_MAIN(TestChartsCorpus)
