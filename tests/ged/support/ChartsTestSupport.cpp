@@ -1,6 +1,7 @@
 #include "ged/support/ChartsTestSupport.h"
 
 #include "ged/doc/Ged.h"
+#include "ged/support/LoaderTestSupport.h"
 #include "ged/records/GedFamRec.h"
 #include "ged/records/GedIndiRec.h"
 
@@ -21,6 +22,13 @@ CGedIndiRec const* ChartsIndi(CGed const& ged, QString const& strXref)
 CGedFamRec const* ChartsFam(CGed const& ged, QString const& strXref)
 {
     return static_cast<CGedFamRec const*>(ged.FindRec(strXref, GEDREC_FAM));
+}
+
+QString ChartsLoadBytes(CGed& ged, QByteArray const& abText)
+{
+    const QString strError = GedLoadBytes(ged, abText);
+    ged.m_miscStyles.m_strDateFormat = QStringLiteral("[[dd/]mm/]yyyy");
+    return strError;
 }
 
 QString ChartsVisibleText(QString const& strHtml)

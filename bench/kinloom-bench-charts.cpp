@@ -1,0 +1,143 @@
+// Times the chart tabs and a descendants report on a GEDCOM file (normally
+// the 200,000-individual synthetic file).
+//
+//   kinloom-bench-charts FILE [REPEATS]
+
+#include "ged/charts/GedReportList.h"
+#include "ged/doc/Ged.h"
+#include "ged/format/Formatter.h"
+#include "ged/records/GedFamRec.h"
+#include "ged/records/GedIndiRec.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTextStream>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// Median milliseconds of the runs; the document's caches are reset before
+// each so every run builds its chart from the records.
+double MedianMs(CGed& ged, int nRepeats, std::function<void()> const& run)
+{
+    QList<double> times;
+    for (int i = 0; i < nRepeats; ++i)
+    {
+        for (CGedRec* pRec : ged.Records())
+            pRec->ResetCaches();
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        times.append(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
+// A founder: no parents, and the most descendants within a few generations
+// among the first candidates.
+CGedIndiRec const* Founder(CGed const& ged)
+{
+    CGedIndiRec const* pBest = nullptr;
+    int nBest = -1;
+    int nTried = 0;
+    for (CGedRec const* pRec : ged.Records())
+    {
+        if (!(pRec->Flags() & GEDREC_INDI))
+            continue;
+        auto pIndi = static_cast<CGedIndiRec const*>(pRec);
+        if (!pIndi->FamiliesAsChild().isEmpty() || pIndi->FamiliesAsSpouse().isEmpty())
+            continue;
+        CReport report;
+        report.m_eType = EReportType::Descendants;
+        report.m_nGens = 4;
+        CGedReportList list;
+        list.Build(ged, report, pIndi);
+        if (list.m_aIndividuals.size() > nBest)
+        {
+            nBest = list.m_aIndividuals.size();
+            pBest = pIndi;
+        }
+        if (++nTried == 50)
+            break;
+    }
+    return pBest;
+}
+
+// Someone with parents and a spouse family, for the pedigree and family tabs.
+CGedIndiRec const* Middle(CGed const& ged)
+{
+    for (CGedRec const* pRec : ged.Records())
+        if (pRec->Flags() & GEDREC_INDI)
+        {
+            auto pIndi = static_cast<CGedIndiRec const*>(pRec);
+            pIndi->CacheParentFamilies();
+            if (pIndi->BirthParentsFamily() && !pIndi->FamiliesAsSpouse().isEmpty())
+                return pIndi;
+        }
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    if (argc < 2)
+    {
+        out << "usage: kinloom-bench-charts FILE [REPEATS]\n";
+        return 2;
+    }
+    const int nRepeats = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 5;
+    CGed ged;
+    QElapsedTimer timer;
+    timer.start();
+    const QString strError = ged.Load(QString::fromLocal8Bit(argv[1]), 0, nullptr);
+    if (!strError.isEmpty())
+    {
+        out << "load failed: " << strError << "\n";
+        return 1;
+    }
+    out << "loaded " << ged.Records().size() << " records in " << timer.elapsed() << " ms\n";
+
+    CGedIndiRec const* pMiddle = Middle(ged);
+    CGedIndiRec const* pFounder = Founder(ged);
+    if (!pMiddle || !pFounder)
+    {
+        out << "the file has no family to chart\n";
+        return 1;
+    }
+    const CFormatter formatter(&ged);
+    CGedFamRec const* pFam = pMiddle->FamiliesAsSpouse().first().first;
+    out << "pedigree chart tab:      " << MedianMs(ged, nRepeats, [&] { pMiddle->PedigreeTabHTML(ERefsFlags(), formatter); })
+        << " ms\n";
+    out << "family chart tab:        " << MedianMs(ged, nRepeats, [&] { pFam->FamilyChartTabHTML(ERefsFlags(), formatter); })
+        << " ms\n";
+    out << "descendants chart tab:   "
+        << MedianMs(ged, nRepeats, [&] { pFounder->DescendantsTabHTML(ERefsFlags(), formatter); }) << " ms\n";
+    CReport report;
+    report.m_eType = EReportType::Descendants;
+    report.m_nGens = 10;
+    report.m_eDescendantNumbering = EReportDescendantNumbering::Henry;
+    int nListed = 0;
+    const double dReport = MedianMs(ged, nRepeats, [&] {
+        CGedReportList list;
+        list.Build(ged, report, pFounder);
+        nListed = list.m_aIndividuals.size();
+    });
+    out << "descendants report, 10 generations (" << nListed << " listed), individuals and numbers: " << dReport
+        << " ms\n";
+    report.m_eNarrativeKind = EReportNarrativeKind::Normal;
+    report.m_eFootnotesKind = EReportFootnotesKind::CombinedForAllIndividuals;
+    int nBytes = 0;
+    const double dPage = MedianMs(ged, nRepeats, [&] {
+        ged.m_fPageAnchors = false;
+        nBytes = ged.ReportPageHTML(report, pFounder).size();
+    });
+    out << "descendants report page, 10 generations with narratives and footnotes (" << nBytes
+        << " characters): " << dPage << " ms\n";
+    return 0;
+}

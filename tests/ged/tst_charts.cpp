@@ -1,0 +1,175 @@
+// The charts on a small family: descendants layout as data, boxes at their
+// places, navigation between families and up the pedigree, duplicates in
+// the descendants chart.
+
+#include "ged/charts/ChartLayouts.h"
+#include "ged/charts/DescChartWork.h"
+#include "ged/doc/Ged.h"
+#include "ged/format/Formatter.h"
+#include "ged/records/GedFamRec.h"
+#include "ged/records/GedIndiRec.h"
+#include "ged/support/ChartsTestSupport.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString FIXTURE = QStringLiteral(KINLOOM_TEST_DATA_DIR "/charts-family.ged");
+
+QString Pos(double x, double y)
+{
+    return QStringLiteral("left:%1em;top:%2em;").arg(QString::number(x, 'g', 6), QString::number(y, 'g', 6));
+}
+
+CDescChartWork Layout(CDescChartSettings const& settings, CGedIndiRec const* pSubject)
+{
+    CDescChartWork work;
+    work.m_pSettings = &settings;
+    work.m_cxSpouse = settings.m_spouseBoxGeometry.OuterSize().width();
+    work.m_cySpouse = settings.m_spouseBoxGeometry.OuterSize().height();
+    work.m_cxDescendant = settings.m_descendantBoxGeometry.OuterSize().width();
+    work.m_cyDescendant = settings.m_descendantBoxGeometry.OuterSize().height();
+    work.Add(0, 0, {pSubject}, nullptr, 0);
+    return work;
+}
+
+} // namespace
+
+class TestCharts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void descendantLayoutOfOneFamily();
+    void laterFamilyPullsOnlyItsSpouseBox();
+    void descendantDuplicatesShareAColour();
+    void familyChartBoxesAndNavigation();
+    void pedigreeNavigationUpTheTree_data();
+    void pedigreeNavigationUpTheTree();
+    void familyPedigreeRootHeightFollowsChildren();
+
+private:
+    std::unique_ptr<CGed> m_pGed;
+};
+
+void TestCharts::init()
+{
+    m_pGed.reset(new CGed());
+    QCOMPARE(ChartsLoadFixture(*m_pGed, FIXTURE), QString());
+}
+
+void TestCharts::descendantLayoutOfOneFamily()
+{
+    const CDescChartWork work = Layout(m_pGed->m_descChartSettings, ChartsIndi(*m_pGed, "I11"));
+    QCOMPARE(work.m_aElts.size(), 4); // placeholder, Tom, Kate, Lily
+    CDescChartElt const& tom = work.m_aElts[1];
+    CDescChartElt const& kate = work.m_aElts[2];
+    CDescChartElt const& lily = work.m_aElts[3];
+    QCOMPARE(work.m_aElts[0].m_aChildren, QList<int>({1}));
+    QVERIFY(qFuzzyCompare(tom.m_x, 3.0) && qFuzzyCompare(tom.m_y, 0.5));
+    QVERIFY(kate.m_fSpouse && qFuzzyCompare(kate.m_x, 4.0) && qFuzzyCompare(kate.m_y, 13.2));
+    QCOMPARE(tom.m_aSpouses, QList<int>({2}));
+    QCOMPARE(kate.m_aChildren, QList<int>({3}));
+    QVERIFY(qFuzzyCompare(lily.m_x, 22.7) && qFuzzyCompare(lily.m_y, 13.2));
+    QCOMPARE(lily.m_nGeneration, 1);
+}
+
+void TestCharts::laterFamilyPullsOnlyItsSpouseBox()
+{
+    const CDescChartWork work = Layout(m_pGed->m_descChartSettings, ChartsIndi(*m_pGed, "I1"));
+    CDescChartElt const& john = work.m_aElts[1];
+    QCOMPARE(john.m_aSpouses.size(), 2);
+    CDescChartElt const& anne = work.m_aElts[john.m_aSpouses[1]];
+    QCOMPARE(anne.m_pIndi, ChartsIndi(*m_pGed, "I3"));
+    CDescChartElt const& bob = work.m_aElts[anne.m_aChildren.first()];
+    QCOMPARE(bob.m_pIndi, ChartsIndi(*m_pGed, "I15"));
+    QVERIFY(bob.m_y > 30);                    // below Mary's children
+    QVERIFY(qFuzzyCompare(anne.m_y, bob.m_y)); // pulled down to her first child
+    QVERIFY(qFuzzyCompare(john.m_y, 0.5));     // never by a later family
+    for (CDescChartElt const& elt : work.m_aElts)
+        for (int nChild : elt.m_aChildren)
+            QVERIFY(work.m_aElts[nChild].m_y >= elt.m_y); // children never above their box
+}
+
+void TestCharts::descendantDuplicatesShareAColour()
+{
+    CFormatter formatter(m_pGed.get());
+    const QString strHtml = ChartsIndi(*m_pGed, "I1")->DescendantsTabHTML(ERefsFlags(), formatter);
+    // Sue and Bob, children of John's two marriages, married each other:
+    // each stands as a descendant and as the other's spouse, and their son
+    // Max under both. Three colours, two boxes each, handed out in box
+    // order, all hatched.
+    QCOMPARE(strHtml.count(QLatin1String("background-color:#FF7575;")), 2);
+    QCOMPARE(strHtml.count(QLatin1String("background-color:#4985D6;")), 2);
+    QCOMPARE(strHtml.count(QLatin1String("background-color:#6CA870;")), 2);
+    QCOMPARE(strHtml.count(QLatin1String("greyhatch.png")), 7); // six boxes and the legend
+    QVERIFY(!strHtml.contains(QLatin1String("#FF86E3")));
+    QVERIFY(strHtml.contains(QLatin1String(">Gender Unknown<")));
+}
+
+void TestCharts::familyChartBoxesAndNavigation()
+{
+    CGed& ged = *m_pGed;
+    CFormatter formatter(&ged);
+    CGedIndiRec const* pJohn = ChartsIndi(ged, "I1");
+    const CFamilyChartLayout layout(ged.m_familyChartSettings, 4);
+    const QString strFirst = pJohn->FamiliesTabHTML(ERefsFlags(), formatter, true);
+    for (QRectF const& rect : layout.m_aChildren)
+        QVERIFY2(strFirst.contains(Pos(rect.left(), rect.top())), qPrintable(Pos(rect.left(), rect.top())));
+    QVERIFY(strFirst.contains(QLatin1String("background-color:#EFE5E5;"))); // John highlighted
+    QVERIFY(strFirst.contains(QLatin1String("blue-right-arrow-18x18.png")));
+    QVERIFY(!strFirst.contains(QLatin1String("blue-left-arrow-18x18.png")));
+
+    ged.m_listPageArgs = {{QStringLiteral("chartnav"), QStringLiteral("1")}};
+    const QString strSecond = pJohn->FamiliesTabHTML(ERefsFlags(), formatter, true);
+    QVERIFY(ChartsVisibleText(strSecond).contains(QLatin1String("Anne")));
+    QVERIFY(strSecond.contains(QLatin1String("blue-left-arrow-18x18.png")));
+    QVERIFY(!strSecond.contains(QLatin1String("blue-right-arrow-18x18.png")));
+    QVERIFY(!strSecond.contains(QLatin1String("chartnav"))); // back to the first needs no argument
+
+    // One chart per family shows each family whatever "chartnav" says.
+    const QString strEach = pJohn->FamiliesTabHTML(ERefsFlags(), formatter, false);
+    QCOMPARE(strEach.count(QLatin1String("class='c-chart'")), 2);
+}
+
+void TestCharts::pedigreeNavigationUpTheTree_data()
+{
+    QTest::addColumn<QString>("strPath");
+    QTest::addColumn<QString>("strRootName");
+    QTest::newRow("no path: John at the root") << "" << "John";
+    QTest::newRow("FF: the father's father") << "ff" << "Edward";
+    QTest::newRow("a path that breaks off is ignored") << "FM" << "John";
+    QTest::newRow("a letter other than F and M") << "FX" << "John";
+}
+
+void TestCharts::pedigreeNavigationUpTheTree()
+{
+    QFETCH(QString, strPath);
+    QFETCH(QString, strRootName);
+    CGed& ged = *m_pGed;
+    ged.m_listPageArgs = {{QStringLiteral("chartnav"), strPath}};
+    CFormatter formatter(&ged);
+    const QString strHtml = ChartsIndi(ged, "I1")->PedigreeTabHTML(ERefsFlags(), formatter);
+    QVERIFY(strHtml.contains(QLatin1String("width:85.3em;height:81.1em;")));
+    // The root box is the last of the fifteen person boxes.
+    const int nRoot = strHtml.indexOf(QStringLiteral("<div style='") + Pos(3, 36.2));
+    QVERIFY(nRoot > 0);
+    const QString strRoot = strHtml.mid(nRoot, strHtml.indexOf(QLatin1String("</div>"), nRoot) - nRoot);
+    QVERIFY2(ChartsVisibleText(strRoot).startsWith(strRootName), qPrintable(strRoot));
+}
+
+void TestCharts::familyPedigreeRootHeightFollowsChildren()
+{
+    CFormatter formatter(m_pGed.get());
+    // F2 has four children: 1.2 x 4 + 2 em inside, 0.7 em of padding and border.
+    const QString strHtml = ChartsFam(*m_pGed, "F2")->PedigreeTabHTML(ERefsFlags(), formatter);
+    QVERIFY(strHtml.contains(QLatin1String("height:6.8em;padding:0.2em;")));
+    const QString strOneChild = ChartsFam(*m_pGed, "F6")->PedigreeTabHTML(ERefsFlags(), formatter);
+    QVERIFY(strOneChild.contains(QLatin1String("height:3.2em;padding:0.2em;")));
+}
+
+QTEST_GUILESS_MAIN(TestCharts)
+#include "tst_charts.moc"

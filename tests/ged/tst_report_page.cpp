@@ -1,0 +1,148 @@
+// The report page: headings, anchors, sections, children tables and
+// footnotes around the narratives.
+
+#include "ged/doc/Ged.h"
+#include "ged/records/GedIndiRec.h"
+#include "ged/settings/Report.h"
+#include "ged/support/ChartsTestSupport.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString FIXTURE = QStringLiteral(KINLOOM_TEST_DATA_DIR "/charts-family.ged");
+
+CReport Quiet(EReportType eType, int nGens)
+{
+    CReport report;
+    report.m_strTitle = QStringLiteral("Report <1>");
+    report.m_eType = eType;
+    report.m_nGens = nGens;
+    report.m_eNarrativeKind = EReportNarrativeKind::None;
+    report.m_fIncludeThumbnail = false;
+    report.m_eFootnotesKind = EReportFootnotesKind::None;
+    return report;
+}
+
+} // namespace
+
+class TestReportPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void missingSubjectIsOneParagraph();
+    void noneFound();
+    void singlePersonHasNoPersonHeadingOrAnchors();
+    void sectionHeadingsOnlyForSeveralSections_data();
+    void sectionHeadingsOnlyForSeveralSections();
+    void emptySectionSaysNone();
+    void ldsSectionFollowsTheSetting();
+    void generationHeadingsAndAnchors();
+    void registerChildrenTableRunsRomanNumeralsAcrossMarriages();
+
+private:
+    std::unique_ptr<CGed> m_pGed;
+};
+
+void TestReportPage::init()
+{
+    m_pGed.reset(new CGed());
+    QCOMPARE(ChartsLoadFixture(*m_pGed, FIXTURE), QString());
+}
+
+void TestReportPage::missingSubjectIsOneParagraph()
+{
+    for (EReportType eType : {EReportType::Ancestors, EReportType::AncestorsWithChildren, EReportType::Descendants})
+        QCOMPARE(m_pGed->ReportPageHTML(Quiet(eType, 4), nullptr), QStringLiteral("<p>cannot locate individual</p> "));
+    // All individuals needs no subject.
+    QVERIFY(m_pGed->ReportPageHTML(Quiet(EReportType::AllIndividuals, 4), nullptr).contains(QLatin1String("Report &lt;1&gt;")));
+}
+
+void TestReportPage::noneFound()
+{
+    const QString strHtml = m_pGed->ReportPageHTML(Quiet(EReportType::AllTaggedIndividuals, 4), nullptr);
+    QVERIFY(strHtml.contains(QLatin1String("<p>None found</p>")));
+}
+
+void TestReportPage::singlePersonHasNoPersonHeadingOrAnchors()
+{
+    CReport report = Quiet(EReportType::Ancestors, 1);
+    report.m_fIncludePedigreeChart = true;
+    const QString strHtml = m_pGed->ReportPageHTML(report, ChartsIndi(*m_pGed, "I1"));
+    QVERIFY(!strHtml.contains(QLatin1String("<h3")));
+    QVERIFY(!strHtml.contains(QLatin1String("<h4")));
+    QVERIFY(!strHtml.contains(QLatin1String("id='r0'")));
+    QVERIFY(strHtml.contains(QLatin1String("class='c-chart'")));
+}
+
+void TestReportPage::sectionHeadingsOnlyForSeveralSections_data()
+{
+    QTest::addColumn<bool>("fChronology");
+    QTest::addColumn<int>("nHeadings");
+    QTest::newRow("pedigree alone: no heading") << false << 0;
+    QTest::newRow("pedigree and chronology: both headed") << true << 2;
+}
+
+void TestReportPage::sectionHeadingsOnlyForSeveralSections()
+{
+    QFETCH(bool, fChronology);
+    QFETCH(int, nHeadings);
+    CReport report = Quiet(EReportType::Ancestors, 1);
+    report.m_fIncludePedigreeChart = true;
+    report.m_fIncludeChronology = fChronology;
+    const QString strHtml = m_pGed->ReportPageHTML(report, ChartsIndi(*m_pGed, "I1"));
+    QCOMPARE(strHtml.count(QLatin1String("<h4 style='clear: both;'>")), nHeadings);
+    if (fChronology)
+        QVERIFY(strHtml.indexOf(QLatin1String(">Chronology</h4>")) < strHtml.indexOf(QLatin1String(">Pedigree Chart</h4>")));
+}
+
+void TestReportPage::emptySectionSaysNone()
+{
+    CReport report = Quiet(EReportType::Ancestors, 1);
+    report.m_fIncludeFamilyChartsAsASpouse = true;
+    const QString strHtml = m_pGed->ReportPageHTML(report, ChartsIndi(*m_pGed, "I17")); // Lily: no family of her own
+    QVERIFY(strHtml.contains(QLatin1String("<p>None</p>")));
+}
+
+void TestReportPage::ldsSectionFollowsTheSetting()
+{
+    CReport report = Quiet(EReportType::Ancestors, 1);
+    report.m_fIncludeLdsIndividualOrdinances = true;
+    report.m_fIncludeEvents = true;
+    QString strHtml = m_pGed->ReportPageHTML(report, ChartsIndi(*m_pGed, "I1"));
+    QVERIFY(!strHtml.contains(QLatin1String("LDS Individual Ordinances")));
+    QVERIFY(!strHtml.contains(QLatin1String("<h4"))); // the events stand alone
+    m_pGed->m_miscSettings.m_bEnableLdsSpecifics = true;
+    strHtml = m_pGed->ReportPageHTML(report, ChartsIndi(*m_pGed, "I1"));
+    QVERIFY(strHtml.contains(QLatin1String(">LDS Individual Ordinances</h4>")));
+}
+
+void TestReportPage::generationHeadingsAndAnchors()
+{
+    CReport report = Quiet(EReportType::Ancestors, 3);
+    const QString strHtml = m_pGed->ReportPageHTML(report, ChartsIndi(*m_pGed, "I1"));
+    QCOMPARE(strHtml.count(QLatin1String("<h2 style='clear: both; padding-top: 0.5em;'>Generation ")), 3);
+    QCOMPARE(strHtml.count(QLatin1String("<h3 style='clear: both; padding-top: 0.5em;'>")), 5);
+    QVERIFY(strHtml.contains(QLatin1String("<span id='r0'>1. John SMITH</span>")));
+    QVERIFY(strHtml.contains(QLatin1String("<span id='r4'>5. Eve WHITE</span>")));
+}
+
+void TestReportPage::registerChildrenTableRunsRomanNumeralsAcrossMarriages()
+{
+    CReport report = Quiet(EReportType::Descendants, 1);
+    report.m_eNarrativeKind = EReportNarrativeKind::Normal;
+    report.m_eDescendantNumbering = EReportDescendantNumbering::Register;
+    const QString strHtml = m_pGed->ReportPageHTML(report, ChartsIndi(*m_pGed, "I1"));
+    QVERIFY(strHtml.contains(QLatin1String("Children of John SMITH:")));
+    const QString strCell = QStringLiteral("<td style='text-align: right; width: 4em;'>%1</td>");
+    for (char const* psz : {"i", "ii", "iii", "iv", "v"})
+        QVERIFY2(strHtml.contains(strCell.arg(QLatin1String(psz))), psz);
+    QVERIFY(!strHtml.contains(strCell.arg(QLatin1String("vi"))));
+}
+
+QTEST_GUILESS_MAIN(TestReportPage)
+#include "tst_report_page.moc"
