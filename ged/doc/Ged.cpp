@@ -3,6 +3,7 @@
 #include "ged/doc/GedNode.h"
 
 #include "cmn/text/CmnTextEncoding.h"
+#include "ged/format/Gallery.h"
 #include "ged/pages/Index.h"
 #include "ged/settings/GedUserInterfaceConfiguration.h"
 

@@ -3,6 +3,7 @@
 #include "cmn/settings/CmnStack.h"
 #include "cmn/widgets/CmnColorScheme.h"
 #include "ged/format/RefsFlags.h"
+#include "ged/records/GedRec.h"
 #include "ged/records/GedRecFlags.h"
 #include "ged/settings/DescChartSettings.h"
 #include "ged/settings/ExportWebOptions.h"
@@ -26,6 +27,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
+
 class CGedHeadRec;
 class CGedUserInterfaceConfiguration;
 class CGedNode;
@@ -41,6 +44,10 @@ class CGedIndiRec;
 class CReport;
 class CMainMenuItem;
 class CGedSummaryTableCache;
+class CCmnHtmlSpans;
+class CGallery;
+class CRefsHelper;
+class CRefsCollectParams;
 class CCmnDate;
 template <class K>
 class TIndex;
@@ -169,6 +176,62 @@ public:
     // Drops the indexes and the rows of the last record table.
     void DeletePageCaches() const;
 
+    // The whole html element of the page SetCurrentPage chose: the generator
+    // of its key, the window title, the style sheet and, during a web export,
+    // the user's inserts. A problem shows as a paragraph on the page
+    // (ged/pages/GedDispatcher.cpp).
+    CCmnHtml CurrentPageHTML();
+    CCmnHtml MainMenuItemPageHTML(CMainMenuItem const& item, QString& strPageTitle);
+    // The first main-menu item with the id, in menu order; null when none.
+    CMainMenuItem const* MainMenuItemByID(QString const& strID) const;
+    // The report at the position, counted from 0; null outside the list.
+    CReport const* ReportAt(int nIndex) const;
+
+    // The home page and its rows (ged/pages/GedHomePage.cpp).
+    CCmnHtml HomePageHTML();
+    static CCmnHtmlSpans HomePageIndexItemSpans(CGed const& ged, QString const& strID, QString const& strTitle,
+                                                int nTargets, int nEntries, QString const& strTargetSingular,
+                                                QString const& strTargetPlural, QString const& strEntrySingular,
+                                                QString const& strEntryPlural);
+    static CCmnHtmlSpans HomePageSummaryItemSpans(CGed& ged, CMainMenuItem const& item);
+    static CCmnHtmlSpans HomePageListItemSpans(CGed const& ged, CMainMenuItem const& item, int nCount);
+
+    // Pages of the whole file, each in the page frame under its heading
+    // (ged/pages/GedWholeFilePages.cpp, ged/pages/GedcomIndexPage.cpp).
+    CCmnHtml AllNotesPageHTML(QString const& strHeading);
+    CCmnHtml AllCitationsPageHTML(QString const& strHeading);
+    CCmnHtml AllMultimediaPageHTML(QString const& strHeading);
+    CCmnHtml GalleryPageHTML(QString const& strHeading);
+    CCmnHtml GalleryItemPageHTML(QString const& strHeading);
+    CCmnHtml GedcomTextPageHTML(QString const& strHeading);
+    CCmnHtml GedcomIndexPageHTML(QString const& strTitle);
+    CCmnHtml IndiSummaryPageHTML(CMainMenuItem const& item);
+    CCmnHtml FramedPageHTML(QString const& strHeading, CCmnHtml const& content) const;
+
+    // Drops everything the pages derived from the records and the settings:
+    // the records' own caches, the indexes, the whole-file pages, the
+    // gallery and the filtered lists. Called after new settings came in.
+    void ResetCaches();
+
+    // The references of the header and of every record, the records in the
+    // order of the whole-file lists (ged/doc/GedWholeFile.cpp).
+    void CollectAllRefs(CRefsHelper* pHelper, CRefsCollectParams const& params) const;
+    // The pages of all citations, multimedia links and notes, each built
+    // once until the caches are reset; the multimedia one fills the gallery.
+    void EnsureAllCitationsPage();
+    void EnsureAllMultimediaPage();
+    void EnsureAllNotesPage();
+    QString AllCitationsHTML();
+    int AllCitationsCount();
+    QString AllMultimediaHTML();
+    int AllMultimediaCount();
+    QString AllNotesHTML();
+    int AllNotesCount();
+    CGallery* Gallery();
+    // The individuals that meet the condition, in load order; null for a
+    // condition outside the nine.
+    QList<CGedIndiRec const*> const* FilteredIndiRecs(ERecordFilterCondition eCondition) const;
+
     // The document's copies of the display settings; page generation reads
     // only these.
     CRecordTabs m_recordTabs;
@@ -233,6 +296,19 @@ public:
     // The rows of the last record table shown (ged/pages/GedIndiSummaryPage.cpp).
     mutable CGedSummaryTableCache* m_pSummaryTableCache = nullptr;
 
+    // The cached whole-file pages: citations, multimedia links, notes.
+    struct SAllRefsPage
+    {
+        bool m_fBuilt = false;
+        QString m_strHTML;
+        int m_nCount = 0;
+    };
+    SAllRefsPage m_aAllRefsPages[3];
+    std::unique_ptr<CGallery> m_pGallery;
+    static int const s_nFilterConditions = 9;
+    mutable bool m_fFilteredIndisBuilt = false;
+    mutable QList<CGedIndiRec const*> m_alFilteredIndis[s_nFilterConditions];
+
     // Codecs, shared by every document.
     QTextCodec* m_pAnselCodec;
     QTextCodec* m_pAsciiCodec;
@@ -285,6 +361,9 @@ private:
     friend class CGedLineParser;
 
     void FillPhraseTables();
+    void EnsureAllRefsPage(int nKind);
+    void BuildAllRefsPage(int nKind);
+    void ResetWholeFileCaches();
     void DeleteRecords();
     // Builds the header and the records from the tree, registers them and
     // marks every node; adds the load messages of this step.
