@@ -44,6 +44,8 @@ public:
     QString DisplayText(int nType) const override;
     CCmnHtml LinkHTML(int nType, int nOptions, CCmnHtml const& text, CCmnHtml const& suffix,
                       CClassicWebPageQueryArgs const& extraArgs, CCmnHtmlTagAttrs const& attrs) const override;
+    // The overview and the common tabs; the header has no Links tab.
+    CCmnHtml PageHTML() const override;
     CFormattedOutput Format(ERefsFlags refsFlags, CFormatter const& formatter,
                             CRefsIntraPageJumps const& jumps) const override;
     void CollectRefs(CRefContext const& context, CRefsHelper* pHelper,

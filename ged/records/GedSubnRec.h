@@ -40,6 +40,8 @@ public:
 
     CGedRec* Clone() const override;
     QString DisplayText(int nType) const override;
+    CCmnHtml PageHTML() const override;
+    CCmnHtml OverviewHTML(ERefsFlags collectFlags, CFormatter const& formatter) const override;
     CFormattedOutput Format(ERefsFlags refsFlags, CFormatter const& formatter,
                             CRefsIntraPageJumps const& jumps) const override;
     void CollectRefs(CRefContext const& context, CRefsHelper* pHelper,

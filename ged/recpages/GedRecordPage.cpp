@@ -22,7 +22,8 @@ CCmnHtml CGedRecordPage::PageHTML() const
     AddTab(tabs, s_strOverview, QStringLiteral("Overview"));
     AddKindTabs(tabs);
     m_pRec->AddCommonTabs(tabs);
-    AddTab(tabs, QStringLiteral("gedcomxrefs"), QStringLiteral("Links"));
+    if (HasLinksTab())
+        AddTab(tabs, QStringLiteral("gedcomxrefs"), QStringLiteral("Links"));
     CCmnHtml const tabBar = tabs.TabsHTML(ged);
     QString const strTab = tabs.CurrentTab();
 

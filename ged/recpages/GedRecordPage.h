@@ -28,6 +28,8 @@ protected:
 
     // The kind's tabs between "overview" and the common tabs.
     virtual void AddKindTabs(CClassicWebHorzTabs& tabs) const;
+    // Whether the "Links" tab closes the tab bar.
+    virtual bool HasLinksTab() const { return true; }
     virtual bool TabUsesFootnotes(QString const& strTab) const;
     // Whether the footnote preparation works at record level; asked only
     // when the tab uses footnotes.

@@ -15,10 +15,13 @@ CFormattedOutput CGedChangeDate::Format(CFormatter const& formatter, CRefsIntraP
     if (fTags || !formatter.Has(CFormatter::ATTACHEDONLY)) {
         auto add = [&](QString const& strTagLabel, QString const& strLabel, QString const& strText,
                        CCmnHtml const& html) {
+            // The first field takes every mark; later ones carry none.
+            CRefsIntraPageJumps fieldJumps;
+            fieldJumps.Acquire(marks);
             if (fTags)
-                formatter.AddLabelledField(output, strTagLabel, strText, html, marks);
+                formatter.AddLabelledField(output, strTagLabel, strText, html, fieldJumps);
             else
-                formatter.AddField(output, strLabel, strText, html, marks);
+                formatter.AddField(output, strLabel, strText, html, fieldJumps);
         };
         if (m_pDate)
             add(QStringLiteral("DATE"), QStringLiteral("Date"), GedFormatDate(m_pDate->m_value, strPattern, 1),
