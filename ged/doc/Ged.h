@@ -27,8 +27,6 @@
 #include <QStringList>
 #include <QVector>
 
-#include <memory>
-
 class CGedHeadRec;
 class CGedUserInterfaceConfiguration;
 class CGedNode;
@@ -45,13 +43,16 @@ class CReport;
 class CMainMenuItem;
 class CGedSummaryTableCache;
 class CCmnHtmlSpans;
-class CGallery;
-class CRefsHelper;
-class CRefsCollectParams;
 class CCmnDate;
 template <class K>
 class TIndex;
 class QRectF;
+class CGallery;
+class CGedPtr;
+class CGedRawTextOptions;
+class CRefsHelper;
+template <typename T>
+class TRefsCollection;
 
 // The open GEDCOM document: the node tree read from the file, the records built
 // from it, what the loader learnt about the file, the document's copies of the
@@ -103,6 +104,33 @@ public:
     bool HasTaggedRecords() const;
     void UntagAll();
     QStringList TaggedXrefs() const;
+
+    // Whole-file collections and pages, built on first use and kept until
+    // the caches are reset (ged/doc/GedWholeFile.cpp).
+    // Adds the references of the header and of every record, in record order.
+    void CollectAllRefs(CRefsHelper* pHelper, CRefsCollectParams const& params) const;
+    // Every record-to-record link of the file with its referrers.
+    TRefsCollection<CGedPtr> const* AllRecordLinks() const;
+    void EnsureAllCitationsPage() const;
+    void EnsureAllMultimediaPage() const;
+    void EnsureAllNotesPage() const;
+    QString AllCitationsHTML() const;
+    int AllCitationsCount() const;
+    QString AllMultimediaHTML() const;
+    int AllMultimediaCount() const;
+    QString AllNotesHTML() const;
+    int AllNotesCount() const;
+    // The gallery of the whole file, filled; still owned by the document.
+    CGallery* Gallery() const;
+    // The individuals meeting the condition, or null for a condition outside
+    // 0 to 8. Owned by the document.
+    QList<CGedIndiRec*> const* FilteredIndiRecs(ERecordFilterCondition eCondition) const;
+    // Drops the whole-file pages, the gallery's items, the filter lists and
+    // the record links.
+    void ResetWholeFileCaches() const;
+    // A value of the GEDCOM text views: escaped, and when it points at a
+    // record, linked to it as the options ask.
+    CCmnHtml RawGedcomValueHTML(CGedRawTextOptions const& options, QString const& strValue) const;
 
     // Takes a page path ("/", the page key, "_" and its arguments) apart
     // into the state every page generator reads; false when it names no page.
@@ -193,7 +221,7 @@ public:
                                                 int nTargets, int nEntries, QString const& strTargetSingular,
                                                 QString const& strTargetPlural, QString const& strEntrySingular,
                                                 QString const& strEntryPlural);
-    static CCmnHtmlSpans HomePageSummaryItemSpans(CGed& ged, CMainMenuItem const& item);
+    static CCmnHtmlSpans HomePageSummaryItemSpans(CGed const& ged, CMainMenuItem const& item);
     static CCmnHtmlSpans HomePageListItemSpans(CGed const& ged, CMainMenuItem const& item, int nCount);
 
     // Pages of the whole file, each in the page frame under its heading
@@ -212,25 +240,6 @@ public:
     // the records' own caches, the indexes, the whole-file pages, the
     // gallery and the filtered lists. Called after new settings came in.
     void ResetCaches();
-
-    // The references of the header and of every record, the records in the
-    // order of the whole-file lists (ged/doc/GedWholeFile.cpp).
-    void CollectAllRefs(CRefsHelper* pHelper, CRefsCollectParams const& params) const;
-    // The pages of all citations, multimedia links and notes, each built
-    // once until the caches are reset; the multimedia one fills the gallery.
-    void EnsureAllCitationsPage();
-    void EnsureAllMultimediaPage();
-    void EnsureAllNotesPage();
-    QString AllCitationsHTML();
-    int AllCitationsCount();
-    QString AllMultimediaHTML();
-    int AllMultimediaCount();
-    QString AllNotesHTML();
-    int AllNotesCount();
-    CGallery* Gallery();
-    // The individuals that meet the condition, in load order; null for a
-    // condition outside the nine.
-    QList<CGedIndiRec const*> const* FilteredIndiRecs(ERecordFilterCondition eCondition) const;
 
     // The document's copies of the display settings; page generation reads
     // only these.
@@ -296,22 +305,23 @@ public:
     // The rows of the last record table shown (ged/pages/GedIndiSummaryPage.cpp).
     mutable CGedSummaryTableCache* m_pSummaryTableCache = nullptr;
 
-    // The cached whole-file pages: citations, multimedia links, notes.
-    struct SAllRefsPage
-    {
-        bool m_fBuilt = false;
-        QString m_strHTML;
-        int m_nCount = 0;
-    };
-    SAllRefsPage m_aAllRefsPages[3];
-    std::unique_ptr<CGallery> m_pGallery;
-    static int const s_nFilterConditions = 9;
-    mutable bool m_fFilteredIndisBuilt = false;
-    mutable QList<CGedIndiRec const*> m_alFilteredIndis[s_nFilterConditions];
-
     // Codecs, shared by every document.
     QTextCodec* m_pAnselCodec;
     QTextCodec* m_pAsciiCodec;
+
+    // Whole-file caches.
+    mutable TRefsCollection<CGedPtr>* m_pAllRecPtrs = nullptr;
+    mutable QString m_strAllCitationsHTML;
+    mutable int m_nAllCitations = 0;
+    mutable bool m_fAllCitationsBuilt = false;
+    mutable QString m_strAllMultimediaHTML;
+    mutable int m_nAllMultimedia = 0;
+    mutable bool m_fAllMultimediaBuilt = false;
+    mutable QString m_strAllNotesHTML;
+    mutable int m_nAllNotes = 0;
+    mutable bool m_fAllNotesBuilt = false;
+    mutable CGallery* m_pGallery = nullptr;
+    mutable QList<CGedIndiRec*>* m_apFilteredIndis[9] = {};
 
     // Event wording by tag.
     QMap<QString, QString> m_mapEventTitles;
@@ -361,13 +371,12 @@ private:
     friend class CGedLineParser;
 
     void FillPhraseTables();
-    void EnsureAllRefsPage(int nKind);
-    void BuildAllRefsPage(int nKind);
-    void ResetWholeFileCaches();
     void DeleteRecords();
     // Builds the header and the records from the tree, registers them and
     // marks every node; adds the load messages of this step.
     void BuildRecords(QStringList& asMessages);
+    // Builds one whole-file reference page into the given members.
+    void BuildAllRefsPage(int nFlags, char const* pszId, QString& strHTML, int& nCount) const;
 
     QList<CGedRec*> m_apRecs;  // the records of m_hashRecs in load order
     int m_nIgnoreLevel;        // lines below an unreadable line are dropped with it

@@ -1,10 +1,12 @@
-// Operations over the whole file: the references of every record, the
-// cached pages of all citations, multimedia links and notes with the
-// whole-file gallery, and the lists of individuals per record filter.
+// The document's operations over the whole file: every record's references,
+// the pages of all citations, multimedia and notes with the gallery, the
+// lists of individuals per record filter, and the values of the GEDCOM text
+// views.
 
 #include "ged/doc/Ged.h"
 
 #include "cmn/html/CmnHtmlElements.h"
+#include "ged/doc/GedRawTextOptions.h"
 #include "ged/format/Gallery.h"
 #include "ged/format/RefContext.h"
 #include "ged/format/RefsHelper.h"
@@ -12,170 +14,230 @@
 #include "ged/records/GedHeadRec.h"
 #include "ged/records/GedIndiRec.h"
 #include "ged/records/GedRecComparators.h"
-#include "ged/records/RefsCollectParams.h"
+#include "ged/structs/GedPtr.h"
 
 #include <algorithm>
+
+namespace
+{
+int const s_nAllCitationsFlags = 0x4044;
+int const s_nAllMultimediaFlags = 0x1044;
+int const s_nAllNotesFlags = 0x2044;
+int const s_nFilterConditions = 9;
+}
 
 void CGed::CollectAllRefs(CRefsHelper* pHelper, CRefsCollectParams const& params) const
 {
     if (m_pHeadRec)
     {
-        QString const strText = m_pHeadRec->DisplayText(GEDRECTEXT_INDEXNAMEWITHLIFESPAN);
+        QString const strText = m_pHeadRec->DisplayText(1);
         CRefContext context;
         context.Add(strText, strText,
                     H_a(QStringLiteral("GEDCOMHEADER"), CClassicWebPageQueryArgs(),
-                        CCmnHtml::FromText(m_pHeadRec->DisplayText(GEDRECTEXT_NAMEWITHLIFESPAN))));
+                        CCmnHtml::FromText(m_pHeadRec->DisplayText(0))));
         m_pHeadRec->CollectRefs(context, pHelper, params);
     }
-    // Individuals by name, families by spouses, then the other kinds by tag;
-    // stable, so that records that compare equal keep their load order.
-    QList<CGedRec*> recs = m_apRecs;
-    std::stable_sort(recs.begin(), recs.end(), GedRecPtrLessThan);
-    for (CGedRec const* pRec : qAsConst(recs))
+    // Load order first, so that records that compare equal keep it.
+    QList<CGedRec*> apRecs = m_apRecs;
+    std::stable_sort(apRecs.begin(), apRecs.end(), GedRecPtrLessThan);
+    for (CGedRec const* pRec : qAsConst(apRecs))
     {
-        QString const strText = pRec->DisplayText(GEDRECTEXT_INDEXNAMEWITHLIFESPAN);
+        QString const strText = pRec->DisplayText(1);
         CRefContext context;
         context.Add(strText, strText,
-                    pRec->LinkHTML(GEDRECTEXT_NAMEWITHLIFESPAN, GEDRECLINK_FAMILYDETAILS, CCmnHtml(), CCmnHtml(),
-                                   CClassicWebPageQueryArgs(), CCmnHtmlTagAttrs()));
+                    pRec->LinkHTML(0, 0x40, CCmnHtml(), CCmnHtml(), CClassicWebPageQueryArgs(), CCmnHtmlTagAttrs()));
         pRec->CollectRefs(context, pHelper, params);
     }
 }
 
-void CGed::BuildAllRefsPage(int nKind)
+TRefsCollection<CGedPtr> const* CGed::AllRecordLinks() const
 {
-    static struct
+    if (!m_pAllRecPtrs)
     {
-        int nFlags;
-        char const* pszId;
-    } const s_aPages[] = {{0x4044, "i-allcitations"}, {0x1044, "i-allmultimedia"}, {0x2044, "i-allnotes"}};
+        CRefsHelper helper;
+        helper.m_fEnabled = false;
+        helper.m_fCollectRecordLinks = true;
+        CollectAllRefs(&helper, CRefsCollectParams());
+        m_pAllRecPtrs = new TRefsCollection<CGedPtr>(helper.m_recordLinks);
+    }
+    return m_pAllRecPtrs;
+}
 
+void CGed::BuildAllRefsPage(int nFlags, char const* pszId, QString& strHTML, int& nCount) const
+{
     CRefsHelper helper;
     CollectAllRefs(&helper, CRefsCollectParams());
-    if (nKind != 0)
+    if (!(nFlags & 0x4000))
         helper.m_citations.clear();
-    if (nKind != 1)
+    if (!(nFlags & 0x1000))
         helper.m_multimedia.clear();
-    if (nKind != 2)
+    if (!(nFlags & 0x2000))
         helper.m_notes.clear();
-    int const nFlags = s_aPages[nKind].nFlags;
     ERefsFlags const refsFlags = RefsFlags_FootnoteList();
     helper.CompleteRefs(*this, nFlags, refsFlags);
-    if (nKind == 1)
+    if (nFlags & 0x1000)
     {
-        m_pGallery.reset(new CGallery);
-        helper.m_multimedia.AddItemsToGallery(*this, m_pGallery.get());
+        m_pGallery->clear();
+        helper.m_multimedia.AddItemsToGallery(*this, m_pGallery);
         m_pGallery->CompleteItems();
     }
-    SAllRefsPage& page = m_aAllRefsPages[nKind];
-    page.m_strHTML = H_div(CCmnHtmlTagAttrs(QStringLiteral("id"), QLatin1String(s_aPages[nKind].pszId)),
-                           helper.FootnotesHTML(*this, nFlags, refsFlags))
-                         .m_strHtml;
-    page.m_nCount = nKind == 0   ? helper.m_citations.TargetCount()
-                    : nKind == 1 ? helper.m_multimedia.TargetCount()
-                                 : helper.m_notes.TargetCount();
+    strHTML = H_div(CCmnHtmlTagAttrs(QStringLiteral("id"), QString::fromLatin1(pszId)),
+                    helper.FootnotesHTML(*this, nFlags, refsFlags))
+                  .m_strHtml;
+    // Completion may bring back the dropped kinds; only the kept one counts.
+    if (nFlags & 0x4000)
+        nCount = helper.m_citations.TargetCount();
+    else if (nFlags & 0x1000)
+        nCount = helper.m_multimedia.TargetCount();
+    else
+        nCount = helper.m_notes.TargetCount();
 }
 
-void CGed::EnsureAllRefsPage(int nKind)
+void CGed::EnsureAllCitationsPage() const
 {
-    SAllRefsPage& page = m_aAllRefsPages[nKind];
-    // Marked first, so that a page built from inside its own building
-    // returns at once.
-    if (page.m_fBuilt)
+    if (m_fAllCitationsBuilt)
         return;
-    page.m_fBuilt = true;
-    BuildAllRefsPage(nKind);
+    m_fAllCitationsBuilt = true;
+    BuildAllRefsPage(s_nAllCitationsFlags, "i-allcitations", m_strAllCitationsHTML, m_nAllCitations);
 }
 
-void CGed::EnsureAllCitationsPage()
+void CGed::EnsureAllMultimediaPage() const
 {
-    EnsureAllRefsPage(0);
+    // The flag goes first: thumbnails on the page ask for the gallery again.
+    if (m_fAllMultimediaBuilt)
+        return;
+    m_fAllMultimediaBuilt = true;
+    BuildAllRefsPage(s_nAllMultimediaFlags, "i-allmultimedia", m_strAllMultimediaHTML, m_nAllMultimedia);
 }
 
-void CGed::EnsureAllMultimediaPage()
+void CGed::EnsureAllNotesPage() const
 {
-    EnsureAllRefsPage(1);
+    if (m_fAllNotesBuilt)
+        return;
+    m_fAllNotesBuilt = true;
+    BuildAllRefsPage(s_nAllNotesFlags, "i-allnotes", m_strAllNotesHTML, m_nAllNotes);
 }
 
-void CGed::EnsureAllNotesPage()
-{
-    EnsureAllRefsPage(2);
-}
-
-QString CGed::AllCitationsHTML()
-{
-    EnsureAllCitationsPage();
-    return m_aAllRefsPages[0].m_strHTML;
-}
-
-int CGed::AllCitationsCount()
+QString CGed::AllCitationsHTML() const
 {
     EnsureAllCitationsPage();
-    return m_aAllRefsPages[0].m_nCount;
+    return m_strAllCitationsHTML;
 }
 
-QString CGed::AllMultimediaHTML()
+int CGed::AllCitationsCount() const
+{
+    EnsureAllCitationsPage();
+    return m_nAllCitations;
+}
+
+QString CGed::AllMultimediaHTML() const
 {
     EnsureAllMultimediaPage();
-    return m_aAllRefsPages[1].m_strHTML;
+    return m_strAllMultimediaHTML;
 }
 
-int CGed::AllMultimediaCount()
+int CGed::AllMultimediaCount() const
 {
     EnsureAllMultimediaPage();
-    return m_aAllRefsPages[1].m_nCount;
+    return m_nAllMultimedia;
 }
 
-QString CGed::AllNotesHTML()
+QString CGed::AllNotesHTML() const
 {
     EnsureAllNotesPage();
-    return m_aAllRefsPages[2].m_strHTML;
+    return m_strAllNotesHTML;
 }
 
-int CGed::AllNotesCount()
+int CGed::AllNotesCount() const
 {
     EnsureAllNotesPage();
-    return m_aAllRefsPages[2].m_nCount;
+    return m_nAllNotes;
 }
 
-CGallery* CGed::Gallery()
+CGallery* CGed::Gallery() const
 {
     EnsureAllMultimediaPage();
-    if (!m_pGallery)
-        m_pGallery.reset(new CGallery);
-    return m_pGallery.get();
+    return m_pGallery;
 }
 
-QList<CGedIndiRec const*> const* CGed::FilteredIndiRecs(ERecordFilterCondition eCondition) const
+QList<CGedIndiRec*> const* CGed::FilteredIndiRecs(ERecordFilterCondition eCondition) const
 {
-    int const nCondition = int(eCondition);
-    if (nCondition < 0 || nCondition >= s_nFilterConditions)
-        return nullptr;
-    if (!m_fFilteredIndisBuilt)
+    if (!m_apFilteredIndis[0])
     {
-        m_fFilteredIndisBuilt = true;
-        // Load order, so that the lists read the same on every run.
+        for (int i = 0; i < s_nFilterConditions; ++i)
+            m_apFilteredIndis[i] = new QList<CGedIndiRec*>;
         for (CGedRec* pRec : m_apRecs)
         {
             if (!(pRec->Flags() & GEDREC_INDI))
                 continue;
-            for (int c = 0; c < s_nFilterConditions; ++c)
-                if (pRec->SatisfiesFilterCondition(ERecordFilterCondition(c)))
-                    m_alFilteredIndis[c].append(static_cast<CGedIndiRec const*>(pRec));
+            for (int i = 0; i < s_nFilterConditions; ++i)
+                if (pRec->SatisfiesFilterCondition(ERecordFilterCondition(i)))
+                    m_apFilteredIndis[i]->append(static_cast<CGedIndiRec*>(pRec));
         }
     }
-    return &m_alFilteredIndis[nCondition];
+    if (eCondition < 0 || eCondition >= s_nFilterConditions)
+        return nullptr;
+    return m_apFilteredIndis[eCondition];
 }
 
-void CGed::ResetWholeFileCaches()
+void CGed::ResetWholeFileCaches() const
 {
-    for (SAllRefsPage& page : m_aAllRefsPages)
+    delete m_pAllRecPtrs;
+    m_pAllRecPtrs = nullptr;
+    m_strAllCitationsHTML.clear();
+    m_strAllMultimediaHTML.clear();
+    m_strAllNotesHTML.clear();
+    m_nAllCitations = m_nAllMultimedia = m_nAllNotes = 0;
+    m_fAllCitationsBuilt = m_fAllMultimediaBuilt = m_fAllNotesBuilt = false;
+    if (m_pGallery)
+        m_pGallery->clear();
+    for (QList<CGedIndiRec*>*& pList : m_apFilteredIndis)
     {
-        page.m_fBuilt = false;
-        page.m_strHTML.clear();
+        delete pList;
+        pList = nullptr;
     }
-    m_pGallery.reset(new CGallery);
-    m_fFilteredIndisBuilt = false;
-    for (QList<CGedIndiRec const*>& list : m_alFilteredIndis)
-        list.clear();
+}
+
+CCmnHtml CGed::RawGedcomValueHTML(CGedRawTextOptions const& options, QString const& strValue) const
+{
+    CCmnHtml const escaped = CCmnHtml::FromText(strValue);
+    if (!options.m_fLinkPointers && !options.m_fAppendRecordLinks)
+        return escaped;
+    CGedPtr ptr;
+    ptr.SetFrom(strValue, EGedRecFlags());
+    CGedRec const* pRec = ptr.Resolve(*this);
+    if (!pRec)
+        return escaped;
+
+    CCmnHtml result = escaped;
+    if (options.m_fLinkPointers && pRec->HasTabContent(QStringLiteral("gedcomtext")))
+    {
+        CCmnHtml const value = CCmnHtml::AddClass(QStringLiteral("c-raw-l"), escaped);
+        if (m_strPageKey == QLatin1String("GEDCOMTEXT"))
+        {
+            CClassicWebPageQueryArgs args;
+            args.SetFrag(ptr.m_strXref);
+            result = H_a(QStringLiteral("GEDCOMTEXT"), args, value);
+        }
+        else
+        {
+            result = ptr.RecLinkHTML(*this, 2, 1, value, CCmnHtml(),
+                                     CClassicWebPageQueryArgs(QStringLiteral("tab"), QStringLiteral("gedcomtext")));
+        }
+    }
+    if (options.m_fAppendRecordLinks)
+    {
+        CCmnHtml const link = CCmnHtml::AddClass(
+            QStringLiteral("c-raw-n"),
+            H_Surround("(", pRec->LinkHTML(options.m_nLinkTextType, 1, CCmnHtml(), CCmnHtml(),
+                                          CClassicWebPageQueryArgs(), CCmnHtmlTagAttrs()),
+                       ")"));
+        if (!link.IsEmpty())
+        {
+            if (!result.IsEmpty())
+                result += CCmnHtml::FromText(" ");
+            result += link;
+        }
+    }
+    return result.IsEmpty() ? escaped : result;
 }

@@ -63,12 +63,12 @@ CCmnHtmlSpans CGed::HomePageIndexItemSpans(CGed const& ged, QString const& strID
     return LinkedRow(ged, strID, strTitle, strDetail);
 }
 
-CCmnHtmlSpans CGed::HomePageSummaryItemSpans(CGed& ged, CMainMenuItem const& item)
+CCmnHtmlSpans CGed::HomePageSummaryItemSpans(CGed const& ged, CMainMenuItem const& item)
 {
     ERecordFilterCondition eCondition = RECORDFILTER_ALL;
     if (!GedRecordFilterConditionFromKeyword(item.m_strID.mid(12), &eCondition))
         return CCmnHtmlSpans(QList<CCmnHtml>(), 2);
-    QList<CGedIndiRec const*> const* plIndis = ged.FilteredIndiRecs(eCondition);
+    QList<CGedIndiRec*> const* plIndis = ged.FilteredIndiRecs(eCondition);
     int const n = plIndis ? plIndis->size() : 0;
     if (n > 0)
         return LinkedRow(ged, item.m_strID, item.m_strTitle, ged.m_pUIConfig->m_strFoundText.arg(CmnNumberWithCommas(n)));

@@ -74,7 +74,7 @@ CCmnHtml CGed::GedcomTextPageHTML(QString const& strHeading)
 CCmnHtml CGed::IndiSummaryPageHTML(CMainMenuItem const& item)
 {
     ERecordFilterCondition eCondition = RECORDFILTER_ALL;
-    QList<CGedIndiRec const*> const* plIndis = nullptr;
+    QList<CGedIndiRec*> const* plIndis = nullptr;
     if (GedRecordFilterConditionFromKeyword(item.m_strID.mid(12), &eCondition))
         plIndis = FilteredIndiRecs(eCondition);
     return GedIndiSummaryPageHTML(*this, item, plIndis, m_pSummaryTableCache);
