@@ -193,6 +193,8 @@ void TestRecPagesHostile::everyPageOfEveryRecord()
         pStyles->m_eRecordLevel = ERefsDisplayMode(recordLevel);
         pStyles->m_eFieldLevel = ERefsDisplayMode(fieldLevel);
         pStyles->m_eFootnoteLevel = ERefsDisplayMode(footnoteLevel);
+        pStyles->m_bEmbedIndirectRecords = true;
+        pStyles->m_bEmbedIndirectRecordLinks = true;
     }
     m_ged.DeletePageCaches();
     // The header is kept apart from the records.
