@@ -3,6 +3,8 @@
 #include "ged/doc/GedNode.h"
 
 #include "cmn/text/CmnTextEncoding.h"
+#include "ged/format/Gallery.h"
+#include "ged/format/RefsHelper.h"
 #include "ged/pages/Index.h"
 #include "ged/settings/GedUserInterfaceConfiguration.h"
 
@@ -41,12 +43,14 @@ CGed::CGed()
     m_noteStructureStyles.SetDefaultsForKind(CRefsStyles::KindNotes);
     m_multimediaLinkStyles.SetDefaultsForKind(CRefsStyles::KindMultimedia);
     m_sourceCitationStyles.SetDefaultsForKind(CRefsStyles::KindCitations);
+    m_pGallery = new CGallery;
     FillPhraseTables();
 }
 
 CGed::~CGed()
 {
     DeletePageCaches();
+    delete m_pGallery;
     DeleteRecords();
     if (m_fOwnsRootNode)
         delete m_pRootNode;

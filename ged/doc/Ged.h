@@ -3,6 +3,7 @@
 #include "cmn/settings/CmnStack.h"
 #include "cmn/widgets/CmnColorScheme.h"
 #include "ged/format/RefsFlags.h"
+#include "ged/records/GedRec.h"
 #include "ged/records/GedRecFlags.h"
 #include "ged/settings/DescChartSettings.h"
 #include "ged/settings/ExportWebOptions.h"
@@ -45,6 +46,12 @@ class CCmnDate;
 template <class K>
 class TIndex;
 class QRectF;
+class CGallery;
+class CGedPtr;
+class CGedRawTextOptions;
+class CRefsHelper;
+template <typename T>
+class TRefsCollection;
 
 // The open GEDCOM document: the node tree read from the file, the records built
 // from it, what the loader learnt about the file, the document's copies of the
@@ -96,6 +103,33 @@ public:
     bool HasTaggedRecords() const;
     void UntagAll();
     QStringList TaggedXrefs() const;
+
+    // Whole-file collections and pages, built on first use and kept until
+    // the caches are reset (ged/doc/GedWholeFile.cpp).
+    // Adds the references of the header and of every record, in record order.
+    void CollectAllRefs(CRefsHelper* pHelper, CRefsCollectParams const& params) const;
+    // Every record-to-record link of the file with its referrers.
+    TRefsCollection<CGedPtr> const* AllRecordLinks() const;
+    void EnsureAllCitationsPage() const;
+    void EnsureAllMultimediaPage() const;
+    void EnsureAllNotesPage() const;
+    QString AllCitationsHTML() const;
+    int AllCitationsCount() const;
+    QString AllMultimediaHTML() const;
+    int AllMultimediaCount() const;
+    QString AllNotesHTML() const;
+    int AllNotesCount() const;
+    // The gallery of the whole file, filled; still owned by the document.
+    CGallery* Gallery() const;
+    // The individuals meeting the condition, or null for a condition outside
+    // 0 to 8. Owned by the document.
+    QList<CGedIndiRec*> const* FilteredIndiRecs(ERecordFilterCondition eCondition) const;
+    // Drops the whole-file pages, the gallery's items, the filter lists and
+    // the record links.
+    void ResetWholeFileCaches() const;
+    // A value of the GEDCOM text views: escaped, and when it points at a
+    // record, linked to it as the options ask.
+    CCmnHtml RawGedcomValueHTML(CGedRawTextOptions const& options, QString const& strValue) const;
 
     // Takes a page path ("/", the page key, "_" and its arguments) apart
     // into the state every page generator reads; false when it names no page.
@@ -237,6 +271,20 @@ public:
     QTextCodec* m_pAnselCodec;
     QTextCodec* m_pAsciiCodec;
 
+    // Whole-file caches.
+    mutable TRefsCollection<CGedPtr>* m_pAllRecPtrs = nullptr;
+    mutable QString m_strAllCitationsHTML;
+    mutable int m_nAllCitations = 0;
+    mutable bool m_fAllCitationsBuilt = false;
+    mutable QString m_strAllMultimediaHTML;
+    mutable int m_nAllMultimedia = 0;
+    mutable bool m_fAllMultimediaBuilt = false;
+    mutable QString m_strAllNotesHTML;
+    mutable int m_nAllNotes = 0;
+    mutable bool m_fAllNotesBuilt = false;
+    mutable CGallery* m_pGallery = nullptr;
+    mutable QList<CGedIndiRec*>* m_apFilteredIndis[9] = {};
+
     // Event wording by tag.
     QMap<QString, QString> m_mapEventTitles;
     QMap<QString, QString> m_mapEventKnownNoDetails;
@@ -289,6 +337,8 @@ private:
     // Builds the header and the records from the tree, registers them and
     // marks every node; adds the load messages of this step.
     void BuildRecords(QStringList& asMessages);
+    // Builds one whole-file reference page into the given members.
+    void BuildAllRefsPage(int nFlags, char const* pszId, QString& strHTML, int& nCount) const;
 
     QList<CGedRec*> m_apRecs;  // the records of m_hashRecs in load order
     int m_nIgnoreLevel;        // lines below an unreadable line are dropped with it

@@ -78,20 +78,13 @@ bool IsSelfContainedReport(CGed const& ged)
     return ged.m_fNoOutsideLinks;
 }
 
-
 CGallery const* DocumentGallery(CGed const& ged)
 {
-    // Thumbnails link to gallery item pages once the document keeps the
-    // whole-file gallery.
-    Q_UNUSED(ged);
-    return nullptr;
+    return ged.Gallery();
 }
 
 CCmnHtml RecordLinkHTML(CGed const& ged, CGedPtr const& ptr, int nType, int nOptions)
 {
-    if (CGedRec const* pRec = ptr.Resolve(ged))
-        return pRec->LinkHTML(nType, nOptions, CCmnHtml(), CCmnHtml(), CClassicWebPageQueryArgs(),
-                              CCmnHtmlTagAttrs());
-    return CCmnHtml::FromText(QStringLiteral("[missing record @%1@]").arg(ptr.m_strXref));
+    return ptr.RecLinkHTML(ged, nType, nOptions);
 }
 }

@@ -152,6 +152,7 @@ TIndex<CCmnDate>* CGed::DateIndex(CMainMenuItem const& item) const
 
 void CGed::DeletePageCaches() const
 {
+    ResetWholeFileCaches();
     GedDeleteSummaryTableCache(m_pSummaryTableCache);
     m_pSummaryTableCache = nullptr;
     for (SIndexSlot<QString> const& slot : s_aStringIndexes)

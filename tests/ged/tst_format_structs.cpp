@@ -101,6 +101,8 @@ void TestFormatStructs::notes()
 
 void TestFormatStructs::multimedia_data()
 {
+    // The document's gallery holds the picture, so its thumbnail links to the item's page.
+    QString const strGalleryLink = QStringLiteral("<a href='myp://myp/GALLERYITEM_bgalleryitem_1_'><img");
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("flags");
     QTest::addColumn<int>("refsFlags");
@@ -108,10 +110,10 @@ void TestFormatStructs::multimedia_data()
     QTest::addColumn<QStringList>("starts");
     // The 5.5 layout: one item from the FORM, the first FILE only.
     QTest::newRow("item rows") << 0 << 0x4 << 0 << false
-                               << QStringList{"<span class='c-q'>Portrait</span>", "a.jpg", "jpg", "<img"};
-    QTest::newRow("no item text") << 0 << 0x104 << 0 << false << QStringList{"<img"};
+                               << QStringList{"<span class='c-q'>Portrait</span>", "a.jpg", "jpg", strGalleryLink};
+    QTest::newRow("no item text") << 0 << 0x104 << 0 << false << QStringList{strGalleryLink};
     QTest::newRow("web export leaves out file and format") << 0 << 0x4 << 0 << true
-                                                           << QStringList{"<span class='c-q'>Portrait</span>", "<img"};
+                                                           << QStringList{"<span class='c-q'>Portrait</span>", strGalleryLink};
     QTest::newRow("record link after an empty entry") << 1 << 0x4 << 0x40 << false
                                                       << QStringList{"", "[missing record @O1@]"};
 }
