@@ -1,7 +1,11 @@
 // Times the individuals' cached lists, names and dates on a large synthetic
 // file, and a walk of all descendants of its founder over 99 generations.
 //
-//   kinloom-bench-records [INDIVIDUALS]      (default 200000)
+//   kinloom-bench-records [INDIVIDUALS | FILE.ged]      (default 200000)
+//
+// With a number the program writes its own tree (every individual descends
+// from one founder); with a file (for example one from kinloom-gen) it loads
+// that file and walks from its first individual.
 
 #include "ged/doc/Ged.h"
 #include "ged/records/GedFamRec.h"
@@ -89,10 +93,16 @@ QString WriteTree(QString const& strPath, int nIndividuals)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    int const nIndividuals = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 200000;
+    QString const strArg = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("200000");
+    bool fNumber = false;
+    int const nIndividuals = strArg.toInt(&fNumber);
     QTemporaryDir dir;
-    QString const strPath = dir.filePath(QStringLiteral("tree.ged"));
-    QString strError = WriteTree(strPath, nIndividuals);
+    QString strPath = strArg;
+    QString strError;
+    if (fNumber) {
+        strPath = dir.filePath(QStringLiteral("tree.ged"));
+        strError = WriteTree(strPath, nIndividuals);
+    }
     if (!strError.isEmpty()) {
         std::fprintf(stderr, "cannot write the file: %s\n", qPrintable(strError));
         return 1;
@@ -113,16 +123,20 @@ int main(int argc, char* argv[])
         if (pRec->Flags() & GEDREC_INDI)
             individuals.append(static_cast<CGedIndiRec const*>(pRec));
 
-    timer.restart();
+    // Each group over every individual in turn, so that the figures show
+    // which caches cost most.
     int nTouched = 0;
+    timer.restart();
     for (CGedIndiRec const* pIndi : qAsConst(individuals)) {
         nTouched += pIndi->FamiliesAsChild().size() + pIndi->FamiliesAsSpouse().size();
         pIndi->BirthParentsFamily();
-        pIndi->SortedEvents();
-        pIndi->SortedAttributes();
-        pIndi->AllEventsByDate();
         pIndi->Submitters();
         pIndi->Aliases();
+        for (TGedFamSpousePair const& pair : pIndi->FamiliesAsSpouse())
+            nTouched += pair.first->Children().size();
+    }
+    qint64 const nRelativesMs = timer.restart();
+    for (CGedIndiRec const* pIndi : qAsConst(individuals)) {
         pIndi->Fullname(0, 2);
         pIndi->SurnameCommaForename(0, 2);
         pIndi->Surname(2);
@@ -130,15 +144,20 @@ int main(int argc, char* argv[])
         pIndi->FamiliarName(0);
         pIndi->SortKey();
         pIndi->FoldedSortKey();
+    }
+    qint64 const nNamesMs = timer.restart();
+    for (CGedIndiRec const* pIndi : qAsConst(individuals)) {
+        pIndi->SortedEvents();
+        pIndi->SortedAttributes();
+        pIndi->AllEventsByDate();
         pIndi->BirthDate(false);
         pIndi->DeathDate(false);
         pIndi->BirthPlace(4, false);
         pIndi->DeathPlace(4, false);
         pIndi->LifeSpan(1);
-        for (TGedFamSpousePair const& pair : pIndi->FamiliesAsSpouse())
-            nTouched += pair.first->Children().size();
     }
-    qint64 const nCachesMs = timer.restart();
+    qint64 const nDatesMs = timer.restart();
+    qint64 const nCachesMs = nRelativesMs + nNamesMs + nDatesMs;
 
     for (CGedIndiRec const* pIndi : qAsConst(individuals))
         pIndi->EstimatedBirthDate();
@@ -152,6 +171,9 @@ int main(int argc, char* argv[])
     std::printf("load: %lld ms\n", static_cast<long long>(nLoadMs));
     std::printf("cached lists, names, dates and places of every individual: %lld ms\n",
                 static_cast<long long>(nCachesMs));
+    std::printf("  relatives: %lld ms, names: %lld ms, dates, places and life spans: %lld ms\n",
+                static_cast<long long>(nRelativesMs), static_cast<long long>(nNamesMs),
+                static_cast<long long>(nDatesMs));
     std::printf("estimated birth dates of every individual: %lld ms\n", static_cast<long long>(nEstimatesMs));
     std::printf("descendants of the founder over 99 generations, spouses included: %d records tagged in %lld ms\n",
                 nDescendants, static_cast<long long>(nWalkMs));

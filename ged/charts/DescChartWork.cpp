@@ -43,6 +43,9 @@ void CDescChartWork::Add(int nGen, int nParent, QList<CGedIndiRec const*> const&
         m_aGenBottoms[nGen] = elt.m_y + m_cyDescendant;
         m_aElts[nParent].m_aChildren.append(n);
 
+        const bool fOnPath = m_setOnPath.contains(pIndi);
+        if (!fOnPath)
+            m_setOnPath.insert(pIndi);
         QList<TGedFamSpousePair> const& aFams = pIndi->FamiliesAsSpouse();
         for (int f = 0; f < aFams.size(); ++f)
         {
@@ -51,7 +54,7 @@ void CDescChartWork::Add(int nGen, int nParent, QList<CGedIndiRec const*> const&
             if (pSpouseFilter && pPartner != pSpouseFilter)
                 continue;
             QList<CGedIndiRec const*> const& kids = pFam->Children();
-            const bool fExpanded = !kids.isEmpty() && nGen < s.m_nMaxGens;
+            const bool fExpanded = !kids.isEmpty() && nGen < s.m_nMaxGens && !fOnPath;
             int nSpouseElt = -1;
             if (pPartner && s.m_bIncludesSpouses && (fExpanded || s.m_bIncludesSpousesWithNoIssue))
             {
@@ -83,5 +86,7 @@ void CDescChartWork::Add(int nGen, int nParent, QList<CGedIndiRec const*> const&
                     m_aElts[n].m_y += d;
             }
         }
+        if (!fOnPath)
+            m_setOnPath.remove(pIndi);
     }
 }

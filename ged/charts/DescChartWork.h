@@ -5,6 +5,7 @@
 // family hanging off the spouse box (or the individual's own box).
 
 #include <QList>
+#include <QSet>
 
 class CDescChartSettings;
 class CGedIndiRec;
@@ -33,7 +34,9 @@ public:
     // Places the individuals in generation nGen under the element
     // nParent, not above dMinTop, and recursively their descendants up to
     // the settings' generation limit. With a spouse filter only the
-    // families with that partner are followed.
+    // families with that partner are followed. Someone recorded as their
+    // own descendant is placed again but not followed again, so a loop in
+    // the family links ends whatever the limit.
     void Add(int nGen, int nParent, QList<CGedIndiRec const*> const& individuals,
              CGedIndiRec const* pSpouseFilter, double dMinTop);
 
@@ -44,4 +47,7 @@ public:
     double m_cyDescendant = 0;
     QList<double> m_aGenBottoms;
     QList<CDescChartElt> m_aElts;
+
+private:
+    QSet<CGedIndiRec const*> m_setOnPath; // the line from the subject to the box being placed
 };

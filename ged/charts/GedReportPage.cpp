@@ -135,8 +135,10 @@ QString CGed::ReportPageHTML(CReport const& report, CGedIndiRec const* pSubject)
         SetPageAnchors(anchors);
     }
 
-    // A self-contained page (set by a web export that asks for one) brings
-    // the linked notes, pictures and sources onto the page.
+    // A self-contained page (a web export that asks for one) brings the
+    // linked notes, pictures and sources onto the page.
+    if (m_fExporting && m_exportWebOptions.m_bSelfContained)
+        m_fNoOutsideLinks = true;
     if (m_fNoOutsideLinks)
     {
         const ERefsFlags records(REFS_RECORDS_BITS);
@@ -198,7 +200,8 @@ QString CGed::ReportPageHTML(CReport const& report, CGedIndiRec const* pSubject)
         CCmnHtml personHeading;
         if (fCompact)
         {
-            CCmnHtml para = strNumber.isEmpty() ? CCmnHtml() : anchored(CCmnHtml::FromText(strNumber));
+            // The anchor stands even without a number, so in-page links find the person.
+            CCmnHtml para = anchored(CCmnHtml::FromText(strNumber));
             const QList<CCmnHtml> paras =
                 pIndi->NarrativeHTML(&workData, X | ENarrativeFlags(0x1), N, formatter);
             if (!paras.isEmpty() && !paras.first().IsEmpty())

@@ -51,8 +51,12 @@ QString GedReportChildNumber(EReportDescendantNumbering eSystem, QString const& 
         return strParent + QLatin1Char('.') + QString::number(nChildPos);
     case EReportDescendantNumbering::DeVilliersPama:
     {
+        // Past the character range (a line of more generations than any
+        // file holds) the generation is written in parentheses.
         const uint nCode = uint('a') + uint(qMax(0, nParentGen));
-        return strParent + QLatin1Char('.') + QString::fromUcs4(&nCode, 1) + QString::number(nChildPos);
+        const QString strGen = IsValidCodePoint(nCode) ? QString::fromUcs4(&nCode, 1)
+                                                       : QLatin1Char('(') + QString::number(nParentGen) + QLatin1Char(')');
+        return strParent + QLatin1Char('.') + strGen + QString::number(nChildPos);
     }
     default:
         return QString();

@@ -45,6 +45,8 @@ QString PlaceText(CGedEventStructure const* pEvent, int ePlaceFormat)
     return GedApplyCaseConversion(ePlaceFormat, pEvent->m_pPlace->m_value.m_strName);
 }
 
+// Only the events that could supply the place have their text converted:
+// the conversion is the costly part.
 QString FindEventPlace(QList<CGedIndiEventStructure const*> const& events, QString const& strTag,
                        QStringList const& asSubstitutes, bool fStrict, CGedEventStructure const** ppEvent,
                        int ePlaceFormat)
@@ -52,22 +54,36 @@ QString FindEventPlace(QList<CGedIndiEventStructure const*> const& events, QStri
     QString strSubstitute;
     CGedEventStructure const* pSubstitute = nullptr;
     for (CGedIndiEventStructure const* pEvent : events) {
+        if (!pEvent->m_pPlace)
+            continue;
+        bool const fMain = pEvent->m_strTag == strTag;
+        if (!fMain && (pSubstitute || fStrict || !asSubstitutes.contains(pEvent->m_strTag)))
+            continue;
         QString const strPlace = PlaceText(pEvent, ePlaceFormat);
         if (strPlace.isEmpty())
             continue;
-        if (pEvent->m_strTag == strTag) {
+        if (fMain) {
             if (ppEvent)
                 *ppEvent = pEvent;
             return strPlace;
         }
-        if (!pSubstitute && !fStrict && asSubstitutes.contains(pEvent->m_strTag)) {
-            strSubstitute = strPlace;
-            pSubstitute = pEvent;
-        }
+        strSubstitute = strPlace;
+        pSubstitute = pEvent;
     }
     if (ppEvent)
         *ppEvent = pSubstitute;
     return pSubstitute ? strSubstitute : QString();
+}
+
+// The strict variant from the substitute one: a place of the main event wins
+// in both, so the strict place is the substitute walk's when it came from
+// the main event, and none otherwise.
+void StrictFromSubstitute(QString const& strTag, QString const& strPlace, CGedEventStructure const* pEvent,
+                          QString& strStrict, CGedEventStructure const*& pStrictEvent)
+{
+    bool const fMain = pEvent && pEvent->m_strTag == strTag;
+    strStrict = fMain ? strPlace : QString();
+    pStrictEvent = fMain ? pEvent : nullptr;
 }
 
 bool IsKnownEstimate(TGedBirthEstimate const& estimate)
@@ -190,7 +206,8 @@ QString CGedIndiRec::BirthPlace(int ePlaceFormat, bool fStrict, CGedEventStructu
         m_eBirthPlaceFormat = ePlaceFormat;
         m_strBirthPlace = FindBirthPlace(false, &m_pBirthPlaceEvent, ePlaceFormat);
         m_eBirthPlaceStrictFormat = ePlaceFormat;
-        m_strBirthPlaceStrict = FindBirthPlace(true, &m_pBirthPlaceStrictEvent, ePlaceFormat);
+        StrictFromSubstitute(g_strBIRT, m_strBirthPlace, m_pBirthPlaceEvent, m_strBirthPlaceStrict,
+                             m_pBirthPlaceStrictEvent);
     }
     if (ppEvent)
         *ppEvent = fStrict ? m_pBirthPlaceStrictEvent : m_pBirthPlaceEvent;
@@ -204,7 +221,8 @@ QString CGedIndiRec::DeathPlace(int ePlaceFormat, bool fStrict, CGedEventStructu
         m_eDeathPlaceFormat = ePlaceFormat;
         m_strDeathPlace = FindDeathPlace(false, &m_pDeathPlaceEvent, ePlaceFormat);
         m_eDeathPlaceStrictFormat = ePlaceFormat;
-        m_strDeathPlaceStrict = FindDeathPlace(true, &m_pDeathPlaceStrictEvent, ePlaceFormat);
+        StrictFromSubstitute(g_strDEAT, m_strDeathPlace, m_pDeathPlaceEvent, m_strDeathPlaceStrict,
+                             m_pDeathPlaceStrictEvent);
     }
     if (ppEvent)
         *ppEvent = fStrict ? m_pDeathPlaceStrictEvent : m_pDeathPlaceEvent;

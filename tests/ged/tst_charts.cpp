@@ -8,6 +8,7 @@
 #include "ged/format/Formatter.h"
 #include "ged/records/GedFamRec.h"
 #include "ged/records/GedIndiRec.h"
+#include "ged/settings/Report.h"
 #include "ged/support/ChartsTestSupport.h"
 
 #include <QtTest>
@@ -47,6 +48,10 @@ private slots:
     void laterFamilyPullsOnlyItsSpouseBox();
     void descendantDuplicatesShareAColour();
     void familyChartBoxesAndNavigation();
+    void familyChartNavigationAmongThreeFamilies_data();
+    void familyChartNavigationAmongThreeFamilies();
+    void descendantLoopInTheLinksEnds();
+    void hostileValuesStayText();
     void pedigreeNavigationUpTheTree_data();
     void pedigreeNavigationUpTheTree();
     void familyPedigreeRootHeightFollowsChildren();
@@ -133,6 +138,133 @@ void TestCharts::familyChartBoxesAndNavigation()
     // One chart per family shows each family whatever "chartnav" says.
     const QString strEach = pJohn->FamiliesTabHTML(ERefsFlags(), formatter, false);
     QCOMPARE(strEach.count(QLatin1String("class='c-chart'")), 2);
+}
+
+void TestCharts::familyChartNavigationAmongThreeFamilies_data()
+{
+    QTest::addColumn<QString>("strChartNav");
+    QTest::addColumn<QString>("strWife");
+    QTest::addColumn<QString>("strLeft");  // the left arrow's chartnav, "-" when there is no left arrow
+    QTest::addColumn<QString>("strRight"); // the same for the right arrow
+    QTest::newRow("no argument: the first family") << "" << "Ada" << "-" << "1";
+    QTest::newRow("second: back without an argument, on to the third") << "1" << "Bea" << "" << "2";
+    QTest::newRow("third: back to the second") << "2" << "Cat" << "1" << "-";
+    QTest::newRow("out of range falls back to the first") << "3" << "Ada" << "-" << "1";
+    QTest::newRow("negative falls back to the first") << "-1" << "Ada" << "-" << "1";
+    QTest::newRow("not a number falls back to the first") << "x" << "Ada" << "-" << "1";
+}
+
+void TestCharts::familyChartNavigationAmongThreeFamilies()
+{
+    QFETCH(QString, strChartNav);
+    QFETCH(QString, strWife);
+    QFETCH(QString, strLeft);
+    QFETCH(QString, strRight);
+    CGed ged;
+    QCOMPARE(ChartsLoadBytes(ged, "0 HEAD\n0 @P@ INDI\n1 NAME Pa /Three/\n1 SEX M\n1 FAMS @F3@\n1 FAMS @F1@\n1 FAMS @F2@\n"
+                               "0 @A@ INDI\n1 NAME Ada /One/\n1 SEX F\n1 FAMS @F1@\n"
+                               "0 @B@ INDI\n1 NAME Bea /Two/\n1 SEX F\n1 FAMS @F2@\n"
+                               "0 @C@ INDI\n1 NAME Cat /Three/\n1 SEX F\n1 FAMS @F3@\n"
+                               "0 @F1@ FAM\n1 HUSB @P@\n1 WIFE @A@\n1 MARR\n2 DATE 1900\n"
+                               "0 @F2@ FAM\n1 HUSB @P@\n1 WIFE @B@\n1 MARR\n2 DATE 1910\n"
+                               "0 @F3@ FAM\n1 HUSB @P@\n1 WIFE @C@\n1 MARR\n2 DATE 1920\n0 TRLR\n"),
+             QString());
+    ged.m_listPageArgs = {{QStringLiteral("chartnav"), strChartNav}};
+    CFormatter formatter(&ged);
+    const QString strHtml = ChartsIndi(ged, "P")->FamiliesTabHTML(ERefsFlags(), formatter, true);
+
+    // The families in marriage order, whatever the order of the FAMS lines.
+    QVERIFY2(ChartsVisibleText(strHtml).contains(QStringLiteral("Pa THREE ") + strWife), qPrintable(strHtml));
+
+    // Each arrow box stands beside the couple, 2.5 em wide, level with them;
+    // its link goes to the same person's spouse-families tab.
+    const CFamilyChartLayout layout(ged.m_familyChartSettings, 0);
+    auto arrow = [&](QLatin1String image, double dLeft) -> QString {
+        const int nImage = strHtml.indexOf(image);
+        if (nImage < 0)
+            return QStringLiteral("-");
+        const int nBox = strHtml.lastIndexOf(QLatin1String("<div style='left:"), nImage);
+        const QString strBox = strHtml.mid(nBox, nImage - nBox);
+        const QString strPlace = Pos(dLeft, layout.m_rectFather.top()) + QStringLiteral("width:2.5em;");
+        if (!strBox.contains(strPlace) || !strBox.contains(QLatin1String("famspouse")))
+            return QStringLiteral("misplaced: ") + strBox;
+        const int nNav = strBox.indexOf(QLatin1String("chartnav"));
+        return nNav < 0 ? QString() : strBox.mid(nNav + 9, 1);
+    };
+    QCOMPARE(arrow(QLatin1String("blue-left-arrow-18x18.png"), layout.m_rectFather.left() - 2.5), strLeft);
+    QCOMPARE(arrow(QLatin1String("blue-right-arrow-18x18.png"), layout.m_rectMother.right()), strRight);
+}
+
+void TestCharts::descendantLoopInTheLinksEnds()
+{
+    // Two people recorded as each other's child, and a generation limit far
+    // beyond the panel's: the loop is drawn once round and stops.
+    CGed ged;
+    QCOMPARE(ChartsLoadBytes(ged, "0 HEAD\n0 @A@ INDI\n1 NAME Al /Loop/\n1 SEX M\n1 FAMC @FB@\n1 FAMS @FA@\n"
+                               "0 @B@ INDI\n1 NAME Bo /Loop/\n1 SEX M\n1 FAMC @FA@\n1 FAMS @FB@\n"
+                               "0 @FA@ FAM\n1 HUSB @A@\n1 CHIL @B@\n0 @FB@ FAM\n1 HUSB @B@\n1 CHIL @A@\n0 TRLR\n"),
+             QString());
+    CDescChartSettings settings = ged.m_descChartSettings;
+    settings.m_nMaxGens = 1000000;
+    CGedIndiRec const* pA = ChartsIndi(ged, "A");
+    const CDescChartWork work = Layout(settings, pA);
+    QCOMPARE(work.m_aElts.size(), 4); // placeholder, Al, Bo, Al again
+    QCOMPARE(work.m_aElts[3].m_pIndi, pA);
+    QVERIFY(work.m_aElts[3].m_aChildren.isEmpty());
+
+    ged.m_descChartSettings.m_nMaxGens = 1000000;
+    CFormatter formatter(&ged);
+    const QString strHtml = pA->DescendantsTabHTML(ERefsFlags(), formatter);
+    QCOMPARE(strHtml.count(QLatin1String("background-color:#FF7575;")), 2); // both of Al's boxes marked
+}
+
+void TestCharts::hostileValuesStayText()
+{
+    // Names, places, pedigree words, event types and a report title that
+    // try to become markup, in every chart, chronology and report page.
+    CGed ged;
+    QCOMPARE(ChartsLoadBytes(ged, "0 HEAD\n1 CHAR UTF-8\n"
+                               "0 @P@ INDI\n1 NAME <script>alert(1)</script> /x' onerror='y/\n1 SEX M\n"
+                               "1 BIRT\n2 DATE 1900\n2 PLAC \"><img src=x>\n1 EVEN\n2 TYPE <i>odd</i>\n2 DATE 1910\n"
+                               "1 FAMC @G@\n1 FAMS @F@\n"
+                               "0 @W@ INDI\n1 NAME Wi' onclick='z /<b>W</b>/\n1 SEX F\n1 FAMS @F@\n"
+                               "0 @C@ INDI\n1 NAME Ch /x' onfocus='q/\n1 FAMC @F@\n2 PEDI x' onmouseover='p\n"
+                               "0 @F@ FAM\n1 HUSB @P@\n1 WIFE @W@\n1 MARR\n2 DATE 1920\n2 PLAC <u>Town</u>\n1 CHIL @C@\n"
+                               "0 @GP@ INDI\n1 NAME Gp /<s>G</s>/\n1 FAMS @G@\n"
+                               "0 @G@ FAM\n1 HUSB @GP@\n1 CHIL @P@\n0 TRLR\n"),
+             QString());
+    CFormatter formatter(&ged);
+    CGedIndiRec const* pP = ChartsIndi(ged, "P");
+    CGedIndiRec const* pC = ChartsIndi(ged, "C");
+    CGedFamRec const* pF = ChartsFam(ged, "F");
+    CReport report;
+    report.m_strTitle = QStringLiteral("<script>t</script>' onload='x");
+    report.m_eType = EReportType::Descendants;
+    report.m_fIncludeChronology = report.m_fIncludeFamilyChartAsAChild = report.m_fIncludeFamilyChartsAsASpouse = true;
+    report.m_fIncludePedigreeChart = report.m_fIncludeDescendantsChart = true;
+    const QStringList asPages = {
+        pP->PedigreeTabHTML(ERefsFlags(), formatter),   pP->DescendantsTabHTML(ERefsFlags(), formatter),
+        pP->FamiliesTabHTML(ERefsFlags(), formatter, true), pC->ParentsTabHTML(ERefsFlags(), formatter),
+        pP->ChronologyTabHTML(ERefsFlags(), formatter), pC->ChronologyTabHTML(ERefsFlags(), formatter),
+        pF->ChronologyTabHTML(ERefsFlags(), formatter), pF->PedigreeTabHTML(ERefsFlags(), formatter),
+        pF->FamilyChartTabHTML(ERefsFlags(), formatter), pF->DescendantsChartTabHTML(ERefsFlags(), formatter),
+        ged.ReportPageHTML(report, ChartsIndi(ged, "GP")),
+    };
+    // Text may hold quotes; no tag may gain an event handler.
+    static const QRegularExpression s_handler(QStringLiteral("<[^>]*\\son[a-z]+="));
+    for (QString const& strHtml : asPages)
+    {
+        QVERIFY(!strHtml.isEmpty());
+        for (char const* pszMarkup : {"<script", "<img src=x", "<i>", "<b>", "<s>", "<u>"})
+            QVERIFY2(!strHtml.contains(QLatin1String(pszMarkup)), pszMarkup);
+        QVERIFY2(!s_handler.match(strHtml).hasMatch(), qPrintable(s_handler.match(strHtml).captured()));
+    }
+    // The values are still there, as text.
+    const QString strPedigree = ChartsVisibleText(asPages[0]);
+    QVERIFY2(strPedigree.contains(QLatin1String("<script>alert(1)<")), qPrintable(strPedigree));
+    QVERIFY2(strPedigree.contains(QLatin1String("\"><Img Src=X>")), qPrintable(strPedigree));
+    const QString strFamChron = ChartsVisibleText(asPages[6]);
+    QVERIFY2(strFamChron.contains(QLatin1String("This Family ('x' onmouseover='p')")), qPrintable(strFamChron));
 }
 
 void TestCharts::pedigreeNavigationUpTheTree_data()

@@ -270,6 +270,8 @@ void TestChartsLayout::childNumbers_data()
     QTest::newRow("d'Aboville") << DA << "1.2" << 1 << 2 << "1.2.1";
     QTest::newRow("de Villiers/Pama children") << DV << "a" << 1 << 1 << "a.b1";
     QTest::newRow("de Villiers/Pama grandchildren") << DV << "a.b1" << 2 << 2 << "a.b1.c2";
+    QTest::newRow("de Villiers/Pama generation past the character range")
+        << DV << "a" << 3 << 55200 << "a.(55200)3";
     QTest::newRow("register numbers no children") << int(EReportDescendantNumbering::Register) << "1" << 1 << 1 << "";
     QTest::newRow("simple numbers no children") << int(EReportDescendantNumbering::Simple) << "1" << 1 << 1 << "";
 }

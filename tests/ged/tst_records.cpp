@@ -214,6 +214,16 @@ void TestRecords::places()
     QCOMPARE(pIndi->BirthPlace(0, false, &pEvent), QStringLiteral("London"));
     QCOMPARE(pEvent->m_strTag, QStringLiteral("CHR"));
     QCOMPARE(pIndi->BirthPlace(UPPERCASE, false), QStringLiteral("LONDON"));
+    // A BIRT place wins in both variants, even after an earlier christening.
+    pIndi = Indi(QStringLiteral("D8"));
+    QCOMPARE(pIndi->BirthPlace(PLACENAMETITLECASE, false, &pEvent), QStringLiteral("Hull, East Yorkshire, GB"));
+    QCOMPARE(pEvent->m_strTag, QStringLiteral("BIRT"));
+    QCOMPARE(pIndi->BirthPlace(PLACENAMETITLECASE, true, &pEvent), QStringLiteral("Hull, East Yorkshire, GB"));
+    QCOMPARE(pEvent->m_strTag, QStringLiteral("BIRT"));
+    QCOMPARE(pIndi->DeathPlace(0, true, &pEvent), QString());
+    QVERIFY(!pEvent);
+    QCOMPARE(pIndi->DeathPlace(0, false, &pEvent), QStringLiteral("Leeds"));
+    QCOMPARE(pEvent->m_strTag, QStringLiteral("BURI"));
 
     CGedFamRec const* pFam = Fam(QStringLiteral("FM1"));
     CGedFamEventStructure const* pFamEvent = nullptr;

@@ -43,6 +43,11 @@ private slots:
     void ldsSectionFollowsTheSetting();
     void generationHeadingsAndAnchors();
     void registerChildrenTableRunsRomanNumeralsAcrossMarriages();
+    void compactNarrativeIsOneParagraphPerPerson();
+    void footnotesKinds_data();
+    void footnotesKinds();
+    void selfContainedOnlyInAnExportThatAsks_data();
+    void selfContainedOnlyInAnExportThatAsks();
 
 private:
     std::unique_ptr<CGed> m_pGed;
@@ -142,6 +147,107 @@ void TestReportPage::registerChildrenTableRunsRomanNumeralsAcrossMarriages()
     for (char const* psz : {"i", "ii", "iii", "iv", "v"})
         QVERIFY2(strHtml.contains(strCell.arg(QLatin1String(psz))), psz);
     QVERIFY(!strHtml.contains(strCell.arg(QLatin1String("vi"))));
+}
+
+void TestReportPage::compactNarrativeIsOneParagraphPerPerson()
+{
+    CReport report = Quiet(EReportType::AncestorsWithChildren, 2);
+    report.m_eNarrativeKind = EReportNarrativeKind::Compact;
+    report.m_fIncludeDetails = true;
+    report.m_fIncludeChronology = true;
+    report.m_fIncludePedigreeChart = true;
+    QString strHtml = m_pGed->ReportPageHTML(report, ChartsIndi(*m_pGed, "I1"));
+    // Number, a space and the first narrative paragraph; a children table
+    // follows with no "Children of" line; no sections, however chosen.
+    QVERIFY2(strHtml.contains(QLatin1String("<p style='margin-bottom: 0;'><span id='r1'>2.</span> <span class='c-nar-indi'>George SMITH</span>")),
+             qPrintable(strHtml));
+    QVERIFY(!strHtml.contains(QLatin1String("Children of")));
+    QVERIFY(strHtml.contains(QLatin1String("<table style='margin-bottom: 0.5em;'>")));
+    QVERIFY(!strHtml.contains(QLatin1String("<h3")));
+    QVERIFY(!strHtml.contains(QLatin1String("<h4")));
+    QVERIFY(!strHtml.contains(QLatin1String("class='c-chart'")));
+
+    // Without numbers the anchor still stands, so the in-page links to the
+    // person have somewhere to go.
+    report.m_eAncestorNumbering = EReportAncestorNumbering(0);
+    strHtml = m_pGed->ReportPageHTML(report, ChartsIndi(*m_pGed, "I1"));
+    QVERIFY2(strHtml.contains(QLatin1String("<span id='r1'></span> <span class='c-nar-indi'>George SMITH</span>")),
+             qPrintable(strHtml));
+    QVERIFY(strHtml.contains(QLatin1String("href='myp://myp/#r1'")));
+}
+
+void TestReportPage::footnotesKinds_data()
+{
+    QTest::addColumn<int>("eKind");
+    QTest::addColumn<QString>("strList"); // the citation footnote list, empty when there is none
+    QTest::addColumn<QString>("strMark");
+    QTest::newRow("none: no marks and no list") << int(EReportFootnotesKind::None) << QString() << QString();
+    QTest::newRow("separate: after each person, under h4, numbered per person")
+        << int(EReportFootnotesKind::SeparateForEachIndividual) << "<h4>Citations</h4> <p><span id='1_c1'>i.</span>"
+        << "<a href='#1_c1'>i</a>";
+    QTest::newRow("combined: one list at the end")
+        << int(EReportFootnotesKind::CombinedForAllIndividuals) << "<h2>Citations</h2> <p><span id='c1'>i.</span>"
+        << "<a href='#c1'>i</a>";
+}
+
+void TestReportPage::footnotesKinds()
+{
+    QFETCH(int, eKind);
+    QFETCH(QString, strList);
+    QFETCH(QString, strMark);
+    // Tom, then his parents John (whose birth cites a source) and Mary.
+    CReport report = Quiet(EReportType::Ancestors, 2);
+    report.m_eNarrativeKind = EReportNarrativeKind::Normal;
+    report.m_eFootnotesKind = EReportFootnotesKind(eKind);
+    const QString strHtml = m_pGed->ReportPageHTML(report, ChartsIndi(*m_pGed, "I11"));
+    QVERIFY(strHtml.contains(QLatin1String("Parish register")) == !strList.isEmpty());
+    if (strList.isEmpty())
+    {
+        QVERIFY(!strHtml.contains(QLatin1String("Citations")));
+        QVERIFY(!strHtml.contains(QLatin1String("<sup>")));
+        return;
+    }
+    QVERIFY2(strHtml.contains(strMark), qPrintable(strHtml));
+    const int nList = strHtml.indexOf(strList);
+    QVERIFY2(nList > 0, qPrintable(strHtml));
+    QCOMPARE(strHtml.count(QLatin1String("Citations</h")), 1);
+    const int nMary = strHtml.indexOf(QLatin1String("3. Mary JONES"));
+    if (eKind == int(EReportFootnotesKind::SeparateForEachIndividual))
+        QVERIFY(nList < nMary); // John's footnotes before the next person
+    else
+        QVERIFY(nList > nMary);
+}
+
+void TestReportPage::selfContainedOnlyInAnExportThatAsks_data()
+{
+    QTest::addColumn<bool>("fExporting");
+    QTest::addColumn<bool>("fSelfContained");
+    QTest::addColumn<bool>("fSourceOnPage");
+    QTest::newRow("on screen") << false << false << false;
+    QTest::newRow("on screen, self-contained option left on") << false << true << false;
+    QTest::newRow("exported") << true << false << false;
+    QTest::newRow("exported self-contained") << true << true << true;
+}
+
+void TestReportPage::selfContainedOnlyInAnExportThatAsks()
+{
+    QFETCH(bool, fExporting);
+    QFETCH(bool, fSelfContained);
+    QFETCH(bool, fSourceOnPage);
+    m_pGed->m_fExporting = fExporting;
+    m_pGed->m_exportWebOptions.m_bSelfContained = fSelfContained;
+    CReport report = Quiet(EReportType::Ancestors, 2);
+    report.m_eNarrativeKind = EReportNarrativeKind::Normal;
+    report.m_eFootnotesKind = EReportFootnotesKind::CombinedForAllIndividuals;
+    m_pGed->m_mapExportPageFileNames.clear();
+    const QString strHtml = m_pGed->ReportPageHTML(report, ChartsIndi(*m_pGed, "I1"));
+    // A self-contained page brings the cited source onto the page instead
+    // of linking to the source's own page (during an export, to the file
+    // the export gives that page).
+    bool const fLinked = fExporting ? m_pGed->m_mapExportPageFileNames.contains(QStringLiteral("REC_bid_S1_"))
+                                    : strHtml.contains(QLatin1String("REC_bid_S1_"));
+    QCOMPARE(fLinked, !fSourceOnPage);
+    QCOMPARE(strHtml.contains(QLatin1String("<span class='c-l'>Title</span> Parish register")), fSourceOnPage);
 }
 
 QTEST_GUILESS_MAIN(TestReportPage)
