@@ -138,12 +138,13 @@ void TestNarrative::individual_data()
         << "I10" << int(NARRATIVE_COMPACT | NARRATIVE_MARRIAGES | NARRATIVE_UNLINKEDSUBJECT)
         << Subject("Peter GREEN") + ". Married (1) " + Link("I11", "Jane WHITE") + "; (2) " +
                Link("I12", "Rose BLACK") + " - 1 child.";
-    QTest::newRow("no death but a burial; adopted in lower case; a known y event; an attribute without details")
+    QTest::newRow("no death but a burial; adopted in lower case; emigrated; a known y event; an attribute without details")
         << "I16" << int(NARRATIVEOPTIONS_INDIOVERVIEW)
         << Subject("Walter STONE") + ", only child of " + Parent("I19", "Old STONE") + " [" + Link("F8", "Family") +
                "], was born in 1800. Walter was adopted by " + Parent("I18", "Unnamed Person") + " and " +
                Parent("I17", "Unnamed Person") + ". He was buried in 1870 in Hull (his death is not known).\n"
-               "He is known to have been christened but there is no further information.\nNo children listed.";
+               "He emigrated in 1830 in Liverpool. He is known to have been christened but there is no further "
+               "information.\nNo children listed.";
     QTest::newRow("partner in a family summary: one entry, burial kept, birth and death skipped")
         << "I1" << int(NARRATIVEOPTIONS_PARTNER)
         << "In 1881 John was a Weaver in Bradford. He was buried on 6 May 1920 in Leeds.";
