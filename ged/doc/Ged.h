@@ -42,6 +42,7 @@ class CGedIndiRec;
 class CReport;
 class CMainMenuItem;
 class CGedSummaryTableCache;
+class CCmnHtmlSpans;
 class CCmnDate;
 template <class K>
 class TIndex;
@@ -202,6 +203,43 @@ public:
     TIndex<CCmnDate>* DateIndex(CMainMenuItem const& item) const;
     // Drops the indexes and the rows of the last record table.
     void DeletePageCaches() const;
+
+    // The whole html element of the page SetCurrentPage chose: the generator
+    // of its key, the window title, the style sheet and, during a web export,
+    // the user's inserts. A problem shows as a paragraph on the page
+    // (ged/pages/GedDispatcher.cpp).
+    CCmnHtml CurrentPageHTML();
+    CCmnHtml MainMenuItemPageHTML(CMainMenuItem const& item, QString& strPageTitle);
+    // The first main-menu item with the id, in menu order; null when none.
+    CMainMenuItem const* MainMenuItemByID(QString const& strID) const;
+    // The report at the position, counted from 0; null outside the list.
+    CReport const* ReportAt(int nIndex) const;
+
+    // The home page and its rows (ged/pages/GedHomePage.cpp).
+    CCmnHtml HomePageHTML();
+    static CCmnHtmlSpans HomePageIndexItemSpans(CGed const& ged, QString const& strID, QString const& strTitle,
+                                                int nTargets, int nEntries, QString const& strTargetSingular,
+                                                QString const& strTargetPlural, QString const& strEntrySingular,
+                                                QString const& strEntryPlural);
+    static CCmnHtmlSpans HomePageSummaryItemSpans(CGed const& ged, CMainMenuItem const& item);
+    static CCmnHtmlSpans HomePageListItemSpans(CGed const& ged, CMainMenuItem const& item, int nCount);
+
+    // Pages of the whole file, each in the page frame under its heading
+    // (ged/pages/GedWholeFilePages.cpp, ged/pages/GedcomIndexPage.cpp).
+    CCmnHtml AllNotesPageHTML(QString const& strHeading);
+    CCmnHtml AllCitationsPageHTML(QString const& strHeading);
+    CCmnHtml AllMultimediaPageHTML(QString const& strHeading);
+    CCmnHtml GalleryPageHTML(QString const& strHeading);
+    CCmnHtml GalleryItemPageHTML(QString const& strHeading);
+    CCmnHtml GedcomTextPageHTML(QString const& strHeading);
+    CCmnHtml GedcomIndexPageHTML(QString const& strTitle);
+    CCmnHtml IndiSummaryPageHTML(CMainMenuItem const& item);
+    CCmnHtml FramedPageHTML(QString const& strHeading, CCmnHtml const& content) const;
+
+    // Drops everything the pages derived from the records and the settings:
+    // the records' own caches, the indexes, the whole-file pages, the
+    // gallery and the filtered lists. Called after new settings came in.
+    void ResetCaches();
 
     // The document's copies of the display settings; page generation reads
     // only these.

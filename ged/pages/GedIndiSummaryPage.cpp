@@ -30,7 +30,7 @@ public:
     CGedSummaryTableConfig m_config;
     bool m_fTaggedOnly = false;
     QMap<QString, bool> m_mapTagged;
-    QList<CGedIndiRec const*> m_lIndis;
+    QList<CGedIndiRec*> m_lIndis;
 
     QList<CGedSummaryTableRow> m_lRows;
     QStringList m_lHeadings;
@@ -343,7 +343,7 @@ void GedDeleteSummaryTableCache(CGedSummaryTableCache* pCache)
     delete pCache;
 }
 
-CCmnHtml GedIndiSummaryPageHTML(CGed const& ged, CMainMenuItem const& item, QList<CGedIndiRec const*> const* plIndis,
+CCmnHtml GedIndiSummaryPageHTML(CGed const& ged, CMainMenuItem const& item, QList<CGedIndiRec*> const* plIndis,
                                 CGedSummaryTableCache*& pCache)
 {
     CClassicWebPageQueryArgs const args(ged.m_listPageArgs);

@@ -15,6 +15,6 @@ class CMainMenuItem;
 // The page for the individuals of the item's filter (null: the filter is
 // unknown). The rows built are kept in the cache, so that sorting again does
 // not build them again; the cache is replaced when the table differs.
-CCmnHtml GedIndiSummaryPageHTML(CGed const& ged, CMainMenuItem const& item, QList<CGedIndiRec const*> const* plIndis,
+CCmnHtml GedIndiSummaryPageHTML(CGed const& ged, CMainMenuItem const& item, QList<CGedIndiRec*> const* plIndis,
                                 CGedSummaryTableCache*& pCache);
 void GedDeleteSummaryTableCache(CGedSummaryTableCache* pCache);

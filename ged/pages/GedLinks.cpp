@@ -27,7 +27,11 @@ CCmnHtml CGed::H_a(CCmnHtmlTagAttrs const& attrs, QString const& strKey, CClassi
 
 CCmnHtml CGed::H_a(CCmnHtmlTagAttrs const& attrs, QString const& strTarget, CCmnHtml const& content) const
 {
-    return ::H_a(attrs, H_InternalTarget(strTarget), content);
+    // During a web export a link names the file of its page, which queues
+    // the page to be written.
+    QString const strAddress =
+        m_fExporting ? const_cast<CGed*>(this)->PageKeyToExportFileName(strTarget) : H_InternalTarget(strTarget);
+    return ::H_a(attrs, strAddress, content);
 }
 
 CCmnHtml CGed::H_a(QString const& strTarget, CCmnHtml const& content) const
@@ -37,7 +41,29 @@ CCmnHtml CGed::H_a(QString const& strTarget, CCmnHtml const& content) const
 
 CCmnHtml CGed::H_img(CCmnHtmlTagAttrs const& attrs) const
 {
-    return H_EmptyTag(attrs, QStringLiteral("img"));
+    if (!m_fExporting)
+        return H_EmptyTag(attrs, QStringLiteral("img"));
+    // An exported picture points to the copy the export writes; one whose
+    // address maps to nothing is written without a source.
+    QString const strSrc = QStringLiteral("src");
+    QString strUrl;
+    bool fFound = false;
+    CCmnHtmlTagAttrs mapped;
+    for (CCmnHtmlTagAttrs::TPair const& pair : attrs.Pairs())
+    {
+        if (pair.first == strSrc)
+        {
+            if (!fFound)
+                strUrl = pair.second;
+            fFound = true;
+        }
+        else
+            mapped.Add(pair.first, pair.second);
+    }
+    QString const strMapped = const_cast<CGed*>(this)->MapUrlForExport(strUrl);
+    if (!strMapped.isEmpty())
+        mapped.Add(strSrc, strMapped);
+    return H_EmptyTag(mapped, QStringLiteral("img"));
 }
 
 CCmnHtml CGed::H_gettagimg() const

@@ -14,14 +14,25 @@
 #include "ged/format/RefsHelper.h"
 #include "ged/pages/ClassicWebPageQueryArgs.h"
 #include "ged/pages/ClassicWebHorzTabs.h"
+#include "ged/records/GedRecGedcomText.h"
 #include "ged/records/GedRecHelpers.h"
 
-namespace
+// The node's lines as GEDCOM text: level, cross-reference, tag and value
+// lines, with CONC and CONT lines where the file had them; level -1 writes
+// only the children, from level 0. With anchors, on the whole-file text page,
+// a line that carries a cross-reference starts with an empty element of that
+// id, so that links can jump to it.
+CCmnHtml GedNodeGedcomTextHTML(CGedNode const* pNode, CGed const* pGed, bool fAnchors, int nLevel)
 {
-// The record's lines as GEDCOM text: level, cross-reference, tag and value
-// lines, with CONT and CONC lines where the file had them.
-CCmnHtml GedRecGedcomTextHTML(CGedNode const* pNode, int nLevel = 0)
-{
+    if (nLevel < 0) {
+        CCmnHtml html;
+        for (CGedNode const* pChild : pNode->m_apChildren) {
+            if (!html.IsEmpty())
+                html += CCmnHtml::FromText(QStringLiteral("\n"));
+            html += GedNodeGedcomTextHTML(pChild, pGed, fAnchors, 0);
+        }
+        return html;
+    }
     QString const strIndent(2 * nLevel, QLatin1Char(' '));
     QString strHead = QString::number(nLevel);
     if (!pNode->m_strXref.isEmpty())
@@ -51,11 +62,15 @@ CCmnHtml GedRecGedcomTextHTML(CGedNode const* pNode, int nLevel = 0)
         html = H_span(CCmnHtmlTagAttrs(QStringLiteral("style"),
                                        pNode->m_fNonStandard ? QStringLiteral("color:#888888;") : QStringLiteral("color:red;")),
                       html);
+    if (fAnchors && !pNode->m_strXref.isEmpty() && pGed && pGed->m_strPageKey == QLatin1String("GEDCOMTEXT"))
+        html = H_span(CCmnHtmlTagAttrs(QStringLiteral("id"), pNode->m_strXref), CCmnHtml()) + html;
     for (CGedNode const* pChild : pNode->m_apChildren)
-        html += CCmnHtml::FromText(QStringLiteral("\n")) + GedRecGedcomTextHTML(pChild, nLevel + 1);
+        html += CCmnHtml::FromText(QStringLiteral("\n")) + GedNodeGedcomTextHTML(pChild, pGed, fAnchors, nLevel + 1);
     return html;
 }
 
+namespace
+{
 // Keeps only the collection the tab shows.
 void KeepOneCollection(CRefsHelper& helper, QString const& strTab)
 {
@@ -112,7 +127,7 @@ CCmnHtml CGedRec::CommonTabHTML(ERefsFlags collectFlags, CFormatter const& forma
                                   + CCmnHtml::FromText(QStringLiteral(" (may be slow)"));
             content += H_div(Attr("class", QStringLiteral("c-jb")), H_JoinWithMiddots({link}));
         }
-        content += H_pre(GedRecGedcomTextHTML(m_pNode));
+        content += H_pre(GedNodeGedcomTextHTML(m_pNode, &ged, true, 0));
         return H_div(Attr("id", QStringLiteral("i-rd-text")), content);
     }
 

@@ -112,8 +112,9 @@ void TestFormatStructs::multimedia_data()
     QTest::newRow("item rows") << 0 << 0x4 << 0 << false
                                << QStringList{"<span class='c-q'>Portrait</span>", "a.jpg", "jpg", strGalleryLink};
     QTest::newRow("no item text") << 0 << 0x104 << 0 << false << QStringList{strGalleryLink};
+    // An exported thumbnail links to the file the export gives the item's page.
     QTest::newRow("web export leaves out file and format") << 0 << 0x4 << 0 << true
-                                                           << QStringList{"<span class='c-q'>Portrait</span>", strGalleryLink};
+                                                           << QStringList{"<span class='c-q'>Portrait</span>", "<a href='0.html'><img"};
     QTest::newRow("record link after an empty entry") << 1 << 0x4 << 0x40 << false
                                                       << QStringList{"", "[missing record @O1@]"};
 }

@@ -239,10 +239,14 @@ void TestReportPage::selfContainedOnlyInAnExportThatAsks()
     CReport report = Quiet(EReportType::Ancestors, 2);
     report.m_eNarrativeKind = EReportNarrativeKind::Normal;
     report.m_eFootnotesKind = EReportFootnotesKind::CombinedForAllIndividuals;
+    m_pGed->m_mapExportPageFileNames.clear();
     const QString strHtml = m_pGed->ReportPageHTML(report, ChartsIndi(*m_pGed, "I1"));
     // A self-contained page brings the cited source onto the page instead
-    // of linking to the source's own page.
-    QCOMPARE(strHtml.contains(QLatin1String("REC_bid_S1_")), !fSourceOnPage);
+    // of linking to the source's own page (during an export, to the file
+    // the export gives that page).
+    bool const fLinked = fExporting ? m_pGed->m_mapExportPageFileNames.contains(QStringLiteral("REC_bid_S1_"))
+                                    : strHtml.contains(QLatin1String("REC_bid_S1_"));
+    QCOMPARE(fLinked, !fSourceOnPage);
     QCOMPARE(strHtml.contains(QLatin1String("<span class='c-l'>Title</span> Parish register")), fSourceOnPage);
 }
 
