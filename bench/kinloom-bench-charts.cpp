@@ -6,6 +6,7 @@
 #include "ged/charts/GedReportList.h"
 #include "ged/doc/Ged.h"
 #include "ged/format/Formatter.h"
+#include "ged/pages/ClassicWebPageQueryArgs.h"
 #include "ged/records/GedFamRec.h"
 #include "ged/records/GedIndiRec.h"
 
@@ -34,6 +35,18 @@ double MedianMs(CGed& ged, int nRepeats, std::function<void()> const& run)
     }
     std::sort(times.begin(), times.end());
     return times.at(times.size() / 2);
+}
+
+// The whole page of a record's tab, as the viewer asks for it.
+double TabPageMs(CGed& ged, int nRepeats, CGedRec const* pRec, QString const& strTab, int* pnSize)
+{
+    CClassicWebPageQueryArgs args(QStringLiteral("id"), pRec->Xref());
+    args.Add(QStringLiteral("tab"), strTab);
+    const QString strPath = QStringLiteral("/REC") + args.Encode();
+    return MedianMs(ged, nRepeats, [&] {
+        ged.SetCurrentPage(strPath);
+        *pnSize = pRec->PageHTML().m_strHtml.size();
+    });
 }
 
 // A founder: no parents, and the most descendants within a few generations
@@ -118,6 +131,30 @@ int main(int argc, char* argv[])
         << " ms\n";
     out << "descendants chart tab:   "
         << MedianMs(ged, nRepeats, [&] { pFounder->DescendantsTabHTML(ERefsFlags(), formatter); }) << " ms\n";
+    struct STab
+    {
+        CGedRec const* pRec;
+        char const* pszTab;
+        char const* pszWhat;
+    };
+    const STab aTabs[] = {
+        {pMiddle, "pedigree", "individual's pedigree"},
+        {pMiddle, "famchild", "individual's parents"},
+        {pMiddle, "famspouse", "individual's families"},
+        {pFounder, "descchart", "founder's descendants"},
+        {pMiddle, "chronology", "individual's chronology"},
+        {pFam, "famchart", "family's family chart"},
+        {pFam, "pedigree", "family's pedigree"},
+        {pFam, "descchart", "family's descendants"},
+        {pFam, "chronology", "family's chronology"},
+    };
+    for (STab const& tab : aTabs)
+    {
+        int nSize = 0;
+        const double dMs = TabPageMs(ged, nRepeats, tab.pRec, QString::fromLatin1(tab.pszTab), &nSize);
+        out << "whole page, " << tab.pszWhat << " tab: " << dMs << " ms (" << nSize << " characters)\n";
+    }
+
     CReport report;
     report.m_eType = EReportType::Descendants;
     report.m_nGens = 10;
@@ -130,14 +167,27 @@ int main(int argc, char* argv[])
     });
     out << "descendants report, 10 generations (" << nListed << " listed), individuals and numbers: " << dReport
         << " ms\n";
+    const QString strReportPath =
+        QStringLiteral("/REPORT") + CClassicWebPageQueryArgs(QStringLiteral("report"), QStringLiteral("0")).Encode();
     report.m_eNarrativeKind = EReportNarrativeKind::Normal;
     report.m_eFootnotesKind = EReportFootnotesKind::CombinedForAllIndividuals;
     int nBytes = 0;
     const double dPage = MedianMs(ged, nRepeats, [&] {
-        ged.m_fPageAnchors = false;
+        ged.SetCurrentPage(strReportPath);
         nBytes = ged.ReportPageHTML(report, pFounder).size();
     });
     out << "descendants report page, 10 generations with narratives and footnotes (" << nBytes
         << " characters): " << dPage << " ms\n";
+    // Every section as well, over 4 generations: chronology, tables and the
+    // four charts of each person.
+    report.m_nGens = 4;
+    report.m_fIncludeChronology = report.m_fIncludeEvents = report.m_fIncludeAttributes = true;
+    report.m_fIncludeFamilyChartAsAChild = report.m_fIncludeFamilyChartsAsASpouse = true;
+    report.m_fIncludePedigreeChart = report.m_fIncludeDescendantsChart = true;
+    const double dFull = MedianMs(ged, nRepeats, [&] {
+        ged.SetCurrentPage(strReportPath);
+        nBytes = ged.ReportPageHTML(report, pFounder).size();
+    });
+    out << "descendants report page, 4 generations with every section and chart (" << nBytes << " characters): " << dFull << " ms\n";
     return 0;
 }

@@ -3,8 +3,11 @@
 #include "cmn/core/CmnText.h"
 #include "cmn/widgets/CmnComboBox.h"
 
+#include <QByteArray>
 #include <QStringList>
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace
 {
@@ -16,45 +19,87 @@ char const* const s_apszPlaceCodes[] = {
     "WV", "WI", "WY", "GU", "PR", "VI", "US", "USA", "UK", "AU", "AT", "NL", "BE", "CA", "CH", "DE",
     "DK", "ES", "FI", "FR", "GB", "IE", "IT", "NO", "NZ", "PL", "PT", "SE"};
 
-QStringList const& PlaceCodes()
+bool IsPlaceCode(char const* pszKey)
 {
-    static QStringList const s_asCodes = [] {
-        QStringList as;
-        for (char const* psz : s_apszPlaceCodes)
-            as.append(QString::fromLatin1(psz));
-        std::sort(as.begin(), as.end());
-        return as;
+    static std::vector<QByteArray> const s_codes = [] {
+        std::vector<QByteArray> codes(std::begin(s_apszPlaceCodes), std::end(s_apszPlaceCodes));
+        std::sort(codes.begin(), codes.end());
+        return codes;
     }();
-    return s_asCodes;
+    return std::binary_search(s_codes.begin(), s_codes.end(), QByteArray::fromRawData(pszKey, int(qstrlen(pszKey))));
 }
 
-bool IsPlaceCode(QString const& strKey)
+// A word is written as a place code when its letters, in upper case, are one
+// (so "u.s.a." becomes "USA"), else in title case. Codes have at most three
+// letters, all ASCII.
+void AppendSmartWord(QString& strResult, QChar const* pWord, int nLength)
 {
-    QStringList const& asCodes = PlaceCodes();
-    return std::binary_search(asCodes.begin(), asCodes.end(), strKey);
+    char szKey[4];
+    int nKey = 0;
+    bool fMaybeCode = true;
+    for (int i = 0; i < nLength && fMaybeCode; ++i) {
+        if (!pWord[i].isLetter())
+            continue;
+        QChar const upper = pWord[i].toUpper();
+        if (nKey == 3 || upper.unicode() > 0x7f)
+            fMaybeCode = false;
+        else
+            szKey[nKey++] = char(upper.unicode());
+    }
+    szKey[nKey] = '\0';
+    if (fMaybeCode && nKey > 0 && IsPlaceCode(szKey)) {
+        strResult += QLatin1String(szKey);
+        return;
+    }
+    // Title case as CmnTitleCase writes it, without a copy of the word.
+    bool bInWord = false;
+    for (int i = 0; i < nLength; ++i) {
+        QChar c = pWord[i];
+        if (!bInWord) {
+            c = c.toUpper();
+            bInWord = c.isLetterOrNumber();
+        } else {
+            c = c.toLower();
+            bInWord = c.isLetterOrNumber() || c == QLatin1Char('\'') || c == QLatin1Char('`');
+        }
+        strResult += c;
+    }
 }
 
+// The comma-separated parts, each with its words joined by one blank; one
+// pass over the text, as place names are converted for every individual.
 QString SmartPlaceName(QString const& strText)
 {
     QString strResult;
-    QStringList const asParts = strText.split(QLatin1Char(','));
-    for (QString const& strPart : asParts)
-    {
-        QString strPartResult;
-        QStringList const asWords = strPart.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        for (QString const& strWord : asWords)
-        {
-            QString strKey;
-            for (QChar c : strWord)
-                if (c.isLetter())
-                    strKey += c.toUpper();
-            if (!strPartResult.isEmpty())
-                strPartResult += QLatin1Char(' ');
-            strPartResult += IsPlaceCode(strKey) ? strKey : CmnTitleCase(strWord);
-        }
+    strResult.reserve(strText.size() + 8);
+    QChar const* p = strText.constData();
+    int const n = strText.size();
+    int nPartStart = 0;
+    while (true) {
+        int nPartEnd = nPartStart;
+        while (nPartEnd < n && p[nPartEnd] != QLatin1Char(','))
+            ++nPartEnd;
+        // Leading empty parts leave nothing; later ones leave their ", ".
         if (!strResult.isEmpty())
             strResult += QLatin1String(", ");
-        strResult += strPartResult;
+        bool fFirstWord = true;
+        int i = nPartStart;
+        while (i < nPartEnd) {
+            if (p[i] == QLatin1Char(' ')) {
+                ++i;
+                continue;
+            }
+            int const nWordStart = i;
+            while (i < nPartEnd && p[i] != QLatin1Char(' '))
+                ++i;
+            if (!fFirstWord)
+                strResult += QLatin1Char(' ');
+            fFirstWord = false;
+            AppendSmartWord(strResult, p + nWordStart, i - nWordStart);
+        }
+        if (nPartEnd >= n)
+            break;
+        nPartStart = nPartEnd + 1;
     }
     return strResult;
 }

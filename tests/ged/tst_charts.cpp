@@ -8,6 +8,7 @@
 #include "ged/format/Formatter.h"
 #include "ged/records/GedFamRec.h"
 #include "ged/records/GedIndiRec.h"
+#include "ged/settings/Report.h"
 #include "ged/support/ChartsTestSupport.h"
 
 #include <QtTest>
@@ -50,6 +51,7 @@ private slots:
     void familyChartNavigationAmongThreeFamilies_data();
     void familyChartNavigationAmongThreeFamilies();
     void descendantLoopInTheLinksEnds();
+    void hostileValuesStayText();
     void pedigreeNavigationUpTheTree_data();
     void pedigreeNavigationUpTheTree();
     void familyPedigreeRootHeightFollowsChildren();
@@ -214,6 +216,55 @@ void TestCharts::descendantLoopInTheLinksEnds()
     CFormatter formatter(&ged);
     const QString strHtml = pA->DescendantsTabHTML(ERefsFlags(), formatter);
     QCOMPARE(strHtml.count(QLatin1String("background-color:#FF7575;")), 2); // both of Al's boxes marked
+}
+
+void TestCharts::hostileValuesStayText()
+{
+    // Names, places, pedigree words, event types and a report title that
+    // try to become markup, in every chart, chronology and report page.
+    CGed ged;
+    QCOMPARE(ChartsLoadBytes(ged, "0 HEAD\n1 CHAR UTF-8\n"
+                               "0 @P@ INDI\n1 NAME <script>alert(1)</script> /x' onerror='y/\n1 SEX M\n"
+                               "1 BIRT\n2 DATE 1900\n2 PLAC \"><img src=x>\n1 EVEN\n2 TYPE <i>odd</i>\n2 DATE 1910\n"
+                               "1 FAMC @G@\n1 FAMS @F@\n"
+                               "0 @W@ INDI\n1 NAME Wi' onclick='z /<b>W</b>/\n1 SEX F\n1 FAMS @F@\n"
+                               "0 @C@ INDI\n1 NAME Ch /x' onfocus='q/\n1 FAMC @F@\n2 PEDI x' onmouseover='p\n"
+                               "0 @F@ FAM\n1 HUSB @P@\n1 WIFE @W@\n1 MARR\n2 DATE 1920\n2 PLAC <u>Town</u>\n1 CHIL @C@\n"
+                               "0 @GP@ INDI\n1 NAME Gp /<s>G</s>/\n1 FAMS @G@\n"
+                               "0 @G@ FAM\n1 HUSB @GP@\n1 CHIL @P@\n0 TRLR\n"),
+             QString());
+    CFormatter formatter(&ged);
+    CGedIndiRec const* pP = ChartsIndi(ged, "P");
+    CGedIndiRec const* pC = ChartsIndi(ged, "C");
+    CGedFamRec const* pF = ChartsFam(ged, "F");
+    CReport report;
+    report.m_strTitle = QStringLiteral("<script>t</script>' onload='x");
+    report.m_eType = EReportType::Descendants;
+    report.m_fIncludeChronology = report.m_fIncludeFamilyChartAsAChild = report.m_fIncludeFamilyChartsAsASpouse = true;
+    report.m_fIncludePedigreeChart = report.m_fIncludeDescendantsChart = true;
+    const QStringList asPages = {
+        pP->PedigreeTabHTML(ERefsFlags(), formatter),   pP->DescendantsTabHTML(ERefsFlags(), formatter),
+        pP->FamiliesTabHTML(ERefsFlags(), formatter, true), pC->ParentsTabHTML(ERefsFlags(), formatter),
+        pP->ChronologyTabHTML(ERefsFlags(), formatter), pC->ChronologyTabHTML(ERefsFlags(), formatter),
+        pF->ChronologyTabHTML(ERefsFlags(), formatter), pF->PedigreeTabHTML(ERefsFlags(), formatter),
+        pF->FamilyChartTabHTML(ERefsFlags(), formatter), pF->DescendantsChartTabHTML(ERefsFlags(), formatter),
+        ged.ReportPageHTML(report, ChartsIndi(ged, "GP")),
+    };
+    // Text may hold quotes; no tag may gain an event handler.
+    static const QRegularExpression s_handler(QStringLiteral("<[^>]*\\son[a-z]+="));
+    for (QString const& strHtml : asPages)
+    {
+        QVERIFY(!strHtml.isEmpty());
+        for (char const* pszMarkup : {"<script", "<img src=x", "<i>", "<b>", "<s>", "<u>"})
+            QVERIFY2(!strHtml.contains(QLatin1String(pszMarkup)), pszMarkup);
+        QVERIFY2(!s_handler.match(strHtml).hasMatch(), qPrintable(s_handler.match(strHtml).captured()));
+    }
+    // The values are still there, as text.
+    const QString strPedigree = ChartsVisibleText(asPages[0]);
+    QVERIFY2(strPedigree.contains(QLatin1String("<script>alert(1)<")), qPrintable(strPedigree));
+    QVERIFY2(strPedigree.contains(QLatin1String("\"><Img Src=X>")), qPrintable(strPedigree));
+    const QString strFamChron = ChartsVisibleText(asPages[6]);
+    QVERIFY2(strFamChron.contains(QLatin1String("This Family ('x' onmouseover='p')")), qPrintable(strFamChron));
 }
 
 void TestCharts::pedigreeNavigationUpTheTree_data()

@@ -47,6 +47,8 @@ private slots:
     void itemsMerge();
     void attachedToText();
     void fullImage();
+    void tableColumns_data();
+    void tableColumns();
 };
 
 void TestFormatGallery::imageKind_data()
@@ -183,6 +185,52 @@ void TestFormatGallery::fullImage()
     QVERIFY(!item.FullImageHTML(ged).m_strHtml.contains(QStringLiteral("File")));
     CGalleryItem none(QStringLiteral("x"));
     QVERIFY(none.FullImageHTML(ged).IsEmpty());
+}
+
+void TestFormatGallery::tableColumns_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QList<int>>("cellsPerRow");
+    QTest::newRow("three columns") << 3 << QList<int>{3, 2};
+    QTest::newRow("more columns than pictures: one row") << 8 << QList<int>{5};
+    QTest::newRow("zero columns read as one") << 0 << QList<int>{1, 1, 1, 1, 1};
+    QTest::newRow("negative columns read as one") << -4 << QList<int>{1, 1, 1, 1, 1};
+    QTest::newRow("beyond eight read as eight") << 40 << QList<int>{5};
+}
+
+void TestFormatGallery::tableColumns()
+{
+    QFETCH(int, columns);
+    QFETCH(QList<int>, cellsPerRow);
+    CGed ged;
+    ged.m_miscStyles.m_nGalleryColumns = columns;
+    QList<CGedMultimediaItem> items;
+    for (int i = 0; i < 5; ++i)
+        items.append(Item(QStringLiteral("/pics/%1.jpg").arg(i)));
+    QList<CGedMultimediaItem const*> pointers;
+    for (CGedMultimediaItem const& item : items)
+        pointers.append(&item);
+    CGallery gallery;
+    gallery.AddItems(CRefContext(Referrers({"Smith"})), pointers);
+    gallery.CompleteItems();
+    QString const strHtml = gallery.TableHTML(ged).m_strHtml;
+    // Each picture's cell holds a table of its own: count the outer rows only.
+    QList<int> rows;
+    int nDepth = 0;
+    static QRegularExpression const s_re(QStringLiteral("<(/?)(table|tr|td)\\b"));
+    for (auto it = s_re.globalMatch(strHtml); it.hasNext();)
+    {
+        QRegularExpressionMatch const m = it.next();
+        bool const fClose = !m.captured(1).isEmpty();
+        QString const strTag = m.captured(2);
+        if (strTag == QLatin1String("table"))
+            nDepth += fClose ? -1 : 1;
+        else if (nDepth == 1 && !fClose && strTag == QLatin1String("tr"))
+            rows.append(0);
+        else if (nDepth == 1 && !fClose && strTag == QLatin1String("td"))
+            ++rows.last();
+    }
+    QCOMPARE(rows, cellsPerRow);
 }
 
 QTEST_GUILESS_MAIN(TestFormatGallery)

@@ -67,6 +67,7 @@ void TestNarrative::initTestCase()
     QString const strError = m_ged.Load(QStringLiteral(KINLOOM_TEST_DATA_DIR "/recpages-family.ged"), 0, nullptr);
     QVERIFY2(strError.isEmpty(), qPrintable(strError));
     m_ged.m_miscStyles.m_strDateFormat = QStringLiteral("[[d ]mmm ]yyyy");
+    m_ged.m_miscSettings.m_bEnableLdsSpecifics = true;
 }
 
 CGedIndiRec const* TestNarrative::Indi(char const* pszXref) const
@@ -137,6 +138,20 @@ void TestNarrative::individual_data()
         << "I10" << int(NARRATIVE_COMPACT | NARRATIVE_MARRIAGES | NARRATIVE_UNLINKEDSUBJECT)
         << Subject("Peter GREEN") + ". Married (1) " + Link("I11", "Jane WHITE") + "; (2) " +
                Link("I12", "Rose BLACK") + " - 1 child.";
+    QTest::newRow("no death but a burial; adopted in lower case; emigrated; a known y event; an attribute without details")
+        << "I16" << int(NARRATIVEOPTIONS_INDIOVERVIEW)
+        << Subject("Walter STONE") + ", only child of " + Parent("I19", "Old STONE") + " [" + Link("F8", "Family") +
+               "], was born in 1800. Walter was adopted by " + Parent("I18", "Unnamed Person") + " and " +
+               Parent("I17", "Unnamed Person") + ". He was buried in 1870 in Hull (his death is not known).\n"
+               "He emigrated in 1830 in Liverpool. He is known to have been christened but there is no further "
+               "information.\nNo children listed.";
+    QTest::newRow("partner in a family summary: one entry, burial kept, birth and death skipped")
+        << "I1" << int(NARRATIVEOPTIONS_PARTNER)
+        << "In 1881 John was a Weaver in Bradford. He was buried on 6 May 1920 in Leeds.";
+    QTest::newRow("single paragraph with an empty events paragraph: no double blank")
+        << "I8" << int(NARRATIVE_SINGLEPARAGRAPH | NARRATIVE_OPENING | NARRATIVE_BIRTH | NARRATIVE_EVENTS |
+                       NARRATIVE_UNLINKEDSUBJECT)
+        << Subject("Ann EXACT") + " was born on 10 Feb 1880.";
     QTest::newRow("compact form, birth only")
         << "I13" << int(NARRATIVE_COMPACT | NARRATIVE_UNLINKEDSUBJECT)
         << Subject("Lily GREEN") + ", b. 1901.";
@@ -171,6 +186,17 @@ void TestNarrative::familySummary_data()
                ". No children given. They are known to have divorced but there is no further information.";
     QTest::newRow("no marriage, children: had a family with; the number of children as written")
         << "F3" << "I10" << "I12" << "Peter had a family with " + Link("I12", "Rose") + ". They had 3 children.";
+    QTest::newRow("unnamed couple: a known annulment, an event without details, children as written")
+        << "F5" << "I18" << "I17"
+        << "? had a partner " + Link("I17", "?") +
+               ". They had 01 children. Their marriage is known to have been annulled but there is no further "
+               "information.";
+    QTest::newRow("no partner, no marriage; no children; a sealing with its type")
+        << "F6" << "I20" << QString()
+        << "Mark had a partner (name unknown). They had no children. They celebrated their LDS spouse sealing (Proxy) "
+           "in 1950.";
+    QTest::newRow("one child") << "F7" << "I20" << QString()
+                               << "Mark had a partner (name unknown). They had one child.";
     QTest::newRow("no partner") << "F1" << "I1" << QString()
                                 << "On 12 Jun 1875 John married (name unknown). 2 sons and one daughter given.";
 }

@@ -216,9 +216,9 @@ void TestRecords::places()
     QCOMPARE(pIndi->BirthPlace(UPPERCASE, false), QStringLiteral("LONDON"));
     // A BIRT place wins in both variants, even after an earlier christening.
     pIndi = Indi(QStringLiteral("D8"));
-    QCOMPARE(pIndi->BirthPlace(0, false, &pEvent), QStringLiteral("Hull"));
+    QCOMPARE(pIndi->BirthPlace(PLACENAMETITLECASE, false, &pEvent), QStringLiteral("Hull, East Yorkshire, GB"));
     QCOMPARE(pEvent->m_strTag, QStringLiteral("BIRT"));
-    QCOMPARE(pIndi->BirthPlace(0, true, &pEvent), QStringLiteral("Hull"));
+    QCOMPARE(pIndi->BirthPlace(PLACENAMETITLECASE, true, &pEvent), QStringLiteral("Hull, East Yorkshire, GB"));
     QCOMPARE(pEvent->m_strTag, QStringLiteral("BIRT"));
     QCOMPARE(pIndi->DeathPlace(0, true, &pEvent), QString());
     QVERIFY(!pEvent);

@@ -26,6 +26,8 @@ private slots:
     void ldsTabsFollowTheSetting();
     void footnotesFollowTheTab_data();
     void footnotesFollowTheTab();
+    void chartTabsFollowTheirChartsFootnotes_data();
+    void chartTabsFollowTheirChartsFootnotes();
     void taggedHeadingKeepsMarksOutside();
     void factTables_data();
     void factTables();
@@ -243,6 +245,39 @@ void TestRecPages::footnotesFollowTheTab()
     // Footnote sections open with their heading; the lists of the common tabs do not.
     QCOMPARE(strHtml.contains(QRegularExpression("<div class='c-ft-[nms]'><h2>")), footnotes);
     QCOMPARE(Between(strHtml, "<div id='i-hdg-p'>", "</h1>").mid(QString("<div id='i-hdg-p'>").size()), printHeading);
+}
+
+void TestRecPages::chartTabsFollowTheirChartsFootnotes_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<int>("chart");
+    QTest::newRow("parents: the family chart's setting") << "famchild" << 0;
+    QTest::newRow("families: the family chart's setting") << "famspouse" << 0;
+    QTest::newRow("pedigree: the pedigree chart's setting") << "pedigree" << 1;
+    QTest::newRow("descendants: the descendants chart's setting") << "descchart" << 2;
+}
+
+void TestRecPages::chartTabsFollowTheirChartsFootnotes()
+{
+    QFETCH(QString, tab);
+    QFETCH(int, chart);
+    CGed ged;
+    Load(ged, "recpages-records.ged");
+    bool* const apfEnabled[3] = {&ged.m_familyChartSettings.m_bFootnotesEnabled,
+                                 &ged.m_pedChartSettings.m_bFootnotesEnabled,
+                                 &ged.m_descChartSettings.m_bFootnotesEnabled};
+    QString const marks = "<sup><span class='c-fj-n'><a href='#n1'>1</a></span></sup>";
+    for (int i = 0; i < 3; ++i)
+        *apfEnabled[i] = true;
+    QString strHtml = Page(ged, "I1", tab);
+    QVERIFY(Between(strHtml, "<div id='i-hdg-s'>", "</div>").contains(marks));
+    QVERIFY(strHtml.contains("<div class='c-ft-n'><h2>"));
+    // Only the tab's own chart decides.
+    for (int i = 0; i < 3; ++i)
+        *apfEnabled[i] = i != chart;
+    strHtml = Page(ged, "I1", tab);
+    QVERIFY(!strHtml.contains(marks));
+    QVERIFY(!strHtml.contains("<div class='c-ft-n'>"));
 }
 
 void TestRecPages::taggedHeadingKeepsMarksOutside()

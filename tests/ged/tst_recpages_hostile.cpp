@@ -4,7 +4,9 @@
 
 #include "cmn/html/CmnHtml.h"
 #include "ged/doc/Ged.h"
+#include "ged/records/GedHeadRec.h"
 #include "ged/records/GedRec.h"
+#include "ged/settings/RefsStyles.h"
 
 #include <QtTest>
 
@@ -153,17 +155,56 @@ void TestRecPagesHostile::scannerFindsInjections()
     QCOMPARE(MarkupProblems(html, QStringLiteral("MARK")).isEmpty(), clean);
 }
 
+// The reference styles choose which values are embedded in the facts, listed
+// as footnotes or written after the heading: every way must stay text.
 void TestRecPagesHostile::everyPageOfEveryRecord_data()
 {
     QTest::addColumn<QString>("xref");
+    QTest::addColumn<int>("recordLevel");
+    QTest::addColumn<int>("fieldLevel");
+    QTest::addColumn<int>("footnoteLevel");
+    int const embedded = int(ERefsDisplayMode::SHOWEMBEDDED);
+    int const footnotes = int(ERefsDisplayMode::SHOWASFOOTNOTES);
+    struct
+    {
+        char const* pszName;
+        int nRecord, nField, nFootnote;
+    } const aStyles[] = {{"default styles", embedded, footnotes, embedded},
+                         {"all as footnotes", footnotes, footnotes, footnotes},
+                         {"all embedded", embedded, embedded, embedded}};
+    QStringList xrefs{QStringLiteral("HEAD")};
     for (CGedRec const* pRec : m_ged.Records())
-        QTest::newRow(qPrintable(pRec->Xref())) << pRec->Xref();
+        xrefs.append(pRec->Xref());
+    for (auto const& styles : aStyles)
+        for (QString const& strXref : qAsConst(xrefs))
+            QTest::newRow(qPrintable(strXref + ", " + styles.pszName))
+                << strXref << styles.nRecord << styles.nField << styles.nFootnote;
 }
 
 void TestRecPagesHostile::everyPageOfEveryRecord()
 {
     QFETCH(QString, xref);
-    CGedRec const* pRec = m_ged.FindRec(xref, EGedRecFlags());
+    QFETCH(int, recordLevel);
+    QFETCH(int, fieldLevel);
+    QFETCH(int, footnoteLevel);
+    for (CRefsStyles* pStyles :
+         {&m_ged.m_noteStructureStyles, &m_ged.m_multimediaLinkStyles, &m_ged.m_sourceCitationStyles})
+    {
+        pStyles->m_eRecordLevel = ERefsDisplayMode(recordLevel);
+        pStyles->m_eFieldLevel = ERefsDisplayMode(fieldLevel);
+        pStyles->m_eFootnoteLevel = ERefsDisplayMode(footnoteLevel);
+        pStyles->m_bEmbedIndirectRecords = true;
+        pStyles->m_bEmbedIndirectRecordLinks = true;
+    }
+    m_ged.DeletePageCaches();
+    // The header is kept apart from the records.
+    CGedRec const* pRec = xref == QLatin1String("HEAD") ? m_ged.m_pHeadRec : nullptr;
+    for (CGedRec* p : m_ged.Records())
+    {
+        p->ResetCaches();
+        if (p->Xref() == xref)
+            pRec = p;
+    }
     QVERIFY(pRec);
     bool fMarkerShown = false;
     for (QString const& strTab : s_astrTabs)

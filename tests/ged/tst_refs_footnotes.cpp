@@ -188,8 +188,8 @@ void TestRefsFootnotes::completionAddsNestedNotes()
 void TestRefsFootnotes::completionFollowsRecordsThroughCycles()
 {
     // S1 has the note N1, and N1 cites S1 again.
-    if (!m_ged.FindRec(QStringLiteral("N1"), EGedRecFlags()))
-        QSKIP("the document holds no records to follow");
+    QVERIFY(m_ged.FindRec(QStringLiteral("S1"), GEDREC_SOUR));
+    QVERIFY(m_ged.FindRec(QStringLiteral("N1"), GEDREC_NOTE));
     auto const citations = Structures<CGedSourceCitation>(m_ged, "I1", "BIRT/SOUR");
     ERefsFlags const follow(REFS_NOTE_FOOTNOTES | REFS_NOTE_RECORDS | REFS_CITATION_FOOTNOTES | REFS_CITATION_RECORDS);
     CRefsHelper refs;
