@@ -13,6 +13,8 @@
 #include "ged/settings/Report.h"
 #include "ged/support/ChartsTestSupport.h"
 
+#include <QImage>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -58,6 +60,7 @@ private slots:
     void boxLifeSpans();
     void boxHiddenDateStillCitesItsSource();
     void boxContentLines();
+    void boxAndReportPhotoWidths();
     void pedigreeNavigationUpTheTree_data();
     void pedigreeNavigationUpTheTree();
     void familyPedigreeRootHeightFollowsChildren();
@@ -343,6 +346,35 @@ void TestCharts::boxContentLines()
              QStringLiteral("Tom SMITH Sue SMITH Ann SMITH Pat SMITH"));
     QCOMPARE(ChartsFam(ged, "F2")->ChartBoxHTML(ERefsFlags(), formatter, details).m_strHtml.count(QLatin1String("<br/>")), 3);
     QVERIFY(ged.FindRec(QStringLiteral("S1"), EGedRecFlags())->ChartBoxHTML(ERefsFlags(), formatter, details).IsEmpty());
+}
+
+void TestCharts::boxAndReportPhotoWidths()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString strPicture = dir.filePath(QStringLiteral("face.png"));
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QVERIFY(image.save(strPicture));
+    CGed ged;
+    QCOMPARE(ChartsLoadBytes(ged, "0 HEAD\n1 CHAR UTF-8\n0 @A@ INDI\n1 NAME Al /Face/\n1 BIRT\n2 DATE 1900\n"
+                               "1 OBJE\n2 FILE " + strPicture.toUtf8() + "\n2 FORM png\n0 TRLR\n"),
+             QString());
+    CGedIndiRec const* pA = ChartsIndi(ged, "A");
+    CChartBoxDetails details;
+    details.m_bIncludeThumbnail = true;
+    details.m_dThumbnailWidthEm = 4;
+    // Text, a non-breaking space and the photo side by side.
+    const QString strBox = pA->ChartBoxHTML(CFormatter(&ged), details).m_strHtml;
+    QVERIFY2(strBox.startsWith(QLatin1String("<table><tr><td><a ")), qPrintable(strBox));
+    QVERIFY2(strBox.contains(QLatin1String("1900-</td> <td>&nbsp;</td> <td>")), qPrintable(strBox));
+    QVERIFY(strBox.contains(QLatin1String("<img class='c-imgthumb' style='width: 4.0em;'")));
+
+    CReport report;
+    report.m_eType = EReportType::Ancestors;
+    report.m_cxThumbnailWidthEm = 8;
+    const QString strPage = ged.ReportPageHTML(report, pA);
+    QVERIFY2(strPage.contains(QLatin1String("width: 8.0em;")), qPrintable(strPage));
 }
 
 void TestCharts::pedigreeNavigationUpTheTree_data()
