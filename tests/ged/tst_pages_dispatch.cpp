@@ -1,0 +1,363 @@
+// Pages by key: the window title and the error paragraphs of the
+// dispatcher, the web export's inserts, the home page's rows, the GEDCOM
+// index page, the gallery item page, and the record table sorted by a
+// column with ties and empty values.
+
+#include "cmn/html/CmnHtml.h"
+#include "ged/doc/Ged.h"
+#include "ged/pages/ClassicWebPageQueryArgs.h"
+#include "ged/records/GedRec.h"
+#include "ged/settings/GedUserInterfaceConfiguration.h"
+#include "ged/settings/MainMenuItemStackElt.h"
+#include "ged/settings/ReportStackElt.h"
+#include "ged/support/PagesTestSupport.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+QString const s_strFile = QStringLiteral(KINLOOM_TEST_DATA_DIR "/pages-family.ged");
+
+CMainMenuItem& Item(CGed& ged, QString const& strID)
+{
+    for (CCmnStackElt* pElt : ged.m_mainMenuItems.m_listElts)
+    {
+        CMainMenuItem& item = static_cast<CMainMenuItemStackElt*>(pElt)->m_settings;
+        if (item.m_strID == strID)
+            return item;
+    }
+    qFatal("no item %s", qPrintable(strID));
+}
+
+void AddReport(CGed& ged, QString const& strTitle, EReportType eType, QString const& strID, bool fOnMenu = true)
+{
+    CReport report;
+    report.m_strTitle = strTitle;
+    report.m_eType = eType;
+    report.m_strID = strID;
+    report.m_fIncludeOnMenu = fOnMenu;
+    ged.m_reports.Add(new CReportStackElt(QStringLiteral("Report"), report));
+}
+
+QString Title(QString const& strHtml)
+{
+    static QRegularExpression const s_re(QStringLiteral("<title>(.*)</title>"));
+    return s_re.match(strHtml).captured(1);
+}
+
+// The texts of the record links of the Name column, in table order.
+QStringList NameColumn(QString const& strHtml)
+{
+    static QRegularExpression const s_re(QStringLiteral(
+        "<span id='r\\d+'>\\d+</span></td> <td[^>]*><a [^>]*>([^<]*)</a></td> <td[^>]*>(?:<a [^>]*>([^<]*)</a>)?"));
+    QStringList names;
+    auto it = s_re.globalMatch(strHtml);
+    while (it.hasNext())
+    {
+        QRegularExpressionMatch const m = it.next();
+        names.append(m.captured(2).isEmpty() ? m.captured(1) : m.captured(1) + QStringLiteral(", ") + m.captured(2));
+    }
+    return names;
+}
+}
+
+class TestPagesDispatch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void dispatch_data();
+    void dispatch();
+    void cssPath_data();
+    void cssPath();
+    void exportInserts();
+    void homePageRows();
+    void homePageOfTheSample();
+    void gedcomIndex();
+    void galleryItem_data();
+    void galleryItem();
+    void recordTableOrder_data();
+    void recordTableOrder();
+    void resetRebuildsCounts();
+
+private:
+    QString Page(QString const& strKey, CClassicWebPageQueryArgs const& args = CClassicWebPageQueryArgs());
+
+    std::unique_ptr<CGed> m_pGed;
+};
+
+void TestPagesDispatch::init()
+{
+    m_pGed.reset(new CGed);
+    QString const strError = m_pGed->Load(s_strFile, 0, nullptr);
+    QVERIFY2(strError.isEmpty(), qPrintable(strError));
+    GedSetDefaultMainMenuItems(m_pGed->m_mainMenuItems);
+    m_pGed->ResetCaches();
+}
+
+void TestPagesDispatch::cleanup()
+{
+    m_pGed.reset();
+}
+
+QString TestPagesDispatch::Page(QString const& strKey, CClassicWebPageQueryArgs const& args)
+{
+    if (!m_pGed->SetCurrentPage(QLatin1Char('/') + strKey + args.Encode()))
+        return QString();
+    return m_pGed->CurrentPageHTML().m_strHtml;
+}
+
+void TestPagesDispatch::dispatch_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("pageTitle");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("home page has no page title") << "index" << QStringList() << "" << "";
+    QTest::newRow("record: name and life span") << "REC" << QStringList{"id", "I2"} << "*I2" << "";
+    QTest::newRow("record without id") << "REC" << QStringList()
+                                       << "" << "An unknown record with ID '' was referenced";
+    QTest::newRow("record the file lacks") << "REC" << QStringList{"id", "X9"}
+                                           << "" << "An unknown record with ID 'X9' was referenced";
+    QTest::newRow("fixed key in another case") << "rec" << QStringList{"id", "I2"}
+                                               << "" << "*** INTERNAL ERROR: unknown page 'rec' ***";
+    QTest::newRow("Index is not index") << "Index" << QStringList()
+                                        << "" << "*** INTERNAL ERROR: unknown page 'Index' ***";
+    QTest::newRow("report without number: the first") << "REPORT" << QStringList() << "First report" << "";
+    QTest::newRow("second report") << "REPORT" << QStringList{"report", "1"} << "Second report" << "";
+    QTest::newRow("report number equal to the count") << "REPORT" << QStringList{"report", "2"} << "" << "";
+    QTest::newRow("negative report number") << "REPORT" << QStringList{"report", "-1"} << "" << "";
+    QTest::newRow("GEDCOM text") << "GEDCOMTEXT" << QStringList() << "GEDCOM File Text" << "";
+    QTest::newRow("gallery item") << "GALLERYITEM" << QStringList{"galleryitem", "1"} << "Gallery" << "";
+    QTest::newRow("index page titled by its index") << "STRING-NAME" << QStringList() << "Master Index" << "";
+    QTest::newRow("item switched off still serves") << "DATE-DEATH" << QStringList() << "Index of Deaths by Date" << "";
+    QTest::newRow("record table") << "INDISUMMARY-ALL" << QStringList() << "All Individuals at a Glance" << "";
+    QTest::newRow("list page") << "ALLNOTESTRUCTURES" << QStringList() << "All Notes" << "";
+}
+
+void TestPagesDispatch::dispatch()
+{
+    QFETCH(QString, key);
+    QFETCH(QStringList, args);
+    QFETCH(QString, pageTitle);
+    QFETCH(QString, error);
+    AddReport(*m_pGed, QStringLiteral("First report"), EReportType::AllIndividuals, QString());
+    AddReport(*m_pGed, QStringLiteral("Second report"), EReportType::Descendants, QStringLiteral("I1"));
+    Item(*m_pGed, QStringLiteral("DATE-DEATH")).m_bEnabled = false;
+    CClassicWebPageQueryArgs queryArgs;
+    for (int i = 0; i + 1 < args.size(); i += 2)
+        queryArgs.Add(args.at(i), args.at(i + 1));
+    QString const strHtml = Page(key, queryArgs);
+    QVERIFY(strHtml.startsWith(QLatin1String("<html><head><title>")));
+    QVERIFY(strHtml.trimmed().endsWith(QLatin1String("</body> </html>")));
+    if (pageTitle.startsWith(QLatin1Char('*')))
+        pageTitle = m_pGed->FindRec(pageTitle.mid(1), EGedRecFlags())->DisplayText(GEDRECTEXT_NAMEWITHLIFESPAN);
+    QString const strTitle = pageTitle.isEmpty() ? s_strFile : s_strFile + QStringLiteral(" - ") + pageTitle;
+    QCOMPARE(Title(strHtml), CCmnHtml::FromText(strTitle).m_strHtml);
+    QString const strBody = strHtml.mid(strHtml.indexOf(QLatin1String("<body>")));
+    if (error.isEmpty())
+    {
+        QVERIFY(!strBody.contains(QLatin1String("An unknown record")));
+        QVERIFY(!strBody.contains(QLatin1String("INTERNAL ERROR")));
+        if (pageTitle.isEmpty() && key == QLatin1String("REPORT"))
+            QCOMPARE(strBody, QStringLiteral("<body></body> </html> "));
+    }
+    else
+    {
+        // The error paragraph stands after what the generator wrote.
+        QVERIFY2(strBody.contains(QLatin1String("<p>") + CCmnHtml::FromText(error).m_strHtml), qPrintable(strBody));
+        QVERIFY(strBody.endsWith(QLatin1String("</p> </body> </html> ")));
+    }
+}
+
+void TestPagesDispatch::cssPath_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("css");
+    QTest::newRow("/CSS") << "/CSS" << true;
+    QTest::newRow("without the slash") << "CSS" << false;
+    QTest::newRow("lower case") << "/css" << false;
+    QTest::newRow("trailing slash") << "/CSS/" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestPagesDispatch::cssPath()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, css);
+    QString const strText = m_pGed->CSSPageText(path);
+    QCOMPARE(strText.isEmpty(), !css);
+    if (css)
+        QCOMPARE(strText, m_pGed->CSSText());
+    // The style sheet is no page; its text stands in every page's head.
+    QCOMPARE(m_pGed->SetCurrentPage(path), !css && path.startsWith(QLatin1Char('/')));
+}
+
+void TestPagesDispatch::exportInserts()
+{
+    m_pGed->m_fExporting = true;
+    m_pGed->m_exportWebOptions.m_strTitle = QStringLiteral("Our Family");
+    m_pGed->m_exportWebOptions.m_strBodyAttributes = QStringLiteral("class=\"x\"");
+    m_pGed->m_strExportHeadInsert = QStringLiteral("<meta name='h'>");
+    m_pGed->m_strExportBodyStartInsert = QStringLiteral("<div>start</div>");
+    m_pGed->m_strExportBodyEndInsert = QStringLiteral("<div>end</div>");
+    QString const strHtml = Page(QStringLiteral("REC"), CClassicWebPageQueryArgs(QStringLiteral("id"), QStringLiteral("X9")));
+    QCOMPARE(Title(strHtml), QStringLiteral("Our Family"));
+    QVERIFY2(strHtml.contains(QLatin1String("<link rel='stylesheet' type='text/css' media='all' href='")), qPrintable(strHtml));
+    QVERIFY(!strHtml.contains(QLatin1String("a:link {")));
+    QVERIFY(strHtml.contains(QLatin1String("<meta name='h'></head>")));
+    QVERIFY(strHtml.contains(QLatin1String("<body class=\"x\"><div>start</div> <p>")));
+    // The end insert follows the error paragraph.
+    QVERIFY(strHtml.endsWith(QLatin1String("GEDCOM file.</p>  <div>end</div></body> </html> ")));
+}
+
+void TestPagesDispatch::homePageRows()
+{
+    AddReport(*m_pGed, QStringLiteral("Ancestors of Tom - 5 generations"), EReportType::Ancestors, QStringLiteral("I4"));
+    AddReport(*m_pGed, QStringLiteral("Hidden"), EReportType::AllIndividuals, QString(), false);
+    AddReport(*m_pGed, QStringLiteral("   "), EReportType::AllIndividuals, QString());
+    AddReport(*m_pGed, QStringLiteral("Of somebody gone"), EReportType::Descendants, QStringLiteral("X9"));
+    AddReport(*m_pGed, QStringLiteral("Everybody"), EReportType::AllIndividuals, QStringLiteral("X9"));
+    QString const strHtml = Page(QStringLiteral("index"));
+    QString const strContent = PagesContent(strHtml);
+
+    // Reports first, numbered by their place among all reports.
+    QVERIFY(strContent.contains(QLatin1String(
+        "<span class='c-hpi'><a href='myp://myp/REPORT_breport_0_'>Ancestors of Tom</a></span></td> "
+        "<td><span class='c-hpid'>5 generations</span>")));
+    QVERIFY(strContent.contains(QLatin1String("<a href='myp://myp/REPORT_breport_4_'>Everybody</a>")));
+    QVERIFY(!strContent.contains(QLatin1String("Hidden")));
+    QVERIFY(!strContent.contains(QLatin1String("REPORT_breport_2_")));
+    QVERIFY(!strContent.contains(QLatin1String("somebody gone")));
+    QVERIFY(strContent.indexOf(QLatin1String("Everybody")) < strContent.indexOf(QLatin1String("Master Index")));
+
+    // Six named individuals under five surnames (one without a surname).
+    QVERIFY(strContent.contains(QLatin1String(
+        ">Master Index</a></span></td> <td><span class='c-hpid'>6 individuals (5 distinct surnames)</span>")));
+    QVERIFY(strContent.contains(QLatin1String(">All Individuals at a Glance</a></span></td> <td><span class='c-hpid'>7 found</span>")));
+    // One death date.
+    QVERIFY(strContent.contains(QLatin1String(">Index of Deaths by Date</a></span></td> <td><span class='c-hpid'>1 ")));
+    // No individual with a pedigree: left off; none with a gallery: greyed.
+    QVERIFY(strContent.contains(QLatin1String("<span class='c-d'><span class='c-hpi'>")));
+    QVERIFY(strContent.contains(QLatin1String("<span class='c-d'><span class='c-hpid'>None found</span></span>")));
+    QVERIFY(strContent.contains(QLatin1String("<td colspan='2'><span class='c-hpi'><a href='myp://myp/GEDCOMINDEX'>")));
+    QRegularExpression const reFile(QStringLiteral("<p>Displaying GEDCOM file '[^']*pages-family.ged' \\((\\d+) bytes\\).</p>"));
+    QRegularExpressionMatch const m = reFile.match(strContent);
+    QVERIFY(m.hasMatch());
+    QCOMPARE(m.captured(1).toInt(), int(QFileInfo(s_strFile).size()));
+
+    // A switched-off item has no row.
+    Item(*m_pGed, QStringLiteral("STRING-NAME")).m_bEnabled = false;
+    QVERIFY(!PagesContent(Page(QStringLiteral("index"))).contains(QLatin1String("Master Index")));
+}
+
+void TestPagesDispatch::homePageOfTheSample()
+{
+    m_pGed->m_fIsSample = true;
+    QVERIFY(!Page(QStringLiteral("index")).contains(QLatin1String("Displaying GEDCOM file")));
+    m_pGed->m_fIsSample = false;
+    m_pGed->m_fExporting = true;
+    QVERIFY(!Page(QStringLiteral("index")).contains(QLatin1String("Displaying GEDCOM file")));
+}
+
+void TestPagesDispatch::gedcomIndex()
+{
+    QString strContent = PagesContent(Page(QStringLiteral("GEDCOMINDEX")));
+    QVERIFY(strContent.contains(QLatin1String("<li><a href='myp://myp/GEDCOMINDEX#SUBM'>Submitter Record (1)</a></li>")));
+    QVERIFY(strContent.contains(QLatin1String("<li><a href='myp://myp/GEDCOMINDEX#INDI'>Individual Records (7)</a></li>")));
+    QVERIFY(strContent.contains(QLatin1String("<li>Repository Records (0)</li>")));
+    QVERIFY(strContent.contains(QLatin1String("<h2 id='SUBM' style='padding-top: 0.5em;'>Submitter Records</h2>")));
+    QVERIFY(!strContent.contains(QLatin1String("id='REPO'")));
+    QVERIFY(strContent.contains(QLatin1String("(may be slow)")));
+    // Without the GEDCOM text tab the cross-reference is plain text.
+    QVERIFY(strContent.contains(QLatin1String("<td>1</td><td>@N#1@</td>")));
+
+    // With it, a cross-reference with a hash survives as a link to the record's text.
+    m_pGed->m_recordTabs.m_uFlags = 0x1fff;
+    m_pGed->ResetCaches();
+    strContent = PagesContent(Page(QStringLiteral("GEDCOMINDEX")));
+    QVERIFY2(strContent.contains(QLatin1String("<span class='c-raw-l'>@N#1@</span>")),
+             qPrintable(strContent.mid(strContent.indexOf(QLatin1String("id='NOTE'")))));
+    QVERIFY(strContent.contains(QLatin1String("REC_bid_N%231_tab_gedcomtext_")));
+}
+
+void TestPagesDispatch::galleryItem_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("no argument") << QStringList() << "Internal error, invalid gallery item ''";
+    QTest::newRow("zero") << QStringList{"galleryitem", "0"} << "Internal error, invalid gallery item '0'";
+    QTest::newRow("negative") << QStringList{"galleryitem", "-1"} << "Internal error, invalid gallery item '-1'";
+    QTest::newRow("beyond the pictures") << QStringList{"galleryitem", "2"} << "Internal error, invalid gallery item '2'";
+    QTest::newRow("the first picture is 1") << QStringList{"galleryitem", "1"} << "<div id='i-galitem'>";
+}
+
+void TestPagesDispatch::galleryItem()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, shown);
+    CClassicWebPageQueryArgs queryArgs;
+    if (!args.isEmpty())
+        queryArgs.Add(args.at(0), args.at(1));
+    QString const strHtml = Page(QStringLiteral("GALLERYITEM"), queryArgs);
+    QVERIFY2(PagesContent(strHtml).startsWith(CCmnHtml::FromText(shown).m_strHtml.replace("&lt;", "<").replace("&gt;", ">").replace("&#39;", "'")),
+             qPrintable(PagesContent(strHtml)));
+    // No heading on the page; the window title says Gallery.
+    QVERIFY(PagesHeading(strHtml).isEmpty());
+}
+
+void TestPagesDispatch::recordTableOrder_data()
+{
+    QTest::addColumn<QString>("col");
+    QTest::addColumn<QString>("rev");
+    QTest::addColumn<QString>("names");
+    // Columns of the default table: row number, surname, forename,
+    // thumbnails, date and place of birth, spouse. London is the birth place
+    // of two (a tie, broken by the names), three have none; the individual
+    // without a NAME reads "?", and an empty surname sorts last.
+    QTest::newRow("by surname, ties by forename")
+        << "" << "" << "?, ? | ÁVILA, Élise | BROWN, Anne | JONES, Mary | SMITH, John | SMITH, Tom | Missing Surname, Zed";
+    // "-5" is no GEDCOM date: Zed is as undated as the individual without
+    // a NAME, and the two are ordered by name.
+    QTest::newRow("by birth date: latest first, undated last")
+        << "3" << "" << "ÁVILA, Élise | SMITH, Tom | BROWN, Anne | JONES, Mary | SMITH, John | ?, ? | Missing Surname, Zed";
+    QTest::newRow("by birth date reversed: earliest first, undated still last")
+        << "3" << "1" << "SMITH, John | JONES, Mary | BROWN, Anne | SMITH, Tom | ÁVILA, Élise | ?, ? | Missing Surname, Zed";
+    QTest::newRow("by birth place, ties by name, empty last")
+        << "4" << "" << "JONES, Mary | SMITH, John | SMITH, Tom | ÁVILA, Élise | ?, ? | BROWN, Anne | Missing Surname, Zed";
+    QTest::newRow("by birth place reversed, ties still ascending, empty last")
+        << "4" << "1" << "ÁVILA, Élise | SMITH, John | SMITH, Tom | JONES, Mary | ?, ? | BROWN, Anne | Missing Surname, Zed";
+}
+
+void TestPagesDispatch::recordTableOrder()
+{
+    QFETCH(QString, col);
+    QFETCH(QString, rev);
+    QFETCH(QString, names);
+    m_pGed->m_miscStyles.m_strDateFormat = QStringLiteral("[[d ]mmm ]yyyy");
+    CClassicWebPageQueryArgs args;
+    if (!col.isEmpty())
+        args.Add(QStringLiteral("col"), col);
+    if (!rev.isEmpty())
+        args.Add(QStringLiteral("rev"), rev);
+    QStringList const shown = NameColumn(Page(QStringLiteral("INDISUMMARY-ALL"), args));
+    QCOMPARE(shown.join(QLatin1String(" | ")), names);
+}
+
+void TestPagesDispatch::resetRebuildsCounts()
+{
+    QVERIFY(Page(QStringLiteral("index")).contains(QLatin1String("Master Index")));
+    Item(*m_pGed, QStringLiteral("STRING-NAME")).m_strTitle = QStringLiteral("Names");
+    // The index keeps the title it was built with until the caches are reset.
+    QVERIFY(Page(QStringLiteral("index")).contains(QLatin1String(">Master Index</a>")));
+    m_pGed->ResetCaches();
+    QVERIFY(Page(QStringLiteral("index")).contains(QLatin1String(">Names</a>")));
+}
+
+QTEST_GUILESS_MAIN(TestPagesDispatch)
+#include "tst_pages_dispatch.moc"
