@@ -295,7 +295,10 @@ void CGedLineParser::Attach(CGedNode* pParent, QVector<CGedNode*>& apChildren)
 {
     if (apChildren.isEmpty())
         return;
-    pParent->m_apChildren.reserve(pParent->m_apChildren.size() + apChildren.size());
+    // Most nodes get all their children at once: size the list exactly. The
+    // root gets one record at a time and must grow geometrically instead.
+    if (pParent->m_apChildren.isEmpty())
+        pParent->m_apChildren.reserve(apChildren.size());
     for (CGedNode* pChild : qAsConst(apChildren))
         pParent->m_apChildren.append(pChild);
     apChildren.clear();
