@@ -533,9 +533,18 @@ CCmnHtml GedIndiSummaryPageHTML(CGed const& ged, CMainMenuItem const& item, QLis
             table += H_tr(cells);
         }
     }
-    CCmnHtml const content =
-        H_div(CCmnHtmlTagAttrs(QStringLiteral("id"), QStringLiteral("i-rt-div")),
-              H_p(CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-rt-jp")), panel)
-                  + H_table(CCmnHtmlTagAttrs(QStringLiteral("id"), QStringLiteral("i-rt-main")), table));
+    // Written in place: the rows run to many megabytes.
+    QString const strDiv = QStringLiteral("div");
+    QString const strTable = QStringLiteral("table");
+    CCmnHtml content = H_StartTag(CCmnHtmlTagAttrs(QStringLiteral("id"), QStringLiteral("i-rt-div")), strDiv);
+    content.m_strHtml.reserve(table.m_strHtml.size() + panel.m_strHtml.size() + 256);
+    content += H_p(CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-rt-jp")), panel);
+    content += H_StartTag(CCmnHtmlTagAttrs(QStringLiteral("id"), QStringLiteral("i-rt-main")), strTable);
+    content += table;
+    content += H_EndTag(strTable);
+    content.m_strHtml += QLatin1Char(' ');
+    content += H_EndTag(strDiv);
+    content.m_strHtml += QLatin1Char(' ');
+    table = CCmnHtml();
     return Framed(ged, item, content);
 }
