@@ -9,6 +9,7 @@
 #include "ged/pages/ClassicWebPageQueryArgs.h"
 #include "ged/records/GedFamRec.h"
 #include "ged/records/GedIndiRec.h"
+#include "ged/settings/ReportStackElt.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -45,7 +46,7 @@ double TabPageMs(CGed& ged, int nRepeats, CGedRec const* pRec, QString const& st
     const QString strPath = QStringLiteral("/REC") + args.Encode();
     return MedianMs(ged, nRepeats, [&] {
         ged.SetCurrentPage(strPath);
-        *pnSize = pRec->PageHTML().m_strHtml.size();
+        *pnSize = ged.CurrentPageHTML().m_strHtml.size();
     });
 }
 
@@ -169,13 +170,19 @@ int main(int argc, char* argv[])
         << " ms\n";
     const QString strReportPath =
         QStringLiteral("/REPORT") + CClassicWebPageQueryArgs(QStringLiteral("report"), QStringLiteral("0")).Encode();
+    // The report as the viewer shows it: the first of the file's reports.
+    report.m_strTitle = QStringLiteral("Descendants");
+    report.m_strID = pFounder->Xref();
     report.m_eNarrativeKind = EReportNarrativeKind::Normal;
     report.m_eFootnotesKind = EReportFootnotesKind::CombinedForAllIndividuals;
+    auto pElt = new CReportStackElt(QStringLiteral("Report 1"), report);
+    ged.m_reports.Add(pElt);
     int nBytes = 0;
-    const double dPage = MedianMs(ged, nRepeats, [&] {
+    auto reportPage = [&] {
         ged.SetCurrentPage(strReportPath);
-        nBytes = ged.ReportPageHTML(report, pFounder).size();
-    });
+        nBytes = ged.CurrentPageHTML().m_strHtml.size();
+    };
+    const double dPage = MedianMs(ged, nRepeats, reportPage);
     out << "descendants report page, 10 generations with narratives and footnotes (" << nBytes
         << " characters): " << dPage << " ms\n";
     // Every section as well, over 4 generations: chronology, tables and the
@@ -184,10 +191,8 @@ int main(int argc, char* argv[])
     report.m_fIncludeChronology = report.m_fIncludeEvents = report.m_fIncludeAttributes = true;
     report.m_fIncludeFamilyChartAsAChild = report.m_fIncludeFamilyChartsAsASpouse = true;
     report.m_fIncludePedigreeChart = report.m_fIncludeDescendantsChart = true;
-    const double dFull = MedianMs(ged, nRepeats, [&] {
-        ged.SetCurrentPage(strReportPath);
-        nBytes = ged.ReportPageHTML(report, pFounder).size();
-    });
+    pElt->m_settings = report;
+    const double dFull = MedianMs(ged, nRepeats, reportPage);
     out << "descendants report page, 4 generations with every section and chart (" << nBytes << " characters): " << dFull << " ms\n";
     return 0;
 }

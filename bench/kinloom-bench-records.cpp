@@ -18,9 +18,19 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <ctime>
 
 namespace
 {
+// CPU time of this thread in milliseconds: on a busy machine the wall-clock
+// figures also count the time spent waiting for a processor.
+qint64 ThreadCpuMs()
+{
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
 // Founder couple, then each generation's couples are a child of the
 // generation before married to a newcomer, until 99 generations hold the
 // requested number of individuals. Every child descends from the founder.
@@ -127,6 +137,8 @@ int main(int argc, char* argv[])
     // which caches cost most.
     int nTouched = 0;
     timer.restart();
+    qint64 nCpuMs = ThreadCpuMs();
+    qint64 anCpuMs[3];
     for (CGedIndiRec const* pIndi : qAsConst(individuals)) {
         nTouched += pIndi->FamiliesAsChild().size() + pIndi->FamiliesAsSpouse().size();
         pIndi->BirthParentsFamily();
@@ -136,6 +148,8 @@ int main(int argc, char* argv[])
             nTouched += pair.first->Children().size();
     }
     qint64 const nRelativesMs = timer.restart();
+    anCpuMs[0] = ThreadCpuMs() - nCpuMs;
+    nCpuMs += anCpuMs[0];
     for (CGedIndiRec const* pIndi : qAsConst(individuals)) {
         pIndi->Fullname(0, 2);
         pIndi->SurnameCommaForename(0, 2);
@@ -146,6 +160,8 @@ int main(int argc, char* argv[])
         pIndi->FoldedSortKey();
     }
     qint64 const nNamesMs = timer.restart();
+    anCpuMs[1] = ThreadCpuMs() - nCpuMs;
+    nCpuMs += anCpuMs[1];
     for (CGedIndiRec const* pIndi : qAsConst(individuals)) {
         pIndi->SortedEvents();
         pIndi->SortedAttributes();
@@ -157,6 +173,7 @@ int main(int argc, char* argv[])
         pIndi->LifeSpan(1);
     }
     qint64 const nDatesMs = timer.restart();
+    anCpuMs[2] = ThreadCpuMs() - nCpuMs;
     qint64 const nCachesMs = nRelativesMs + nNamesMs + nDatesMs;
 
     for (CGedIndiRec const* pIndi : qAsConst(individuals))
@@ -174,6 +191,9 @@ int main(int argc, char* argv[])
     std::printf("  relatives: %lld ms, names: %lld ms, dates, places and life spans: %lld ms\n",
                 static_cast<long long>(nRelativesMs), static_cast<long long>(nNamesMs),
                 static_cast<long long>(nDatesMs));
+    std::printf("  processor time: %lld ms (relatives %lld, names %lld, dates %lld)\n",
+                static_cast<long long>(anCpuMs[0] + anCpuMs[1] + anCpuMs[2]), static_cast<long long>(anCpuMs[0]),
+                static_cast<long long>(anCpuMs[1]), static_cast<long long>(anCpuMs[2]));
     std::printf("estimated birth dates of every individual: %lld ms\n", static_cast<long long>(nEstimatesMs));
     std::printf("descendants of the founder over 99 generations, spouses included: %d records tagged in %lld ms\n",
                 nDescendants, static_cast<long long>(nWalkMs));

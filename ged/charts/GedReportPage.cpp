@@ -191,7 +191,11 @@ QString CGed::ReportPageHTML(CReport const& report, CGedIndiRec const* pSubject)
         QString strNumber = list.Number(pIndi);
         if (!strNumber.isEmpty())
             strNumber += QLatin1Char('.');
-        const QString strAnchor = m_fPageAnchors ? PageAnchorOfRecord(pIndi->Xref()) : QString();
+        // Someone listed twice keeps the anchor of the last place only, so
+        // that no id stands twice on the page.
+        QString strAnchor = m_fPageAnchors ? PageAnchorOfRecord(pIndi->Xref()) : QString();
+        if (strAnchor != QStringLiteral("r") + QString::number(p))
+            strAnchor.clear();
         auto anchored = [&](CCmnHtml const& html) {
             return strAnchor.isEmpty() ? html : CCmnHtml::AddID(strAnchor, html);
         };

@@ -17,7 +17,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <optional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -152,11 +152,13 @@ CCmnHtmlSpans CFormatter::Format_HSpans3(QList<T const*> const& structures, QStr
     {
         CCmnHtmlTagAttrs const labelAttrs = m_pRowAttrs ? m_pRowAttrs->Peek() : CCmnHtmlTagAttrs();
         CFormatter element(*this);
-        std::optional<CCmnHtmlAlternatingAttrs> rowAttrs;
+        // Held by pointer: the attributes' copy takes a non-const parent,
+        // which std::optional cannot hold under every standard library.
+        std::unique_ptr<CCmnHtmlAlternatingAttrs> pRowAttrs;
         if (m_pRowAttrs)
         {
-            rowAttrs.emplace(*m_pRowAttrs);
-            element.m_pRowAttrs = &*rowAttrs;
+            pRowAttrs.reset(new CCmnHtmlAlternatingAttrs(*m_pRowAttrs));
+            element.m_pRowAttrs = pRowAttrs.get();
         }
         T const& structure = *structures.at(i);
         CRefsIntraPageJumps jumps = element.StructureJumps(structure);

@@ -6,12 +6,13 @@
 
 #include "cmn/html/CmnHtmlElements.h"
 #include "ged/doc/GedNode.h"
+#include "ged/doc/GedRawTextOptions.h"
 #include "ged/format/Gallery.h"
 #include "ged/pages/ClassicWebPageQueryArgs.h"
 #include "ged/pages/GedIndiSummaryPage.h"
 #include "ged/records/GedHeadRec.h"
 #include "ged/records/GedIndiRec.h"
-#include "ged/records/GedRecGedcomText.h"
+#include "ged/records/GedNodeGedcomText.h"
 #include "ged/pages/GedIndexBuild.h"
 #include "ged/settings/MainMenuItem.h"
 
@@ -66,8 +67,9 @@ CCmnHtml CGed::GedcomTextPageHTML(QString const& strHeading)
 {
     CCmnHtml content = H_p(CCmnHtml::FromText(
         "Here is the GEDCOM file text with any input character set conversions already applied."));
+    CGedRawTextOptions const options(true, true, 0);
     if (m_pRootNode)
-        content += H_pre(GedNodeGedcomTextHTML(m_pRootNode, this, true, -1));
+        content += H_pre(GedNodeGedcomTextHTML(m_pRootNode, this, &options, -1));
     return FramedPageHTML(strHeading, H_div(IdAttrs("i-rawgedcom"), content));
 }
 

@@ -54,12 +54,14 @@ QList<CGedIndiRec const*> const& CGedFamRec::Children() const
         for (auto const& pair : m_aCHIL)
             if (CGedRec const* pRec = GedRecResolve(m_pGed, pair.m_value))
                 m_aChildren.append(static_cast<CGedIndiRec const*>(pRec));
+        if (m_aChildren.size() < 2)
+            return m_aChildren;
         // Birth dates are worked out once per child before the sort.
         QVector<QPair<CGedDate, CGedIndiRec const*> > keyed;
         keyed.reserve(m_aChildren.size());
         for (CGedIndiRec const* pChild : qAsConst(m_aChildren))
             keyed.append(qMakePair(pChild->BirthDate(false), pChild));
-        std::stable_sort(keyed.begin(), keyed.end(), [](auto const& a, auto const& b) {
+        GedStableSort(keyed, [](auto const& a, auto const& b) {
             return GedDateLessThan(a.first, b.first);
         });
         for (int i = 0; i < keyed.size(); ++i)
@@ -75,7 +77,7 @@ QList<CGedFamEventStructure const*> const& CGedFamRec::SortedEvents() const
         m_aSortedEvents.clear();
         for (auto const& pair : m_aEvents)
             m_aSortedEvents.append(pair.m_value);
-        std::stable_sort(m_aSortedEvents.begin(), m_aSortedEvents.end(), GedEventDateLessThan);
+        GedStableSort(m_aSortedEvents, GedEventDateLessThan);
     }
     return m_aSortedEvents;
 }
@@ -88,8 +90,7 @@ QList<CGedLdsStructure const*> const& CGedFamRec::SortedLdsSpouseSealings() cons
         if (GedRecLdsEnabled(m_pGed)) {
             for (auto const& pair : m_aLdsSpouseSealings)
                 m_aSortedLdsSpouseSealings.append(pair.m_value);
-            std::stable_sort(m_aSortedLdsSpouseSealings.begin(), m_aSortedLdsSpouseSealings.end(),
-                             GedEventDateLessThan);
+            GedStableSort(m_aSortedLdsSpouseSealings, GedEventDateLessThan);
         }
     }
     return m_aSortedLdsSpouseSealings;
@@ -105,7 +106,7 @@ QList<CGedEventStructure const*> const& CGedFamRec::AllEventsByDate() const
         if (GedRecLdsEnabled(m_pGed))
             for (auto const& pair : m_aLdsSpouseSealings)
                 m_aAllEventsByDate.append(pair.m_value);
-        std::stable_sort(m_aAllEventsByDate.begin(), m_aAllEventsByDate.end(), GedEventDateLessThan);
+        GedStableSort(m_aAllEventsByDate, GedEventDateLessThan);
     }
     return m_aAllEventsByDate;
 }

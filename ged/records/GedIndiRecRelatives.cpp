@@ -39,8 +39,7 @@ void ResolveFamilies(CGed const* pGed, TLinks const& links, QList<TPair>& famili
     for (auto const& pair : links)
         if (CGedRec const* pRec = GedRecResolve(pGed, pair.m_value->m_ptrFamily))
             families.append(TPair(static_cast<CGedFamRec const*>(pRec), pair.m_value));
-    std::stable_sort(families.begin(), families.end(),
-                     [](TPair const& a, TPair const& b) { return GedFamMarriageDateLessThan(a, b); });
+    GedStableSort(families, [](TPair const& a, TPair const& b) { return GedFamMarriageDateLessThan(a, b); });
 }
 }
 
@@ -67,7 +66,7 @@ QList<CGedIndiEventStructure const*> const& CGedIndiRec::SortedEvents() const
     if (!m_fSortedEventsCached) {
         m_fSortedEventsCached = true;
         CopyPointers(m_aEvents, m_aSortedEvents);
-        std::stable_sort(m_aSortedEvents.begin(), m_aSortedEvents.end(), GedEventDateLessThan);
+        GedStableSort(m_aSortedEvents, GedEventDateLessThan);
     }
     return m_aSortedEvents;
 }
@@ -77,7 +76,7 @@ QList<CGedIndiAttributeStructure const*> const& CGedIndiRec::SortedAttributes() 
     if (!m_fSortedAttributesCached) {
         m_fSortedAttributesCached = true;
         CopyPointers(m_aAttributes, m_aSortedAttributes);
-        std::stable_sort(m_aSortedAttributes.begin(), m_aSortedAttributes.end(), GedEventDateLessThan);
+        GedStableSort(m_aSortedAttributes, GedEventDateLessThan);
     }
     return m_aSortedAttributes;
 }
@@ -89,7 +88,7 @@ QList<CGedLdsStructure const*> const& CGedIndiRec::SortedLdsOrdinances() const
         m_aSortedLdsOrdinances.clear();
         if (GedRecLdsEnabled(m_pGed)) {
             CopyPointers(m_aLdsOrdinances, m_aSortedLdsOrdinances);
-            std::stable_sort(m_aSortedLdsOrdinances.begin(), m_aSortedLdsOrdinances.end(), GedEventDateLessThan);
+            GedStableSort(m_aSortedLdsOrdinances, GedEventDateLessThan);
         }
     }
     return m_aSortedLdsOrdinances;
@@ -107,7 +106,7 @@ QList<CGedEventStructure const*> const& CGedIndiRec::AllEventsByDate() const
         if (GedRecLdsEnabled(m_pGed))
             for (auto const& pair : m_aLdsOrdinances)
                 m_aAllEventsByDate.append(pair.m_value);
-        std::stable_sort(m_aAllEventsByDate.begin(), m_aAllEventsByDate.end(), GedEventDateLessThan);
+        GedStableSort(m_aAllEventsByDate, GedEventDateLessThan);
     }
     return m_aAllEventsByDate;
 }
@@ -129,9 +128,9 @@ void CGedIndiRec::CacheSex() const
     m_fMale = false;
     m_fFemale = false;
     if (m_pSEX) {
-        QString const strSex = m_pSEX->m_value.toUpper();
-        m_fMale = strSex == QLatin1String("M");
-        m_fFemale = strSex == QLatin1String("F");
+        QString const& strSex = m_pSEX->m_value;
+        m_fMale = strSex.compare(QLatin1String("M"), Qt::CaseInsensitive) == 0;
+        m_fFemale = strSex.compare(QLatin1String("F"), Qt::CaseInsensitive) == 0;
     }
 }
 
@@ -210,7 +209,7 @@ QList<CGedSubmRec const*> const& CGedIndiRec::Submitters() const
     if (!m_fSubmittersCached) {
         m_fSubmittersCached = true;
         ResolvePointers(m_pGed, m_aSUBM, m_aSubmitters);
-        std::stable_sort(m_aSubmitters.begin(), m_aSubmitters.end(), GedSubmNameLessThan);
+        GedStableSort(m_aSubmitters, GedSubmNameLessThan);
     }
     return m_aSubmitters;
 }
@@ -220,8 +219,7 @@ QList<CGedSubmRec const*> const& CGedIndiRec::AncestorInterestSubmitters() const
     if (!m_fAncestorInterestSubmittersCached) {
         m_fAncestorInterestSubmittersCached = true;
         ResolvePointers(m_pGed, m_aANCI, m_aAncestorInterestSubmitters);
-        std::stable_sort(m_aAncestorInterestSubmitters.begin(), m_aAncestorInterestSubmitters.end(),
-                         GedSubmNameLessThan);
+        GedStableSort(m_aAncestorInterestSubmitters, GedSubmNameLessThan);
     }
     return m_aAncestorInterestSubmitters;
 }
@@ -231,8 +229,7 @@ QList<CGedSubmRec const*> const& CGedIndiRec::DescendantInterestSubmitters() con
     if (!m_fDescendantInterestSubmittersCached) {
         m_fDescendantInterestSubmittersCached = true;
         ResolvePointers(m_pGed, m_aDESI, m_aDescendantInterestSubmitters);
-        std::stable_sort(m_aDescendantInterestSubmitters.begin(), m_aDescendantInterestSubmitters.end(),
-                         GedSubmNameLessThan);
+        GedStableSort(m_aDescendantInterestSubmitters, GedSubmNameLessThan);
     }
     return m_aDescendantInterestSubmitters;
 }
@@ -242,7 +239,7 @@ QList<CGedIndiRec const*> const& CGedIndiRec::Aliases() const
     if (!m_fAliasesCached) {
         m_fAliasesCached = true;
         ResolvePointers(m_pGed, m_aALIA, m_aAliases);
-        std::stable_sort(m_aAliases.begin(), m_aAliases.end(), GedIndiSortKeyLessThan);
+        GedStableSort(m_aAliases, GedIndiSortKeyLessThan);
     }
     return m_aAliases;
 }
@@ -252,7 +249,7 @@ QList<CGedAssociationStructure const*> const& CGedIndiRec::SortedAssociations() 
     if (!m_fSortedAssociationsCached) {
         m_fSortedAssociationsCached = true;
         CopyPointers(m_aAssociations, m_aSortedAssociations);
-        std::stable_sort(m_aSortedAssociations.begin(), m_aSortedAssociations.end(), GedAssociationLessThan);
+        GedStableSort(m_aSortedAssociations, GedAssociationLessThan);
     }
     return m_aSortedAssociations;
 }
@@ -262,7 +259,7 @@ QList<CGedUserReferenceStructure const*> const& CGedIndiRec::SortedUserReference
     if (!m_fSortedUserReferencesCached) {
         m_fSortedUserReferencesCached = true;
         CopyPointers(m_aUserReferences, m_aSortedUserReferences);
-        std::stable_sort(m_aSortedUserReferences.begin(), m_aSortedUserReferences.end(), GedUserReferenceLessThan);
+        GedStableSort(m_aSortedUserReferences, GedUserReferenceLessThan);
     }
     return m_aSortedUserReferences;
 }

@@ -195,7 +195,7 @@ void CGedObjeRec::AddFootnoteRefs(CRefContext const& context, CRefsHelper* pHelp
 
 namespace
 {
-QList<CGedMultimediaItem const*> Items(TGedStructures<CGedMultimediaItem, s_acDUMMYNODE_FORMULTIMEDIAITEMONLY> const& list)
+QList<CGedMultimediaItem const*> Items(TGedStructures<CGedMultimediaItem, &s_acDUMMYNODE_FORMULTIMEDIAITEMONLY> const& list)
 {
     QList<CGedMultimediaItem const*> items;
     for (auto const& pair : list)

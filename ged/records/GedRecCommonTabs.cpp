@@ -1,6 +1,5 @@
 // The contents of the tabs every record page shares: gallery, reference
-// lists, GEDCOM text, fields and the records that link here; and the
-// document's cache of all record links behind the last.
+// lists, GEDCOM text, fields and the records that link here.
 
 #include "ged/records/GedRec.h"
 
@@ -8,66 +7,16 @@
 #include "cmn/html/CmnHtmlTables.h"
 #include "ged/doc/Ged.h"
 #include "ged/doc/GedNode.h"
+#include "ged/doc/GedRawTextOptions.h"
 #include "ged/format/Formatter.h"
 #include "ged/format/Gallery.h"
 #include "ged/format/RefContext.h"
+#include "ged/format/RefsCollection.h"
 #include "ged/format/RefsHelper.h"
-#include "ged/pages/ClassicWebPageQueryArgs.h"
 #include "ged/pages/ClassicWebHorzTabs.h"
-#include "ged/records/GedRecGedcomText.h"
+#include "ged/pages/ClassicWebPageQueryArgs.h"
+#include "ged/records/GedNodeGedcomText.h"
 #include "ged/records/GedRecHelpers.h"
-
-// The node's lines as GEDCOM text: level, cross-reference, tag and value
-// lines, with CONC and CONT lines where the file had them; level -1 writes
-// only the children, from level 0. With anchors, on the whole-file text page,
-// a line that carries a cross-reference starts with an empty element of that
-// id, so that links can jump to it.
-CCmnHtml GedNodeGedcomTextHTML(CGedNode const* pNode, CGed const* pGed, bool fAnchors, int nLevel)
-{
-    if (nLevel < 0) {
-        CCmnHtml html;
-        for (CGedNode const* pChild : pNode->m_apChildren) {
-            if (!html.IsEmpty())
-                html += CCmnHtml::FromText(QStringLiteral("\n"));
-            html += GedNodeGedcomTextHTML(pChild, pGed, fAnchors, 0);
-        }
-        return html;
-    }
-    QString const strIndent(2 * nLevel, QLatin1Char(' '));
-    QString strHead = QString::number(nLevel);
-    if (!pNode->m_strXref.isEmpty())
-        strHead += QStringLiteral(" @%1@").arg(pNode->m_strXref);
-    strHead += QLatin1Char(' ') + pNode->m_strTag;
-    QStringList asLines;
-    if (pNode->m_asValue.isEmpty())
-        asLines.append(strIndent + strHead);
-    for (int nLine = 0; nLine < pNode->m_asValue.size(); ++nLine) {
-        QString const& strValue = pNode->m_asValue.at(nLine);
-        QList<int> anEnds;
-        if (QList<int> const* pPositions = pNode->ConcPositions(nLine))
-            anEnds = *pPositions;
-        anEnds.append(strValue.size());
-        int nStart = 0;
-        for (int i = 0; i < anEnds.size(); ++i) {
-            if (i > 0 && i == anEnds.size() - 1 && anEnds.at(i) <= nStart)
-                break;
-            asLines.append(strIndent + strHead + QLatin1Char(' ') + strValue.mid(nStart, anEnds.at(i) - nStart));
-            strHead = QStringLiteral(" %1 CONC").arg(nLevel + 1);
-            nStart = anEnds.at(i);
-        }
-        strHead = QStringLiteral(" %1 CONT").arg(nLevel + 1);
-    }
-    CCmnHtml html = CCmnHtml::FromText(asLines.join(QLatin1Char('\n')));
-    if (!pNode->m_fExpected)
-        html = H_span(CCmnHtmlTagAttrs(QStringLiteral("style"),
-                                       pNode->m_fNonStandard ? QStringLiteral("color:#888888;") : QStringLiteral("color:red;")),
-                      html);
-    if (fAnchors && !pNode->m_strXref.isEmpty() && pGed && pGed->m_strPageKey == QLatin1String("GEDCOMTEXT"))
-        html = H_span(CCmnHtmlTagAttrs(QStringLiteral("id"), pNode->m_strXref), CCmnHtml()) + html;
-    for (CGedNode const* pChild : pNode->m_apChildren)
-        html += CCmnHtml::FromText(QStringLiteral("\n")) + GedNodeGedcomTextHTML(pChild, pGed, fAnchors, nLevel + 1);
-    return html;
-}
 
 namespace
 {
@@ -127,7 +76,8 @@ CCmnHtml CGedRec::CommonTabHTML(ERefsFlags collectFlags, CFormatter const& forma
                                   + CCmnHtml::FromText(QStringLiteral(" (may be slow)"));
             content += H_div(Attr("class", QStringLiteral("c-jb")), H_JoinWithMiddots({link}));
         }
-        content += H_pre(GedNodeGedcomTextHTML(m_pNode, &ged, true, 0));
+        CGedRawTextOptions const options(true, true, 0);
+        content += H_pre(GedNodeGedcomTextHTML(m_pNode, &ged, &options, 0));
         return H_div(Attr("id", QStringLiteral("i-rd-text")), content);
     }
 
@@ -148,8 +98,20 @@ CCmnHtml CGedRec::CommonTabHTML(ERefsFlags collectFlags, CFormatter const& forma
     if (strTab == QLatin1String("gedcomxrefs")) {
         CCmnHtml content =
             H_p(CCmnHtml::FromText(QStringLiteral("Other records within the GEDCOM file that link to this record.")));
-        // The document's cache of all record links is not built yet: no referrer to list.
-        return content + H_p(CCmnHtml::FromText(QStringLiteral("None found.")));
+        TRefsCollection<CGedPtr> const* pLinks = Xref().isEmpty() ? nullptr : ged.AllRecordLinks();
+        int const nTarget = pLinks ? pLinks->m_index.value(Xref(), -1) : -1;
+        if (nTarget < 0 || nTarget >= pLinks->m_targets.size())
+            return content + H_p(CCmnHtml::FromText(QStringLiteral("None found.")));
+        CCmnHtmlAlternatingAttrs rowAttrs(QStringLiteral("c-rd-std"), QStringLiteral("c-rd-alt"), true);
+        QList<CCmnHtml> rows;
+        int nNumber = 0;
+        for (CRefContextElt const& referrer : pLinks->BuildReferrerList(pLinks->m_targets.at(nTarget), false)) {
+            CCmnHtmlTagAttrs const& attrs = rowAttrs.Next();
+            rows.append(H_td(attrs, CCmnHtml::FromText(QString::number(++nNumber) + QLatin1Char('.')))
+                        + H_td(attrs, referrer.LabelWithCountHTML()));
+        }
+        return content + H_div(Attr("id", QStringLiteral("i-rd-xrefs")),
+                               H_TableFromRows(rows, Attr("class", QStringLiteral("c-rd-table"))));
     }
     return CCmnHtml();
 }

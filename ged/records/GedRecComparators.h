@@ -6,6 +6,8 @@
 
 #include <QPair>
 
+#include <algorithm>
+
 class CCmnDate;
 class CGedAssociationStructure;
 class CGedChildToFamilyLink;
@@ -47,3 +49,12 @@ bool GedRepositoryCitationLessThan(CGedSourceRepositoryCitation const* a, CGedSo
 
 // Individuals by name, families by their partners, then the other kinds by tag.
 bool GedRecPtrLessThan(CGedRec const* a, CGedRec const* b);
+
+// Sorts a list stably; a list of fewer than two entries is left alone, so
+// that an empty list is not detached and no buffer is allocated for it.
+template<class TList, class TLess>
+void GedStableSort(TList& list, TLess less)
+{
+    if (list.size() > 1)
+        std::stable_sort(list.begin(), list.end(), less);
+}

@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <QVector>
 
-#include <optional>
+#include <memory>
 #include <type_traits>
 
 class CGedMultimediaLink;
@@ -210,10 +210,11 @@ private:
     static CFormattedOutput FormatElement(CFormatter const& formatter, T const& structure)
     {
         CFormatter element(formatter);
-        std::optional<CCmnHtmlAlternatingAttrs> rowAttrs;
+        // By pointer: the attributes' copy takes a non-const parent.
+        std::unique_ptr<CCmnHtmlAlternatingAttrs> pRowAttrs;
         if (formatter.m_pRowAttrs && formatter.Has(CFormatter::HTMLOUTPUT | CFormatter::SPANROWS)) {
-            rowAttrs.emplace(*formatter.m_pRowAttrs);
-            element.m_pRowAttrs = &*rowAttrs;
+            pRowAttrs.reset(new CCmnHtmlAlternatingAttrs(*formatter.m_pRowAttrs));
+            element.m_pRowAttrs = pRowAttrs.get();
         }
         CRefsIntraPageJumps jumps = element.StructureJumps(structure);
         return structure.Format(element, jumps);

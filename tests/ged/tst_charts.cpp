@@ -8,9 +8,13 @@
 #include "ged/format/Formatter.h"
 #include "ged/records/GedFamRec.h"
 #include "ged/records/GedIndiRec.h"
+#include "ged/format/RefsHelper.h"
+#include "ged/settings/ChartBoxDetails.h"
 #include "ged/settings/Report.h"
 #include "ged/support/ChartsTestSupport.h"
 
+#include <QImage>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -52,6 +56,11 @@ private slots:
     void familyChartNavigationAmongThreeFamilies();
     void descendantLoopInTheLinksEnds();
     void hostileValuesStayText();
+    void boxLifeSpans_data();
+    void boxLifeSpans();
+    void boxHiddenDateStillCitesItsSource();
+    void boxContentLines();
+    void boxAndReportPhotoWidths();
     void pedigreeNavigationUpTheTree_data();
     void pedigreeNavigationUpTheTree();
     void familyPedigreeRootHeightFollowsChildren();
@@ -265,6 +274,107 @@ void TestCharts::hostileValuesStayText()
     QVERIFY2(strPedigree.contains(QLatin1String("\"><Img Src=X>")), qPrintable(strPedigree));
     const QString strFamChron = ChartsVisibleText(asPages[6]);
     QVERIFY2(strFamChron.contains(QLatin1String("This Family ('x' onmouseover='p')")), qPrintable(strFamChron));
+}
+
+void TestCharts::boxLifeSpans_data()
+{
+    QTest::addColumn<QByteArray>("abEvents");
+    QTest::addColumn<QStringList>("asByMode"); // NONE, CONCISE, FULL, BIRTHYEAR, DEATHYEAR
+    QTest::newRow("birth and death")
+        << QByteArray("1 BIRT\n2 DATE 1871\n1 DEAT\n2 DATE 3 MAR 1944\n")
+        << QStringList({"", "1871-1944", "b. 1871 d. 03/03/1944", "1871", "1944"});
+    QTest::newRow("birth only") << QByteArray("1 BIRT\n2 DATE 1871\n")
+                                << QStringList({"", "1871-", "b. 1871", "1871", ""});
+    QTest::newRow("a birth phrase does not count")
+        << QByteArray("1 BIRT\n2 DATE (in the war)\n1 DEAT\n2 DATE 1944\n")
+        << QStringList({"", "-1944", "d. 1944", "", "1944"});
+    QTest::newRow("ranges: first year of the birth, last of the death")
+        << QByteArray("1 BIRT\n2 DATE BET 1850 AND 1855\n1 DEAT\n2 DATE BET 1920 AND 1925\n")
+        << QStringList({"", "1850-1925", "b. Between 1850 and 1855 d. Between 1920 and 1925", "1850", "1925"});
+    QTest::newRow("christening stands in for the birth")
+        << QByteArray("1 CHR\n2 DATE 1872\n") << QStringList({"", "1872-", "b. 1872", "1872", ""});
+    QTest::newRow("no dates") << QByteArray("1 BIRT\n2 PLAC York\n") << QStringList({"", "", "", "", ""});
+}
+
+void TestCharts::boxLifeSpans()
+{
+    QFETCH(QByteArray, abEvents);
+    QFETCH(QStringList, asByMode);
+    CGed ged;
+    QCOMPARE(ChartsLoadBytes(ged, "0 HEAD\n0 @A@ INDI\n1 NAME Al /Span/\n" + abEvents + "0 TRLR\n"), QString());
+    for (int eMode = 0; eMode < asByMode.size(); ++eMode)
+        QCOMPARE(ChartsVisibleText(ChartsIndi(ged, "A")->ChartBoxLifeLinesHTML(eMode, CRefContext(), nullptr, ERefsFlags())
+                                       .m_strHtml),
+                 asByMode[eMode]);
+}
+
+void TestCharts::boxHiddenDateStillCitesItsSource()
+{
+    CGed ged;
+    QCOMPARE(ChartsLoadBytes(ged, "0 HEAD\n0 @A@ INDI\n1 NAME Al /Cited/\n1 BIRT\n2 DATE 1871\n"
+                               "1 DEAT\n2 DATE 1944\n2 SOUR @S@\n0 @S@ SOUR\n1 TITL Burials\n0 TRLR\n"),
+             QString());
+    CRefsHelper helper;
+    const ERefsFlags flags(REFS_CITATION_FOOTNOTES);
+    const QString strText = ChartsVisibleText(
+        ChartsIndi(ged, "A")->ChartBoxLifeLinesHTML(int(ELifeSpanStyle::BIRTHYEAR), CRefContext(), &helper, flags).m_strHtml);
+    QCOMPARE(strText, QStringLiteral("1871")); // no mark for the death that is not shown
+    QCOMPARE(helper.m_citations.RefCount(), 1); // but its citation reaches the footnotes
+    CRefsHelper shown;
+    const QString strShown = ChartsIndi(ged, "A")
+                                 ->ChartBoxLifeLinesHTML(int(ELifeSpanStyle::CONCISE), CRefContext(), &shown, flags)
+                                 .m_strHtml;
+    QVERIFY2(strShown.contains(QLatin1String("1944<sup>")), qPrintable(strShown));
+}
+
+void TestCharts::boxContentLines()
+{
+    CGed& ged = *m_pGed;
+    CFormatter formatter(&ged);
+    CChartBoxDetails details;
+    details.m_eLifeSpan = ELifeSpanStyle::CONCISE;
+    details.m_bIncludeBirthPlace = true;
+    details.m_bIncludeThumbnail = true; // John has no picture: no table
+    QCOMPARE(ChartsIndi(ged, "I1")->ChartBoxHTML(formatter, details).m_strHtml,
+             QStringLiteral("<a href='myp://myp/REC_bid_I1_'>John SMITH</a><br/>1900-1970<br/>Leeds"));
+    details.m_eLifeSpan = ELifeSpanStyle::NONE;
+    QCOMPARE(ChartsVisibleText(ChartsIndi(ged, "I13")->ChartBoxHTML(formatter, details).m_strHtml),
+             QStringLiteral("Pat SMITH"));
+    // A family's box lists its children by birth, one a line; other records
+    // have no box content.
+    QCOMPARE(ChartsVisibleText(ChartsFam(ged, "F2")->ChartBoxHTML(ERefsFlags(), formatter, details).m_strHtml),
+             QStringLiteral("Tom SMITH Sue SMITH Ann SMITH Pat SMITH"));
+    QCOMPARE(ChartsFam(ged, "F2")->ChartBoxHTML(ERefsFlags(), formatter, details).m_strHtml.count(QLatin1String("<br/>")), 3);
+    QVERIFY(ged.FindRec(QStringLiteral("S1"), EGedRecFlags())->ChartBoxHTML(ERefsFlags(), formatter, details).IsEmpty());
+}
+
+void TestCharts::boxAndReportPhotoWidths()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString strPicture = dir.filePath(QStringLiteral("face.png"));
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QVERIFY(image.save(strPicture));
+    CGed ged;
+    QCOMPARE(ChartsLoadBytes(ged, "0 HEAD\n1 CHAR UTF-8\n0 @A@ INDI\n1 NAME Al /Face/\n1 BIRT\n2 DATE 1900\n"
+                               "1 OBJE\n2 FILE " + strPicture.toUtf8() + "\n2 FORM png\n0 TRLR\n"),
+             QString());
+    CGedIndiRec const* pA = ChartsIndi(ged, "A");
+    CChartBoxDetails details;
+    details.m_bIncludeThumbnail = true;
+    details.m_dThumbnailWidthEm = 4;
+    // Text, a non-breaking space and the photo side by side.
+    const QString strBox = pA->ChartBoxHTML(CFormatter(&ged), details).m_strHtml;
+    QVERIFY2(strBox.startsWith(QLatin1String("<table><tr><td><a ")), qPrintable(strBox));
+    QVERIFY2(strBox.contains(QLatin1String("1900-</td> <td>&nbsp;</td> <td>")), qPrintable(strBox));
+    QVERIFY(strBox.contains(QLatin1String("<img class='c-imgthumb' style='width: 4.0em;'")));
+
+    CReport report;
+    report.m_eType = EReportType::Ancestors;
+    report.m_cxThumbnailWidthEm = 8;
+    const QString strPage = ged.ReportPageHTML(report, pA);
+    QVERIFY2(strPage.contains(QLatin1String("width: 8.0em;")), qPrintable(strPage));
 }
 
 void TestCharts::pedigreeNavigationUpTheTree_data()

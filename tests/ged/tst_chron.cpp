@@ -59,6 +59,7 @@ private slots:
     void ldsOrdinancesFollowTheSetting();
     void tagListsCompareExactly();
     void itemsRebuiltAfterCacheReset();
+    void documentResetRebuildsAsIfFresh();
     void tableRowsAndClasses();
     void eventTypeShownOnlyForOtherEvents();
     void sortOrderOfDates();
@@ -177,6 +178,36 @@ void TestChron::itemsRebuiltAfterCacheReset()
     QCOMPARE(pJohn->ChronItems().size(), nBefore - 5);
     for (CGedIndiChronItem const& item : pJohn->ChronItems())
         QVERIFY(!item.m_pIndi);
+}
+
+void TestChron::documentResetRebuildsAsIfFresh()
+{
+    // Settings change after the chronologies were shown; the document's
+    // reset must give what a document that never saw the old settings gives.
+    auto change = [](CGed& ged) {
+        ged.m_indiChronSettings.m_bIncludesChildren = false;
+        ged.m_indiChronSettings.m_strIncludesSpouseEvents = QStringLiteral("DEAT");
+        ged.m_famChronSettings.m_strIncludesChildEvents = QStringLiteral("BAPM");
+        ged.m_miscSettings.m_bEnableLdsSpecifics = true;
+        ged.m_miscStyles.m_strDateFormat = QStringLiteral("yyyy");
+    };
+    CGed& ged = *m_pGed;
+    const QStringList asIndiBefore = Rows(ged, ChartsIndi(ged, "I1")->ChronItems());
+    const QStringList asFamBefore = Rows(ged, ChartsFam(ged, "F2")->ChronItems());
+    change(ged);
+    ged.ResetCaches();
+    const QStringList asIndi = Rows(ged, ChartsIndi(ged, "I1")->ChronItems());
+    const QStringList asFam = Rows(ged, ChartsFam(ged, "F2")->ChronItems());
+    QVERIFY(asIndi != asIndiBefore);
+    QVERIFY(asFam != asFamBefore);
+    QVERIFY(asIndi.contains("1940 | LDS Baptism | LDS Individual Ordinance"));
+    QVERIFY(asFam.contains("1931 | Baptism | Child Event [Ann SMITH (Adopted)]"));
+
+    CGed fresh;
+    QCOMPARE(ChartsLoadFixture(fresh, FIXTURE), QString());
+    change(fresh);
+    QCOMPARE(SortedWithinDates(asIndi), SortedWithinDates(Rows(fresh, ChartsIndi(fresh, "I1")->ChronItems())));
+    QCOMPARE(SortedWithinDates(asFam), SortedWithinDates(Rows(fresh, ChartsFam(fresh, "F2")->ChronItems())));
 }
 
 void TestChron::tableRowsAndClasses()

@@ -89,6 +89,7 @@ void TestLoaderCorpus::loads()
     QFETCH(QString, counts);
     QFETCH(QString, charSet);
     QFETCH(QString, lineEnding);
+    GED_SKIP_WITHOUT_CORPUS();
 
     CGed ged;
     QString strMessages;
@@ -121,6 +122,7 @@ void TestLoaderCorpus::anselAccents()
     QFETCH(QString, file);
     QFETCH(QString, xref);
     QFETCH(QStringList, texts);
+    GED_SKIP_WITHOUT_CORPUS();
 
     CGed ged;
     QCOMPARE(ged.Load(CorpusFile(file), 0, nullptr), QString());
@@ -133,6 +135,7 @@ void TestLoaderCorpus::anselAccents()
 
 void TestLoaderCorpus::unicodeFormsReadAlike()
 {
+    GED_SKIP_WITHOUT_CORPUS();
     QStringList asFirst;
     for (QString const& strFile : {QStringLiteral("555SAMPLE.GED"), QStringLiteral("555SAMPLE16BE.GED"),
                                    QStringLiteral("555SAMPLE16LE.GED")}) {

@@ -261,6 +261,7 @@ void TestLoaderReemit::corpusRoundTrip_data()
 void TestLoaderReemit::corpusRoundTrip()
 {
     QFETCH(QString, file);
+    GED_SKIP_WITHOUT_CORPUS();
 
     CGed ged;
     QCOMPARE(ged.Load(QStringLiteral(KINLOOM_CORPUS_DIR "/") + file, 0, nullptr), QString());

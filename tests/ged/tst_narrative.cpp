@@ -176,29 +176,42 @@ void TestNarrative::familySummary_data()
     QTest::addColumn<QString>("subject");
     QTest::addColumn<QString>("partner");
     QTest::addColumn<QString>("expected");
+    // Record-level notes: as footnotes (the default here) or embedded.
+    QTest::addColumn<int>("refs");
 
     QTest::newRow("dated marriage: the date, the subject's name, married")
         << "F1" << "I1" << "I2"
-        << "On 12 Jun 1875 John married " + Link("I2", "Mary") + ". 2 sons and one daughter given.";
+        << "On 12 Jun 1875 John married " + Link("I2", "Mary") + ". 2 sons and one daughter given."
+        << int(REFS_NOTE_FOOTNOTES);
     QTest::newRow("no marriage, no children: had a partner; a known divorce")
         << "F2" << "I10" << "I11"
         << "Peter had a partner " + Link("I11", "Jane") +
-               ". No children given. They are known to have divorced but there is no further information.";
+               ". No children given. They are known to have divorced but there is no further information."
+        << int(REFS_NOTE_FOOTNOTES);
     QTest::newRow("no marriage, children: had a family with; the number of children as written")
-        << "F3" << "I10" << "I12" << "Peter had a family with " + Link("I12", "Rose") + ". They had 3 children.";
+        << "F3" << "I10" << "I12" << "Peter had a family with " + Link("I12", "Rose") + ". They had 3 children."
+        << int(REFS_NOTE_FOOTNOTES);
     QTest::newRow("unnamed couple: a known annulment, an event without details, children as written")
         << "F5" << "I18" << "I17"
         << "? had a partner " + Link("I17", "?") +
                ". They had 01 children. Their marriage is known to have been annulled but there is no further "
-               "information.";
+               "information."
+        << int(REFS_NOTE_FOOTNOTES);
     QTest::newRow("no partner, no marriage; no children; a sealing with its type")
         << "F6" << "I20" << QString()
         << "Mark had a partner (name unknown). They had no children. They celebrated their LDS spouse sealing (Proxy) "
-           "in 1950.";
-    QTest::newRow("one child") << "F7" << "I20" << QString()
-                               << "Mark had a partner (name unknown). They had one child.";
+           "in 1950."
+        << int(REFS_NOTE_FOOTNOTES);
+    QTest::newRow("one child; the family's note as a footnote is no entry")
+        << "F7" << "I20" << QString() << "Mark had a partner (name unknown). They had one child."
+        << int(REFS_NOTE_FOOTNOTES);
+    QTest::newRow("the family's note embedded: one more entry")
+        << "F7" << "I20" << QString()
+        << "Mark had a partner (name unknown). They had one child.\nThey kept a &lt;b&gt;shop&lt;/b&gt;."
+        << int(REFS_NOTE_EMBEDDED);
     QTest::newRow("no partner") << "F1" << "I1" << QString()
-                                << "On 12 Jun 1875 John married (name unknown). 2 sons and one daughter given.";
+                                << "On 12 Jun 1875 John married (name unknown). 2 sons and one daughter given."
+                                << int(REFS_NOTE_FOOTNOTES);
 }
 
 void TestNarrative::familySummary()
@@ -207,11 +220,12 @@ void TestNarrative::familySummary()
     QFETCH(QString, subject);
     QFETCH(QString, partner);
     QFETCH(QString, expected);
+    QFETCH(int, refs);
     ResetPage();
     CGedIndiNarrativeWorkData workData;
     CFormatter const formatter(&m_ged);
     QList<CCmnHtml> const entries = Fam(qPrintable(fam))->NarrativeSummaryHTML(
-        &workData, ENarrativeFlags(NARRATIVEOPTIONS_FAMILYSUMMARY), ERefsFlags(), formatter,
+        &workData, ENarrativeFlags(NARRATIVEOPTIONS_FAMILYSUMMARY), ERefsFlags(refs), formatter,
         Indi(qPrintable(subject)), partner.isEmpty() ? nullptr : Indi(qPrintable(partner)), CCmnHtml(), CCmnHtml());
     QCOMPARE(Entries(entries), expected);
 }

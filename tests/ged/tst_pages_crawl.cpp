@@ -8,6 +8,8 @@
 #include "cmn/html/CmnHtml.h"
 #include "ged/doc/Ged.h"
 #include "ged/pages/ClassicWebPageQueryArgs.h"
+#include "ged/records/GedFamRec.h"
+#include "ged/records/GedIndiRec.h"
 #include "ged/records/GedRec.h"
 #include "ged/settings/MainMenuItemStackElt.h"
 #include "ged/settings/ReportStackElt.h"
@@ -88,6 +90,7 @@ public:
     int m_nPages = 0;
     int m_nWebPages = 0;
     QStringList m_faults;
+    QSet<QString> m_kinds; // the kinds of the pages visited
 
 private:
     void Enqueue(QString const& strPath)
@@ -116,6 +119,7 @@ private:
         }
         QString const strHtml = m_ged.CurrentPageHTML().m_strHtml;
         ++m_nPages;
+        m_kinds.insert(PageKind(strPath));
         CheckDocument(strPath, strHtml);
         if (m_nWebSampleEvery > 0 && m_nPages % m_nWebSampleEvery == 1 % m_nWebSampleEvery)
             CheckInWebPage(strPath, strHtml);
@@ -144,10 +148,13 @@ private:
 
     void CheckDocument(QString const& strPath, QString const& strHtml)
     {
-        static QRegularExpression const s_reShape(
-            QStringLiteral("^<html>\\s*<head>\\s*<title>.*</title>.*</head>\\s*<body[^>]*>.*</body>\\s*</html>\\s*$"),
+        // The start and the end apart: one pattern over a page of megabytes
+        // (a report of many people) runs out of matching stack.
+        static QRegularExpression const s_reStart(
+            QStringLiteral("^<html>\\s*<head>\\s*<title>.*?</title>.*?</head>\\s*<body[^>]*>"),
             QRegularExpression::DotMatchesEverythingOption);
-        if (!s_reShape.match(strHtml).hasMatch())
+        static QRegularExpression const s_reEnd(QStringLiteral("</body>\\s*</html>\\s*$"));
+        if (!s_reStart.match(strHtml).hasMatch() || !s_reEnd.match(strHtml.right(64)).hasMatch())
             Fault(strPath, QStringLiteral("not a complete document: ") + strHtml.left(120));
         static char const* const s_apszErrors[] = {"*** INTERNAL ERROR", "*** invalid filter",
                                                    "Internal error, invalid gallery item"};
@@ -223,6 +230,75 @@ void PrepareDocument(CGed& ged)
     ged.ResetCaches();
 }
 
+// Two reports of every section, on someone with parents and on someone with
+// children, so that report pages and the charts and chronologies inside them
+// are built for every file.
+void AddReports(CGed& ged)
+{
+    CGedIndiRec const* pFirst = nullptr;
+    CGedIndiRec const* pWithParents = nullptr;
+    CGedIndiRec const* pWithChildren = nullptr;
+    for (CGedRec const* pRec : ged.Records())
+    {
+        if (!(pRec->Flags() & GEDREC_INDI) || pRec->Xref().isEmpty())
+            continue;
+        auto const pIndi = static_cast<CGedIndiRec const*>(pRec);
+        if (!pFirst)
+            pFirst = pIndi;
+        pIndi->CacheParentFamilies();
+        if (!pWithParents && pIndi->BirthParentsFamily())
+            pWithParents = pIndi;
+        for (TGedFamSpousePair const& pair : pIndi->FamiliesAsSpouse())
+            if (!pWithChildren && !pair.first->Children().isEmpty())
+                pWithChildren = pIndi;
+    }
+    if (!pFirst)
+        return;
+    if (!pWithParents)
+        pWithParents = pFirst;
+    if (!pWithChildren)
+        pWithChildren = pFirst;
+    CReport report;
+    report.m_fIncludeChronology = report.m_fIncludeEvents = report.m_fIncludeAttributes = true;
+    report.m_fIncludeLdsIndividualOrdinances = report.m_fIncludeDetails = true;
+    report.m_fIncludeFamilyChartAsAChild = report.m_fIncludeFamilyChartsAsASpouse = true;
+    report.m_fIncludePedigreeChart = report.m_fIncludeDescendantsChart = true;
+    report.m_strTitle = QStringLiteral("Ancestors with children");
+    report.m_eType = EReportType::AncestorsWithChildren;
+    report.m_strID = pWithParents->Xref();
+    report.m_eFootnotesKind = EReportFootnotesKind::SeparateForEachIndividual;
+    ged.m_reports.Add(new CReportStackElt(QStringLiteral("Report 1"), report));
+    report.m_strTitle = QStringLiteral("Descendants");
+    report.m_eType = EReportType::Descendants;
+    report.m_strID = pWithChildren->Xref();
+    report.m_eDescendantNumbering = EReportDescendantNumbering::Henry;
+    report.m_eFootnotesKind = EReportFootnotesKind::CombinedForAllIndividuals;
+    ged.m_reports.Add(new CReportStackElt(QStringLiteral("Report 2"), report));
+}
+
+// The chart and chronology tabs that some record of the file has, and the
+// report pages when the file has someone to report on.
+QSet<QString> ChartKindsOfFile(CGed const& ged)
+{
+    QSet<QString> kinds;
+    for (CGedRec const* pRec : ged.Records())
+    {
+        if (pRec->Xref().isEmpty())
+            continue;
+        if (pRec->Flags() & GEDREC_INDI)
+            kinds.insert(QStringLiteral("REPORT"));
+        QStringList tabs;
+        if (pRec->Flags() & GEDREC_INDI)
+            tabs = QStringList({"chronology", "famchild", "famspouse", "pedigree", "descchart"});
+        else if (pRec->Flags() & GEDREC_FAM)
+            tabs = QStringList({"chronology", "famchart", "pedigree", "descchart"});
+        for (QString const& strTab : tabs)
+            if (pRec->HasTabContent(strTab))
+                kinds.insert(QStringLiteral("REC:") + strTab);
+    }
+    return kinds;
+}
+
 QByteArray FileText(QString const& strPath)
 {
     QFile file(strPath);
@@ -245,10 +321,13 @@ void CrawlFile(QString const& strPath, int nWebSampleEvery)
     QString const strError = ged.Load(strPath, 0, nullptr);
     QVERIFY2(strError.isEmpty(), qPrintable(strError));
     PrepareDocument(ged);
+    AddReports(ged);
     CPageCrawl crawl(ged, FileText(strPath), nWebSampleEvery);
     crawl.Run();
     QVERIFY2(crawl.m_faults.isEmpty(), qPrintable(crawl.m_faults.join(QLatin1Char('\n'))));
     QVERIFY(crawl.m_nPages > 1);
+    QSet<QString> const missing = ChartKindsOfFile(ged) - crawl.m_kinds;
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringList(missing.values()).join(QLatin1String(", "))));
 }
 }
 
@@ -287,6 +366,8 @@ void TestPagesCrawl::fixtureEveryPage()
     crawl.Run();
     QVERIFY2(crawl.m_faults.isEmpty(), qPrintable(crawl.m_faults.join(QLatin1Char('\n'))));
     QCOMPARE(crawl.m_nWebPages, crawl.m_nPages);
+    QSet<QString> const missing = ChartKindsOfFile(ged) - crawl.m_kinds;
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringList(missing.values()).join(QLatin1String(", "))));
     // Home page, indexes in their pages, lists, tables, records and their tabs.
     QVERIFY2(crawl.m_nPages > 100, qPrintable(QString::number(crawl.m_nPages)));
 }

@@ -1,15 +1,18 @@
 // Every record of every third-party file answers its texts, link, fields and
-// relatives, and hands back every line of its subtree.
+// relatives, and hands back every line of its subtree; the header and
+// submission pages show every tab, and the GEDCOM text shows every line.
 
 #include "ged/support/RecordsTestSupport.h"
 
 #include "ged/doc/Ged.h"
 #include "ged/doc/GedNode.h"
+#include "ged/doc/GedRawTextOptions.h"
 #include "ged/format/Formatter.h"
 #include "ged/pages/ClassicWebPageQueryArgs.h"
 #include "ged/records/GedFamRec.h"
 #include "ged/records/GedHeadRec.h"
 #include "ged/records/GedIndiRec.h"
+#include "ged/records/GedNodeGedcomText.h"
 
 #include <QDirIterator>
 #include <QtTest>
@@ -32,6 +35,8 @@ class TestRecordsCorpus : public QObject
 private slots:
     void everyRecord_data();
     void everyRecord();
+    void ownPagesAndText_data() { everyRecord_data(); }
+    void ownPagesAndText();
 };
 
 void TestRecordsCorpus::everyRecord_data()
@@ -94,6 +99,47 @@ void TestRecordsCorpus::everyRecord()
             pFam->MarriageDate(false);
         }
     }
+}
+
+void TestRecordsCorpus::ownPagesAndText()
+{
+    QFETCH(QString, path);
+    CGed ged;
+    QCOMPARE(ged.Load(path, 0, nullptr), QString());
+    ged.m_recordTabs.m_uFlags = 0x1fff;
+    QList<CGedRec*> apRecs{ged.m_pHeadRec};
+    for (CGedRec* pRec : ged.Records())
+        if (pRec->Flags() & GEDREC_SUBN)
+            apRecs.append(pRec);
+    QStringList const asTabs{QString(),          QStringLiteral("gallery"),        QStringLiteral("multimedialinks"),
+                             QStringLiteral("sourcecitations"), QStringLiteral("notestructures"),
+                             QStringLiteral("gedcomtext"),      QStringLiteral("gedcomfields"),
+                             QStringLiteral("gedcomxrefs")};
+    for (CGedRec const* pRec : qAsConst(apRecs)) {
+        bool const fHeader = pRec->Flags() & GEDREC_HEAD;
+        for (QString const& strTab : asTabs) {
+            CClassicWebPageQueryArgs args;
+            if (!fHeader)
+                args.Add(QStringLiteral("id"), pRec->Xref());
+            if (!strTab.isEmpty())
+                args.Add(QStringLiteral("tab"), strTab);
+            QVERIFY(ged.SetCurrentPage((fHeader ? QStringLiteral("/GEDCOMHEADER") : QStringLiteral("/REC"))
+                                       + args.Encode()));
+            QString const strHtml = pRec->PageHTML().m_strHtml;
+            QString const strWhere = pRec->Tag() + QLatin1Char(' ') + pRec->Xref() + QLatin1Char(' ') + strTab;
+            QVERIFY2(strHtml.startsWith(QLatin1String("<div id='i-container'>")), qPrintable(strWhere));
+            QVERIFY2(strHtml.count(QLatin1String("<div")) == strHtml.count(QLatin1String("</div>")),
+                     qPrintable(strWhere));
+        }
+    }
+
+    // With every record's text on, the whole file shows at least one line per
+    // line read (CONT and CONC lines add more).
+    QVERIFY(ged.SetCurrentPage(QStringLiteral("/GEDCOMTEXT")));
+    CGedRawTextOptions const options(true, true, 0);
+    QString const strText = GedNodeGedcomTextHTML(ged.m_pRootNode, &ged, &options, -1).m_strHtml;
+    QVERIFY(strText.count(QLatin1Char('\n')) + 1 >= CountLines(ged.m_pRootNode) - 1);
+    QVERIFY(strText.startsWith(QLatin1String("0 HEAD")));
 }
 
 QTEST_GUILESS_MAIN(TestRecordsCorpus)

@@ -17,6 +17,7 @@ QStringList const s_asJohn{"0 @I1@ INDI",
                            "1 BIRT",
                            "2 DATE 1 JAN 1900",
                            "2 PLAC London",
+                           "2 SOUR Secret event citation",
                            "1 CHR",
                            "2 DATE 5 JAN 1900",
                            "1 DEAT",
@@ -77,11 +78,12 @@ void TestRecordsExport::pruneCodes_data()
     QTest::addColumn<QStringList>("removed");
 
     QTest::newRow("1 drops notes") << 1 << QStringList{"1 NOTE Secret note", "1 NOTE @N1@", "1 NOTE @NX@"};
-    QTest::newRow("2 drops citations held in place") << 2 << QStringList{"1 SOUR Secret citation text"};
+    QTest::newRow("2 drops citations held in place, in events too")
+        << 2 << QStringList{"1 SOUR Secret citation text", "2 SOUR Secret event citation"};
     QTest::newRow("3 drops multimedia links") << 3 << QStringList{"1 OBJE @O1@"};
     QTest::newRow("4 drops events and attributes")
         << 4
-        << QStringList{"1 BIRT", "2 DATE 1 JAN 1900", "2 PLAC London", "1 CHR", "2 DATE 5 JAN 1900", "1 DEAT",
+        << QStringList{"1 BIRT", "2 DATE 1 JAN 1900", "2 PLAC London", "2 SOUR Secret event citation", "1 CHR", "2 DATE 5 JAN 1900", "1 DEAT",
                        "2 DATE 1970", "1 OCCU Secret occupation"};
     QTest::newRow("5 keeps births and deaths") << 5
                                                << QStringList{"1 CHR", "2 DATE 5 JAN 1900", "1 OCCU Secret occupation"};

@@ -1,13 +1,17 @@
 // The pages the header and the submission build themselves: tabs, heading,
-// overview and Fields tables, and how their fields follow the formatter.
+// overview and Fields tables, and how their fields follow the formatter; the
+// GEDCOM text of records and of the whole file, and the Links tab.
 
 #include "ged/support/PagesTestSupport.h"
 #include "ged/support/RecordsTestSupport.h"
 
 #include "ged/doc/Ged.h"
+#include "ged/doc/GedRawTextOptions.h"
 #include "ged/format/Formatter.h"
+#include "ged/format/RefsCollection.h"
 #include "ged/format/RefsIntraPageJumps.h"
 #include "ged/pages/ClassicWebPageQueryArgs.h"
+#include "ged/records/GedNodeGedcomText.h"
 #include "ged/records/GedRec.h"
 
 #include <QRegularExpression>
@@ -108,6 +112,9 @@ private slots:
     void fieldForms_data();
     void fieldForms();
     void missingLinksGoOnExport();
+    void gedcomText();
+    void wholeFileText();
+    void linksTab();
 
 private:
     QString Page(QString const& strXref, QString const& strTab);
@@ -309,6 +316,68 @@ void TestRecordsPages::missingLinksGoOnExport()
     for (int nCode = 1; nCode <= 3; ++nCode)
         pHeader->PruneForExport(nCode);
     QVERIFY(RecordsEmit(pHeader).contains(QStringLiteral("1 NOTE Content line")));
+}
+
+void TestRecordsPages::gedcomText()
+{
+    m_pGed = RecordsLoadFixture(QStringLiteral("records-gedcomtext.ged"));
+    QVERIFY(m_pGed);
+    m_pGed->m_recordTabs.m_uFlags = 0x1fff;
+    QString const strContent = PagesContent(Page(QStringLiteral("I1"), QStringLiteral("gedcomtext")));
+    QVERIFY(strContent.contains(
+        "<div class='c-jb'><a href='myp://myp/GEDCOMTEXT#I1'>Show Record Within Entire GEDCOM Text</a> (may be slow)"));
+    QString const strPre = strContent.section("<pre>", 1).section("</pre>", 0, 0);
+    QStringList const asLines = strPre.split('\n');
+    QStringList asText;
+    for (QString strLine : asLines)
+        asText.append(strLine.remove(QRegularExpression("<[^>]*>")));
+    // CONT and CONC lines carry a blank after the indent; no blank ends a line without a value.
+    QCOMPARE(asText, (QStringList{"0 @I1@ INDI", "  1 NAME Ann /Lee/", "  1 NOTE First line", "   2 CONT second line",
+                                  "   2 CONT third line", "  1 NOTE Split val", "   2 CONC ue here",
+                                  "  1 FAMS @F1@ (Ann LEE x Unknown)", "  1 FAMF stray",
+                                  "  1 _CUSTOM custom &lt;value&gt;", "    2 _MORE below"}));
+    // The pointer leads to the family's GEDCOM text; a misplaced standard tag
+    // is red, non-standard ones grey.
+    QVERIFY(asLines.at(7).startsWith("  1 FAMS <a href='myp://myp/REC_bid_F1_tab_gedcomtext_'>"));
+    QCOMPARE(asLines.at(8), QString("<span style='color:red;'>  1 FAMF stray</span>"));
+    QCOMPARE(asLines.at(9), QString("<span style='color:#888888;'>  1 _CUSTOM custom &lt;value&gt;</span>"));
+    QCOMPARE(asLines.at(10), QString("<span style='color:#888888;'>    2 _MORE below</span>"));
+}
+
+void TestRecordsPages::wholeFileText()
+{
+    m_pGed = RecordsLoadFixture(QStringLiteral("records-gedcomtext.ged"));
+    QVERIFY(m_pGed);
+    QVERIFY(m_pGed->SetCurrentPage(QStringLiteral("/GEDCOMTEXT")));
+    CGedRawTextOptions const options(true, true, 0);
+    // With the tab off by default, records are left out with their lines.
+    QCOMPARE(GedNodeGedcomTextHTML(m_pGed->m_pRootNode, m_pGed.get(), &options, -1).m_strHtml,
+             QString("0 HEAD\n  1 CHAR UTF-8\n0 TRLR"));
+    // With it on, each record's lines follow an anchor named after it.
+    m_pGed->m_recordTabs.m_uFlags = 0x1fff;
+    QString const strText = GedNodeGedcomTextHTML(m_pGed->m_pRootNode, m_pGed.get(), &options, -1).m_strHtml;
+    QVERIFY(strText.startsWith("0 HEAD\n  1 CHAR UTF-8\n<span id='I1'></span>0 @I1@ INDI\n"));
+    QVERIFY(strText.contains("\n<span id='N1'></span>0 @N1@ NOTE lonely\n0 TRLR"));
+    QVERIFY(strText.contains("  1 HUSB <a href='myp://myp/GEDCOMTEXT#I1'>"));
+}
+
+void TestRecordsPages::linksTab()
+{
+    m_pGed = RecordsLoadFixture(QStringLiteral("records-gedcomtext.ged"));
+    QVERIFY(m_pGed);
+    m_pGed->m_recordTabs.m_uFlags = 0x1fff;
+    QString const strFirst = "<p>Other records within the GEDCOM file that link to this record.</p>";
+    QString const strLinks = PagesContent(Page(QStringLiteral("I1"), QStringLiteral("gedcomxrefs")));
+    QVERIFY(strLinks.startsWith(strFirst));
+    // One row per referring context, counted when it links more than once.
+    QCOMPARE(TableRows(PagesElementById(strLinks, "i-rd-xrefs")),
+             (QStringList{"std: 1. | Ann LEE x Unknown [Family], Child Link (2)",
+                          "alt: 2. | Ann LEE x Unknown [Family], Husband Link"}));
+    TRefsCollection<CGedPtr> const* pCache = m_pGed->AllRecordLinks();
+    QString const strNone = PagesContent(Page(QStringLiteral("N1"), QStringLiteral("gedcomxrefs")));
+    QVERIFY(strNone.startsWith(strFirst + " <p>None found.</p>"));
+    QVERIFY(!strNone.contains("i-rd-xrefs"));
+    QCOMPARE(m_pGed->AllRecordLinks(), pCache);
 }
 
 QTEST_GUILESS_MAIN(TestRecordsPages)

@@ -8,6 +8,7 @@
 #include "ged/records/GedFamRec.h"
 #include "ged/records/GedIndiRec.h"
 #include "ged/recpages/GedOverviews.h"
+#include "ged/settings/RefsStyles.h"
 
 #include <QFile>
 #include <QtTest>
@@ -28,6 +29,8 @@ private slots:
     void footnotesFollowTheTab();
     void chartTabsFollowTheirChartsFootnotes_data();
     void chartTabsFollowTheirChartsFootnotes();
+    void minorHeadingMarks_data();
+    void minorHeadingMarks();
     void taggedHeadingKeepsMarksOutside();
     void factTables_data();
     void factTables();
@@ -278,6 +281,42 @@ void TestRecPages::chartTabsFollowTheirChartsFootnotes()
     strHtml = Page(ged, "I1", tab);
     QVERIFY(!strHtml.contains(marks));
     QVERIFY(!strHtml.contains("<div class='c-ft-n'>"));
+}
+
+void TestRecPages::minorHeadingMarks_data()
+{
+    QTest::addColumn<QString>("xref");
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("heading");
+    QString const note = "<span class='c-fj-n'><a href='#n1'>1</a></span>";
+    QString const citation = "<span class='c-fj-s'><a href='#c1'>i</a></span>";
+    QString const object = "<div id='i-hdg-s'><h1>Multimedia Record: \"pics/portrait.jpg\"";
+    QTest::newRow("multimedia: its citations, then its notes")
+        << "O1" << "" << object + "<sup>" + citation + ", " + note + "</sup></h1>";
+    QTest::newRow("note: its citations") << "N3" << ""
+                                         << "<div id='i-hdg-s'><h1>Note Record: \"Cited note\"<sup>" + citation +
+                                                "</sup></h1>";
+    QTest::newRow("source: its notes") << "S2" << ""
+                                       << "<div id='i-hdg-s'><h1>Source Record: \"Census\"<sup>" + note + "</sup></h1>";
+    QTest::newRow("repository: nothing of its own") << "R2" << ""
+                                                    << "<div id='i-hdg-s'><h1>Source Repository Record: Library</h1>";
+    QTest::newRow("a tab without footnotes: the heading alone") << "O1" << "gedcomtext" << object + "</h1>";
+}
+
+// With every record-level style set to footnotes, the records that add their
+// own references carry their marks after the heading.
+void TestRecPages::minorHeadingMarks()
+{
+    QFETCH(QString, xref);
+    QFETCH(QString, tab);
+    QFETCH(QString, heading);
+    CGed ged;
+    Load(ged, "recpages-records.ged");
+    for (CRefsStyles* pStyles :
+         {&ged.m_noteStructureStyles, &ged.m_multimediaLinkStyles, &ged.m_sourceCitationStyles})
+        pStyles->m_eRecordLevel = ERefsDisplayMode::SHOWASFOOTNOTES;
+    QString const strHtml = Page(ged, xref, tab);
+    QCOMPARE(Between(strHtml, "<div id='i-hdg-s'><h1>", "</h1>"), heading);
 }
 
 void TestRecPages::taggedHeadingKeepsMarksOutside()

@@ -44,6 +44,7 @@ private slots:
     void generationHeadingsAndAnchors();
     void registerChildrenTableRunsRomanNumeralsAcrossMarriages();
     void compactNarrativeIsOneParagraphPerPerson();
+    void someoneListedTwiceHasOneAnchor();
     void footnotesKinds_data();
     void footnotesKinds();
     void selfContainedOnlyInAnExportThatAsks_data();
@@ -174,6 +175,20 @@ void TestReportPage::compactNarrativeIsOneParagraphPerPerson()
     QVERIFY2(strHtml.contains(QLatin1String("<span id='r1'></span> <span class='c-nar-indi'>George SMITH</span>")),
              qPrintable(strHtml));
     QVERIFY(strHtml.contains(QLatin1String("href='myp://myp/#r1'")));
+}
+
+void TestReportPage::someoneListedTwiceHasOneAnchor()
+{
+    // Max's parents are half-siblings: John is listed at places 3 and 5.
+    CReport report = Quiet(EReportType::Ancestors, 3);
+    report.m_eNarrativeKind = EReportNarrativeKind::Normal;
+    const QString strHtml = m_pGed->ReportPageHTML(report, ChartsIndi(*m_pGed, "I18"));
+    QCOMPARE(strHtml.count(QLatin1String("4. John SMITH")), 2);
+    QCOMPARE(strHtml.count(QLatin1String("id='r5'")), 1);
+    QVERIFY(strHtml.contains(QLatin1String("<span id='r5'>4. John SMITH</span>")));
+    QVERIFY(!strHtml.contains(QLatin1String("id='r3'")));
+    // Links to John lead to that one anchor.
+    QVERIFY(strHtml.contains(QLatin1String("href='myp://myp/#r5'")));
 }
 
 void TestReportPage::footnotesKinds_data()

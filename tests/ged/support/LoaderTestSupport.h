@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -19,3 +20,10 @@ QString GedLoadBytes(CGed& ged, QByteArray const& abBytes, int nForcedEncoding =
 // Loads "0 HEAD" followed by the text and returns the first level-0 line after
 // the header; the document keeps the tree.
 CGedNode* GedFirstRecordNode(CGed& ged, QByteArray const& abText);
+
+// Skips the test when the shared corpus folder is not there.
+#define GED_SKIP_WITHOUT_CORPUS()                                                                                      \
+    do {                                                                                                               \
+        if (!QFileInfo::exists(QStringLiteral(KINLOOM_CORPUS_DIR)))                                                    \
+            QSKIP("the corpus folder does not exist");                                                                 \
+    } while (false)

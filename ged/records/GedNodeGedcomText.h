@@ -1,0 +1,16 @@
+#pragma once
+
+// The GEDCOM text view of a node and its subtree: one GEDCOM line per output
+// line, unrecognised lines coloured, pointers linked as the options say.
+
+#include "cmn/html/CmnHtml.h"
+
+class CGed;
+class CGedNode;
+class CGedRawTextOptions;
+
+// Level -1 writes only the children, from level 0 (the whole file from the
+// root node). A record whose GEDCOM text tab is off is left out with its
+// subtree.
+CCmnHtml GedNodeGedcomTextHTML(CGedNode const* pNode, CGed const* pGed, CGedRawTextOptions const* pOptions,
+                               int nLevel);
