@@ -182,5 +182,20 @@ CCmnHtml CGed::CurrentPageHTML()
         if (!m_strExportBodyEndInsert.isEmpty())
             body += CCmnHtml::FromChar(' ') + CCmnHtml::FromHtml(m_strExportBodyEndInsert);
     }
-    return H_html(H_head(head) + H_body(bodyAttrs, body));
+    // Written in place: the body of a large table runs to many megabytes, and
+    // each wrapping element would copy it again.
+    QString const strHtml = QStringLiteral("html");
+    QString const strBody = QStringLiteral("body");
+    CCmnHtml const headElement = H_head(head);
+    CCmnHtml page;
+    page.m_strHtml.reserve(headElement.m_strHtml.size() + body.m_strHtml.size() + 64);
+    page += H_StartTag(strHtml);
+    page += headElement;
+    page += H_StartTag(bodyAttrs, strBody);
+    page += body;
+    page += H_EndTag(strBody);
+    page.m_strHtml += QLatin1Char(' ');
+    page += H_EndTag(strHtml);
+    page.m_strHtml += QLatin1Char(' ');
+    return page;
 }

@@ -411,18 +411,22 @@ CCmnHtml GedIndiSummaryPageHTML(CGed const& ged, CMainMenuItem const& item, QLis
         if (fSplit)
             sortColumns.append(F);
     }
-    QList<CGedSummaryTableRow> rows = cache.m_lRows;
-    for (CGedSummaryTableRow& row : rows)
+    // The cached rows take the order; only pointers to them are sorted.
+    QVector<CGedSummaryTableRow const*> rows;
+    rows.reserve(pCache->m_lRows.size());
+    for (CGedSummaryTableRow& row : pCache->m_lRows)
     {
         row.m_lSortColumns = sortColumns;
         row.m_fDescending = fReversed;
+        rows.append(&row);
     }
     // Stable, and safe even for an order that is not strictly weak.
-    std::stable_sort(rows.begin(), rows.end());
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](CGedSummaryTableRow const* a, CGedSummaryTableRow const* b) { return *a < *b; });
 
     // Jump panel.
     CCmnHtml panel;
-    CGedSummaryTableElt const& firstCell = rows.first().m_lSpans.first().m_lElts.at(k);
+    CGedSummaryTableElt const& firstCell = rows.first()->m_lSpans.first().m_lElts.at(k);
     if (cache.m_setUnsorted.contains(k) || firstCell.m_fDate)
         panel += H_nbsp(1);
     else
@@ -431,7 +435,7 @@ CCmnHtml GedIndiSummaryPageHTML(CGed const& ged, CMainMenuItem const& item, QLis
         std::fill(anRowOfLetter, anRowOfLetter + 26, -1);
         for (int r = rows.size() - 1; r >= 0; --r)
         {
-            ushort const c = rows.at(r).m_lSpans.first().m_lElts.at(k).m_chInitial.unicode();
+            ushort const c = rows.at(r)->m_lSpans.first().m_lElts.at(k).m_chInitial.unicode();
             if (c >= 'A' && c <= 'Z')
                 anRowOfLetter[c - 'A'] = r;
         }
@@ -511,7 +515,7 @@ CCmnHtml GedIndiSummaryPageHTML(CGed const& ged, CMainMenuItem const& item, QLis
     };
     for (int r = 0; r < rows.size(); ++r)
     {
-        for (CGedSummaryCellSpan const& span : rows.at(r).m_lSpans)
+        for (CGedSummaryCellSpan const& span : rows.at(r)->m_lSpans)
         {
             CCmnHtml cells;
             for (CGedSummaryTableElt const& elt : span.m_lElts)
@@ -529,9 +533,18 @@ CCmnHtml GedIndiSummaryPageHTML(CGed const& ged, CMainMenuItem const& item, QLis
             table += H_tr(cells);
         }
     }
-    CCmnHtml const content =
-        H_div(CCmnHtmlTagAttrs(QStringLiteral("id"), QStringLiteral("i-rt-div")),
-              H_p(CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-rt-jp")), panel)
-                  + H_table(CCmnHtmlTagAttrs(QStringLiteral("id"), QStringLiteral("i-rt-main")), table));
+    // Written in place: the rows run to many megabytes.
+    QString const strDiv = QStringLiteral("div");
+    QString const strTable = QStringLiteral("table");
+    CCmnHtml content = H_StartTag(CCmnHtmlTagAttrs(QStringLiteral("id"), QStringLiteral("i-rt-div")), strDiv);
+    content.m_strHtml.reserve(table.m_strHtml.size() + panel.m_strHtml.size() + 256);
+    content += H_p(CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-rt-jp")), panel);
+    content += H_StartTag(CCmnHtmlTagAttrs(QStringLiteral("id"), QStringLiteral("i-rt-main")), strTable);
+    content += table;
+    content += H_EndTag(strTable);
+    content.m_strHtml += QLatin1Char(' ');
+    content += H_EndTag(strDiv);
+    content.m_strHtml += QLatin1Char(' ');
+    table = CCmnHtml();
     return Framed(ged, item, content);
 }
