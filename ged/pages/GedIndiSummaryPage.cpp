@@ -505,8 +505,18 @@ CCmnHtml GedIndiSummaryPageHTML(CGed const& ged, CMainMenuItem const& item, QLis
                          heading);
     }
 
-    CCmnHtml table = H_tr(headings);
-    table.m_strHtml.reserve(rows.size() * 600);
+    // Written in place: the rows run to many megabytes, and are appended
+    // straight to the page content rather than copied into it afterwards.
+    QString const strDiv = QStringLiteral("div");
+    QString const strTable = QStringLiteral("table");
+    QString const strTr = QStringLiteral("tr");
+    CCmnHtml const trStart = H_StartTag(strTr);
+    CCmnHtml const trEnd = H_EndTag(strTr);
+    CCmnHtml content = H_StartTag(CCmnHtmlTagAttrs(QStringLiteral("id"), QStringLiteral("i-rt-div")), strDiv);
+    content.m_strHtml.reserve(rows.size() * 600 + panel.m_strHtml.size() + headings.m_strHtml.size() + 256);
+    content += H_p(CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-rt-jp")), panel);
+    content += H_StartTag(CCmnHtmlTagAttrs(QStringLiteral("id"), QStringLiteral("i-rt-main")), strTable);
+    content += H_tr(headings);
     CCmnHtmlTagAttrs const aClasses[4] = {
         CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-rt-std")),
         CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-rt-alt")),
@@ -517,7 +527,7 @@ CCmnHtml GedIndiSummaryPageHTML(CGed const& ged, CMainMenuItem const& item, QLis
     {
         for (CGedSummaryCellSpan const& span : rows.at(r)->m_lSpans)
         {
-            CCmnHtml cells;
+            content += trStart;
             for (CGedSummaryTableElt const& elt : span.m_lElts)
             {
                 int const nClass = (elt.m_nColumn == k ? 2 : 0) + (r % 2);
@@ -525,26 +535,18 @@ CCmnHtml GedIndiSummaryPageHTML(CGed const& ged, CMainMenuItem const& item, QLis
                 {
                     CCmnHtmlTagAttrs attrs(QStringLiteral("rowspan"), QString::number(elt.m_nRowSpan));
                     attrs.Add(QStringLiteral("class"), aClasses[nClass].Pairs().first().second);
-                    cells += H_td(attrs, CellHTML(elt, r));
+                    content += H_td(attrs, CellHTML(elt, r));
                 }
                 else
-                    cells += H_td(aClasses[nClass], CellHTML(elt, r));
+                    content += H_td(aClasses[nClass], CellHTML(elt, r));
             }
-            table += H_tr(cells);
+            content += trEnd;
+            content.m_strHtml += QLatin1Char(' ');
         }
     }
-    // Written in place: the rows run to many megabytes.
-    QString const strDiv = QStringLiteral("div");
-    QString const strTable = QStringLiteral("table");
-    CCmnHtml content = H_StartTag(CCmnHtmlTagAttrs(QStringLiteral("id"), QStringLiteral("i-rt-div")), strDiv);
-    content.m_strHtml.reserve(table.m_strHtml.size() + panel.m_strHtml.size() + 256);
-    content += H_p(CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-rt-jp")), panel);
-    content += H_StartTag(CCmnHtmlTagAttrs(QStringLiteral("id"), QStringLiteral("i-rt-main")), strTable);
-    content += table;
     content += H_EndTag(strTable);
     content.m_strHtml += QLatin1Char(' ');
     content += H_EndTag(strDiv);
     content.m_strHtml += QLatin1Char(' ');
-    table = CCmnHtml();
     return Framed(ged, item, content);
 }

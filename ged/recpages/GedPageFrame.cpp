@@ -96,23 +96,43 @@ CCmnHtml ExportInsertHTML(CGed const& ged)
 CCmnHtml CGed::PageFrameHTML(CCmnHtml const& heading, CCmnHtml const& tabLabel, CCmnHtml const& tabBar,
                              CCmnHtml const& content) const
 {
-    CCmnHtml inner;
+    CCmnHtml headings;
     if (!heading.IsEmpty())
     {
-        inner += H_div(IdAttrs("i-hdg-s"), H_h1(heading));
+        headings += H_div(IdAttrs("i-hdg-s"), H_h1(heading));
         CCmnHtml printHeading = heading;
         if (!tabLabel.IsEmpty())
         {
             printHeading += CCmnHtml::FromText(QStringLiteral(" - "));
             printHeading += tabLabel;
         }
-        inner += H_div(IdAttrs("i-hdg-p"), H_h1(printHeading));
+        headings += H_div(IdAttrs("i-hdg-p"), H_h1(printHeading));
     }
-    inner += ExportInsertHTML(*this);
-    inner += tabBar;
-    inner += H_div(IdAttrs("i-tabpane"), content);
+    CCmnHtml const insert = ExportInsertHTML(*this);
+    CCmnHtml const screenMenu = ScreenMenuHTML(*this);
 
-    CCmnHtml container = ScreenMenuHTML(*this);
-    container += H_div(IdAttrs("i-content"), inner);
-    return H_div(IdAttrs("i-container"), container);
+    // The content of a large page runs to many megabytes: it is copied once,
+    // into a buffer sized for the whole frame, not again by each wrapping div.
+    QString const strDiv = QStringLiteral("div");
+    CCmnHtml const containerStart = H_StartTag(IdAttrs("i-container"), strDiv);
+    CCmnHtml const contentStart = H_StartTag(IdAttrs("i-content"), strDiv);
+    CCmnHtml const tabPaneStart = H_StartTag(IdAttrs("i-tabpane"), strDiv);
+    QLatin1String const divEnd("</div> ");
+    CCmnHtml frame;
+    frame.m_strHtml.reserve(containerStart.m_strHtml.size() + screenMenu.m_strHtml.size()
+                            + contentStart.m_strHtml.size() + headings.m_strHtml.size() + insert.m_strHtml.size()
+                            + tabBar.m_strHtml.size() + tabPaneStart.m_strHtml.size() + content.m_strHtml.size()
+                            + 3 * divEnd.size());
+    frame += containerStart;
+    frame += screenMenu;
+    frame += contentStart;
+    frame += headings;
+    frame += insert;
+    frame += tabBar;
+    frame += tabPaneStart;
+    frame += content;
+    frame.m_strHtml += divEnd; // i-tabpane
+    frame.m_strHtml += divEnd; // i-content
+    frame.m_strHtml += divEnd; // i-container
+    return frame;
 }
