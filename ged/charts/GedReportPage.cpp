@@ -82,6 +82,8 @@ int NarrativeFlags(CReport const& report)
 
 } // namespace
 
+int CGed::s_nMaxReportPageChars = 256 * 1024 * 1024;
+
 QString CGed::ReportPageHTML(CReport const& report, CGedIndiRec const* pSubject)
 {
     CGedReportList list;
@@ -171,6 +173,14 @@ QString CGed::ReportPageHTML(CReport const& report, CGedIndiRec const* pSubject)
 
     for (int p = 0; p < individuals.size(); ++p)
     {
+        if (body.m_strHtml.size() > s_nMaxReportPageChars)
+        {
+            body += H_p(CCmnHtml::FromText(
+                QStringLiteral("The report stops here, after %1 of its %2 individuals: it is too large to show in full.")
+                    .arg(p)
+                    .arg(individuals.size())));
+            break;
+        }
         CGedIndiRec const* pIndi = individuals[p];
         if (report.m_eFootnotesKind == EReportFootnotesKind::SeparateForEachIndividual)
             helper.m_strAnchorPrefix = QString::number(p) + QLatin1Char('_');

@@ -167,6 +167,9 @@ public:
     // The page of a user report; "cannot locate individual" alone when the
     // report needs a subject and has none.
     QString ReportPageHTML(CReport const& report, CGedIndiRec const* pSubject);
+    // A report page stops growing past this many characters: a string near
+    // the toolkit's size limit would end the program.
+    static int s_nMaxReportPageChars;
     // The 18-pixel arrows of the charts' arrow boxes.
     CCmnHtml H_get_medium_arrow_right_html() const;
     CCmnHtml H_get_medium_arrow_left_html() const;

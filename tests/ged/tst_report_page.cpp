@@ -36,6 +36,7 @@ private slots:
     void init();
     void missingSubjectIsOneParagraph();
     void noneFound();
+    void oversizedReportStopsWithAMessage();
     void singlePersonHasNoPersonHeadingOrAnchors();
     void sectionHeadingsOnlyForSeveralSections_data();
     void sectionHeadingsOnlyForSeveralSections();
@@ -72,6 +73,21 @@ void TestReportPage::noneFound()
 {
     const QString strHtml = m_pGed->ReportPageHTML(Quiet(EReportType::AllTaggedIndividuals, 4), nullptr);
     QVERIFY(strHtml.contains(QLatin1String("<p>None found</p>")));
+}
+
+void TestReportPage::oversizedReportStopsWithAMessage()
+{
+    const int nLimit = CGed::s_nMaxReportPageChars;
+    CGed::s_nMaxReportPageChars = 0;
+    const QString strHtml = m_pGed->ReportPageHTML(Quiet(EReportType::AllIndividuals, 4), nullptr);
+    CGed::s_nMaxReportPageChars = nLimit;
+    QCOMPARE(strHtml.count(QLatin1String("<h3")), 1);
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("<p>The report stops here, after 1 of its (\\d+) individuals: it is too "
+                                          "large to show in full.</p>"))
+            .match(strHtml);
+    QVERIFY(match.hasMatch());
+    QVERIFY(match.captured(1).toInt() > 1);
 }
 
 void TestReportPage::singlePersonHasNoPersonHeadingOrAnchors()
