@@ -110,18 +110,19 @@ void CGedPersonalNameStructure::ResetCachedNames()
 
 void GedSplitNameAtSlashes(QString const& strValue, QString* pstrGiven, QString* pstrSurname, QString* pstrSuffix)
 {
+    // Trimmed views, so that each wanted part is copied once; the name forms ask for it often.
     int const nFirst = strValue.indexOf(QLatin1Char('/'));
     int const nSecond = nFirst < 0 ? -1 : strValue.indexOf(QLatin1Char('/'), nFirst + 1);
-    QString const strGiven = nFirst < 0 ? strValue : strValue.left(nFirst);
-    QString const strSurname =
-        nFirst < 0 ? QString() : (nSecond < 0 ? strValue.mid(nFirst + 1) : strValue.mid(nFirst + 1, nSecond - nFirst - 1));
-    QString const strSuffix = nSecond < 0 ? QString() : strValue.mid(nSecond + 1);
     if (pstrGiven)
-        *pstrGiven = strGiven.trimmed();
+        *pstrGiven = nFirst < 0 ? strValue.trimmed() : strValue.leftRef(nFirst).trimmed().toString();
     if (pstrSurname)
-        *pstrSurname = strSurname.trimmed();
+        *pstrSurname = nFirst < 0 ? QString()
+                                  : (nSecond < 0 ? strValue.midRef(nFirst + 1)
+                                                 : strValue.midRef(nFirst + 1, nSecond - nFirst - 1))
+                                        .trimmed()
+                                        .toString();
     if (pstrSuffix)
-        *pstrSuffix = strSuffix.trimmed();
+        *pstrSuffix = nSecond < 0 ? QString() : strValue.midRef(nSecond + 1).trimmed().toString();
 }
 
 QString GedFormatNameValue(QString const& strValue, int eForenameCase, int eSurnameCase)
