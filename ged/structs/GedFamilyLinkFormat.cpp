@@ -54,6 +54,21 @@ void AddValue(CFormatter const& formatter, CFormattedOutput& output, QString con
         formatter.AddField(output, strLabel, strText, CCmnHtml(), marks);
 }
 
+// Child and spouse links hold the same references: the family and the notes.
+void CollectFamilyLinkRefs(CGed const& ged, CRefContext const& context, CRefsHelper* pHelper,
+                           CRefsCollectParams const& params, CGedPtr const& ptrFamily, TGedNoteList const& notes)
+{
+    ptrFamily.CollectRefs(ged, context.Child(QStringLiteral("Family Link")), pHelper);
+    notes.CollectRefs(ged, context.Child(QStringLiteral("Note")), pHelper, params);
+}
+
+void AddFamilyLinkFootnoteRefs(CGed const& ged, CRefContext const& context, CRefsHelper* pHelper,
+                               ERefsFlags refsFlags, TGedNoteList const& notes)
+{
+    if (refsFlags & REFS_NOTE_FOOTNOTES)
+        notes.AddRefs(ged, context.Child(QStringLiteral("Note")), pHelper);
+}
+
 } // namespace
 
 CFormattedOutput CGedChildToFamilyLink::Format(CFormatter const& formatter, CRefsIntraPageJumps const& jumps) const
@@ -76,15 +91,13 @@ CFormattedOutput CGedChildToFamilyLink::Format(CFormatter const& formatter, CRef
 void CGedChildToFamilyLink::CollectRefs(CGed const& ged, CRefContext const& context, CRefsHelper* pHelper,
                                         CRefsCollectParams const& params) const
 {
-    m_ptrFamily.CollectRefs(ged, context.Child(QStringLiteral("Family Link")), pHelper);
-    m_notes.CollectRefs(ged, context.Child(QStringLiteral("Note")), pHelper, params);
+    CollectFamilyLinkRefs(ged, context, pHelper, params, m_ptrFamily, m_notes);
 }
 
 void CGedChildToFamilyLink::AddFootnoteRefs(CGed const& ged, CRefContext const& context, CRefsHelper* pHelper,
                                             ERefsFlags refsFlags) const
 {
-    if (refsFlags & REFS_NOTE_FOOTNOTES)
-        m_notes.AddRefs(ged, context.Child(QStringLiteral("Note")), pHelper);
+    AddFamilyLinkFootnoteRefs(ged, context, pHelper, refsFlags, m_notes);
 }
 
 CFormattedOutput CGedSpouseToFamilyLink::Format(CFormatter const& formatter, CRefsIntraPageJumps const& jumps) const
@@ -101,15 +114,13 @@ CFormattedOutput CGedSpouseToFamilyLink::Format(CFormatter const& formatter, CRe
 void CGedSpouseToFamilyLink::CollectRefs(CGed const& ged, CRefContext const& context, CRefsHelper* pHelper,
                                          CRefsCollectParams const& params) const
 {
-    m_ptrFamily.CollectRefs(ged, context.Child(QStringLiteral("Family Link")), pHelper);
-    m_notes.CollectRefs(ged, context.Child(QStringLiteral("Note")), pHelper, params);
+    CollectFamilyLinkRefs(ged, context, pHelper, params, m_ptrFamily, m_notes);
 }
 
 void CGedSpouseToFamilyLink::AddFootnoteRefs(CGed const& ged, CRefContext const& context, CRefsHelper* pHelper,
                                              ERefsFlags refsFlags) const
 {
-    if (refsFlags & REFS_NOTE_FOOTNOTES)
-        m_notes.AddRefs(ged, context.Child(QStringLiteral("Note")), pHelper);
+    AddFamilyLinkFootnoteRefs(ged, context, pHelper, refsFlags, m_notes);
 }
 
 CFormattedOutput CGedAssociationStructure::Format(CFormatter const& formatter, CRefsIntraPageJumps const& jumps) const
