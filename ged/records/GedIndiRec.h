@@ -284,6 +284,12 @@ public:
     mutable TGedBirthEstimate m_estimateFromSiblings;
     mutable TGedBirthEstimate m_estimateFromEvents;
     mutable QList<CGedIndiChronItem> m_aChronItems;
+    // The index name and sort key with the life span, shared by every index
+    // entry of the individual; made for the settings in m_nIndexNamesStamp
+    // (-1: not made), dropped with the life span.
+    mutable QString m_strIndexNameWithLifeSpan;
+    mutable QString m_strSortKeyWithLifeSpan;
+    mutable int m_nIndexNamesStamp = -1;
     // Stamps and flags last, packed together, to keep the record small.
     mutable int m_eFullnameForenameCase;
     mutable int m_eFullnameSurnameCase;
@@ -335,4 +341,5 @@ private:
     void InitMembers();
     void ForgetEventCaches();
     void ResetNameCaches() const;
+    void MakeIndexNames() const;
 };

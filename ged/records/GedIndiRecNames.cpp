@@ -103,6 +103,7 @@ QString CGedIndiRec::LifeSpan(int eFormat) const
 {
     if (!m_fLifeSpanCached) {
         m_fLifeSpanCached = true;
+        m_nIndexNamesStamp = -1;
         m_strLifeSpanConcise.clear();
         m_strLifeSpanFull.clear();
         m_strLifeSpanBirthYear.clear();
@@ -149,14 +150,31 @@ QString CGedIndiRec::AppendLifeSpan(QString const& strText) const
     return strResult;
 }
 
+// Made once for all the index entries of the individual.
+void CGedIndiRec::MakeIndexNames() const
+{
+    int const eLifeSpan = GedRecLifeSpanInIndexTargets(m_pGed);
+    int const eForename = GedRecForenameCase(m_pGed);
+    int const eSurname = GedRecSurnameCase(m_pGed);
+    LifeSpan(eLifeSpan);
+    int const nStamp = (eLifeSpan & 0xff) << 16 | (eForename & 0xff) << 8 | (eSurname & 0xff);
+    if (m_nIndexNamesStamp == nStamp)
+        return;
+    m_strSortKeyWithLifeSpan = AppendLifeSpan(SortKey());
+    m_strIndexNameWithLifeSpan = AppendLifeSpan(SurnameCommaForename(eForename, eSurname));
+    m_nIndexNamesStamp = nStamp;
+}
+
 QString CGedIndiRec::SortKeyWithLifeSpan() const
 {
-    return AppendLifeSpan(SortKey());
+    MakeIndexNames();
+    return m_strSortKeyWithLifeSpan;
 }
 
 QString CGedIndiRec::IndexNameWithLifeSpan() const
 {
-    return AppendLifeSpan(SurnameCommaForename(GedRecForenameCase(m_pGed), GedRecSurnameCase(m_pGed)));
+    MakeIndexNames();
+    return m_strIndexNameWithLifeSpan;
 }
 
 QString CGedIndiRec::DisplayText(int nType) const
