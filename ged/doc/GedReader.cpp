@@ -455,7 +455,9 @@ namespace {
 
 void Redecode(CGedNode* pNode, QTextCodec* pCodec, bool fAsciiSame)
 {
-    for (int nLine = 0; nLine < pNode->m_asValue.size(); ++nLine) {
+    // Decoding never makes a line break, so the count of lines stays.
+    int const nLines = pNode->m_asValue.size();
+    for (int nLine = 0; nLine < nLines; ++nLine) {
         QString const strLine = pNode->m_asValue.at(nLine);
         if (fAsciiSame && IsAscii(strLine))
             continue;
