@@ -2,6 +2,7 @@
 // reader, so that any change to tokenising or matching shows as a changed result.
 
 #include "cmn/dates/CmnDateGedcomText.h"
+#include "cmn/dates/CmnDateTokens.h"
 #include "ged/dates/GedDate.h"
 
 #include <QtTest>
@@ -181,15 +182,28 @@ void TestGedDateTexts::plainReaderAgreesWithTokenList_data()
     parse_data();
 }
 
-// The plain reader and the reader of an upper-cased token list give the same
-// date and token count at every start.
+// The tokens held as views and the upper-cased token list agree, and so do
+// the dates and token counts read from them at every start.
 void TestGedDateTexts::plainReaderAgreesWithTokenList()
 {
     QFETCH(QString, text);
-    const QStringList tokens = text.toUpper().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    QCOMPARE(CmnGedcomDateTokens(text), tokens);
-    const CCmnDate fromList = CCmnDate::FromGedcomTokens(tokens, 0, nullptr);
+    const QStringList list = text.toUpper().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QCOMPARE(CmnGedcomDateTokens(text), list);
+    const CCmnDateTokens tokens(text);
+    QCOMPARE(tokens.size(), list.size());
+    for (int i = 0; i < tokens.size(); ++i)
+        QCOMPARE(tokens.at(i).toString(), list.at(i));
+    for (int start = -1; start <= list.size(); ++start) {
+        int usedList = -1;
+        int usedViews = -1;
+        const CCmnDate fromList = CCmnDate::FromGedcomTokens(list, start, &usedList);
+        const CCmnDate fromViews = CCmnDate::FromGedcomTokens(tokens, start, &usedViews);
+        QCOMPARE(usedViews, usedList);
+        QCOMPARE(fromViews.FirstDayNumber(), fromList.FirstDayNumber());
+        QCOMPARE(fromViews.SecondWord(), fromList.SecondWord());
+    }
     const CCmnDate fromText = CCmnDate::FromGedcomString(text);
+    const CCmnDate fromList = CCmnDate::FromGedcomTokens(list, 0, nullptr);
     QCOMPARE(fromText.FirstDayNumber(), fromList.FirstDayNumber());
     QCOMPARE(fromText.SecondWord(), fromList.SecondWord());
 }
