@@ -1,7 +1,7 @@
 // Times the pages a reader opens first on a large file: the first home page
-// (which builds every enabled index), the home page again, a name index
-// page, a record page, and the record table of all individuals sorted by
-// each of its columns.
+// (which builds every enabled index), the home page again, the list of all
+// citations, a name index page, a record page, and the record table of all
+// individuals sorted by each of its columns.
 //
 // Usage: kinloom-bench-pages FILE
 
@@ -69,6 +69,10 @@ int main(int argc, char** argv)
     Print("first home page (builds every index)", dMs, nSize);
     dMs = TimePage(ged, QStringLiteral("/index"), 10, &nSize);
     Print("home page", dMs, nSize);
+    // The home page counts the whole-file lists; their pages are written on
+    // the first visit.
+    dMs = TimePage(ged, QStringLiteral("/ALLSOURCECITATIONS"), 1, &nSize);
+    Print("all citations, first visit", dMs, nSize);
 
     dMs = TimePage(ged, QStringLiteral("/STRING-NAME"), 5, &nSize);
     Print("name index, top page", dMs, nSize);
