@@ -51,11 +51,11 @@ using namespace GedChronDetail;
 
 QList<CGedIndiChronItem> const& CGedIndiRec::ChronItems() const
 {
-    if (m_fChronItemsBuilt)
-        return m_aChronItems;
-    m_fChronItemsBuilt = true;
-    m_aChronItems.clear();
-    QList<CGedIndiChronItem>& items = m_aChronItems;
+    if (Caches().m_fChronItemsBuilt)
+        return Caches().m_aChronItems;
+    Caches().m_fChronItemsBuilt = true;
+    Caches().m_aChronItems.clear();
+    QList<CGedIndiChronItem>& items = Caches().m_aChronItems;
 
     CGed const& ged = *m_pGed;
     CIndiChronSettings const& settings = ged.m_indiChronSettings;
@@ -218,7 +218,7 @@ QList<CGedIndiChronItem> const& CGedIndiRec::ChronItems() const
 
     if (!items.isEmpty())
         SortItems(items);
-    return m_aChronItems;
+    return Caches().m_aChronItems;
 }
 
 QString CGedIndiRec::ChronologyTabHTML(ERefsFlags, CFormatter const& formatter) const

@@ -109,6 +109,8 @@ public:
     // the caches are reset (ged/doc/GedWholeFile.cpp).
     // Adds the references of the header and of every record, in record order.
     void CollectAllRefs(CRefsHelper* pHelper, CRefsCollectParams const& params) const;
+    // The records in that order: GedRecPtrLessThan, load order among equals.
+    QVector<CGedRec const*> RecordsInAllRefsOrder() const;
     // Every record-to-record link of the file with its referrers.
     TRefsCollection<CGedPtr> const* AllRecordLinks() const;
     void EnsureAllCitationsPage() const;
@@ -328,6 +330,15 @@ public:
     mutable bool m_fAllNotesBuilt = false;
     mutable CGallery* m_pGallery = nullptr;
     mutable QList<CGedIndiRec*>* m_apFilteredIndis[9] = {};
+    // The completed references of a whole-file page whose HTML is not
+    // written yet: the home page needs only the count.
+    mutable CRefsHelper* m_pAllCitationsRefs = nullptr;
+    mutable CRefsHelper* m_pAllMultimediaRefs = nullptr;
+    mutable CRefsHelper* m_pAllNotesRefs = nullptr;
+    // While the home page is built, the references of the whole file are
+    // collected once and each whole-file page takes its own kind from them.
+    mutable bool m_fShareAllRefs = false;
+    mutable CRefsHelper* m_pSharedAllRefs = nullptr;
 
     // Event wording by tag.
     QMap<QString, QString> m_mapEventTitles;
@@ -381,8 +392,15 @@ private:
     // Builds the header and the records from the tree, registers them and
     // marks every node; adds the load messages of this step.
     void BuildRecords(QStringList& asMessages);
-    // Builds one whole-file reference page into the given members.
-    void BuildAllRefsPage(int nFlags, char const* pszId, QString& strHTML, int& nCount) const;
+    // Collects and completes one whole-file reference page into the given
+    // members; its HTML is written at once only during a web export.
+    void BuildAllRefsPage(int nFlags, char const* pszId, QString& strHTML, int& nCount,
+                          CRefsHelper*& pPending) const;
+    // Writes the HTML of a page that BuildAllRefsPage left pending.
+    void WriteAllRefsPageHTML(int nFlags, char const* pszId, QString& strHTML, int& nCount,
+                              CRefsHelper*& pPending) const;
+    // The references of the whole file with only the kinds in nFlags kept.
+    CRefsHelper* CollectAllRefsOfKind(int nFlags) const;
 
     QList<CGedRec*> m_apRecs;  // the records of m_hashRecs in load order
     int m_nIgnoreLevel;        // lines below an unreadable line are dropped with it

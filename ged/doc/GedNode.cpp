@@ -2,119 +2,7 @@
 
 #include "ged/doc/GedNodeList.h"
 
-#include <QVector>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#endif
-
 namespace {
-
-// Fixed-size blocks carved from large slabs. Slabs are given back once no
-// node is alive, after a document is closed.
-class CNodePool
-{
-public:
-    void* Allocate()
-    {
-        CLock lock(m_flag);
-        ++m_nLive;
-        if (m_pFree) {
-            void* p = m_pFree;
-            m_pFree = m_pFree->pNext;
-            return p;
-        }
-        if (m_pNext == m_pEnd)
-            NewSlab();
-        void* p = m_pNext;
-        m_pNext += c_nBlock;
-        return p;
-    }
-
-    void Free(void* p)
-    {
-        CLock lock(m_flag);
-        CFreeBlock* pBlock = static_cast<CFreeBlock*>(p);
-        pBlock->pNext = m_pFree;
-        m_pFree = pBlock;
-        if (--m_nLive == 0)
-            ReleaseSlabs();
-    }
-
-private:
-    static std::size_t const c_nBlock = (sizeof(CGedNode) + alignof(CGedNode) - 1) / alignof(CGedNode)
-                                        * alignof(CGedNode);
-    static std::size_t const c_nSlab = 2 * 1024 * 1024;
-
-    struct CFreeBlock
-    {
-        CFreeBlock* pNext;
-    };
-
-    class CLock
-    {
-    public:
-        explicit CLock(std::atomic_flag& flag) : m_flag(flag)
-        {
-            while (m_flag.test_and_set(std::memory_order_acquire)) {
-            }
-        }
-        ~CLock() { m_flag.clear(std::memory_order_release); }
-
-    private:
-        std::atomic_flag& m_flag;
-    };
-
-    void NewSlab()
-    {
-        void* pSlab = nullptr;
-#ifdef Q_OS_LINUX
-        // Whole huge pages where the system offers them: far fewer page faults.
-        pSlab = mmap(nullptr, c_nSlab, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (pSlab == MAP_FAILED)
-            throw std::bad_alloc();
-        madvise(pSlab, c_nSlab, MADV_HUGEPAGE);
-#else
-        pSlab = std::malloc(c_nSlab);
-        if (!pSlab)
-            throw std::bad_alloc();
-#endif
-        m_apSlabs.append(pSlab);
-        m_pNext = static_cast<char*>(pSlab);
-        m_pEnd = m_pNext + c_nSlab / c_nBlock * c_nBlock;
-    }
-
-    void ReleaseSlabs()
-    {
-        for (void* pSlab : qAsConst(m_apSlabs)) {
-#ifdef Q_OS_LINUX
-            munmap(pSlab, c_nSlab);
-#else
-            std::free(pSlab);
-#endif
-        }
-        m_apSlabs.clear();
-        m_pFree = nullptr;
-        m_pNext = m_pEnd = nullptr;
-    }
-
-    std::atomic_flag m_flag = ATOMIC_FLAG_INIT;
-    CFreeBlock* m_pFree = nullptr;
-    char* m_pNext = nullptr;
-    char* m_pEnd = nullptr;
-    QVector<void*> m_apSlabs;
-    long m_nLive = 0;
-};
-
-CNodePool& Pool()
-{
-    static CNodePool* s_pPool = new CNodePool;  // outlives every static that may hold nodes
-    return *s_pPool;
-}
 
 void DeletePositions(QList<QList<int>*>& apPositions)
 {
@@ -136,6 +24,8 @@ QList<QList<int>*> CopyPositions(QList<QList<int>*> const& apPositions)
 // line has a CONC piece, none before; each entry owned.
 struct CGedNode::CExtra
 {
+    GED_POOLED
+
     ~CExtra()
     {
         DeletePositions(apConc);
@@ -147,19 +37,6 @@ struct CGedNode::CExtra
     CGedValueLines asRaw;
     QList<QList<int>*> apRawConc;
 };
-
-void* CGedNode::operator new(std::size_t nSize)
-{
-    Q_ASSERT(nSize == sizeof(CGedNode));
-    Q_UNUSED(nSize);
-    return Pool().Allocate();
-}
-
-void CGedNode::operator delete(void* p)
-{
-    if (p)
-        Pool().Free(p);
-}
 
 CGedNode::CGedNode()
     : m_pExtra(nullptr)

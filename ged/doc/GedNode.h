@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ged/doc/GedPool.h"
 #include "ged/doc/GedValueLines.h"
 
 #include <QList>
@@ -21,9 +22,8 @@ public:
     explicit CGedNode(QString const& strTag);
     ~CGedNode();
 
-    // Nodes come from a pool of their own: no per-line allocation overhead.
-    static void* operator new(std::size_t nSize);
-    static void operator delete(void* p);
+    // Nodes come from the pool: no per-line allocation overhead.
+    GED_POOLED
 
     // Adds the text of the line itself or of a CONT line as a new value line,
     // or joins the text of a CONC line to the last value line.

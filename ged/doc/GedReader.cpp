@@ -13,6 +13,8 @@
 #include <QScopedPointer>
 #include <QTextDecoder>
 
+#include <memory>
+
 namespace {
 
 int const c_nMaxFileSize = 100000000;
@@ -241,7 +243,9 @@ bool IsUtf16CharSetName(QString const& strName)
 class CGedLineParser
 {
 public:
-    explicit CGedLineParser(CGed& ged) : m_ged(ged), m_tags(1 << 16), m_values(1 << 16)
+    // Values repeat endlessly in a family tree (places, dates, names, pointers):
+    // a large file shares hundreds of thousands of them.
+    explicit CGedLineParser(CGed& ged) : m_ged(ged), m_tags(1 << 16), m_values(1 << 20)
     {
         for (QString const& strTag : GedKnownTags())
             m_tags.Insert(strTag);
@@ -299,8 +303,11 @@ void CGedLineParser::Attach(CGedNode* pParent, QVector<CGedNode*>& apChildren)
     // root gets one record at a time and must grow geometrically instead.
     if (pParent->m_apChildren.isEmpty())
         pParent->m_apChildren.reserve(apChildren.size());
-    for (CGedNode* pChild : qAsConst(apChildren))
+    for (CGedNode* pChild : qAsConst(apChildren)) {
+        // Its value is complete: no CONT or CONC line can follow its children.
+        pChild->m_asValue.squeeze();
         pParent->m_apChildren.append(pChild);
+    }
     apChildren.clear();
 }
 
@@ -448,7 +455,9 @@ namespace {
 
 void Redecode(CGedNode* pNode, QTextCodec* pCodec, bool fAsciiSame)
 {
-    for (int nLine = 0; nLine < pNode->m_asValue.size(); ++nLine) {
+    // Decoding never makes a line break, so the count of lines stays.
+    int const nLines = pNode->m_asValue.size();
+    for (int nLine = 0; nLine < nLines; ++nLine) {
         QString const strLine = pNode->m_asValue.at(nLine);
         if (fAsciiSame && IsAscii(strLine))
             continue;
@@ -600,7 +609,10 @@ QString CGed::Load(QString const& strPath, int nForcedEncoding, QString* pstrMes
     // 8. Lines and nodes: with a Unicode encoding each piece is decoded once,
     // the decoder carrying a character split between two pieces; otherwise
     // every byte is the character with the same code.
-    CGedLineParser parser(*this);
+    // The parser's tables are dropped once the tree is complete, before the
+    // records take their memory.
+    std::unique_ptr<CGedLineParser> pParser(new CGedLineParser(*this));
+    CGedLineParser& parser = *pParser;
     if (!m_strLowLevelEncoding.isEmpty()) {
         QTextCodec* pCodec = CodecForName(m_strLowLevelEncoding);
         if (!pCodec)
@@ -628,6 +640,7 @@ QString CGed::Load(QString const& strPath, int nForcedEncoding, QString* pstrMes
     }
     abBuffer = QByteArray();
     parser.Finish();
+    pParser.reset();
     m_nFileSize = static_cast<int>(nTotal);
     if (nTotal >= c_nMaxFileSize && !file.read(1).isEmpty())
         asMessages.append(QStringLiteral("File is larger than %1 bytes; only the first %1 bytes were read.")

@@ -21,8 +21,11 @@ CGedValueLines::CGedValueLines(QStringList const& asLines)
 
 QString CGedValueLines::at(int i) const
 {
-    if (i == 0 && !m_strLines.contains(c_chBreak))
-        return m_strLines;
+    if (i == 0) {
+        // Line 0 is read far more than any other: one scan, no copy when it is the only line.
+        int const nBreak = m_strLines.indexOf(c_chBreak);
+        return nBreak < 0 ? m_strLines : m_strLines.left(nBreak);
+    }
     return m_strLines.section(c_chBreak, i, i);
 }
 

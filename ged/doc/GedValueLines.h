@@ -44,6 +44,13 @@ public:
     // Joins text to the end of the last line; the text of a CONC line.
     void appendToLast(QString const& strText);
     void clear() { m_strLines = QString(); }
+    // Gives back the room that joining CONT and CONC lines left over; a text
+    // shared with other lines stays shared.
+    void squeeze()
+    {
+        if (m_strLines.isDetached() && m_strLines.capacity() > m_strLines.size())
+            m_strLines.squeeze();
+    }
 
     QString join(QString const& strSeparator) const;
     QString join(QChar chSeparator) const;

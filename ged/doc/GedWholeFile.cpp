@@ -11,6 +11,7 @@
 #include "ged/format/RefContext.h"
 #include "ged/format/RefsHelper.h"
 #include "ged/pages/ClassicWebPageQueryArgs.h"
+#include "ged/records/GedFamRec.h"
 #include "ged/records/GedHeadRec.h"
 #include "ged/records/GedIndiRec.h"
 #include "ged/records/GedRecComparators.h"
@@ -23,7 +24,105 @@ namespace
 int const s_nAllCitationsFlags = 0x4044;
 int const s_nAllMultimediaFlags = 0x1044;
 int const s_nAllNotesFlags = 0x2044;
+char const* const s_pszAllCitationsId = "i-allcitations";
+char const* const s_pszAllMultimediaId = "i-allmultimedia";
+char const* const s_pszAllNotesId = "i-allnotes";
 int const s_nFilterConditions = 9;
+}
+
+namespace
+{
+// What GedRecPtrLessThan reads of a record, read once before the sort.
+struct SRecOrderKey
+{
+    CGedRec const* pRec;
+    QString strTag;
+    QString strKindKey;
+    int nKind; // 0 individual, 1 family, 2 any other kind
+    quint64 nLoadSequence;
+    // The individual's folded sort key; a family's husband's and wife's.
+    QString const* pstrKey;
+    QString const* pstrWifeKey;
+};
+
+// CGedRec::IsLessThan over the keys: the base order is the load order, an
+// individual's its folded name, a family's its partners' names.
+bool RecOrderKeyIsLessThan(SRecOrderKey const& a, SRecOrderKey const& b)
+{
+    if (a.nKind == 2 || a.nKind != b.nKind)
+        return a.nLoadSequence < b.nLoadSequence;
+    if (a.nKind == 0)
+        return *a.pstrKey < *b.pstrKey;
+    QString const* pHusband = a.pstrKey;
+    QString const* pWife = a.pstrWifeKey;
+    QString const* pOtherHusband = b.pstrKey;
+    QString const* pOtherWife = b.pstrWifeKey;
+    if (pHusband && pOtherHusband)
+        return *pHusband < *pOtherHusband;
+    if (pWife && pOtherWife)
+        return *pWife < *pOtherWife;
+    if (pHusband && pOtherWife)
+        return *pHusband < *pOtherWife;
+    if (pWife && pOtherHusband)
+        return *pWife < *pOtherHusband;
+    return false;
+}
+
+// GedRecPtrLessThan over the keys.
+bool RecOrderKeyLessThan(SRecOrderKey const& a, SRecOrderKey const& b)
+{
+    if (a.strTag == b.strTag)
+        return RecOrderKeyIsLessThan(a, b);
+    return a.strKindKey.compare(b.strKindKey, Qt::CaseInsensitive) < 0;
+}
+
+}
+
+// The keys are read once per record rather than once per comparison.
+QVector<CGedRec const*> CGed::RecordsInAllRefsOrder() const
+{
+    QList<CGedRec*> const& apRecs = m_apRecs;
+    QVector<SRecOrderKey> keys;
+    keys.reserve(apRecs.size());
+    QString const strIndi = QStringLiteral("0");
+    QString const strFam = QStringLiteral("1");
+    for (CGedRec const* pRec : apRecs)
+    {
+        SRecOrderKey key;
+        key.pRec = pRec;
+        key.strTag = pRec->Tag();
+        key.nLoadSequence = pRec->LoadSequence();
+        key.pstrKey = nullptr;
+        key.pstrWifeKey = nullptr;
+        if (pRec->Flags() & GEDREC_INDI)
+        {
+            key.nKind = 0;
+            key.strKindKey = strIndi;
+            key.pstrKey = &static_cast<CGedIndiRec const*>(pRec)->FoldedSortKey();
+        }
+        else if (pRec->Flags() & GEDREC_FAM)
+        {
+            key.nKind = 1;
+            key.strKindKey = strFam;
+            CGedFamRec const* pFam = static_cast<CGedFamRec const*>(pRec);
+            if (CGedIndiRec const* pHusband = pFam->Husband())
+                key.pstrKey = &pHusband->FoldedSortKey();
+            if (CGedIndiRec const* pWife = pFam->Wife())
+                key.pstrWifeKey = &pWife->FoldedSortKey();
+        }
+        else
+        {
+            key.nKind = 2;
+            key.strKindKey = QLatin1Char('2') + key.strTag;
+        }
+        keys.append(key);
+    }
+    std::stable_sort(keys.begin(), keys.end(), RecOrderKeyLessThan);
+    QVector<CGedRec const*> apSorted;
+    apSorted.reserve(keys.size());
+    for (SRecOrderKey const& key : qAsConst(keys))
+        apSorted.append(key.pRec);
+    return apSorted;
 }
 
 void CGed::CollectAllRefs(CRefsHelper* pHelper, CRefsCollectParams const& params) const
@@ -37,10 +136,7 @@ void CGed::CollectAllRefs(CRefsHelper* pHelper, CRefsCollectParams const& params
                         CCmnHtml::FromText(m_pHeadRec->DisplayText(0))));
         m_pHeadRec->CollectRefs(context, pHelper, params);
     }
-    // Load order first, so that records that compare equal keep it.
-    QList<CGedRec*> apRecs = m_apRecs;
-    std::stable_sort(apRecs.begin(), apRecs.end(), GedRecPtrLessThan);
-    for (CGedRec const* pRec : qAsConst(apRecs))
+    for (CGedRec const* pRec : RecordsInAllRefsOrder())
     {
         QString const strText = pRec->DisplayText(1);
         CRefContext context;
@@ -63,34 +159,88 @@ TRefsCollection<CGedPtr> const* CGed::AllRecordLinks() const
     return m_pAllRecPtrs;
 }
 
-void CGed::BuildAllRefsPage(int nFlags, char const* pszId, QString& strHTML, int& nCount) const
+namespace
 {
-    CRefsHelper helper;
-    CollectAllRefs(&helper, CRefsCollectParams());
-    if (!(nFlags & 0x4000))
-        helper.m_citations.clear();
-    if (!(nFlags & 0x1000))
-        helper.m_multimedia.clear();
-    if (!(nFlags & 0x2000))
-        helper.m_notes.clear();
-    ERefsFlags const refsFlags = RefsFlags_FootnoteList();
-    helper.CompleteRefs(*this, nFlags, refsFlags);
+// Moves one kind from the shared collection, which keeps it no longer.
+template <typename T>
+void TakeKind(TRefsCollection<T>& to, TRefsCollection<T>& from)
+{
+    std::swap(to, from);
+    from.clear();
+}
+
+int KeptTargetCount(CRefsHelper const& helper, int nFlags)
+{
+    // Completion may bring back the dropped kinds; only the kept one counts.
+    if (nFlags & 0x4000)
+        return helper.m_citations.TargetCount();
+    if (nFlags & 0x1000)
+        return helper.m_multimedia.TargetCount();
+    return helper.m_notes.TargetCount();
+}
+}
+
+CRefsHelper* CGed::CollectAllRefsOfKind(int nFlags) const
+{
+    CRefsHelper* pHelper = new CRefsHelper;
+    if (!m_fShareAllRefs)
+    {
+        CollectAllRefs(pHelper, CRefsCollectParams());
+        if (!(nFlags & 0x4000))
+            pHelper->m_citations.clear();
+        if (!(nFlags & 0x1000))
+            pHelper->m_multimedia.clear();
+        if (!(nFlags & 0x2000))
+            pHelper->m_notes.clear();
+        return pHelper;
+    }
+    // Each page takes its kind once: it is built once until the caches are
+    // reset.
+    if (!m_pSharedAllRefs)
+    {
+        m_pSharedAllRefs = new CRefsHelper;
+        CollectAllRefs(m_pSharedAllRefs, CRefsCollectParams());
+    }
+    if (nFlags & 0x4000)
+        TakeKind(pHelper->m_citations, m_pSharedAllRefs->m_citations);
+    if (nFlags & 0x1000)
+        TakeKind(pHelper->m_multimedia, m_pSharedAllRefs->m_multimedia);
+    if (nFlags & 0x2000)
+        TakeKind(pHelper->m_notes, m_pSharedAllRefs->m_notes);
+    return pHelper;
+}
+
+void CGed::BuildAllRefsPage(int nFlags, char const* pszId, QString& strHTML, int& nCount,
+                            CRefsHelper*& pPending) const
+{
+    CRefsHelper* pHelper = CollectAllRefsOfKind(nFlags);
+    pHelper->CompleteRefs(*this, nFlags, RefsFlags_FootnoteList());
     if (nFlags & 0x1000)
     {
         m_pGallery->clear();
-        helper.m_multimedia.AddItemsToGallery(*this, m_pGallery);
+        pHelper->m_multimedia.AddItemsToGallery(*this, m_pGallery);
         m_pGallery->CompleteItems();
     }
+    delete pPending;
+    pPending = pHelper;
+    nCount = KeptTargetCount(*pHelper, nFlags);
+    // A web export numbers the pages it links to in the order they are met,
+    // so its pages are written where they always were.
+    if (m_fExporting)
+        WriteAllRefsPageHTML(nFlags, pszId, strHTML, nCount, pPending);
+}
+
+void CGed::WriteAllRefsPageHTML(int nFlags, char const* pszId, QString& strHTML, int& nCount,
+                                CRefsHelper*& pPending) const
+{
+    if (!pPending)
+        return;
     strHTML = H_div(CCmnHtmlTagAttrs(QStringLiteral("id"), QString::fromLatin1(pszId)),
-                    helper.FootnotesHTML(*this, nFlags, refsFlags))
+                    pPending->FootnotesHTML(*this, nFlags, RefsFlags_FootnoteList()))
                   .m_strHtml;
-    // Completion may bring back the dropped kinds; only the kept one counts.
-    if (nFlags & 0x4000)
-        nCount = helper.m_citations.TargetCount();
-    else if (nFlags & 0x1000)
-        nCount = helper.m_multimedia.TargetCount();
-    else
-        nCount = helper.m_notes.TargetCount();
+    nCount = KeptTargetCount(*pPending, nFlags);
+    delete pPending;
+    pPending = nullptr;
 }
 
 void CGed::EnsureAllCitationsPage() const
@@ -98,7 +248,8 @@ void CGed::EnsureAllCitationsPage() const
     if (m_fAllCitationsBuilt)
         return;
     m_fAllCitationsBuilt = true;
-    BuildAllRefsPage(s_nAllCitationsFlags, "i-allcitations", m_strAllCitationsHTML, m_nAllCitations);
+    BuildAllRefsPage(s_nAllCitationsFlags, s_pszAllCitationsId, m_strAllCitationsHTML, m_nAllCitations,
+                     m_pAllCitationsRefs);
 }
 
 void CGed::EnsureAllMultimediaPage() const
@@ -107,7 +258,8 @@ void CGed::EnsureAllMultimediaPage() const
     if (m_fAllMultimediaBuilt)
         return;
     m_fAllMultimediaBuilt = true;
-    BuildAllRefsPage(s_nAllMultimediaFlags, "i-allmultimedia", m_strAllMultimediaHTML, m_nAllMultimedia);
+    BuildAllRefsPage(s_nAllMultimediaFlags, s_pszAllMultimediaId, m_strAllMultimediaHTML, m_nAllMultimedia,
+                     m_pAllMultimediaRefs);
 }
 
 void CGed::EnsureAllNotesPage() const
@@ -115,12 +267,14 @@ void CGed::EnsureAllNotesPage() const
     if (m_fAllNotesBuilt)
         return;
     m_fAllNotesBuilt = true;
-    BuildAllRefsPage(s_nAllNotesFlags, "i-allnotes", m_strAllNotesHTML, m_nAllNotes);
+    BuildAllRefsPage(s_nAllNotesFlags, s_pszAllNotesId, m_strAllNotesHTML, m_nAllNotes, m_pAllNotesRefs);
 }
 
 QString CGed::AllCitationsHTML() const
 {
     EnsureAllCitationsPage();
+    WriteAllRefsPageHTML(s_nAllCitationsFlags, s_pszAllCitationsId, m_strAllCitationsHTML, m_nAllCitations,
+                         m_pAllCitationsRefs);
     return m_strAllCitationsHTML;
 }
 
@@ -133,6 +287,8 @@ int CGed::AllCitationsCount() const
 QString CGed::AllMultimediaHTML() const
 {
     EnsureAllMultimediaPage();
+    WriteAllRefsPageHTML(s_nAllMultimediaFlags, s_pszAllMultimediaId, m_strAllMultimediaHTML, m_nAllMultimedia,
+                         m_pAllMultimediaRefs);
     return m_strAllMultimediaHTML;
 }
 
@@ -145,6 +301,7 @@ int CGed::AllMultimediaCount() const
 QString CGed::AllNotesHTML() const
 {
     EnsureAllNotesPage();
+    WriteAllRefsPageHTML(s_nAllNotesFlags, s_pszAllNotesId, m_strAllNotesHTML, m_nAllNotes, m_pAllNotesRefs);
     return m_strAllNotesHTML;
 }
 
@@ -189,6 +346,11 @@ void CGed::ResetWholeFileCaches() const
     m_strAllNotesHTML.clear();
     m_nAllCitations = m_nAllMultimedia = m_nAllNotes = 0;
     m_fAllCitationsBuilt = m_fAllMultimediaBuilt = m_fAllNotesBuilt = false;
+    for (CRefsHelper** ppRefs : {&m_pAllCitationsRefs, &m_pAllMultimediaRefs, &m_pAllNotesRefs, &m_pSharedAllRefs})
+    {
+        delete *ppRefs;
+        *ppRefs = nullptr;
+    }
     if (m_pGallery)
         m_pGallery->clear();
     for (QList<CGedIndiRec*>*& pList : m_apFilteredIndis)

@@ -8,6 +8,7 @@
 #include "cmn/html/CmnHtmlElements.h"
 #include "cmn/html/CmnHtmlTables.h"
 #include "ged/format/Gallery.h"
+#include "ged/format/RefsHelper.h"
 #include "ged/pages/GedIndexBuild.h"
 #include "ged/pages/Index.h"
 #include "ged/records/GedIndiRec.h"
@@ -116,6 +117,8 @@ CCmnHtml CGed::HomePageHTML()
                                              Detail(strDetail))));
     }
 
+    // The whole-file pages take their references from one walk of the file.
+    m_fShareAllRefs = true;
     for (CCmnStackElt const* pElt : m_mainMenuItems.m_listElts)
     {
         CMainMenuItem const& item = static_cast<CMainMenuItemStackElt const*>(pElt)->m_settings;
@@ -153,6 +156,10 @@ CCmnHtml CGed::HomePageHTML()
             append(OneRow(CCmnHtmlSpans::MkSpan2(
                 CCmnHtmlTagAttrs(), LinkedTitle(*this, strID, CClassicWebPageQueryArgs(), item.m_strTitle))));
     }
+
+    m_fShareAllRefs = false;
+    delete m_pSharedAllRefs;
+    m_pSharedAllRefs = nullptr;
 
     CCmnHtml content =
         H_div(CCmnHtmlTagAttrs(QStringLiteral("id"), QStringLiteral("i-homepage")), H_TableFromRows(rows, CCmnHtmlTagAttrs()));

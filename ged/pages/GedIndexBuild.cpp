@@ -20,11 +20,42 @@ bool Usable(QString const& strDisplayText, QString const& strSortKey)
     return !strDisplayText.isEmpty() && !strSortKey.isEmpty();
 }
 
-void AddIndexEntries(CGedRec const* pRec, EIndexEntryType eType, TIndex<QString>* pIndex)
+// Empties a list and keeps its buffer.
+template <class TList>
+void Empty(TList& list)
 {
-    QStringList keys, names, sortKeys;
+    if (!list.isEmpty())
+        list.erase(list.begin(), list.end());
+}
+
+// The lists a record fills, kept over the records of one index so that
+// their buffers are reused.
+template <class TKeys>
+struct SEntryLists
+{
+    void clear()
+    {
+        Empty(keys);
+        Empty(names);
+        Empty(sortKeys);
+        Empty(targets);
+    }
+
+    TKeys keys;
+    QStringList names;
+    QStringList sortKeys;
     QList<CIndexTarget*> targets;
-    pRec->CollectStringIndexEntries(eType, keys, names, sortKeys, targets);
+};
+
+void AddIndexEntries(CGedRec const* pRec, EIndexEntryType eType, TIndex<QString>* pIndex,
+                     SEntryLists<QStringList>& lists)
+{
+    lists.clear();
+    QStringList const& keys = lists.keys;
+    QStringList const& names = lists.names;
+    QStringList const& sortKeys = lists.sortKeys;
+    QList<CIndexTarget*> const& targets = lists.targets;
+    pRec->CollectStringIndexEntries(eType, lists.keys, lists.names, lists.sortKeys, lists.targets);
     for (int i = 0; i < targets.size(); ++i)
     {
         if (!Usable(names.value(i), sortKeys.value(i)))
@@ -38,12 +69,15 @@ void AddIndexEntries(CGedRec const* pRec, EIndexEntryType eType, TIndex<QString>
     }
 }
 
-void AddIndexEntries(CGedRec const* pRec, EIndexEntryType eType, TIndex<CCmnDate>* pIndex)
+void AddIndexEntries(CGedRec const* pRec, EIndexEntryType eType, TIndex<CCmnDate>* pIndex,
+                     SEntryLists<QList<CGedDate> >& lists)
 {
-    QList<CGedDate> keys;
-    QStringList names, sortKeys;
-    QList<CIndexTarget*> targets;
-    pRec->CollectDateIndexEntries(eType, keys, names, sortKeys, targets);
+    lists.clear();
+    QList<CGedDate> const& keys = lists.keys;
+    QStringList const& names = lists.names;
+    QStringList const& sortKeys = lists.sortKeys;
+    QList<CIndexTarget*> const& targets = lists.targets;
+    pRec->CollectDateIndexEntries(eType, lists.keys, lists.names, lists.sortKeys, lists.targets);
     for (int i = 0; i < targets.size(); ++i)
     {
         CGedDate const date = keys.value(i);
@@ -66,12 +100,24 @@ void AddIndexEntries(CGedRec const* pRec, EIndexEntryType eType, TIndex<CCmnDate
 
 // Records are visited in load order, so ties sort the same on every run.
 template <class K>
+struct TEntryKeysOf
+{
+    typedef QStringList Type;
+};
+template <>
+struct TEntryKeysOf<CCmnDate>
+{
+    typedef QList<CGedDate> Type;
+};
+
+template <class K>
 void BuildRecIndex(CGed const& ged, EIndexEntryType eType, ERecordFilterCondition eCondition, TIndex<K>* pIndex,
                    EGedRecFlags recFlags)
 {
+    SEntryLists<typename TEntryKeysOf<K>::Type> lists;
     for (CGedRec const* pRec : ged.Records())
         if ((pRec->Flags() & recFlags) && pRec->SatisfiesFilterCondition(eCondition))
-            AddIndexEntries(pRec, eType, pIndex);
+            AddIndexEntries(pRec, eType, pIndex, lists);
     pIndex->Finalise();
 }
 

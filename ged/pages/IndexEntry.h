@@ -8,11 +8,13 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QVector>
 
 class CIndexTarget;
 
 // ((display text, target), sort key) per target; the index owns the targets.
-class CIndexEntryTargetList : public QList<QPair<QPair<QString, CIndexTarget const*>, QString> >
+// A vector: one allocation per list rather than one per target.
+class CIndexEntryTargetList : public QVector<QPair<QPair<QString, CIndexTarget const*>, QString> >
 {
 public:
     void Add(QString const& strDisplayText, QString const& strSortKey, CIndexTarget const* pTarget);

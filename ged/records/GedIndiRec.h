@@ -21,6 +21,8 @@
 #include <QPair>
 #include <QString>
 
+#include <memory>
+
 class CChartBoxDetails;
 class CGedAddressStructure;
 class CGedAssociationStructure;
@@ -182,7 +184,7 @@ public:
     TGedBirthEstimate const& EstimatedBirthDate() const
     {
         CacheEstimatedBirthDate();
-        return m_estimatedBirthDate;
+        return Caches().m_estimatedBirthDate;
     }
 
     // Index entries; empty texts and dates without a usable date add nothing.
@@ -235,101 +237,114 @@ public:
     TGedStructures<CGedSourceCitation, &s_acSOUR> m_aCitations;
     TGedStructures<CGedMultimediaLink, &s_acOBJE> m_aMultimediaLinks;
 
-    // Caches, each with its flag; the case and place-format stamps tell
-    // with which setting a text was built.
-    mutable QString m_strFullname;
-    mutable QString m_strSortKey;
-    mutable QString m_strFoldedSortKey;
-    mutable QString m_strSurnameCommaForename;
-    mutable QString m_strSurname;
-    mutable QString m_strForename;
-    mutable QString m_strFamiliarName;
-    mutable CGedFamRec const* m_pPrimaryParentsFamily;
-    mutable CGedFamRec const* m_pBirthParentsFamily;
-    mutable CGedDate m_birthDate;
-    mutable CGedEventStructure const* m_pBirthDateEvent;
-    mutable CGedDate m_birthDateStrict;
-    mutable CGedEventStructure const* m_pBirthDateStrictEvent;
-    mutable QString m_strBirthPlace;
-    mutable CGedEventStructure const* m_pBirthPlaceEvent;
-    mutable QString m_strBirthPlaceStrict;
-    mutable CGedEventStructure const* m_pBirthPlaceStrictEvent;
-    mutable CGedDate m_deathDate;
-    mutable CGedEventStructure const* m_pDeathDateEvent;
-    mutable CGedDate m_deathDateStrict;
-    mutable CGedEventStructure const* m_pDeathDateStrictEvent;
-    mutable QString m_strDeathPlace;
-    mutable CGedEventStructure const* m_pDeathPlaceEvent;
-    mutable QString m_strDeathPlaceStrict;
-    mutable CGedEventStructure const* m_pDeathPlaceStrictEvent;
-    mutable QString m_strLifeSpanConcise;
-    mutable QString m_strLifeSpanFull;
-    mutable QString m_strLifeSpanBirthYear;
-    mutable QString m_strLifeSpanDeathYear;
-    mutable QList<TGedFamChildPair> m_aFamiliesAsChild;
-    mutable QList<TGedFamSpousePair> m_aFamiliesAsSpouse;
-    mutable QList<CGedIndiEventStructure const*> m_aSortedEvents;
-    mutable QList<CGedEventStructure const*> m_aAllEventsByDate;
-    mutable QList<CGedIndiAttributeStructure const*> m_aSortedAttributes;
-    mutable QList<CGedLdsStructure const*> m_aSortedLdsOrdinances;
-    mutable QList<CGedSubmRec const*> m_aSubmitters;
-    mutable QList<CGedAssociationStructure const*> m_aSortedAssociations;
-    mutable QList<CGedIndiRec const*> m_aAliases;
-    mutable QList<CGedSubmRec const*> m_aDescendantInterestSubmitters;
-    mutable QList<CGedSubmRec const*> m_aAncestorInterestSubmitters;
-    mutable QList<CGedUserReferenceStructure const*> m_aSortedUserReferences;
-    mutable TGedBirthEstimate m_estimatedBirthDate;
-    mutable TGedBirthEstimate m_estimateFromChildren;
-    mutable TGedBirthEstimate m_estimateFromParents;
-    mutable TGedBirthEstimate m_estimateFromSiblings;
-    mutable TGedBirthEstimate m_estimateFromEvents;
-    mutable QList<CGedIndiChronItem> m_aChronItems;
-    // Stamps and flags last, packed together, to keep the record small.
-    mutable int m_eFullnameForenameCase;
-    mutable int m_eFullnameSurnameCase;
-    mutable int m_eSurnameCommaForenameForenameCase;
-    mutable int m_eSurnameCommaForenameSurnameCase;
-    mutable int m_eSurnameCase;
-    mutable int m_eForenameCase;
-    mutable int m_eFamiliarNameCase;
-    mutable int m_eBirthPlaceFormat;
-    mutable int m_eBirthPlaceStrictFormat;
-    mutable int m_eDeathPlaceFormat;
-    mutable int m_eDeathPlaceStrictFormat;
-    mutable bool m_fFullnameCached;
-    mutable bool m_fSortKeyCached;
-    mutable bool m_fSurnameCommaForenameCached;
-    mutable bool m_fSurnameCached;
-    mutable bool m_fForenameCached;
-    mutable bool m_fFamiliarNameCached;
-    mutable bool m_fParentFamiliesCached;
-    mutable bool m_fBirthDateCached;
-    mutable bool m_fBirthPlaceCached;
-    mutable bool m_fDeathDateCached;
-    mutable bool m_fDeathPlaceCached;
-    mutable bool m_fLifeSpanCached;
-    mutable bool m_fFamiliesAsChildCached;
-    mutable bool m_fFamiliesAsSpouseCached;
-    mutable bool m_fSortedEventsCached;
-    mutable bool m_fAllEventsByDateCached;
-    mutable bool m_fSortedAttributesCached;
-    mutable bool m_fSortedLdsOrdinancesCached;
+    // Caches, each with its flag; the case and place-format stamps tell with
+    // which setting a text was built. Held apart and made on first use: a
+    // large file has hundreds of thousands of individuals, most of which no
+    // page ever asks about.
+    struct CCaches
+    {
+        GED_POOLED
+
+        QString m_strFullname;
+        QString m_strSortKey;
+        QString m_strFoldedSortKey;
+        QString m_strSurnameCommaForename;
+        QString m_strSurname;
+        QString m_strForename;
+        QString m_strFamiliarName;
+        CGedFamRec const* m_pPrimaryParentsFamily = nullptr;
+        CGedFamRec const* m_pBirthParentsFamily = nullptr;
+        CGedDate m_birthDate;
+        CGedEventStructure const* m_pBirthDateEvent = nullptr;
+        CGedDate m_birthDateStrict;
+        CGedEventStructure const* m_pBirthDateStrictEvent = nullptr;
+        QString m_strBirthPlace;
+        CGedEventStructure const* m_pBirthPlaceEvent = nullptr;
+        QString m_strBirthPlaceStrict;
+        CGedEventStructure const* m_pBirthPlaceStrictEvent = nullptr;
+        CGedDate m_deathDate;
+        CGedEventStructure const* m_pDeathDateEvent = nullptr;
+        CGedDate m_deathDateStrict;
+        CGedEventStructure const* m_pDeathDateStrictEvent = nullptr;
+        QString m_strDeathPlace;
+        CGedEventStructure const* m_pDeathPlaceEvent = nullptr;
+        QString m_strDeathPlaceStrict;
+        CGedEventStructure const* m_pDeathPlaceStrictEvent = nullptr;
+        QString m_strLifeSpanConcise;
+        QString m_strLifeSpanFull;
+        QString m_strLifeSpanBirthYear;
+        QString m_strLifeSpanDeathYear;
+        QList<TGedFamChildPair> m_aFamiliesAsChild;
+        QList<TGedFamSpousePair> m_aFamiliesAsSpouse;
+        QList<CGedIndiEventStructure const*> m_aSortedEvents;
+        QList<CGedEventStructure const*> m_aAllEventsByDate;
+        QList<CGedIndiAttributeStructure const*> m_aSortedAttributes;
+        QList<CGedLdsStructure const*> m_aSortedLdsOrdinances;
+        QList<CGedSubmRec const*> m_aSubmitters;
+        QList<CGedAssociationStructure const*> m_aSortedAssociations;
+        QList<CGedIndiRec const*> m_aAliases;
+        QList<CGedSubmRec const*> m_aDescendantInterestSubmitters;
+        QList<CGedSubmRec const*> m_aAncestorInterestSubmitters;
+        QList<CGedUserReferenceStructure const*> m_aSortedUserReferences;
+        TGedBirthEstimate m_estimatedBirthDate{-1, CCmnDate()};
+        TGedBirthEstimate m_estimateFromChildren{-1, CCmnDate()};
+        TGedBirthEstimate m_estimateFromParents{-1, CCmnDate()};
+        TGedBirthEstimate m_estimateFromSiblings{-1, CCmnDate()};
+        TGedBirthEstimate m_estimateFromEvents{-1, CCmnDate()};
+        QList<CGedIndiChronItem> m_aChronItems;
+        int m_eFullnameForenameCase = 0;
+        int m_eFullnameSurnameCase = 0;
+        int m_eSurnameCommaForenameForenameCase = 0;
+        int m_eSurnameCommaForenameSurnameCase = 0;
+        int m_eSurnameCase = 0;
+        int m_eForenameCase = 0;
+        int m_eFamiliarNameCase = 0;
+        int m_eBirthPlaceFormat = 0;
+        int m_eBirthPlaceStrictFormat = 0;
+        int m_eDeathPlaceFormat = 0;
+        int m_eDeathPlaceStrictFormat = 0;
+        bool m_fFullnameCached = false;
+        bool m_fSortKeyCached = false;
+        bool m_fSurnameCommaForenameCached = false;
+        bool m_fSurnameCached = false;
+        bool m_fForenameCached = false;
+        bool m_fFamiliarNameCached = false;
+        bool m_fParentFamiliesCached = false;
+        bool m_fBirthDateCached = false;
+        bool m_fBirthPlaceCached = false;
+        bool m_fDeathDateCached = false;
+        bool m_fDeathPlaceCached = false;
+        bool m_fLifeSpanCached = false;
+        bool m_fFamiliesAsChildCached = false;
+        bool m_fFamiliesAsSpouseCached = false;
+        bool m_fSortedEventsCached = false;
+        bool m_fAllEventsByDateCached = false;
+        bool m_fSortedAttributesCached = false;
+        bool m_fSortedLdsOrdinancesCached = false;
+        bool m_fSubmittersCached = false;
+        bool m_fSortedAssociationsCached = false;
+        bool m_fAliasesCached = false;
+        bool m_fDescendantInterestSubmittersCached = false;
+        bool m_fAncestorInterestSubmittersCached = false;
+        bool m_fSortedUserReferencesCached = false;
+        bool m_fEstimatedBirthDateCached = false;
+        bool m_fEstimateFromChildrenCached = false;
+        bool m_fEstimateFromParentsCached = false;
+        bool m_fEstimateFromSiblingsCached = false;
+        bool m_fEstimateFromEventsCached = false;
+        bool m_fChronItemsBuilt = false;
+    };
+    CCaches& Caches() const
+    {
+        if (!m_pCaches)
+            m_pCaches.reset(new CCaches);
+        return *m_pCaches;
+    }
+    mutable std::unique_ptr<CCaches> m_pCaches;
+    mutable bool m_fBusy;
     mutable bool m_fSexCached;
     mutable bool m_fMale;
     mutable bool m_fFemale;
-    mutable bool m_fSubmittersCached;
-    mutable bool m_fSortedAssociationsCached;
-    mutable bool m_fAliasesCached;
-    mutable bool m_fDescendantInterestSubmittersCached;
-    mutable bool m_fAncestorInterestSubmittersCached;
-    mutable bool m_fSortedUserReferencesCached;
-    mutable bool m_fBusy;
-    mutable bool m_fEstimatedBirthDateCached;
-    mutable bool m_fEstimateFromChildrenCached;
-    mutable bool m_fEstimateFromParentsCached;
-    mutable bool m_fEstimateFromSiblingsCached;
-    mutable bool m_fEstimateFromEventsCached;
-    mutable bool m_fChronItemsBuilt = false;
 
 private:
     void InitMembers();

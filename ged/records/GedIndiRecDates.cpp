@@ -177,56 +177,56 @@ QString CGedIndiRec::FindDeathPlace(bool fStrict, CGedEventStructure const** ppE
 
 CGedDate CGedIndiRec::BirthDate(bool fStrict, CGedEventStructure const** ppEvent) const
 {
-    if (!m_fBirthDateCached) {
-        m_fBirthDateCached = true;
-        m_birthDateStrict = FindBirthDate(true, &m_pBirthDateStrictEvent);
-        m_birthDate = FindBirthDate(false, &m_pBirthDateEvent);
+    if (!Caches().m_fBirthDateCached) {
+        Caches().m_fBirthDateCached = true;
+        Caches().m_birthDateStrict = FindBirthDate(true, &Caches().m_pBirthDateStrictEvent);
+        Caches().m_birthDate = FindBirthDate(false, &Caches().m_pBirthDateEvent);
     }
     if (ppEvent)
-        *ppEvent = fStrict ? m_pBirthDateStrictEvent : m_pBirthDateEvent;
-    return fStrict ? m_birthDateStrict : m_birthDate;
+        *ppEvent = fStrict ? Caches().m_pBirthDateStrictEvent : Caches().m_pBirthDateEvent;
+    return fStrict ? Caches().m_birthDateStrict : Caches().m_birthDate;
 }
 
 CGedDate CGedIndiRec::DeathDate(bool fStrict, CGedEventStructure const** ppEvent) const
 {
-    if (!m_fDeathDateCached) {
-        m_fDeathDateCached = true;
-        m_deathDateStrict = FindDeathDate(true, &m_pDeathDateStrictEvent);
-        m_deathDate = FindDeathDate(false, &m_pDeathDateEvent);
+    if (!Caches().m_fDeathDateCached) {
+        Caches().m_fDeathDateCached = true;
+        Caches().m_deathDateStrict = FindDeathDate(true, &Caches().m_pDeathDateStrictEvent);
+        Caches().m_deathDate = FindDeathDate(false, &Caches().m_pDeathDateEvent);
     }
     if (ppEvent)
-        *ppEvent = fStrict ? m_pDeathDateStrictEvent : m_pDeathDateEvent;
-    return fStrict ? m_deathDateStrict : m_deathDate;
+        *ppEvent = fStrict ? Caches().m_pDeathDateStrictEvent : Caches().m_pDeathDateEvent;
+    return fStrict ? Caches().m_deathDateStrict : Caches().m_deathDate;
 }
 
 QString CGedIndiRec::BirthPlace(int ePlaceFormat, bool fStrict, CGedEventStructure const** ppEvent) const
 {
-    if (!m_fBirthPlaceCached || m_eBirthPlaceFormat != ePlaceFormat || m_eBirthPlaceStrictFormat != ePlaceFormat) {
-        m_fBirthPlaceCached = true;
-        m_eBirthPlaceFormat = ePlaceFormat;
-        m_strBirthPlace = FindBirthPlace(false, &m_pBirthPlaceEvent, ePlaceFormat);
-        m_eBirthPlaceStrictFormat = ePlaceFormat;
-        StrictFromSubstitute(g_strBIRT, m_strBirthPlace, m_pBirthPlaceEvent, m_strBirthPlaceStrict,
-                             m_pBirthPlaceStrictEvent);
+    if (!Caches().m_fBirthPlaceCached || Caches().m_eBirthPlaceFormat != ePlaceFormat || Caches().m_eBirthPlaceStrictFormat != ePlaceFormat) {
+        Caches().m_fBirthPlaceCached = true;
+        Caches().m_eBirthPlaceFormat = ePlaceFormat;
+        Caches().m_strBirthPlace = FindBirthPlace(false, &Caches().m_pBirthPlaceEvent, ePlaceFormat);
+        Caches().m_eBirthPlaceStrictFormat = ePlaceFormat;
+        StrictFromSubstitute(g_strBIRT, Caches().m_strBirthPlace, Caches().m_pBirthPlaceEvent, Caches().m_strBirthPlaceStrict,
+                             Caches().m_pBirthPlaceStrictEvent);
     }
     if (ppEvent)
-        *ppEvent = fStrict ? m_pBirthPlaceStrictEvent : m_pBirthPlaceEvent;
-    return fStrict ? m_strBirthPlaceStrict : m_strBirthPlace;
+        *ppEvent = fStrict ? Caches().m_pBirthPlaceStrictEvent : Caches().m_pBirthPlaceEvent;
+    return fStrict ? Caches().m_strBirthPlaceStrict : Caches().m_strBirthPlace;
 }
 
 QString CGedIndiRec::DeathPlace(int ePlaceFormat, bool fStrict, CGedEventStructure const** ppEvent) const
 {
-    if (!m_fDeathPlaceCached || m_eDeathPlaceFormat != ePlaceFormat || m_eDeathPlaceStrictFormat != ePlaceFormat) {
-        m_fDeathPlaceCached = true;
-        m_eDeathPlaceFormat = ePlaceFormat;
-        m_strDeathPlace = FindDeathPlace(false, &m_pDeathPlaceEvent, ePlaceFormat);
-        m_eDeathPlaceStrictFormat = ePlaceFormat;
-        StrictFromSubstitute(g_strDEAT, m_strDeathPlace, m_pDeathPlaceEvent, m_strDeathPlaceStrict,
-                             m_pDeathPlaceStrictEvent);
+    if (!Caches().m_fDeathPlaceCached || Caches().m_eDeathPlaceFormat != ePlaceFormat || Caches().m_eDeathPlaceStrictFormat != ePlaceFormat) {
+        Caches().m_fDeathPlaceCached = true;
+        Caches().m_eDeathPlaceFormat = ePlaceFormat;
+        Caches().m_strDeathPlace = FindDeathPlace(false, &Caches().m_pDeathPlaceEvent, ePlaceFormat);
+        Caches().m_eDeathPlaceStrictFormat = ePlaceFormat;
+        StrictFromSubstitute(g_strDEAT, Caches().m_strDeathPlace, Caches().m_pDeathPlaceEvent, Caches().m_strDeathPlaceStrict,
+                             Caches().m_pDeathPlaceStrictEvent);
     }
     if (ppEvent)
-        *ppEvent = fStrict ? m_pDeathPlaceStrictEvent : m_pDeathPlaceEvent;
-    return fStrict ? m_strDeathPlaceStrict : m_strDeathPlace;
+        *ppEvent = fStrict ? Caches().m_pDeathPlaceStrictEvent : Caches().m_pDeathPlaceEvent;
+    return fStrict ? Caches().m_strDeathPlaceStrict : Caches().m_strDeathPlace;
 }
 
 // The own-birth step of three estimates: true when the individual's own birth
@@ -243,10 +243,10 @@ static bool OwnBirthEstimate(CGedIndiRec const* pIndi, TGedBirthEstimate& estima
 
 void CGedIndiRec::CacheEstimateFromChildren() const
 {
-    if (m_fEstimateFromChildrenCached)
+    if (Caches().m_fEstimateFromChildrenCached)
         return;
-    m_fEstimateFromChildrenCached = true;
-    m_estimateFromChildren = TGedBirthEstimate(-1, CCmnDate());
+    Caches().m_fEstimateFromChildrenCached = true;
+    Caches().m_estimateFromChildren = TGedBirthEstimate(-1, CCmnDate());
     // Met again through a cycle of family links: nothing to add.
     if (m_fBusy)
         return;
@@ -257,7 +257,7 @@ void CGedIndiRec::CacheEstimateFromChildren() const
         for (TGedFamSpousePair const& pair : FamiliesAsSpouse()) {
             for (CGedIndiRec const* pChild : pair.first->Children()) {
                 pChild->CacheEstimateFromChildren();
-                TGedBirthEstimate const& child = pChild->m_estimateFromChildren;
+                TGedBirthEstimate const& child = pChild->Caches().m_estimateFromChildren;
                 if (!IsKnownEstimate(child))
                     continue;
                 if (!IsKnownEstimate(best) || child.first < best.first
@@ -268,16 +268,16 @@ void CGedIndiRec::CacheEstimateFromChildren() const
         if (IsKnownEstimate(best))
             result = Shifted(best, -13, IsFemale() ? 37 : 63);
     }
-    m_estimateFromChildren = result;
+    Caches().m_estimateFromChildren = result;
     m_fBusy = false;
 }
 
 void CGedIndiRec::CacheEstimateFromParents() const
 {
-    if (m_fEstimateFromParentsCached)
+    if (Caches().m_fEstimateFromParentsCached)
         return;
-    m_fEstimateFromParentsCached = true;
-    m_estimateFromParents = TGedBirthEstimate(-1, CCmnDate());
+    Caches().m_fEstimateFromParentsCached = true;
+    Caches().m_estimateFromParents = TGedBirthEstimate(-1, CCmnDate());
     if (m_fBusy)
         return;
     m_fBusy = true;
@@ -287,13 +287,13 @@ void CGedIndiRec::CacheEstimateFromParents() const
         TGedBirthEstimate mother(-1, CCmnDate());
         if (CGedIndiRec const* pFather = BirthFather()) {
             pFather->CacheEstimateFromParents();
-            if (IsKnownEstimate(pFather->m_estimateFromParents))
-                father = Shifted(pFather->m_estimateFromParents, 75, 63);
+            if (IsKnownEstimate(pFather->Caches().m_estimateFromParents))
+                father = Shifted(pFather->Caches().m_estimateFromParents, 75, 63);
         }
         if (CGedIndiRec const* pMother = BirthMother()) {
             pMother->CacheEstimateFromParents();
-            if (IsKnownEstimate(pMother->m_estimateFromParents))
-                mother = Shifted(pMother->m_estimateFromParents, 49, 37);
+            if (IsKnownEstimate(pMother->Caches().m_estimateFromParents))
+                mother = Shifted(pMother->Caches().m_estimateFromParents, 49, 37);
         }
         if (IsKnownEstimate(mother) && (!IsKnownEstimate(father) || mother.first < father.first))
             result = mother;
@@ -303,19 +303,19 @@ void CGedIndiRec::CacheEstimateFromParents() const
         else
             result = father;
     }
-    m_estimateFromParents = result;
+    Caches().m_estimateFromParents = result;
     m_fBusy = false;
 }
 
 void CGedIndiRec::CacheEstimateFromSiblings() const
 {
-    if (m_fEstimateFromSiblingsCached)
+    if (Caches().m_fEstimateFromSiblingsCached)
         return;
-    m_fEstimateFromSiblingsCached = true;
-    m_estimateFromSiblings = TGedBirthEstimate(-1, CCmnDate());
+    Caches().m_fEstimateFromSiblingsCached = true;
+    Caches().m_estimateFromSiblings = TGedBirthEstimate(-1, CCmnDate());
     TGedBirthEstimate result(-1, CCmnDate());
     if (OwnBirthEstimate(this, result)) {
-        m_estimateFromSiblings = result;
+        Caches().m_estimateFromSiblings = result;
         return;
     }
     CGedIndiRec const* pMother = BirthMother();
@@ -348,49 +348,49 @@ void CGedIndiRec::CacheEstimateFromSiblings() const
         if (!earliest.IsEmpty())
             result = Shifted(TGedBirthEstimate(0, earliest), 63, 63);
     }
-    m_estimateFromSiblings = result;
+    Caches().m_estimateFromSiblings = result;
 }
 
 void CGedIndiRec::CacheEstimateFromEvents() const
 {
-    if (m_fEstimateFromEventsCached)
+    if (Caches().m_fEstimateFromEventsCached)
         return;
-    m_fEstimateFromEventsCached = true;
-    m_estimateFromEvents = TGedBirthEstimate(-1, CCmnDate());
+    Caches().m_fEstimateFromEventsCached = true;
+    Caches().m_estimateFromEvents = TGedBirthEstimate(-1, CCmnDate());
     for (CGedEventStructure const* pEvent : AllEventsByDate()) {
         if (!pEvent->m_pDate || !GedDateIsUsable(pEvent->m_pDate->m_value))
             continue;
         CCmnDate const& first = GedDateFirst(pEvent->m_pDate->m_value);
         if (!first.IsEmpty())
-            m_estimateFromEvents = TGedBirthEstimate(0, first);
+            Caches().m_estimateFromEvents = TGedBirthEstimate(0, first);
         break;
     }
 }
 
 void CGedIndiRec::CacheEstimatedBirthDate() const
 {
-    if (m_fEstimatedBirthDateCached)
+    if (Caches().m_fEstimatedBirthDateCached)
         return;
-    m_fEstimatedBirthDateCached = true;
-    m_estimatedBirthDate = TGedBirthEstimate(-1, CCmnDate());
+    Caches().m_fEstimatedBirthDateCached = true;
+    Caches().m_estimatedBirthDate = TGedBirthEstimate(-1, CCmnDate());
     CacheEstimateFromChildren();
     CacheEstimateFromParents();
-    bool const fChildren = IsKnownEstimate(m_estimateFromChildren);
-    bool const fParents = IsKnownEstimate(m_estimateFromParents);
+    bool const fChildren = IsKnownEstimate(Caches().m_estimateFromChildren);
+    bool const fParents = IsKnownEstimate(Caches().m_estimateFromParents);
     if (fChildren && fParents)
-        m_estimatedBirthDate = m_estimateFromParents.first < m_estimateFromChildren.first ? m_estimateFromParents
-                                                                                           : m_estimateFromChildren;
+        Caches().m_estimatedBirthDate = Caches().m_estimateFromParents.first < Caches().m_estimateFromChildren.first ? Caches().m_estimateFromParents
+                                                                                           : Caches().m_estimateFromChildren;
     else if (fChildren)
-        m_estimatedBirthDate = m_estimateFromChildren;
+        Caches().m_estimatedBirthDate = Caches().m_estimateFromChildren;
     else if (fParents)
-        m_estimatedBirthDate = m_estimateFromParents;
+        Caches().m_estimatedBirthDate = Caches().m_estimateFromParents;
     else {
         CacheEstimateFromEvents();
-        if (IsKnownEstimate(m_estimateFromEvents)) {
-            m_estimatedBirthDate = m_estimateFromEvents;
+        if (IsKnownEstimate(Caches().m_estimateFromEvents)) {
+            Caches().m_estimatedBirthDate = Caches().m_estimateFromEvents;
         } else {
             CacheEstimateFromSiblings();
-            m_estimatedBirthDate = m_estimateFromSiblings;
+            Caches().m_estimatedBirthDate = Caches().m_estimateFromSiblings;
         }
     }
 }

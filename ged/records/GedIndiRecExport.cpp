@@ -130,27 +130,27 @@ void CGedIndiRec::Privatize(int nMethod)
 
 void CGedIndiRec::ForgetEventCaches()
 {
-    m_fBirthDateCached = false;
-    m_pBirthDateEvent = nullptr;
-    m_pBirthDateStrictEvent = nullptr;
-    m_fBirthPlaceCached = false;
-    m_pBirthPlaceEvent = nullptr;
-    m_pBirthPlaceStrictEvent = nullptr;
-    m_fDeathDateCached = false;
-    m_pDeathDateEvent = nullptr;
-    m_pDeathDateStrictEvent = nullptr;
-    m_fDeathPlaceCached = false;
-    m_pDeathPlaceEvent = nullptr;
-    m_pDeathPlaceStrictEvent = nullptr;
-    m_fLifeSpanCached = false;
-    m_fSortedEventsCached = false;
-    m_fAllEventsByDateCached = false;
-    m_fSortedAttributesCached = false;
-    m_fSortedLdsOrdinancesCached = false;
-    m_aSortedEvents.clear();
-    m_aAllEventsByDate.clear();
-    m_aSortedAttributes.clear();
-    m_aSortedLdsOrdinances.clear();
+    Caches().m_fBirthDateCached = false;
+    Caches().m_pBirthDateEvent = nullptr;
+    Caches().m_pBirthDateStrictEvent = nullptr;
+    Caches().m_fBirthPlaceCached = false;
+    Caches().m_pBirthPlaceEvent = nullptr;
+    Caches().m_pBirthPlaceStrictEvent = nullptr;
+    Caches().m_fDeathDateCached = false;
+    Caches().m_pDeathDateEvent = nullptr;
+    Caches().m_pDeathDateStrictEvent = nullptr;
+    Caches().m_fDeathPlaceCached = false;
+    Caches().m_pDeathPlaceEvent = nullptr;
+    Caches().m_pDeathPlaceStrictEvent = nullptr;
+    Caches().m_fLifeSpanCached = false;
+    Caches().m_fSortedEventsCached = false;
+    Caches().m_fAllEventsByDateCached = false;
+    Caches().m_fSortedAttributesCached = false;
+    Caches().m_fSortedLdsOrdinancesCached = false;
+    Caches().m_aSortedEvents.clear();
+    Caches().m_aAllEventsByDate.clear();
+    Caches().m_aSortedAttributes.clear();
+    Caches().m_aSortedLdsOrdinances.clear();
 }
 
 void CGedIndiRec::PruneForExport(int const& nCode)

@@ -31,44 +31,93 @@ QList<CGedEventStructure const*> IndexedEvents(CGedIndiRec const* pIndi)
     return apEvents;
 }
 
+// The individual's index name and sort key, made on first use and shared by
+// all its entries of one index: a place has several forms, a life several
+// events.
+class CEntryNames
+{
+public:
+    explicit CEntryNames(CGedIndiRec const* pIndi) : m_pIndi(pIndi), m_fMade(false) {}
+
+    void Append(QStringList& names, QStringList& sortKeys)
+    {
+        if (!m_fMade) {
+            m_fMade = true;
+            m_strName = m_pIndi->IndexNameWithLifeSpan();
+            m_strSortKey = m_pIndi->SortKeyWithLifeSpan();
+        }
+        names.append(m_strName);
+        sortKeys.append(m_strSortKey);
+    }
+
+private:
+    CGedIndiRec const* m_pIndi;
+    bool m_fMade;
+    QString m_strName;
+    QString m_strSortKey;
+};
+
+void AddStringEntry(CGedIndiRec const* pIndi, CEntryNames& entryNames, QStringList& keys, QStringList& names,
+                    QStringList& sortKeys, QList<CIndexTarget*>& targets, QString const& strText,
+                    QString const& strContext)
+{
+    if (strText.isEmpty())
+        return;
+    keys.append(strText);
+    entryNames.Append(names, sortKeys);
+    targets.append(new CRecordIndexTarget(pIndi, strContext));
+}
+
+void AddPlaceEntries(CGedIndiRec const* pIndi, CEntryNames& entryNames, QStringList& keys, QStringList& names,
+                     QStringList& sortKeys, QList<CIndexTarget*>& targets, QString const& strPlace,
+                     QString const& strContext)
+{
+    for (QString const& strForm : pIndi->PlaceIndexForms(strPlace))
+        AddStringEntry(pIndi, entryNames, keys, names, sortKeys, targets, strForm, strContext);
+}
+
+void AddDateEntry(CGedIndiRec const* pIndi, CEntryNames& entryNames, QList<CGedDate>& keys, QStringList& names,
+                  QStringList& sortKeys, QList<CIndexTarget*>& targets, CGedDate const& date,
+                  QString const& strContext)
+{
+    if (!GedDateIsUsable(date))
+        return;
+    keys.append(date);
+    entryNames.Append(names, sortKeys);
+    targets.append(new CRecordIndexTarget(pIndi, strContext));
+}
+
 }
 
 void CGedIndiRec::AddStringIndexEntry(QStringList& keys, QStringList& names, QStringList& sortKeys,
                                       QList<CIndexTarget*>& targets, QString const& strText,
                                       QString const& strContext) const
 {
-    if (strText.isEmpty())
-        return;
-    keys.append(strText);
-    names.append(IndexNameWithLifeSpan());
-    sortKeys.append(SortKeyWithLifeSpan());
-    targets.append(new CRecordIndexTarget(this, strContext));
+    CEntryNames entryNames(this);
+    AddStringEntry(this, entryNames, keys, names, sortKeys, targets, strText, strContext);
 }
 
 void CGedIndiRec::AddPlaceIndexEntries(QStringList& keys, QStringList& names, QStringList& sortKeys,
                                        QList<CIndexTarget*>& targets, QString const& strPlace,
                                        QString const& strContext) const
 {
-    for (QString const& strForm : PlaceIndexForms(strPlace))
-        AddStringIndexEntry(keys, names, sortKeys, targets, strForm, strContext);
+    CEntryNames entryNames(this);
+    AddPlaceEntries(this, entryNames, keys, names, sortKeys, targets, strPlace, strContext);
 }
 
 void CGedIndiRec::AddDateIndexEntry(QList<CGedDate>& keys, QStringList& names, QStringList& sortKeys,
                                     QList<CIndexTarget*>& targets, CGedDate const& date,
                                     QString const& strContext) const
 {
-    if (!GedDateIsUsable(date))
-        return;
-    keys.append(date);
-    names.append(IndexNameWithLifeSpan());
-    sortKeys.append(SortKeyWithLifeSpan());
-    targets.append(new CRecordIndexTarget(this, strContext));
+    CEntryNames entryNames(this);
+    AddDateEntry(this, entryNames, keys, names, sortKeys, targets, date, strContext);
 }
 
 void CGedIndiRec::CollectStringIndexEntries(EIndexEntryType eType, QStringList& keys, QStringList& names,
                                             QStringList& sortKeys, QList<CIndexTarget*>& targets) const
 {
     int const ePlaceCase = GedRecPlaceCase(m_pGed);
+    CEntryNames entryNames(this);
     switch (eType) {
     case INDEXENTRY_NAME: {
         QStringList asSurnames, asForenames, asSortKeys;
@@ -87,8 +136,8 @@ void CGedIndiRec::CollectStringIndexEntries(EIndexEntryType eType, QStringList& 
         CGedEventStructure const* pEvent = nullptr;
         QString const strPlace = BirthPlace(ePlaceCase, false, &pEvent);
         if (!strPlace.isEmpty())
-            AddPlaceIndexEntries(keys, names, sortKeys, targets, strPlace,
-                                 GedRecSubstituteEventNoun(m_pGed, pEvent, g_strBIRT));
+            AddPlaceEntries(this, entryNames, keys, names, sortKeys, targets, strPlace,
+                            GedRecSubstituteEventNoun(m_pGed, pEvent, g_strBIRT));
         break;
     }
     case INDEXENTRY_ALLPLACES:
@@ -97,8 +146,8 @@ void CGedIndiRec::CollectStringIndexEntries(EIndexEntryType eType, QStringList& 
                 continue;
             QString const strPlace = GedApplyCaseConversion(ePlaceCase, pEvent->m_pPlace->m_value.m_strName);
             if (!strPlace.isEmpty())
-                AddPlaceIndexEntries(keys, names, sortKeys, targets, strPlace,
-                                     m_pGed->m_mapEventNouns.value(pEvent->m_strTag));
+                AddPlaceEntries(this, entryNames, keys, names, sortKeys, targets, strPlace,
+                                m_pGed->m_mapEventNouns.value(pEvent->m_strTag));
         }
         break;
     default:
@@ -109,6 +158,7 @@ void CGedIndiRec::CollectStringIndexEntries(EIndexEntryType eType, QStringList& 
 void CGedIndiRec::CollectDateIndexEntries(EIndexEntryType eType, QList<CGedDate>& keys, QStringList& names,
                                           QStringList& sortKeys, QList<CIndexTarget*>& targets) const
 {
+    CEntryNames entryNames(this);
     switch (eType) {
     case INDEXENTRY_BIRTHDATE:
     case INDEXENTRY_DEATHDATE: {
@@ -116,15 +166,15 @@ void CGedIndiRec::CollectDateIndexEntries(EIndexEntryType eType, QList<CGedDate>
         CGedEventStructure const* pEvent = nullptr;
         CGedDate const date = fBirth ? BirthDate(false, &pEvent) : DeathDate(false, &pEvent);
         if (GedDateIsUsable(date))
-            AddDateIndexEntry(keys, names, sortKeys, targets, date,
-                              GedRecSubstituteEventNoun(m_pGed, pEvent, fBirth ? g_strBIRT : g_strDEAT));
+            AddDateEntry(this, entryNames, keys, names, sortKeys, targets, date,
+                         GedRecSubstituteEventNoun(m_pGed, pEvent, fBirth ? g_strBIRT : g_strDEAT));
         break;
     }
     case INDEXENTRY_ALLDATES:
         for (CGedEventStructure const* pEvent : IndexedEvents(this))
             if (pEvent->m_pDate)
-                AddDateIndexEntry(keys, names, sortKeys, targets, pEvent->m_pDate->m_value,
-                                  m_pGed->m_mapEventNouns.value(pEvent->m_strTag));
+                AddDateEntry(this, entryNames, keys, names, sortKeys, targets, pEvent->m_pDate->m_value,
+                             m_pGed->m_mapEventNouns.value(pEvent->m_strTag));
         break;
     default:
         break;

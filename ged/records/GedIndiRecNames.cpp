@@ -19,122 +19,122 @@ CGedPersonalNameStructure const* FirstName(TGedStructures<CGedPersonalNameStruct
 
 QString const& CGedIndiRec::Surname(int eSurnameCase) const
 {
-    if (!m_fSurnameCached || m_eSurnameCase != eSurnameCase) {
-        m_fSurnameCached = true;
-        m_eSurnameCase = eSurnameCase;
+    if (!Caches().m_fSurnameCached || Caches().m_eSurnameCase != eSurnameCase) {
+        Caches().m_fSurnameCached = true;
+        Caches().m_eSurnameCase = eSurnameCase;
         CGedPersonalNameStructure const* pName = FirstName(m_aNames);
-        m_strSurname = pName ? pName->Surname(eSurnameCase) : QStringLiteral("?");
+        Caches().m_strSurname = pName ? pName->Surname(eSurnameCase) : QStringLiteral("?");
     }
-    return m_strSurname;
+    return Caches().m_strSurname;
 }
 
 QString const& CGedIndiRec::Forename(int eForenameCase) const
 {
-    if (!m_fForenameCached || m_eForenameCase != eForenameCase) {
-        m_fForenameCached = true;
-        m_eForenameCase = eForenameCase;
+    if (!Caches().m_fForenameCached || Caches().m_eForenameCase != eForenameCase) {
+        Caches().m_fForenameCached = true;
+        Caches().m_eForenameCase = eForenameCase;
         CGedPersonalNameStructure const* pName = FirstName(m_aNames);
-        m_strForename = pName ? pName->Forenames(eForenameCase) : QStringLiteral("?");
+        Caches().m_strForename = pName ? pName->Forenames(eForenameCase) : QStringLiteral("?");
     }
-    return m_strForename;
+    return Caches().m_strForename;
 }
 
 QString const& CGedIndiRec::FamiliarName(int eForenameCase) const
 {
-    if (!m_fFamiliarNameCached || m_eFamiliarNameCase != eForenameCase) {
-        m_fFamiliarNameCached = true;
-        m_eFamiliarNameCase = eForenameCase;
+    if (!Caches().m_fFamiliarNameCached || Caches().m_eFamiliarNameCase != eForenameCase) {
+        Caches().m_fFamiliarNameCached = true;
+        Caches().m_eFamiliarNameCase = eForenameCase;
         CGedPersonalNameStructure const* pName = FirstName(m_aNames);
-        m_strFamiliarName = pName ? pName->FamiliarName(eForenameCase) : QStringLiteral("?");
+        Caches().m_strFamiliarName = pName ? pName->FamiliarName(eForenameCase) : QStringLiteral("?");
     }
-    return m_strFamiliarName;
+    return Caches().m_strFamiliarName;
 }
 
 QString const& CGedIndiRec::Fullname(int eForenameCase, int eSurnameCase) const
 {
-    if (!m_fFullnameCached || m_eFullnameForenameCase != eForenameCase || m_eFullnameSurnameCase != eSurnameCase) {
-        m_fFullnameCached = true;
-        m_eFullnameForenameCase = eForenameCase;
-        m_eFullnameSurnameCase = eSurnameCase;
+    if (!Caches().m_fFullnameCached || Caches().m_eFullnameForenameCase != eForenameCase || Caches().m_eFullnameSurnameCase != eSurnameCase) {
+        Caches().m_fFullnameCached = true;
+        Caches().m_eFullnameForenameCase = eForenameCase;
+        Caches().m_eFullnameSurnameCase = eSurnameCase;
         CGedPersonalNameStructure const* pName = FirstName(m_aNames);
-        m_strFullname = pName ? pName->FullName(eForenameCase, eSurnameCase)
+        Caches().m_strFullname = pName ? pName->FullName(eForenameCase, eSurnameCase)
                               : QString();
-        if (m_strFullname.isEmpty())
-            m_strFullname = QStringLiteral("Unnamed Person");
+        if (Caches().m_strFullname.isEmpty())
+            Caches().m_strFullname = QStringLiteral("Unnamed Person");
     }
-    return m_strFullname;
+    return Caches().m_strFullname;
 }
 
 QString const& CGedIndiRec::SurnameCommaForename(int eForenameCase, int eSurnameCase) const
 {
-    if (!m_fSurnameCommaForenameCached || m_eSurnameCommaForenameForenameCase != eForenameCase
-        || m_eSurnameCommaForenameSurnameCase != eSurnameCase) {
-        m_fSurnameCommaForenameCached = true;
-        m_eSurnameCommaForenameForenameCase = eForenameCase;
-        m_eSurnameCommaForenameSurnameCase = eSurnameCase;
+    if (!Caches().m_fSurnameCommaForenameCached || Caches().m_eSurnameCommaForenameForenameCase != eForenameCase
+        || Caches().m_eSurnameCommaForenameSurnameCase != eSurnameCase) {
+        Caches().m_fSurnameCommaForenameCached = true;
+        Caches().m_eSurnameCommaForenameForenameCase = eForenameCase;
+        Caches().m_eSurnameCommaForenameSurnameCase = eSurnameCase;
         CGedPersonalNameStructure const* pName = FirstName(m_aNames);
-        m_strSurnameCommaForename =
+        Caches().m_strSurnameCommaForename =
             pName ? pName->FullName_SurnameFirst(eForenameCase, eSurnameCase)
                   : QStringLiteral("?");
     }
-    return m_strSurnameCommaForename;
+    return Caches().m_strSurnameCommaForename;
 }
 
 QString const& CGedIndiRec::SortKey() const
 {
-    if (!m_fSortKeyCached) {
-        m_fSortKeyCached = true;
+    if (!Caches().m_fSortKeyCached) {
+        Caches().m_fSortKeyCached = true;
         CGedPersonalNameStructure const* pName = FirstName(m_aNames);
-        m_strSortKey = pName ? pName->SortKey() : QString();
-        if (m_strSortKey.isEmpty())
-            m_strSortKey = QStringLiteral("~");
-        m_strFoldedSortKey = GedFoldedText(m_strSortKey);
+        Caches().m_strSortKey = pName ? pName->SortKey() : QString();
+        if (Caches().m_strSortKey.isEmpty())
+            Caches().m_strSortKey = QStringLiteral("~");
+        Caches().m_strFoldedSortKey = GedFoldedText(Caches().m_strSortKey);
     }
-    return m_strSortKey;
+    return Caches().m_strSortKey;
 }
 
 QString const& CGedIndiRec::FoldedSortKey() const
 {
     SortKey();
-    return m_strFoldedSortKey;
+    return Caches().m_strFoldedSortKey;
 }
 
 QString CGedIndiRec::LifeSpan(int eFormat) const
 {
-    if (!m_fLifeSpanCached) {
-        m_fLifeSpanCached = true;
-        m_strLifeSpanConcise.clear();
-        m_strLifeSpanFull.clear();
-        m_strLifeSpanBirthYear.clear();
-        m_strLifeSpanDeathYear.clear();
+    if (!Caches().m_fLifeSpanCached) {
+        Caches().m_fLifeSpanCached = true;
+        Caches().m_strLifeSpanConcise.clear();
+        Caches().m_strLifeSpanFull.clear();
+        Caches().m_strLifeSpanBirthYear.clear();
+        Caches().m_strLifeSpanDeathYear.clear();
         QString const strPattern = GedRecDateFormat(m_pGed);
         CGedDate const birth = BirthDate(false);
         CGedDate const death = DeathDate(false);
         if (GedDateIsUsable(birth)) {
-            m_strLifeSpanBirthYear = CmnNumberText(GedDateFirst(birth).FirstYear(1));
-            m_strLifeSpanConcise = m_strLifeSpanBirthYear + QLatin1Char('-');
-            m_strLifeSpanFull = QStringLiteral("b. %1").arg(birth.Format(strPattern, 1));
+            Caches().m_strLifeSpanBirthYear = CmnNumberText(GedDateFirst(birth).FirstYear(1));
+            Caches().m_strLifeSpanConcise = Caches().m_strLifeSpanBirthYear + QLatin1Char('-');
+            Caches().m_strLifeSpanFull = QStringLiteral("b. %1").arg(birth.Format(strPattern, 1));
         }
         if (GedDateIsUsable(death)) {
-            if (m_strLifeSpanConcise.isEmpty())
-                m_strLifeSpanConcise = QStringLiteral("-");
+            if (Caches().m_strLifeSpanConcise.isEmpty())
+                Caches().m_strLifeSpanConcise = QStringLiteral("-");
             CCmnDate const& last = GedDateSecond(death).IsEmpty() ? GedDateFirst(death) : GedDateSecond(death);
-            m_strLifeSpanDeathYear = CmnNumberText(last.LastYear(1));
-            m_strLifeSpanConcise += m_strLifeSpanDeathYear;
-            if (!m_strLifeSpanFull.isEmpty())
-                m_strLifeSpanFull += QLatin1Char(' ');
-            m_strLifeSpanFull += QStringLiteral("d. %1").arg(death.Format(strPattern, 1));
+            Caches().m_strLifeSpanDeathYear = CmnNumberText(last.LastYear(1));
+            Caches().m_strLifeSpanConcise += Caches().m_strLifeSpanDeathYear;
+            if (!Caches().m_strLifeSpanFull.isEmpty())
+                Caches().m_strLifeSpanFull += QLatin1Char(' ');
+            Caches().m_strLifeSpanFull += QStringLiteral("d. %1").arg(death.Format(strPattern, 1));
         }
     }
     switch (eFormat) {
     case int(ELifeSpanStyle::CONCISE):
-        return m_strLifeSpanConcise;
+        return Caches().m_strLifeSpanConcise;
     case int(ELifeSpanStyle::FULL):
-        return m_strLifeSpanFull;
+        return Caches().m_strLifeSpanFull;
     case int(ELifeSpanStyle::BIRTHYEAR):
-        return m_strLifeSpanBirthYear;
+        return Caches().m_strLifeSpanBirthYear;
     case int(ELifeSpanStyle::DEATHYEAR):
-        return m_strLifeSpanDeathYear;
+        return Caches().m_strLifeSpanDeathYear;
     default:
         return QString();
     }

@@ -45,70 +45,70 @@ void ResolveFamilies(CGed const* pGed, TLinks const& links, QList<TPair>& famili
 
 QList<TGedFamChildPair> const& CGedIndiRec::FamiliesAsChild() const
 {
-    if (!m_fFamiliesAsChildCached) {
-        m_fFamiliesAsChildCached = true;
-        ResolveFamilies(m_pGed, m_aChildToFamilyLinks, m_aFamiliesAsChild);
+    if (!Caches().m_fFamiliesAsChildCached) {
+        Caches().m_fFamiliesAsChildCached = true;
+        ResolveFamilies(m_pGed, m_aChildToFamilyLinks, Caches().m_aFamiliesAsChild);
     }
-    return m_aFamiliesAsChild;
+    return Caches().m_aFamiliesAsChild;
 }
 
 QList<TGedFamSpousePair> const& CGedIndiRec::FamiliesAsSpouse() const
 {
-    if (!m_fFamiliesAsSpouseCached) {
-        m_fFamiliesAsSpouseCached = true;
-        ResolveFamilies(m_pGed, m_aSpouseToFamilyLinks, m_aFamiliesAsSpouse);
+    if (!Caches().m_fFamiliesAsSpouseCached) {
+        Caches().m_fFamiliesAsSpouseCached = true;
+        ResolveFamilies(m_pGed, m_aSpouseToFamilyLinks, Caches().m_aFamiliesAsSpouse);
     }
-    return m_aFamiliesAsSpouse;
+    return Caches().m_aFamiliesAsSpouse;
 }
 
 QList<CGedIndiEventStructure const*> const& CGedIndiRec::SortedEvents() const
 {
-    if (!m_fSortedEventsCached) {
-        m_fSortedEventsCached = true;
-        CopyPointers(m_aEvents, m_aSortedEvents);
-        GedStableSort(m_aSortedEvents, GedEventDateLessThan);
+    if (!Caches().m_fSortedEventsCached) {
+        Caches().m_fSortedEventsCached = true;
+        CopyPointers(m_aEvents, Caches().m_aSortedEvents);
+        GedStableSort(Caches().m_aSortedEvents, GedEventDateLessThan);
     }
-    return m_aSortedEvents;
+    return Caches().m_aSortedEvents;
 }
 
 QList<CGedIndiAttributeStructure const*> const& CGedIndiRec::SortedAttributes() const
 {
-    if (!m_fSortedAttributesCached) {
-        m_fSortedAttributesCached = true;
-        CopyPointers(m_aAttributes, m_aSortedAttributes);
-        GedStableSort(m_aSortedAttributes, GedEventDateLessThan);
+    if (!Caches().m_fSortedAttributesCached) {
+        Caches().m_fSortedAttributesCached = true;
+        CopyPointers(m_aAttributes, Caches().m_aSortedAttributes);
+        GedStableSort(Caches().m_aSortedAttributes, GedEventDateLessThan);
     }
-    return m_aSortedAttributes;
+    return Caches().m_aSortedAttributes;
 }
 
 QList<CGedLdsStructure const*> const& CGedIndiRec::SortedLdsOrdinances() const
 {
-    if (!m_fSortedLdsOrdinancesCached) {
-        m_fSortedLdsOrdinancesCached = true;
-        m_aSortedLdsOrdinances.clear();
+    if (!Caches().m_fSortedLdsOrdinancesCached) {
+        Caches().m_fSortedLdsOrdinancesCached = true;
+        Caches().m_aSortedLdsOrdinances.clear();
         if (GedRecLdsEnabled(m_pGed)) {
-            CopyPointers(m_aLdsOrdinances, m_aSortedLdsOrdinances);
-            GedStableSort(m_aSortedLdsOrdinances, GedEventDateLessThan);
+            CopyPointers(m_aLdsOrdinances, Caches().m_aSortedLdsOrdinances);
+            GedStableSort(Caches().m_aSortedLdsOrdinances, GedEventDateLessThan);
         }
     }
-    return m_aSortedLdsOrdinances;
+    return Caches().m_aSortedLdsOrdinances;
 }
 
 QList<CGedEventStructure const*> const& CGedIndiRec::AllEventsByDate() const
 {
-    if (!m_fAllEventsByDateCached) {
-        m_fAllEventsByDateCached = true;
-        m_aAllEventsByDate.clear();
+    if (!Caches().m_fAllEventsByDateCached) {
+        Caches().m_fAllEventsByDateCached = true;
+        Caches().m_aAllEventsByDate.clear();
         for (auto const& pair : m_aEvents)
-            m_aAllEventsByDate.append(pair.m_value);
+            Caches().m_aAllEventsByDate.append(pair.m_value);
         for (auto const& pair : m_aAttributes)
-            m_aAllEventsByDate.append(pair.m_value);
+            Caches().m_aAllEventsByDate.append(pair.m_value);
         if (GedRecLdsEnabled(m_pGed))
             for (auto const& pair : m_aLdsOrdinances)
-                m_aAllEventsByDate.append(pair.m_value);
-        GedStableSort(m_aAllEventsByDate, GedEventDateLessThan);
+                Caches().m_aAllEventsByDate.append(pair.m_value);
+        GedStableSort(Caches().m_aAllEventsByDate, GedEventDateLessThan);
     }
-    return m_aAllEventsByDate;
+    return Caches().m_aAllEventsByDate;
 }
 
 CGedIndiRec const* CGedIndiRec::SpouseInFamily(CGedFamRec const* pFam) const
@@ -136,7 +136,7 @@ void CGedIndiRec::CacheSex() const
 
 void CGedIndiRec::CacheParentFamilies() const
 {
-    if (m_fParentFamiliesCached)
+    if (Caches().m_fParentFamiliesCached)
         return;
     CGedFamRec const* pAdopted = nullptr;
     CGedFamRec const* pBirth = nullptr;
@@ -161,34 +161,34 @@ void CGedIndiRec::CacheParentFamilies() const
         else if (!pFallback)
             pFallback = pair.first;
     }
-    m_pBirthParentsFamily = pBirth ? pBirth : pFallback;
-    if (m_pBirthParentsFamily)
-        m_pPrimaryParentsFamily = m_pBirthParentsFamily;
+    Caches().m_pBirthParentsFamily = pBirth ? pBirth : pFallback;
+    if (Caches().m_pBirthParentsFamily)
+        Caches().m_pPrimaryParentsFamily = Caches().m_pBirthParentsFamily;
     else if (pAdopted)
-        m_pPrimaryParentsFamily = pAdopted;
+        Caches().m_pPrimaryParentsFamily = pAdopted;
     else if (pFoster)
-        m_pPrimaryParentsFamily = pFoster;
+        Caches().m_pPrimaryParentsFamily = pFoster;
     else
-        m_pPrimaryParentsFamily = pSealing;
-    m_fParentFamiliesCached = true;
+        Caches().m_pPrimaryParentsFamily = pSealing;
+    Caches().m_fParentFamiliesCached = true;
 }
 
 CGedFamRec const* CGedIndiRec::BirthParentsFamily() const
 {
     CacheParentFamilies();
-    return m_pBirthParentsFamily;
+    return Caches().m_pBirthParentsFamily;
 }
 
 CGedFamRec const* CGedIndiRec::PrimaryParentsFamily() const
 {
     CacheParentFamilies();
-    return m_pPrimaryParentsFamily;
+    return Caches().m_pPrimaryParentsFamily;
 }
 
 QString CGedIndiRec::ParentsLabel(CGedFamRec const* pFam, CGedChildToFamilyLink const* pLink) const
 {
     CacheParentFamilies();
-    if (pFam && pFam == m_pBirthParentsFamily)
+    if (pFam && pFam == Caches().m_pBirthParentsFamily)
         return FamiliesAsChild().size() < 2 ? QStringLiteral("Parents") : QStringLiteral("Birth Parents");
     QString strText = pLink ? pLink->PedigreeParentsText() : QString();
     if (strText.isEmpty())
@@ -206,62 +206,62 @@ QString CGedIndiRec::ChildPedigreeText(CGedFamRec const* pFam) const
 
 QList<CGedSubmRec const*> const& CGedIndiRec::Submitters() const
 {
-    if (!m_fSubmittersCached) {
-        m_fSubmittersCached = true;
-        ResolvePointers(m_pGed, m_aSUBM, m_aSubmitters);
-        GedStableSort(m_aSubmitters, GedSubmNameLessThan);
+    if (!Caches().m_fSubmittersCached) {
+        Caches().m_fSubmittersCached = true;
+        ResolvePointers(m_pGed, m_aSUBM, Caches().m_aSubmitters);
+        GedStableSort(Caches().m_aSubmitters, GedSubmNameLessThan);
     }
-    return m_aSubmitters;
+    return Caches().m_aSubmitters;
 }
 
 QList<CGedSubmRec const*> const& CGedIndiRec::AncestorInterestSubmitters() const
 {
-    if (!m_fAncestorInterestSubmittersCached) {
-        m_fAncestorInterestSubmittersCached = true;
-        ResolvePointers(m_pGed, m_aANCI, m_aAncestorInterestSubmitters);
-        GedStableSort(m_aAncestorInterestSubmitters, GedSubmNameLessThan);
+    if (!Caches().m_fAncestorInterestSubmittersCached) {
+        Caches().m_fAncestorInterestSubmittersCached = true;
+        ResolvePointers(m_pGed, m_aANCI, Caches().m_aAncestorInterestSubmitters);
+        GedStableSort(Caches().m_aAncestorInterestSubmitters, GedSubmNameLessThan);
     }
-    return m_aAncestorInterestSubmitters;
+    return Caches().m_aAncestorInterestSubmitters;
 }
 
 QList<CGedSubmRec const*> const& CGedIndiRec::DescendantInterestSubmitters() const
 {
-    if (!m_fDescendantInterestSubmittersCached) {
-        m_fDescendantInterestSubmittersCached = true;
-        ResolvePointers(m_pGed, m_aDESI, m_aDescendantInterestSubmitters);
-        GedStableSort(m_aDescendantInterestSubmitters, GedSubmNameLessThan);
+    if (!Caches().m_fDescendantInterestSubmittersCached) {
+        Caches().m_fDescendantInterestSubmittersCached = true;
+        ResolvePointers(m_pGed, m_aDESI, Caches().m_aDescendantInterestSubmitters);
+        GedStableSort(Caches().m_aDescendantInterestSubmitters, GedSubmNameLessThan);
     }
-    return m_aDescendantInterestSubmitters;
+    return Caches().m_aDescendantInterestSubmitters;
 }
 
 QList<CGedIndiRec const*> const& CGedIndiRec::Aliases() const
 {
-    if (!m_fAliasesCached) {
-        m_fAliasesCached = true;
-        ResolvePointers(m_pGed, m_aALIA, m_aAliases);
-        GedStableSort(m_aAliases, GedIndiSortKeyLessThan);
+    if (!Caches().m_fAliasesCached) {
+        Caches().m_fAliasesCached = true;
+        ResolvePointers(m_pGed, m_aALIA, Caches().m_aAliases);
+        GedStableSort(Caches().m_aAliases, GedIndiSortKeyLessThan);
     }
-    return m_aAliases;
+    return Caches().m_aAliases;
 }
 
 QList<CGedAssociationStructure const*> const& CGedIndiRec::SortedAssociations() const
 {
-    if (!m_fSortedAssociationsCached) {
-        m_fSortedAssociationsCached = true;
-        CopyPointers(m_aAssociations, m_aSortedAssociations);
-        GedStableSort(m_aSortedAssociations, GedAssociationLessThan);
+    if (!Caches().m_fSortedAssociationsCached) {
+        Caches().m_fSortedAssociationsCached = true;
+        CopyPointers(m_aAssociations, Caches().m_aSortedAssociations);
+        GedStableSort(Caches().m_aSortedAssociations, GedAssociationLessThan);
     }
-    return m_aSortedAssociations;
+    return Caches().m_aSortedAssociations;
 }
 
 QList<CGedUserReferenceStructure const*> const& CGedIndiRec::SortedUserReferences() const
 {
-    if (!m_fSortedUserReferencesCached) {
-        m_fSortedUserReferencesCached = true;
-        CopyPointers(m_aUserReferences, m_aSortedUserReferences);
-        GedStableSort(m_aSortedUserReferences, GedUserReferenceLessThan);
+    if (!Caches().m_fSortedUserReferencesCached) {
+        Caches().m_fSortedUserReferencesCached = true;
+        CopyPointers(m_aUserReferences, Caches().m_aSortedUserReferences);
+        GedStableSort(Caches().m_aSortedUserReferences, GedUserReferenceLessThan);
     }
-    return m_aSortedUserReferences;
+    return Caches().m_aSortedUserReferences;
 }
 
 bool CGedIndiRec::HasChildren() const

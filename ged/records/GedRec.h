@@ -6,6 +6,7 @@
 // charts, exports and the loader reach any record.
 
 #include "cmn/html/CmnHtml.h"
+#include "ged/doc/GedPool.h"
 #include "ged/format/FormattedOutput.h"
 #include "ged/format/RefsFlags.h"
 #include "ged/records/GedRecFlags.h"
@@ -97,6 +98,8 @@ enum EIndexEntryType
 class CGedRec
 {
 public:
+    GED_POOLED
+
     CGedRec(CGed* pGed, CGedNode* pNode, EGedRecFlags flags);
     CGedRec(CGedRec const& other);
     CGedRec();

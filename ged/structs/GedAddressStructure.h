@@ -4,6 +4,7 @@
 // lines, and the PHON, EMAIL, FAX and WWW lines that stand beside ADDR. Built
 // from the holder's working list, since those lines are the holder's children.
 
+#include "ged/doc/GedPool.h"
 #include "ged/format/FormattedOutput.h"
 #include "ged/structs/GedStructUtil.h"
 
@@ -16,6 +17,8 @@ class CRefsIntraPageJumps;
 class CGedAddressStructure
 {
 public:
+    GED_POOLED
+
     CGedAddressStructure() = default;
     explicit CGedAddressStructure(CGedNodeList* pNodes);
 

@@ -3,6 +3,7 @@
 // An ASSO line of an individual: another individual, the relation (RELA),
 // citations and notes.
 
+#include "ged/doc/GedPool.h"
 #include "ged/format/FormattedOutput.h"
 #include "ged/format/RefsFlags.h"
 #include "ged/records/RefsCollectParams.h"
@@ -18,6 +19,8 @@ class CRefsIntraPageJumps;
 class CGedAssociationStructure
 {
 public:
+    GED_POOLED
+
     explicit CGedAssociationStructure(CGedNode const& node);
 
     QString const& NodeTag() const { return m_strTag; }

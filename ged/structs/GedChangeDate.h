@@ -5,6 +5,7 @@
 
 #include "cmn/dates/CmnDate.h"
 #include "ged/dates/GedTime.h"
+#include "ged/doc/GedPool.h"
 #include "ged/format/FormattedOutput.h"
 #include "ged/format/RefsFlags.h"
 #include "ged/records/RefsCollectParams.h"
@@ -19,6 +20,8 @@ class CRefsIntraPageJumps;
 class CGedChangeDate
 {
 public:
+    GED_POOLED
+
     explicit CGedChangeDate(CGedNode const& node);
 
     QString const& NodeTag() const { return m_strTag; }

@@ -3,6 +3,7 @@
 // A FAMC line of an individual: a family in which the individual is a child,
 // how the child belongs to it (PEDI) and the link's status, with notes.
 
+#include "ged/doc/GedPool.h"
 #include "ged/format/FormattedOutput.h"
 #include "ged/format/RefsFlags.h"
 #include "ged/records/RefsCollectParams.h"
@@ -17,6 +18,8 @@ class CRefsIntraPageJumps;
 class CGedChildToFamilyLink
 {
 public:
+    GED_POOLED
+
     explicit CGedChildToFamilyLink(CGedNode const& node);
 
     QString const& NodeTag() const { return m_strTag; }

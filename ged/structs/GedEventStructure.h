@@ -6,6 +6,7 @@
 // ordinances build on it.
 
 #include "ged/dates/GedDate.h"
+#include "ged/doc/GedPool.h"
 #include "ged/format/FormattedOutput.h"
 #include "ged/format/RefsFlags.h"
 #include "ged/records/RefsCollectParams.h"
@@ -26,6 +27,8 @@ class CRefsIntraPageJumps;
 class CGedEventStructure
 {
 public:
+    GED_POOLED
+
     CGedEventStructure();
 
     QString const& NodeTag() const { return m_strTag; }

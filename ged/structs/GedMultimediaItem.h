@@ -4,6 +4,7 @@
 // format, media type and title, each absent when its line was not given.
 
 #include "cmn/html/CmnHtml.h"
+#include "ged/doc/GedPool.h"
 #include "ged/format/FormattedOutput.h"
 #include "ged/structs/CmnHoldPtr.h"
 
@@ -19,6 +20,8 @@ class CRefsIntraPageJumps;
 class CGedMultimediaItem
 {
 public:
+    GED_POOLED
+
     CGedMultimediaItem() = default;
 
     // An empty text is stored as a present, empty value.

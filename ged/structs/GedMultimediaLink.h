@@ -5,6 +5,7 @@
 // layout (FILE with FORM and MEDI below it, TITL beside).
 
 #include "cmn/html/CmnHtml.h"
+#include "ged/doc/GedPool.h"
 #include "ged/format/FormattedOutput.h"
 #include "ged/format/RefsFlags.h"
 #include "ged/records/RefsCollectParams.h"
@@ -26,6 +27,8 @@ class TRef;
 class CGedMultimediaLink
 {
 public:
+    GED_POOLED
+
     explicit CGedMultimediaLink(CGedNode const& node);
 
     QString const& NodeTag() const { return m_strTag; }

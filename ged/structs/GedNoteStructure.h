@@ -3,6 +3,7 @@
 // A NOTE line: a pointer to a NOTE record, or a note written in place.
 
 #include "cmn/html/CmnHtml.h"
+#include "ged/doc/GedPool.h"
 #include "ged/format/FormattedOutput.h"
 #include "ged/format/RefsFlags.h"
 #include "ged/records/RefsCollectParams.h"
@@ -21,6 +22,8 @@ class CRefsIntraPageJumps;
 class CGedNoteStructure
 {
 public:
+    GED_POOLED
+
     explicit CGedNoteStructure(CGedNode const& node);
 
     QString const& NodeTag() const { return m_strTag; }

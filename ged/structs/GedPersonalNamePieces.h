@@ -4,6 +4,7 @@
 // the citations and notes of their level: those of a NAME line or of its
 // phonetic or romanized variation.
 
+#include "ged/doc/GedPool.h"
 #include "ged/format/FormattedOutput.h"
 #include "ged/format/RefsFlags.h"
 #include "ged/records/RefsCollectParams.h"
@@ -19,6 +20,8 @@ class CRefsIntraPageJumps;
 class CGedPersonalNamePieces
 {
 public:
+    GED_POOLED
+
     CGedPersonalNamePieces() = default;
     // Takes the pieces, citations and notes out of the working list.
     explicit CGedPersonalNamePieces(CGedNodeList* pNodes);

@@ -5,6 +5,7 @@
 // Keeps the display forms of the name with the case conversions they were
 // built with.
 
+#include "ged/doc/GedPool.h"
 #include "ged/structs/GedPersonalNamePieces.h"
 
 #include <QString>
@@ -13,6 +14,8 @@
 class CGedPersonalNameStructure
 {
 public:
+    GED_POOLED
+
     // An empty name without a line, for a name made up for export.
     CGedPersonalNameStructure();
     explicit CGedPersonalNameStructure(CGedNode const& node);

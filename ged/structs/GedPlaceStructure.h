@@ -3,6 +3,7 @@
 // A PLAC line: the place name with its jurisdiction form, phonetic and
 // romanized variants, map position and notes.
 
+#include "ged/doc/GedPool.h"
 #include "ged/format/FormattedOutput.h"
 #include "ged/format/RefsFlags.h"
 #include "ged/records/RefsCollectParams.h"
@@ -20,6 +21,8 @@ class CRefsIntraPageJumps;
 class CGedPlaceStructure
 {
 public:
+    GED_POOLED
+
     explicit CGedPlaceStructure(CGedNode const& node);
 
     QString const& NodeTag() const { return m_strTag; }

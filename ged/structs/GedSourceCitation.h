@@ -6,6 +6,7 @@
 
 #include "cmn/html/CmnHtml.h"
 #include "ged/dates/GedDate.h"
+#include "ged/doc/GedPool.h"
 #include "ged/format/FormattedOutput.h"
 #include "ged/format/RefsFlags.h"
 #include "ged/records/RefsCollectParams.h"
@@ -25,6 +26,8 @@ class CRefsIntraPageJumps;
 class CGedSourceCitation
 {
 public:
+    GED_POOLED
+
     explicit CGedSourceCitation(CGedNode const& node);
 
     QString const& NodeTag() const { return m_strTag; }

@@ -4,6 +4,7 @@
 // records, for which period and which place.
 
 #include "ged/dates/GedDate.h"
+#include "ged/doc/GedPool.h"
 #include "ged/format/FormattedOutput.h"
 #include "ged/structs/GedStructUtil.h"
 
@@ -13,6 +14,8 @@ class CRefsIntraPageJumps;
 class CGedSourceEvent
 {
 public:
+    GED_POOLED
+
     explicit CGedSourceEvent(CGedNode const& node);
 
     QString const& NodeTag() const { return m_strTag; }

@@ -3,6 +3,7 @@
 // A REPO line of a source record: the repository that holds the source, with
 // notes and call numbers, each with its media type.
 
+#include "ged/doc/GedPool.h"
 #include "ged/format/FormattedOutput.h"
 #include "ged/format/RefsFlags.h"
 #include "ged/records/RefsCollectParams.h"
@@ -19,6 +20,8 @@ class CRefsIntraPageJumps;
 class CGedSourceRepositoryCitation
 {
 public:
+    GED_POOLED
+
     explicit CGedSourceRepositoryCitation(CGedNode const& node);
 
     QString const& NodeTag() const { return m_strTag; }

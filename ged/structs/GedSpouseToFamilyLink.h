@@ -3,6 +3,7 @@
 // A FAMS line of an individual: a family in which the individual is a
 // spouse, with notes.
 
+#include "ged/doc/GedPool.h"
 #include "ged/format/FormattedOutput.h"
 #include "ged/format/RefsFlags.h"
 #include "ged/records/RefsCollectParams.h"
@@ -17,6 +18,8 @@ class CRefsIntraPageJumps;
 class CGedSpouseToFamilyLink
 {
 public:
+    GED_POOLED
+
     explicit CGedSpouseToFamilyLink(CGedNode const& node);
 
     QString const& NodeTag() const { return m_strTag; }

@@ -24,3 +24,13 @@ QStringList GedSplitStructureTags(char const* pacTags)
 {
     return CmnSplitCommaText(pacTags);
 }
+
+CGedTagMatcher::CGedTagMatcher(QStringList const& asTags)
+{
+    for (QString const& strTag : asTags) {
+        if (strTag.size() > 4)
+            m_asLong.append(strTag);
+        else
+            m_aShort.append(CShort{Key(strTag), strTag.size()});
+    }
+}

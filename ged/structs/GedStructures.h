@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <cstring>
 #include <memory>
 #include <type_traits>
 
@@ -41,6 +42,43 @@ extern char const s_acDUMMYNODE_FORMULTIMEDIAITEMONLY[6];
 
 // Splits a comma-separated tag list once per kind.
 QStringList GedSplitStructureTags(char const* pacTags);
+
+// Tells whether a tag is one of a list's tags. Tags of up to four characters,
+// nearly all of them, are compared as one number each.
+class CGedTagMatcher
+{
+public:
+    CGedTagMatcher() = default;
+    explicit CGedTagMatcher(QStringList const& asTags);
+
+    bool Matches(QString const& strTag) const
+    {
+        if (strTag.size() > 4)
+            return m_asLong.contains(strTag);
+        quint64 const nKey = Key(strTag);
+        for (CShort const& tag : m_aShort)
+            if (tag.nKey == nKey && tag.nLength == strTag.size())
+                return true;
+        return false;
+    }
+
+private:
+    struct CShort
+    {
+        quint64 nKey;
+        int nLength;  // tells "A" from "A" followed by a NUL
+    };
+
+    static quint64 Key(QString const& strTag)
+    {
+        quint64 nKey = 0;
+        memcpy(&nKey, strTag.utf16(), sizeof(ushort) * static_cast<std::size_t>(strTag.size()));
+        return nKey;
+    }
+
+    QVector<CShort> m_aShort;
+    QStringList m_asLong;
+};
 
 // All substructures of one kind under one record or structure, in file order,
 // each kept with the node it was read from. The list owns its structures;
@@ -76,6 +114,7 @@ public:
             return;
         s_fInit = true;
         s_asTags = GedSplitStructureTags(*TAGS);
+        s_matcher = CGedTagMatcher(s_asTags);
     }
     static QStringList const& NodeTags()
     {
@@ -89,18 +128,34 @@ public:
     TGedStructures& SetFrom(CGedNodeList* pNodes)
     {
         InitNodeTags();
-        CGedNodeList kept;
-        bool fTaken = false;
-        for (CGedNode* pNode : qAsConst(*pNodes)) {
-            if (s_asTags.contains(pNode->m_strTag)) {
-                m_elements.append(Element{new T(*pNode), pNode});
-                fTaken = true;
-            } else {
-                kept.append(pNode);
+        int nFirst = -1;
+        int nTaken = 0;
+        for (int i = 0; i < pNodes->size(); ++i) {
+            if (s_matcher.Matches(pNodes->at(i)->m_strTag)) {
+                if (nFirst < 0)
+                    nFirst = i;
+                ++nTaken;
             }
         }
-        if (fTaken)
-            *pNodes = kept;
+        if (!nTaken)
+            return *this;
+        m_elements.reserve(m_elements.size() + nTaken);
+        if (nTaken == pNodes->size()) {
+            for (CGedNode* pNode : qAsConst(*pNodes))
+                m_elements.append(Element{new T(*pNode), pNode});
+            *pNodes = CGedNodeList();
+            return *this;
+        }
+        // The nodes kept close up in place.
+        int nKept = nFirst;
+        for (int i = nFirst; i < pNodes->size(); ++i) {
+            CGedNode* pNode = pNodes->at(i);
+            if (s_matcher.Matches(pNode->m_strTag))
+                m_elements.append(Element{new T(*pNode), pNode});
+            else
+                (*pNodes)[nKept++] = pNode;
+        }
+        pNodes->erase(pNodes->begin() + nKept, pNodes->end());
         return *this;
     }
 
@@ -254,5 +309,6 @@ private:
     QVector<Element> m_elements;
 
     static inline QStringList s_asTags;
+    static inline CGedTagMatcher s_matcher;
     static inline bool s_fInit = false;
 };

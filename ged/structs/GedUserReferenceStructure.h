@@ -2,6 +2,7 @@
 
 // A REFN line: a user reference number with its TYPE.
 
+#include "ged/doc/GedPool.h"
 #include "ged/format/FormattedOutput.h"
 #include "ged/structs/GedStructUtil.h"
 
@@ -14,6 +15,8 @@ class CRefsIntraPageJumps;
 class CGedUserReferenceStructure
 {
 public:
+    GED_POOLED
+
     explicit CGedUserReferenceStructure(CGedNode const& node);
 
     QString const& NodeTag() const { return m_strTag; }

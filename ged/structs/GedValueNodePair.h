@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ged/doc/GedPool.h"
+
 class CGedNode;
 
 // A value read from a GEDCOM line together with that line, so that the value
@@ -7,6 +9,8 @@ class CGedNode;
 template <class V>
 struct TGedValueNodePair
 {
+    GED_POOLED
+
     V m_value;
     CGedNode const* m_pNode;
 };

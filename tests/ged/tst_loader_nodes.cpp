@@ -1,5 +1,6 @@
 #include "ged/doc/GedNode.h"
 #include "ged/doc/GedNodeList.h"
+#include "ged/doc/GedPool.h"
 #include "ged/doc/GedTags.h"
 
 #include <QtTest>
@@ -17,6 +18,8 @@ private slots:
     void workingListRemoval();
     void takeAllKeepsOrder();
     void valueLinesConvert();
+    void poolBlocks_data();
+    void poolBlocks();
 };
 
 void TestLoaderNodes::appendValue_data()
@@ -155,6 +158,51 @@ void TestLoaderNodes::valueLinesConvert()
         asIterated.append(str);
     QCOMPARE(asIterated, asLines);
     QCOMPARE(lines.join(QStringLiteral("/")), QStringLiteral("/b"));
+}
+
+void TestLoaderNodes::poolBlocks_data()
+{
+    QTest::addColumn<int>("nSize");
+    QTest::addColumn<int>("nCount");
+
+    // Sizes no pooled class has, so that other objects do not count.
+    QTest::newRow("smaller than a pointer") << 3 << 5;
+    QTest::newRow("odd size") << 1013 << 40;
+    QTest::newRow("largest pooled size") << GED_POOL_MAX_SIZE << 3;
+    QTest::newRow("more than a slab") << 1001 << 5000;
+    QTest::newRow("beyond the pool") << GED_POOL_MAX_SIZE + 1 << 4;
+}
+
+void TestLoaderNodes::poolBlocks()
+{
+    QFETCH(int, nSize);
+    QFETCH(int, nCount);
+    bool const fPooled = nSize <= GED_POOL_MAX_SIZE;
+    QCOMPARE(GedPoolLiveBlocks(nSize), 0L);
+    QVector<unsigned char*> apBlocks;
+    for (int i = 0; i < nCount; ++i) {
+        auto* p = static_cast<unsigned char*>(GedPoolAllocate(nSize));
+        QCOMPARE(reinterpret_cast<quintptr>(p) % alignof(void*), quintptr(0));
+        memset(p, i & 0xFF, nSize);
+        apBlocks.append(p);
+    }
+    QCOMPARE(GedPoolLiveBlocks(nSize), fPooled ? long(nCount) : 0L);
+    // No block overlaps another: each still holds what was written into it.
+    for (int i = 0; i < nCount; ++i) {
+        QCOMPARE(int(apBlocks.at(i)[0]), i & 0xFF);
+        QCOMPARE(int(apBlocks.at(i)[nSize - 1]), i & 0xFF);
+    }
+    // A freed block is handed out again, and the last one gives the slabs back.
+    GedPoolFree(apBlocks.takeLast(), nSize);
+    void* pAgain = GedPoolAllocate(nSize);
+    apBlocks.append(static_cast<unsigned char*>(pAgain));
+    for (unsigned char* p : qAsConst(apBlocks))
+        GedPoolFree(p, nSize);
+    GedPoolFree(nullptr, nSize);
+    QCOMPARE(GedPoolLiveBlocks(nSize), 0L);
+    void* pFresh = GedPoolAllocate(nSize);
+    QVERIFY(pFresh);
+    GedPoolFree(pFresh, nSize);
 }
 
 QTEST_APPLESS_MAIN(TestLoaderNodes)

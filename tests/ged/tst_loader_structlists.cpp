@@ -46,6 +46,10 @@ private slots:
     void removeNonViableKeepsOrder();
     void holderCopiesAndReplaces();
     void tagListsSplitOnce();
+    void setFromSplitsTheWorkingList_data();
+    void setFromSplitsTheWorkingList();
+    void tagMatcher_data();
+    void tagMatcher();
 };
 
 void TestLoaderStructLists::setFromTakesMatchingNodesInFileOrder()
@@ -139,6 +143,84 @@ void TestLoaderStructLists::tagListsSplitOnce()
     QCOMPARE((TGedStructures<CProbe, &s_acFAMEVENTNODES>::NodeTags().size()), 12);
     QCOMPARE((TGedStructures<CProbe, &s_acINDIATTRIBUTES>::NodeTags().size()), 14);
     QCOMPARE((TGedStructures<CProbe, &s_acDUMMYNODE_FORMULTIMEDIAITEMONLY>::NodeTags()), QStringList{"DUMMY"});
+}
+
+void TestLoaderStructLists::setFromSplitsTheWorkingList_data()
+{
+    QTest::addColumn<QStringList>("asTags");
+    QTest::addColumn<QStringList>("asTaken");
+    QTest::addColumn<QStringList>("asKept");
+
+    QTest::newRow("empty list") << QStringList() << QStringList() << QStringList();
+    QTest::newRow("nothing matches") << QStringList{"NOTE", "_UID"} << QStringList() << QStringList{"NOTE", "_UID"};
+    QTest::newRow("everything matches") << QStringList{"CENS", "MARR"} << QStringList{"CENS", "MARR"} << QStringList();
+    QTest::newRow("first and last")
+        << QStringList{"MARR", "NOTE", "SOUR", "ENGA"} << QStringList{"MARR", "ENGA"} << QStringList{"NOTE", "SOUR"};
+    QTest::newRow("interleaved")
+        << QStringList{"NOTE", "CENS", "SOUR", "CENS", "_X"} << QStringList{"CENS", "CENS"}
+        << QStringList{"NOTE", "SOUR", "_X"};
+    QTest::newRow("lower case, prefix and longer tag stay")
+        << QStringList{"marr", "MAR", "MARRX", "MARR"} << QStringList{"MARR"} << QStringList{"marr", "MAR", "MARRX"};
+    QTest::newRow("tag with a NUL after it stays")
+        << QStringList{QString::fromLatin1("ENGA\0", 5), QString::fromLatin1("CEN\0", 4)} << QStringList()
+        << QStringList{QString::fromLatin1("ENGA\0", 5), QString::fromLatin1("CEN\0", 4)};
+}
+
+void TestLoaderStructLists::setFromSplitsTheWorkingList()
+{
+    QFETCH(QStringList, asTags);
+    QFETCH(QStringList, asTaken);
+    QFETCH(QStringList, asKept);
+
+    CGedNode fam(g_strFAM);
+    for (QString const& strTag : asTags)
+        fam.m_apChildren.append(new CGedNode(strTag));
+    CGedNodeList nodes = fam.Children();
+    CProbes probes;
+    probes.SetFrom(&nodes);
+
+    QStringList asTakenTags;
+    for (CProbes::Element const& element : probes)
+        asTakenTags.append(element.m_pNode->m_strTag);
+    QCOMPARE(asTakenTags, asTaken);
+    QStringList asKeptTags;
+    for (CGedNode const* pNode : nodes)
+        asKeptTags.append(pNode->m_strTag);
+    QCOMPARE(asKeptTags, asKept);
+    // The node's own children are never touched.
+    QCOMPARE(fam.m_apChildren.size(), asTags.size());
+}
+
+void TestLoaderStructLists::tagMatcher_data()
+{
+    QTest::addColumn<QStringList>("asTags");
+    QTest::addColumn<QString>("strTag");
+    QTest::addColumn<bool>("fMatches");
+
+    QStringList const asTags{"A", "NAME", "CHR", "EMAIL", "_MARNM"};
+    QTest::newRow("one letter") << asTags << "A" << true;
+    QTest::newRow("four letters") << asTags << "NAME" << true;
+    QTest::newRow("three letters") << asTags << "CHR" << true;
+    QTest::newRow("five letters") << asTags << "EMAIL" << true;
+    QTest::newRow("long user tag") << asTags << "_MARNM" << true;
+    QTest::newRow("prefix of a tag") << asTags << "NAM" << false;
+    QTest::newRow("tag plus a letter") << asTags << "CHRA" << false;
+    QTest::newRow("long tag cut short") << asTags << "EMAI" << false;
+    QTest::newRow("lower case") << asTags << "name" << false;
+    QTest::newRow("empty tag") << asTags << "" << false;
+    QTest::newRow("letter and NUL") << asTags << QString::fromLatin1("A\0", 2) << false;
+    QTest::newRow("empty tag in the list") << QStringList{"", "B"} << "" << true;
+    QTest::newRow("empty list") << QStringList() << "NAME" << false;
+    QTest::newRow("non-Latin letters") << QStringList{QString::fromUtf8("ÄÖ")} << QString::fromUtf8("ÄÖ") << true;
+}
+
+void TestLoaderStructLists::tagMatcher()
+{
+    QFETCH(QStringList, asTags);
+    QFETCH(QString, strTag);
+    QFETCH(bool, fMatches);
+    QCOMPARE(CGedTagMatcher(asTags).Matches(strTag), fMatches);
+    QCOMPARE(CGedTagMatcher(asTags).Matches(strTag), asTags.contains(strTag));
 }
 
 QTEST_APPLESS_MAIN(TestLoaderStructLists)

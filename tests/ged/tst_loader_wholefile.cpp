@@ -3,10 +3,15 @@
 #include "ged/format/Gallery.h"
 #include "ged/format/RefsCollection.h"
 #include "ged/records/GedIndiRec.h"
+#include "ged/records/GedRecComparators.h"
+#include "ged/settings/MainMenuItemStackElt.h"
 #include "ged/structs/GedPtr.h"
 #include "ged/support/LoaderTestSupport.h"
 
+#include <QDirIterator>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +42,10 @@ class TestLoaderWholeFile : public QObject
 
 private slots:
     void pagesBuiltOnceUntilReset();
+    void homePageCountsMatchPages_data();
+    void homePageCountsMatchPages();
+    void recordOrder_data();
+    void recordOrder();
     void noCitationsGivesEmptyPage();
     void galleryFilledOnFirstAsk();
     void filteredLists();
@@ -63,6 +72,100 @@ void TestLoaderWholeFile::pagesBuiltOnceUntilReset()
     QCOMPARE(ged.AllNotesCount(), 2);
     QCOMPARE(ged.AllMultimediaCount(), 1);
     QVERIFY(ged.AllMultimediaHTML().startsWith(QStringLiteral("<div id='i-allmultimedia'>")));
+}
+
+// The home page counts the three pages from one shared walk of the file and
+// leaves their HTML until a page is shown: the counts and pages must be what
+// each page gives when it is asked for on its own.
+void TestLoaderWholeFile::homePageCountsMatchPages_data()
+{
+    QTest::addColumn<QString>("strPath");
+    // Lives as long as the test program, beyond this function.
+    static QTemporaryDir s_dir;
+    QString const strFamily = s_dir.filePath(QStringLiteral("family.ged"));
+    QFile file(strFamily);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(s_abFamily);
+    file.close();
+    QTest::newRow("small family") << strFamily;
+    QDirIterator it(QStringLiteral(KINLOOM_CORPUS_DIR), {"*.ged", "*.GED"}, QDir::Files, QDirIterator::Subdirectories);
+    QStringList paths;
+    while (it.hasNext())
+        paths.append(it.next());
+    paths.sort();
+    for (QString const& strPath : qAsConst(paths))
+        QTest::newRow(qPrintable(QFileInfo(strPath).fileName())) << strPath;
+}
+
+void TestLoaderWholeFile::homePageCountsMatchPages()
+{
+    QFETCH(QString, strPath);
+    CGed viaHome;
+    QCOMPARE(viaHome.Load(strPath, 0, nullptr), QString());
+    GedSetDefaultMainMenuItems(viaHome.m_mainMenuItems);
+    viaHome.ResetCaches();
+    QVERIFY(viaHome.SetCurrentPage(QStringLiteral("/index")));
+    QVERIFY(!viaHome.CurrentPageHTML().IsEmpty());
+    QVERIFY(viaHome.m_fAllNotesBuilt && viaHome.m_fAllCitationsBuilt && viaHome.m_fAllMultimediaBuilt);
+    int const nNotes = viaHome.m_nAllNotes;
+    int const nCitations = viaHome.m_nAllCitations;
+    int const nMultimedia = viaHome.m_nAllMultimedia;
+    int const nGallery = viaHome.Gallery()->size();
+
+    CGed direct;
+    QCOMPARE(direct.Load(strPath, 0, nullptr), QString());
+    GedSetDefaultMainMenuItems(direct.m_mainMenuItems);
+    direct.ResetCaches();
+    QCOMPARE(viaHome.AllNotesHTML(), direct.AllNotesHTML());
+    QCOMPARE(viaHome.AllCitationsHTML(), direct.AllCitationsHTML());
+    QCOMPARE(viaHome.AllMultimediaHTML(), direct.AllMultimediaHTML());
+    QCOMPARE(nNotes, direct.AllNotesCount());
+    QCOMPARE(nCitations, direct.AllCitationsCount());
+    QCOMPARE(nMultimedia, direct.AllMultimediaCount());
+    QCOMPARE(nGallery, direct.Gallery()->size());
+    // Writing the pages leaves the counts the home page showed.
+    QCOMPARE(viaHome.AllNotesCount(), nNotes);
+    QCOMPARE(viaHome.AllCitationsCount(), nCitations);
+    QCOMPARE(viaHome.AllMultimediaCount(), nMultimedia);
+}
+
+// The whole-file lists walk the records in the order of GedRecPtrLessThan,
+// read from keys made once per record: the order must be the comparator's.
+void TestLoaderWholeFile::recordOrder_data()
+{
+    QTest::addColumn<QByteArray>("abFile");
+    QByteArray const abHead = "0 HEAD\n1 GEDC\n2 VERS 5.5\n";
+    QTest::newRow("names ignore accents and case")
+        << abHead + "0 @I1@ INDI\n1 NAME Zoe /Ernst/\n0 @I2@ INDI\n1 NAME ann /\xc3\x89rnst/\n"
+                    "0 @I3@ INDI\n1 NAME Ann /ernst/\n0 @I4@ INDI\n1 NAME Al /Abel/\n0 TRLR\n";
+    QTest::newRow("unnamed individuals last")
+        << abHead + "0 @I1@ INDI\n0 @I2@ INDI\n1 NAME Bo /Zed/\n0 @I3@ INDI\n1 NAME /Adams/\n0 TRLR\n";
+    QTest::newRow("families by husband or wife")
+        << abHead + "0 @I1@ INDI\n1 NAME Ann /Cole/\n0 @I2@ INDI\n1 NAME Bob /Abel/\n"
+                    "0 @I3@ INDI\n1 NAME Cy /Baker/\n0 @I4@ INDI\n1 NAME Di /Baker/\n"
+                    "0 @F1@ FAM\n1 WIFE @I1@\n0 @F2@ FAM\n1 HUSB @I3@\n1 WIFE @I4@\n"
+                    "0 @F3@ FAM\n1 HUSB @I2@\n0 @F4@ FAM\n0 @F5@ FAM\n1 HUSB @I9@\n1 WIFE @I4@\n"
+                    "0 @F6@ FAM\n1 WIFE @I1@\n0 TRLR\n";
+    QTest::newRow("other kinds by tag, then load order")
+        << abHead + "0 @S1@ SOUR\n1 TITL B\n0 @N1@ NOTE x\n0 @O1@ OBJE\n1 FILE a.jpg\n0 @R1@ REPO\n1 NAME r\n"
+                    "0 @N2@ NOTE y\n0 @U1@ SUBM\n1 NAME u\n0 @S2@ SOUR\n1 TITL A\n"
+                    "0 @F1@ FAM\n0 @I1@ INDI\n1 NAME Ann /Abel/\n0 TRLR\n";
+}
+
+void TestLoaderWholeFile::recordOrder()
+{
+    QFETCH(QByteArray, abFile);
+    CGed ged;
+    QCOMPARE(GedLoadBytes(ged, abFile), QString());
+    QList<CGedRec*> apExpected = ged.Records();
+    std::stable_sort(apExpected.begin(), apExpected.end(), GedRecPtrLessThan);
+    QStringList asExpected;
+    for (CGedRec const* pRec : qAsConst(apExpected))
+        asExpected.append(pRec->Xref());
+    QStringList asActual;
+    for (CGedRec const* pRec : ged.RecordsInAllRefsOrder())
+        asActual.append(pRec->Xref());
+    QCOMPARE(asActual, asExpected);
 }
 
 void TestLoaderWholeFile::noCitationsGivesEmptyPage()

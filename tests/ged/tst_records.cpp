@@ -317,7 +317,7 @@ void TestRecords::copyStartsWithoutCaches()
     std::unique_ptr<CGedRec> pCopy(pIndi->Clone());
     CGedIndiRec* pIndiCopy = static_cast<CGedIndiRec*>(pCopy.get());
     QCOMPARE(pIndiCopy->Ged(), static_cast<CGed*>(nullptr));
-    QVERIFY(!pIndiCopy->m_fParentFamiliesCached);
+    QVERIFY(!pIndiCopy->Caches().m_fParentFamiliesCached);
     QCOMPARE(pIndiCopy->Node(), pIndi->Node());
     QCOMPARE(RecordsEmit(pIndiCopy), RecordsEmit(pIndi));
 }
