@@ -194,6 +194,9 @@ public:
     // and tab pane (ged/recpages/GedPageFrame.cpp).
     CCmnHtml PageFrameHTML(CCmnHtml const& heading, CCmnHtml const& tabLabel, CCmnHtml const& tabBar,
                            CCmnHtml const& content) const;
+    // The same, the frame written around the content in its own storage.
+    CCmnHtml PageFrameHTML(CCmnHtml const& heading, CCmnHtml const& tabLabel, CCmnHtml const& tabBar,
+                           CCmnHtml&& content) const;
 
     // The style sheet of every page, in the document's colour scheme and
     // styles; "/CSS" is answered with it (ged/pages/GedStyleSheet.cpp).

@@ -2,6 +2,9 @@
 
 #include "ged/doc/GedNodeList.h"
 
+#include <QMutex>
+#include <QVector>
+
 namespace {
 
 void DeletePositions(QList<QList<int>*>& apPositions)
@@ -16,6 +19,115 @@ QList<QList<int>*> CopyPositions(QList<QList<int>*> const& apPositions)
     for (QList<int> const* pPositions : apPositions)
         apCopy.append(pPositions ? new QList<int>(*pPositions) : nullptr);
     return apCopy;
+}
+
+// The extras of all nodes, by node: an open table of pairs, with no
+// allocation per entry.
+class CExtras
+{
+public:
+    void* Find(void const* pNode)
+    {
+        QMutexLocker lock(&m_mutex);
+        int const i = Slot(pNode);
+        return i >= 0 ? m_slots.at(i).pExtra : nullptr;
+    }
+
+    void Insert(void const* pNode, void* pExtra)
+    {
+        QMutexLocker lock(&m_mutex);
+        if (2 * (m_nUsed + 1) > m_slots.size())
+            Rehash(qMax(64, 4 * (m_nLive + 1)));
+        int const nMask = m_slots.size() - 1;
+        int i = Start(pNode, nMask);
+        while (m_slots.at(i).pNode && m_slots.at(i).pNode != Gone())
+            i = (i + 1) & nMask;
+        if (!m_slots.at(i).pNode)
+            ++m_nUsed;
+        m_slots[i] = CSlot{pNode, pExtra};
+        ++m_nLive;
+    }
+
+    void* Take(void const* pNode)
+    {
+        QMutexLocker lock(&m_mutex);
+        int const i = Slot(pNode);
+        if (i < 0)
+            return nullptr;
+        void* pExtra = m_slots.at(i).pExtra;
+        m_slots[i] = CSlot{Gone(), nullptr};
+        if (--m_nLive == 0) {
+            // The table's memory goes once the last file is closed.
+            m_slots = QVector<CSlot>();
+            m_nUsed = 0;
+        }
+        return pExtra;
+    }
+
+private:
+    struct CSlot
+    {
+        void const* pNode;  // null: never used
+        void* pExtra;
+    };
+
+    // A slot whose entry was taken; searches go on past it.
+    static void const* Gone() { return &s_chGone; }
+
+    static int Start(void const* pNode, int nMask)
+    {
+        quint64 const nHash = (reinterpret_cast<quintptr>(pNode) >> 3) * 0x9E3779B97F4A7C15ull;
+        return static_cast<int>(nHash >> 32) & nMask;
+    }
+
+    int Slot(void const* pNode) const
+    {
+        if (m_slots.isEmpty())
+            return -1;
+        int const nMask = m_slots.size() - 1;
+        for (int i = Start(pNode, nMask);; i = (i + 1) & nMask) {
+            void const* pSlotNode = m_slots.at(i).pNode;
+            if (pSlotNode == pNode)
+                return i;
+            if (!pSlotNode)
+                return -1;
+        }
+    }
+
+    void Rehash(int nMinSize)
+    {
+        int nSize = 64;
+        while (nSize < nMinSize)
+            nSize *= 2;
+        QVector<CSlot> old;
+        old.swap(m_slots);
+        m_slots.fill(CSlot{nullptr, nullptr}, nSize);
+        m_nUsed = 0;
+        int const nMask = nSize - 1;
+        for (CSlot const& slot : qAsConst(old)) {
+            if (!slot.pNode || slot.pNode == Gone())
+                continue;
+            int i = Start(slot.pNode, nMask);
+            while (m_slots.at(i).pNode)
+                i = (i + 1) & nMask;
+            m_slots[i] = slot;
+            ++m_nUsed;
+        }
+    }
+
+    static char const s_chGone;
+    QBasicMutex m_mutex;
+    QVector<CSlot> m_slots;
+    int m_nUsed = 0;  // slots ever filled since the last rehash, taken ones too
+    int m_nLive = 0;
+};
+
+char const CExtras::s_chGone = 0;
+
+CExtras& Extras()
+{
+    static CExtras* s_pExtras = new CExtras;  // outlives every static that may hold nodes
+    return *s_pExtras;
 }
 
 } // namespace
@@ -39,33 +151,42 @@ struct CGedNode::CExtra
 };
 
 CGedNode::CGedNode()
-    : m_pExtra(nullptr)
-    , m_fExpected(false)
+    : m_fExpected(false)
     , m_fNonStandard(false)
     , m_fRawIsValue(false)
+    , m_fHasExtra(false)
 {
 }
 
 CGedNode::CGedNode(QString const& strTag)
     : m_strTag(strTag)
-    , m_pExtra(nullptr)
     , m_fExpected(false)
     , m_fNonStandard(false)
     , m_fRawIsValue(false)
+    , m_fHasExtra(false)
 {
 }
 
 CGedNode::~CGedNode()
 {
     qDeleteAll(m_apChildren);
-    delete m_pExtra;
+    if (m_fHasExtra)
+        delete static_cast<CExtra*>(Extras().Take(this));
+}
+
+CGedNode::CExtra* CGedNode::FindExtra() const
+{
+    return m_fHasExtra ? static_cast<CExtra*>(Extras().Find(this)) : nullptr;
 }
 
 CGedNode::CExtra& CGedNode::Extra()
 {
-    if (!m_pExtra)
-        m_pExtra = new CExtra;
-    return *m_pExtra;
+    if (CExtra* pExtra = FindExtra())
+        return *pExtra;
+    CExtra* pExtra = new CExtra;
+    Extras().Insert(this, pExtra);
+    m_fHasExtra = true;
+    return *pExtra;
 }
 
 void CGedNode::DetachRaw()
@@ -85,8 +206,9 @@ void CGedNode::AppendValue(QString const& strText, bool fConc)
     DetachRaw();
     if (!fConc) {
         m_asValue.append(strText);
-        if (m_pExtra && !m_pExtra->apConc.isEmpty())
-            m_pExtra->apConc.append(nullptr);
+        CExtra* pExtra = FindExtra();
+        if (pExtra && !pExtra->apConc.isEmpty())
+            pExtra->apConc.append(nullptr);
         return;
     }
     if (m_asValue.isEmpty())
@@ -103,10 +225,11 @@ void CGedNode::AppendValue(QString const& strText, bool fConc)
 
 void CGedNode::KeepRawValue()
 {
-    if (m_pExtra && m_pExtra->fRaw) {
-        m_pExtra->fRaw = false;
-        m_pExtra->asRaw.clear();
-        DeletePositions(m_pExtra->apRawConc);
+    CExtra* pExtra = FindExtra();
+    if (pExtra && pExtra->fRaw) {
+        pExtra->fRaw = false;
+        pExtra->asRaw.clear();
+        DeletePositions(pExtra->apRawConc);
     }
     m_fRawIsValue = true;
     for (CGedNode* pChild : qAsConst(m_apChildren))
@@ -117,7 +240,8 @@ void CGedNode::SetValueLine(int nLine, QString const& strText, QList<int> const*
 {
     DetachRaw();
     m_asValue.replace(nLine, strText);
-    if (!pPositions && (!m_pExtra || nLine >= m_pExtra->apConc.size()))
+    CExtra* pExtra = FindExtra();
+    if (!pPositions && (!pExtra || nLine >= pExtra->apConc.size()))
         return;
     QList<QList<int>*>& apConc = Extra().apConc;
     while (apConc.size() < m_asValue.size())
@@ -178,20 +302,23 @@ QString CGedNode::Value() const
 
 QList<int> const* CGedNode::ConcPositions(int nLine) const
 {
-    return m_pExtra && nLine >= 0 && nLine < m_pExtra->apConc.size() ? m_pExtra->apConc.at(nLine) : nullptr;
+    CExtra const* pExtra = FindExtra();
+    return pExtra && nLine >= 0 && nLine < pExtra->apConc.size() ? pExtra->apConc.at(nLine) : nullptr;
 }
 
 CGedValueLines const& CGedNode::RawValue() const
 {
     static CGedValueLines const s_none;
-    if (m_pExtra && m_pExtra->fRaw)
-        return m_pExtra->asRaw;
+    CExtra const* pExtra = FindExtra();
+    if (pExtra && pExtra->fRaw)
+        return pExtra->asRaw;
     return m_fRawIsValue ? m_asValue : s_none;
 }
 
 QList<int> const* CGedNode::RawConcPositions(int nLine) const
 {
-    if (m_pExtra && m_pExtra->fRaw)
-        return nLine >= 0 && nLine < m_pExtra->apRawConc.size() ? m_pExtra->apRawConc.at(nLine) : nullptr;
+    CExtra const* pExtra = FindExtra();
+    if (pExtra && pExtra->fRaw)
+        return nLine >= 0 && nLine < pExtra->apRawConc.size() ? pExtra->apRawConc.at(nLine) : nullptr;
     return m_fRawIsValue ? ConcPositions(nLine) : nullptr;
 }

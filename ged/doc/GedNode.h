@@ -14,7 +14,7 @@ class CGedNodeList;
 // One GEDCOM line with its continuation text and its subordinate lines. The
 // document owns the tree; records and structures only point into it. A file
 // has millions of lines, so a node is kept small: what few lines need (CONC
-// positions, a copy of the value as read) hangs off a pointer.
+// positions, a copy of the value as read) is kept aside, found by the node.
 class CGedNode
 {
 public:
@@ -57,7 +57,6 @@ public:
 
 private:
     struct CExtra;
-    CExtra* m_pExtra;
 
 public:
     bool m_fExpected;     // the model understood this line
@@ -66,9 +65,13 @@ public:
 private:
     Q_DISABLE_COPY(CGedNode)
 
+    // Few lines have extras; they are found by node, so that no line carries
+    // a pointer for them.
+    CExtra* FindExtra() const;
     CExtra& Extra();
     // Before the value changes, the raw value becomes a copy of its own.
     void DetachRaw();
 
     bool m_fRawIsValue;  // the raw value is the value itself, unchanged since KeepRawValue
+    bool m_fHasExtra;
 };

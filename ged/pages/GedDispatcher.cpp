@@ -8,6 +8,7 @@
 #include "cmn/html/CmnHtmlElements.h"
 #include "ged/pages/ClassicWebPageQueryArgs.h"
 #include "ged/pages/GedDateIndexPage.h"
+#include "ged/pages/GedIndiSummaryPage.h"
 #include "ged/pages/GedStringIndexPage.h"
 #include "ged/pages/Index.h"
 #include "ged/records/GedHeadRec.h"
@@ -182,20 +183,32 @@ CCmnHtml CGed::CurrentPageHTML()
         if (!m_strExportBodyEndInsert.isEmpty())
             body += CCmnHtml::FromChar(' ') + CCmnHtml::FromHtml(m_strExportBodyEndInsert);
     }
-    // Written in place: the body of a large table runs to many megabytes, and
-    // each wrapping element would copy it again.
+    // Written around the body in its own storage: the body of a large table
+    // runs to many megabytes, and copying it costs more than moving it.
     QString const strHtml = QStringLiteral("html");
     QString const strBody = QStringLiteral("body");
-    CCmnHtml const headElement = H_head(head);
+    CCmnHtml start = H_StartTag(strHtml);
+    start += H_head(head);
+    start += H_StartTag(bodyAttrs, strBody);
+    int const nLength = start.m_strHtml.size() + body.m_strHtml.size() + 16;
     CCmnHtml page;
-    page.m_strHtml.reserve(headElement.m_strHtml.size() + body.m_strHtml.size() + 64);
-    page += H_StartTag(strHtml);
-    page += headElement;
-    page += H_StartTag(bodyAttrs, strBody);
-    page += body;
+    if (body.m_strHtml.isDetached() && body.m_strHtml.capacity() >= nLength)
+    {
+        page = std::move(body);
+        page.m_strHtml.insert(0, start.m_strHtml);
+    }
+    else
+    {
+        page.m_strHtml.reserve(nLength);
+        page += start;
+        page += body;
+    }
     page += H_EndTag(strBody);
     page.m_strHtml += QLatin1Char(' ');
     page += H_EndTag(strHtml);
     page.m_strHtml += QLatin1Char(' ');
+    // The record table writes its next order into this page's storage.
+    GedKeepSummaryTablePage(m_pSummaryTableCache,
+                            CMainMenuItem::IsIndiSummaryID(strKey) ? page.m_strHtml : QString());
     return page;
 }

@@ -20,9 +20,12 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstdio>
+#include <limits>
 
 // The rows of the last record table built, kept until the caches are reset:
-// sorting the table by another column only sorts and writes them again.
+// sorting the table by another column only sorts row indexes by keys made
+// once and writes the cells' HTML, also made once, in the new order.
 class CGedSummaryTableCache
 {
 public:
@@ -32,11 +35,34 @@ public:
     QMap<QString, bool> m_mapTagged;
     QList<CGedIndiRec*> m_lIndis;
 
-    QList<CGedSummaryTableRow> m_lRows;
     QStringList m_lHeadings;
     QSet<int> m_setUnsorted;
     int m_nFirstSpouseColumn = -1;
     int m_nTagged = 0;
+
+    // One cell of a row: where its HTML lies in m_strCells (nothing for the
+    // row number, which depends on the order), its column and its span.
+    struct SCell
+    {
+        int m_nStart;
+        int m_nLength;
+        int m_nRowSpan;
+        quint16 m_nColumn;
+        bool m_fRowNumber;
+        bool m_fSubRowStart;
+    };
+    QString m_strCells;
+    QVector<SCell> m_vCells;
+    // The first cell of each row, and the number of cells at the end.
+    QVector<int> m_vRowStart;
+    CGedSummaryTableOrder m_order;
+    // The body rows at most take this, row numbers aside.
+    qint64 m_nRowsLength = 0;
+
+    // The storage of the last page served, written again by the next sort
+    // once nobody else holds it: a page this large costs more to map anew
+    // than to write.
+    QString m_strPage;
 };
 
 namespace
@@ -122,6 +148,8 @@ public:
     void AddRow(CGedIndiRec const* pIndi);
 
 private:
+    void Store(CGedSummaryTableRow const& row);
+
     // One column of the current sub-row: counted always, given a cell on the
     // first sub-row or when it belongs to the family.
     CGedSummaryTableElt* Column(char const* pszHeading, bool fPerFamily, bool fSortable);
@@ -315,7 +343,45 @@ void CRowBuilder::AddRow(CGedIndiRec const* pIndi)
         row.m_lSpans.append(span);
         m_fHeadings = false;
     }
-    m_cache.m_lRows.append(row);
+    Store(row);
+}
+
+// Longest td of a cell around its content: "<td class='c-rt-s-std'>" and "</td> ".
+int const s_nTdLength = 29;
+int const s_nTrLength = 10;
+
+void CRowBuilder::Store(CGedSummaryTableRow const& row)
+{
+    m_cache.m_vRowStart.append(m_cache.m_vCells.size());
+    m_cache.m_order.AddRow(row.m_lSpans.first());
+    QString& strCells = m_cache.m_strCells;
+    for (CGedSummaryCellSpan const& span : row.m_lSpans)
+    {
+        bool fSubRowStart = true;
+        m_cache.m_nRowsLength += s_nTrLength;
+        for (CGedSummaryTableElt const& elt : span.m_lElts)
+        {
+            CGedSummaryTableCache::SCell cell;
+            cell.m_nStart = strCells.size();
+            if (!elt.m_fRowNumber)
+            {
+                if (elt.m_fDate || !elt.m_html.IsEmpty())
+                    strCells += elt.m_html.m_strHtml;
+                else
+                    strCells += CCmnHtml::FromText(elt.m_strColl).m_strHtml;
+            }
+            cell.m_nLength = strCells.size() - cell.m_nStart;
+            cell.m_nRowSpan = elt.m_nRowSpan;
+            cell.m_nColumn = quint16(elt.m_nColumn);
+            cell.m_fRowNumber = elt.m_fRowNumber;
+            cell.m_fSubRowStart = fSubRowStart;
+            fSubRowStart = false;
+            m_cache.m_vCells.append(cell);
+            m_cache.m_nRowsLength += s_nTdLength + cell.m_nLength;
+            if (cell.m_nRowSpan > 1)
+                m_cache.m_nRowsLength += 11 + QString::number(cell.m_nRowSpan).size();
+        }
+    }
 }
 
 CCmnHtml JumpItem(CCmnHtml const& content)
@@ -323,18 +389,65 @@ CCmnHtml JumpItem(CCmnHtml const& content)
     return CCmnHtml::AddClass(QStringLiteral("c-rt-ji"), content);
 }
 
-CCmnHtml CellHTML(CGedSummaryTableElt const& elt, int nRow)
+// Room for the page frame and the document around the content.
+int const s_nPageRoom = 1 << 16;
+
+void AppendNumber(QString& strOut, int n)
 {
-    if (elt.m_fRowNumber)
-        return CCmnHtml::AddID(QLatin1Char('r') + QString::number(nRow), CCmnHtml::FromText(QString::number(nRow + 1)));
-    if (elt.m_fDate || !elt.m_html.IsEmpty())
-        return elt.m_html;
-    return CCmnHtml::FromText(elt.m_strColl);
+    char sz[16];
+    int const nLength = std::snprintf(sz, sizeof sz, "%d", n);
+    strOut.append(QLatin1String(sz, nLength));
 }
 
-CCmnHtml Framed(CGed const& ged, CMainMenuItem const& item, CCmnHtml const& content)
+// The body rows in the given order, each sub-row a tr element, the cells of
+// the sorted column in their own classes, alternating by position.
+void WriteRows(QString& strOut, CGedSummaryTableCache const& cache, QVector<int> const& rows, int k)
 {
-    return ged.PageFrameHTML(CCmnHtml::FromText(item.m_strTitle), CCmnHtml(), CCmnHtml(), content);
+    static QLatin1String const s_aClasses[4] = {QLatin1String("c-rt-std'>"), QLatin1String("c-rt-alt'>"),
+                                                QLatin1String("c-rt-s-std'>"), QLatin1String("c-rt-s-alt'>")};
+    QChar const* pCells = cache.m_strCells.constData();
+    CGedSummaryTableCache::SCell const* pAllCells = cache.m_vCells.constData();
+    for (int r = 0; r < rows.size(); ++r)
+    {
+        int const nRow = rows.at(r);
+        CGedSummaryTableCache::SCell const* pCell = pAllCells + cache.m_vRowStart.at(nRow);
+        CGedSummaryTableCache::SCell const* const pEnd = pAllCells + cache.m_vRowStart.at(nRow + 1);
+        for (; pCell != pEnd; ++pCell)
+        {
+            if (pCell->m_fSubRowStart)
+            {
+                if (pCell != pAllCells + cache.m_vRowStart.at(nRow))
+                    strOut += QLatin1String("</tr> ");
+                strOut += QLatin1String("<tr>");
+            }
+            strOut += QLatin1String("<td");
+            if (pCell->m_nRowSpan > 1)
+            {
+                strOut += QLatin1String(" rowspan='");
+                AppendNumber(strOut, pCell->m_nRowSpan);
+                strOut += QLatin1Char('\'');
+            }
+            strOut += QLatin1String(" class='");
+            strOut += s_aClasses[(pCell->m_nColumn == k ? 2 : 0) + (r % 2)];
+            if (pCell->m_fRowNumber)
+            {
+                strOut += QLatin1String("<span id='r");
+                AppendNumber(strOut, r);
+                strOut += QLatin1String("'>");
+                AppendNumber(strOut, r + 1);
+                strOut += QLatin1String("</span>");
+            }
+            else
+                strOut.append(pCells + pCell->m_nStart, pCell->m_nLength);
+            strOut += QLatin1String("</td> ");
+        }
+        strOut += QLatin1String("</tr> ");
+    }
+}
+
+CCmnHtml Framed(CGed const& ged, CMainMenuItem const& item, CCmnHtml&& content)
+{
+    return ged.PageFrameHTML(CCmnHtml::FromText(item.m_strTitle), CCmnHtml(), CCmnHtml(), std::move(content));
 }
 }
 
@@ -357,8 +470,12 @@ CCmnHtml GedIndiSummaryPageHTML(CGed const& ged, CMainMenuItem const& item, QLis
         || pCache->m_fTaggedOnly != fTaggedOnly || pCache->m_mapTagged != ged.m_mapTagged
         || pCache->m_lIndis != *plIndis)
     {
+        QString strPage;
+        if (pCache)
+            strPage.swap(pCache->m_strPage);
         delete pCache;
         pCache = new CGedSummaryTableCache;
+        pCache->m_strPage.swap(strPage);
         pCache->m_strItemID = item.m_strID;
         pCache->m_config = config;
         pCache->m_fTaggedOnly = fTaggedOnly;
@@ -368,10 +485,12 @@ CCmnHtml GedIndiSummaryPageHTML(CGed const& ged, CMainMenuItem const& item, QLis
         for (CGedIndiRec const* pIndi : *plIndis)
             if (!fTaggedOnly || pIndi->IsTagged())
                 builder.AddRow(pIndi);
+        pCache->m_vRowStart.append(pCache->m_vCells.size());
     }
     CGedSummaryTableCache const& cache = *pCache;
+    int const nRows = cache.m_vRowStart.size() - 1;
 
-    if (cache.m_lRows.isEmpty())
+    if (nRows == 0)
     {
         CCmnHtml content;
         if (fTaggedOnly)
@@ -386,7 +505,7 @@ CCmnHtml GedIndiSummaryPageHTML(CGed const& ged, CMainMenuItem const& item, QLis
         else
             content += H_p(CCmnHtml::FromText(ged.m_pUIConfig ? ged.m_pUIConfig->m_strNoneFoundText
                                                               : QStringLiteral("None found")));
-        return Framed(ged, item, content);
+        return Framed(ged, item, std::move(content));
     }
 
     // The sort: the requested column, then the name columns as tie-breaks.
@@ -411,23 +530,12 @@ CCmnHtml GedIndiSummaryPageHTML(CGed const& ged, CMainMenuItem const& item, QLis
         if (fSplit)
             sortColumns.append(F);
     }
-    // The cached rows take the order; only pointers to them are sorted.
-    QVector<CGedSummaryTableRow const*> rows;
-    rows.reserve(pCache->m_lRows.size());
-    for (CGedSummaryTableRow& row : pCache->m_lRows)
-    {
-        row.m_lSortColumns = sortColumns;
-        row.m_fDescending = fReversed;
-        rows.append(&row);
-    }
-    // Stable, and safe even for an order that is not strictly weak.
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](CGedSummaryTableRow const* a, CGedSummaryTableRow const* b) { return *a < *b; });
+    QVector<int> const rows = pCache->m_order.SortedRows(sortColumns, fReversed);
+    CGedSummaryTableOrder const& order = cache.m_order;
 
     // Jump panel.
     CCmnHtml panel;
-    CGedSummaryTableElt const& firstCell = rows.first()->m_lSpans.first().m_lElts.at(k);
-    if (cache.m_setUnsorted.contains(k) || firstCell.m_fDate)
+    if (cache.m_setUnsorted.contains(k) || order.IsDate(rows.first(), k))
         panel += H_nbsp(1);
     else
     {
@@ -435,7 +543,7 @@ CCmnHtml GedIndiSummaryPageHTML(CGed const& ged, CMainMenuItem const& item, QLis
         std::fill(anRowOfLetter, anRowOfLetter + 26, -1);
         for (int r = rows.size() - 1; r >= 0; --r)
         {
-            ushort const c = rows.at(r)->m_lSpans.first().m_lElts.at(k).m_chInitial.unicode();
+            ushort const c = order.Initial(rows.at(r), k).unicode();
             if (c >= 'A' && c <= 'Z')
                 anRowOfLetter[c - 'A'] = r;
         }
@@ -505,48 +613,39 @@ CCmnHtml GedIndiSummaryPageHTML(CGed const& ged, CMainMenuItem const& item, QLis
                          heading);
     }
 
-    // Written in place: the rows run to many megabytes, and are appended
-    // straight to the page content rather than copied into it afterwards.
+    // The content goes into the storage of the last page when the caller
+    // has let go of it, with room for the frame and the document around it.
     QString const strDiv = QStringLiteral("div");
     QString const strTable = QStringLiteral("table");
-    QString const strTr = QStringLiteral("tr");
-    CCmnHtml const trStart = H_StartTag(strTr);
-    CCmnHtml const trEnd = H_EndTag(strTr);
-    CCmnHtml content = H_StartTag(CCmnHtmlTagAttrs(QStringLiteral("id"), QStringLiteral("i-rt-div")), strDiv);
-    content.m_strHtml.reserve(rows.size() * 600 + panel.m_strHtml.size() + headings.m_strHtml.size() + 256);
+    qint64 const nNumberLength = 20 + 2 * QString::number(rows.size()).size();
+    qint64 const nReserve = cache.m_nRowsLength + nNumberLength * rows.size() + panel.m_strHtml.size()
+                            + headings.m_strHtml.size() + s_nPageRoom;
+    CCmnHtml content;
+    if (nReserve + s_nPageRoom < std::numeric_limits<int>::max())
+    {
+        if (pCache->m_strPage.isDetached() && pCache->m_strPage.capacity() >= nReserve)
+        {
+            content.m_strHtml.swap(pCache->m_strPage);
+            content.m_strHtml.resize(0);
+        }
+        else
+            content.m_strHtml.reserve(int(nReserve + s_nPageRoom)); // the next order may need a little more
+        pCache->m_strPage = QString();
+    }
+    content += H_StartTag(CCmnHtmlTagAttrs(QStringLiteral("id"), QStringLiteral("i-rt-div")), strDiv);
     content += H_p(CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-rt-jp")), panel);
     content += H_StartTag(CCmnHtmlTagAttrs(QStringLiteral("id"), QStringLiteral("i-rt-main")), strTable);
     content += H_tr(headings);
-    CCmnHtmlTagAttrs const aClasses[4] = {
-        CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-rt-std")),
-        CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-rt-alt")),
-        CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-rt-s-std")),
-        CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-rt-s-alt")),
-    };
-    for (int r = 0; r < rows.size(); ++r)
-    {
-        for (CGedSummaryCellSpan const& span : rows.at(r)->m_lSpans)
-        {
-            content += trStart;
-            for (CGedSummaryTableElt const& elt : span.m_lElts)
-            {
-                int const nClass = (elt.m_nColumn == k ? 2 : 0) + (r % 2);
-                if (elt.m_nRowSpan > 1)
-                {
-                    CCmnHtmlTagAttrs attrs(QStringLiteral("rowspan"), QString::number(elt.m_nRowSpan));
-                    attrs.Add(QStringLiteral("class"), aClasses[nClass].Pairs().first().second);
-                    content += H_td(attrs, CellHTML(elt, r));
-                }
-                else
-                    content += H_td(aClasses[nClass], CellHTML(elt, r));
-            }
-            content += trEnd;
-            content.m_strHtml += QLatin1Char(' ');
-        }
-    }
+    WriteRows(content.m_strHtml, cache, rows, k);
     content += H_EndTag(strTable);
     content.m_strHtml += QLatin1Char(' ');
     content += H_EndTag(strDiv);
     content.m_strHtml += QLatin1Char(' ');
-    return Framed(ged, item, content);
+    return Framed(ged, item, std::move(content));
+}
+
+void GedKeepSummaryTablePage(CGedSummaryTableCache* pCache, QString const& strPage)
+{
+    if (pCache)
+        pCache->m_strPage = strPage;
 }

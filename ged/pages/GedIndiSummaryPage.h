@@ -6,6 +6,7 @@
 #include "cmn/html/CmnHtml.h"
 
 #include <QList>
+#include <QString>
 
 class CGed;
 class CGedIndiRec;
@@ -18,3 +19,7 @@ class CMainMenuItem;
 CCmnHtml GedIndiSummaryPageHTML(CGed const& ged, CMainMenuItem const& item, QList<CGedIndiRec*> const* plIndis,
                                 CGedSummaryTableCache*& pCache);
 void GedDeleteSummaryTableCache(CGedSummaryTableCache* pCache);
+// Keeps the storage of the page just served for the next record table, so
+// that sorting again writes into memory already mapped; an empty page lets
+// it go.
+void GedKeepSummaryTablePage(CGedSummaryTableCache* pCache, QString const& strPage);

@@ -10,6 +10,7 @@
 #include <QChar>
 #include <QList>
 #include <QString>
+#include <QVector>
 
 class CGedSummaryTableElt
 {
@@ -43,4 +44,49 @@ public:
     QList<int> m_lSortColumns;
     bool m_fDescending = false;
     QList<CGedSummaryCellSpan> m_lSpans;
+};
+
+// The sort keys of the rows' first sub-rows, column by column, so that a
+// large table is sorted by row index without reading its cells again. The
+// order is the one a stable sort with CGedSummaryTableRow::operator< gives,
+// comparison for comparison: texts are folded once and ranked, dates ranked.
+class CGedSummaryTableOrder
+{
+public:
+    // The keys of the next row, from its first sub-row.
+    void AddRow(CGedSummaryCellSpan const& span);
+    int RowCount() const { return m_nRows; }
+
+    // Row indexes, sorted as rows holding these sort columns and flag.
+    QVector<int> SortedRows(QList<int> const& sortColumns, bool fDescending);
+
+    // What the jump panel reads of a first sub-row's cell.
+    bool IsDate(int nRow, int nColumn) const;
+    QChar Initial(int nRow, int nColumn) const;
+
+    struct SKey
+    {
+        quint8 m_uFlags = 0;
+        ushort m_uInitial = 0;
+        int m_nDateRank = 0;
+        int m_nTextRank = 0;
+    };
+
+private:
+    struct SColumn
+    {
+        QVector<SKey> m_vKeys;
+        // Until ranked: the folded text of each row (start in the units,
+        // the next row's start ends it) and the dates.
+        QVector<ushort> m_vFolded;
+        QVector<int> m_vFoldedStart;
+        QVector<CCmnDate> m_vDates;
+        bool m_fRanked = false;
+    };
+
+    void Rank(SColumn& column);
+    int ColumnOf(int nColumn) const;
+
+    QVector<SColumn> m_vColumns;
+    int m_nRows = 0;
 };

@@ -91,10 +91,9 @@ CCmnHtml ExportInsertHTML(CGed const& ged)
     bool const fStartPage = strName == QStringLiteral("index") + ged.m_exportWebOptions.m_strExtn;
     return CCmnHtml::FromHtml(fStartPage ? ged.m_strExportIndexContentInsert : ged.m_strExportOtherContentInsert);
 }
-}
 
-CCmnHtml CGed::PageFrameHTML(CCmnHtml const& heading, CCmnHtml const& tabLabel, CCmnHtml const& tabBar,
-                             CCmnHtml const& content) const
+// Everything of the frame before the content.
+CCmnHtml FrameStartHTML(CGed const& ged, CCmnHtml const& heading, CCmnHtml const& tabLabel, CCmnHtml const& tabBar)
 {
     CCmnHtml headings;
     if (!heading.IsEmpty())
@@ -108,31 +107,49 @@ CCmnHtml CGed::PageFrameHTML(CCmnHtml const& heading, CCmnHtml const& tabLabel, 
         }
         headings += H_div(IdAttrs("i-hdg-p"), H_h1(printHeading));
     }
-    CCmnHtml const insert = ExportInsertHTML(*this);
-    CCmnHtml const screenMenu = ScreenMenuHTML(*this);
-
-    // The content of a large page runs to many megabytes: it is copied once,
-    // into a buffer sized for the whole frame, not again by each wrapping div.
     QString const strDiv = QStringLiteral("div");
-    CCmnHtml const containerStart = H_StartTag(IdAttrs("i-container"), strDiv);
-    CCmnHtml const contentStart = H_StartTag(IdAttrs("i-content"), strDiv);
-    CCmnHtml const tabPaneStart = H_StartTag(IdAttrs("i-tabpane"), strDiv);
-    QLatin1String const divEnd("</div> ");
+    CCmnHtml start = H_StartTag(IdAttrs("i-container"), strDiv);
+    start += ScreenMenuHTML(ged);
+    start += H_StartTag(IdAttrs("i-content"), strDiv);
+    start += headings;
+    start += ExportInsertHTML(ged);
+    start += tabBar;
+    start += H_StartTag(IdAttrs("i-tabpane"), strDiv);
+    return start;
+}
+
+// i-tabpane, i-content, i-container.
+QLatin1String const s_strFrameEnd("</div> </div> </div> ");
+
+// The content of a large page runs to many megabytes: it is copied once,
+// into a buffer sized for the whole frame.
+CCmnHtml FrameCopy(CCmnHtml const& start, CCmnHtml const& content)
+{
     CCmnHtml frame;
-    frame.m_strHtml.reserve(containerStart.m_strHtml.size() + screenMenu.m_strHtml.size()
-                            + contentStart.m_strHtml.size() + headings.m_strHtml.size() + insert.m_strHtml.size()
-                            + tabBar.m_strHtml.size() + tabPaneStart.m_strHtml.size() + content.m_strHtml.size()
-                            + 3 * divEnd.size());
-    frame += containerStart;
-    frame += screenMenu;
-    frame += contentStart;
-    frame += headings;
-    frame += insert;
-    frame += tabBar;
-    frame += tabPaneStart;
+    frame.m_strHtml.reserve(start.m_strHtml.size() + content.m_strHtml.size() + s_strFrameEnd.size());
+    frame += start;
     frame += content;
-    frame.m_strHtml += divEnd; // i-tabpane
-    frame.m_strHtml += divEnd; // i-content
-    frame.m_strHtml += divEnd; // i-container
+    frame.m_strHtml += s_strFrameEnd;
+    return frame;
+}
+}
+
+CCmnHtml CGed::PageFrameHTML(CCmnHtml const& heading, CCmnHtml const& tabLabel, CCmnHtml const& tabBar,
+                             CCmnHtml const& content) const
+{
+    return FrameCopy(FrameStartHTML(*this, heading, tabLabel, tabBar), content);
+}
+
+CCmnHtml CGed::PageFrameHTML(CCmnHtml const& heading, CCmnHtml const& tabLabel, CCmnHtml const& tabBar,
+                             CCmnHtml&& content) const
+{
+    // Moved within the content's storage when it has room, not copied.
+    CCmnHtml const start = FrameStartHTML(*this, heading, tabLabel, tabBar);
+    QString& strContent = content.m_strHtml;
+    if (!strContent.isDetached() || strContent.capacity() < start.m_strHtml.size() + strContent.size() + s_strFrameEnd.size())
+        return FrameCopy(start, content);
+    CCmnHtml frame(std::move(content));
+    frame.m_strHtml.insert(0, start.m_strHtml);
+    frame.m_strHtml += s_strFrameEnd;
     return frame;
 }

@@ -38,9 +38,9 @@ void AddSuffix(QString& strText, QString const& strNsfx, QString const& strValue
 
 QString CGedPersonalNameStructure::FullName(int eForenameCase, int eSurnameCase) const
 {
-    if (!m_strFullName.isEmpty() && m_eFullNameForenameCase == eForenameCase
-        && m_eFullNameSurnameCase == eSurnameCase)
-        return m_strFullName;
+    if (!Caches().m_strFullName.isEmpty() && Caches().m_eFullNameForenameCase == eForenameCase
+        && Caches().m_eFullNameSurnameCase == eSurnameCase)
+        return Caches().m_strFullName;
     QString const& strNpfx = CGedPersonalNamePieces::Text(m_pieces.m_pNpfx);
     QString const& strGivn = CGedPersonalNamePieces::Text(m_pieces.m_pGivn);
     QString const& strNick = CGedPersonalNamePieces::Text(m_pieces.m_pNick);
@@ -74,17 +74,17 @@ QString CGedPersonalNameStructure::FullName(int eForenameCase, int eSurnameCase)
     QString strResult = strGiven;
     if (!strSurname.trimmed().isEmpty())
         AddWord(strResult, strSurname.trimmed());
-    m_strFullName = strResult;
-    m_eFullNameForenameCase = eForenameCase;
-    m_eFullNameSurnameCase = eSurnameCase;
+    Caches().m_strFullName = strResult;
+    Caches().m_eFullNameForenameCase = eForenameCase;
+    Caches().m_eFullNameSurnameCase = eSurnameCase;
     return strResult;
 }
 
 QString CGedPersonalNameStructure::FullName_SurnameFirst(int eForenameCase, int eSurnameCase) const
 {
-    if (!m_strSurnameFirst.isEmpty() && m_eSurnameFirstForenameCase == eForenameCase
-        && m_eSurnameFirstSurnameCase == eSurnameCase)
-        return m_strSurnameFirst;
+    if (!Caches().m_strSurnameFirst.isEmpty() && Caches().m_eSurnameFirstForenameCase == eForenameCase
+        && Caches().m_eSurnameFirstSurnameCase == eSurnameCase)
+        return Caches().m_strSurnameFirst;
     QString const& strNpfx = CGedPersonalNamePieces::Text(m_pieces.m_pNpfx);
     QString const& strGivn = CGedPersonalNamePieces::Text(m_pieces.m_pGivn);
     QString const& strNick = CGedPersonalNamePieces::Text(m_pieces.m_pNick);
@@ -120,16 +120,16 @@ QString CGedPersonalNameStructure::FullName_SurnameFirst(int eForenameCase, int 
     QString strResult = strSurname.isEmpty() ? QStringLiteral("?") : strSurname;
     if (!strGiven.isEmpty())
         strResult += QStringLiteral(", ") + strGiven;
-    m_strSurnameFirst = strResult;
-    m_eSurnameFirstForenameCase = eForenameCase;
-    m_eSurnameFirstSurnameCase = eSurnameCase;
+    Caches().m_strSurnameFirst = strResult;
+    Caches().m_eSurnameFirstForenameCase = eForenameCase;
+    Caches().m_eSurnameFirstSurnameCase = eSurnameCase;
     return strResult;
 }
 
 QString CGedPersonalNameStructure::SortKey() const
 {
-    if (!m_strSortKey.isEmpty())
-        return m_strSortKey;
+    if (!Caches().m_strSortKey.isEmpty())
+        return Caches().m_strSortKey;
     QString const& strNpfx = CGedPersonalNamePieces::Text(m_pieces.m_pNpfx);
     QString const& strGivn = CGedPersonalNamePieces::Text(m_pieces.m_pGivn);
     QString const& strSpfx = CGedPersonalNamePieces::Text(m_pieces.m_pSpfx);
@@ -161,14 +161,14 @@ QString CGedPersonalNameStructure::SortKey() const
     QString strKey = strSurname.isEmpty() ? QStringLiteral("~?") : strSurname;
     if (!strGiven.isEmpty())
         strKey += QLatin1Char(',') + strGiven;
-    m_strSortKey = Conv(UPPERCASE, strKey);
-    return m_strSortKey;
+    Caches().m_strSortKey = Conv(UPPERCASE, strKey);
+    return Caches().m_strSortKey;
 }
 
 QString CGedPersonalNameStructure::Forenames(int eCase) const
 {
-    if (!m_strForenames.isEmpty() && m_eForenamesCase == eCase)
-        return m_strForenames;
+    if (!Caches().m_strForenames.isEmpty() && Caches().m_eForenamesCase == eCase)
+        return Caches().m_strForenames;
     QString const& strNpfx = CGedPersonalNamePieces::Text(m_pieces.m_pNpfx);
     QString const& strGivn = CGedPersonalNamePieces::Text(m_pieces.m_pGivn);
     QString const& strNick = CGedPersonalNamePieces::Text(m_pieces.m_pNick);
@@ -181,15 +181,15 @@ QString CGedPersonalNameStructure::Forenames(int eCase) const
         if (!strNick.isEmpty())
             AddWord(strGiven, Quoted(strNick));
     }
-    m_strForenames = Conv(eCase, strGiven.trimmed());
-    m_eForenamesCase = eCase;
-    return m_strForenames;
+    Caches().m_strForenames = Conv(eCase, strGiven.trimmed());
+    Caches().m_eForenamesCase = eCase;
+    return Caches().m_strForenames;
 }
 
 QString CGedPersonalNameStructure::Surname(int eCase) const
 {
-    if (!m_strSurname.isEmpty() && m_eSurnameCase == eCase)
-        return m_strSurname;
+    if (!Caches().m_strSurname.isEmpty() && Caches().m_eSurnameCase == eCase)
+        return Caches().m_strSurname;
     QString const& strSpfx = CGedPersonalNamePieces::Text(m_pieces.m_pSpfx);
     QString const& strSurn = CGedPersonalNamePieces::Text(m_pieces.m_pSurn);
     QString const& strNsfx = CGedPersonalNamePieces::Text(m_pieces.m_pNsfx);
@@ -206,15 +206,15 @@ QString CGedPersonalNameStructure::Surname(int eCase) const
         if (!strValueSuffix.isEmpty())
             AddWord(strSurname, strValueSuffix);
     }
-    m_strSurname = strSurname.trimmed();
-    m_eSurnameCase = eCase;
-    return m_strSurname;
+    Caches().m_strSurname = strSurname.trimmed();
+    Caches().m_eSurnameCase = eCase;
+    return Caches().m_strSurname;
 }
 
 QString CGedPersonalNameStructure::FamiliarName(int eCase) const
 {
-    if (!m_strFamiliarName.isEmpty() && m_eFamiliarNameCase == eCase)
-        return m_strFamiliarName;
+    if (!Caches().m_strFamiliarName.isEmpty() && Caches().m_eFamiliarNameCase == eCase)
+        return Caches().m_strFamiliarName;
     QString strName = CGedPersonalNamePieces::Text(m_pieces.m_pNick);
     if (strName.isEmpty()) {
         strName = CGedPersonalNamePieces::Text(m_pieces.m_pGivn);
@@ -232,17 +232,17 @@ QString CGedPersonalNameStructure::FamiliarName(int eCase) const
     // A single letter is an initial, not a name to call someone by.
     if (strName.length() <= 1)
         return QString();
-    m_strFamiliarName = Conv(eCase, strName.trimmed());
-    m_eFamiliarNameCase = eCase;
-    return m_strFamiliarName;
+    Caches().m_strFamiliarName = Conv(eCase, strName.trimmed());
+    Caches().m_eFamiliarNameCase = eCase;
+    return Caches().m_strFamiliarName;
 }
 
 void CGedPersonalNameStructure::GetIndexEntryParts(QStringList& asSurnames, QStringList& asForenames,
                                                    QStringList& asSortKeys, int eForenameCase,
                                                    int eSurnameCase) const
 {
-    bool const fEmpty = m_strIndexSurname.isEmpty() && m_strIndexForenames.isEmpty();
-    if (fEmpty || m_eIndexForenameCase != eForenameCase || m_eIndexSurnameCase != eSurnameCase) {
+    bool const fEmpty = Caches().m_strIndexSurname.isEmpty() && Caches().m_strIndexForenames.isEmpty();
+    if (fEmpty || Caches().m_eIndexForenameCase != eForenameCase || Caches().m_eIndexSurnameCase != eSurnameCase) {
         QString const& strNpfx = CGedPersonalNamePieces::Text(m_pieces.m_pNpfx);
         QString const& strGivn = CGedPersonalNamePieces::Text(m_pieces.m_pGivn);
         QString const& strNick = CGedPersonalNamePieces::Text(m_pieces.m_pNick);
@@ -266,12 +266,12 @@ void CGedPersonalNameStructure::GetIndexEntryParts(QStringList& asSurnames, QStr
         } else {
             strGiven = Conv(eForenameCase, strValueGiven);
         }
-        m_strIndexForenames = strGiven.trimmed();
-        m_strIndexSurname = Conv(eSurnameCase, (!strSurn.isEmpty() ? strSurn : strValueSurname).trimmed());
-        m_eIndexForenameCase = eForenameCase;
-        m_eIndexSurnameCase = eSurnameCase;
+        Caches().m_strIndexForenames = strGiven.trimmed();
+        Caches().m_strIndexSurname = Conv(eSurnameCase, (!strSurn.isEmpty() ? strSurn : strValueSurname).trimmed());
+        Caches().m_eIndexForenameCase = eForenameCase;
+        Caches().m_eIndexSurnameCase = eSurnameCase;
     }
-    asSurnames.append(m_strIndexSurname);
-    asForenames.append(m_strIndexForenames);
+    asSurnames.append(Caches().m_strIndexSurname);
+    asForenames.append(Caches().m_strIndexForenames);
     asSortKeys.append(SortKey());
 }

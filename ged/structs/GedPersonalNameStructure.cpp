@@ -91,21 +91,22 @@ void CGedPersonalNameStructure::SetGivenAndSurname(QString const& strGiven, QStr
     ResetCachedNames();
 }
 
+CGedPersonalNameStructure::CCaches::CCaches()
+    : m_eFullNameForenameCase(NONE)
+    , m_eFullNameSurnameCase(NONE)
+    , m_eSurnameFirstForenameCase(NONE)
+    , m_eSurnameFirstSurnameCase(NONE)
+    , m_eForenamesCase(NONE)
+    , m_eSurnameCase(NONE)
+    , m_eIndexForenameCase(NONE)
+    , m_eIndexSurnameCase(NONE)
+    , m_eFamiliarNameCase(NONE)
+{
+}
+
 void CGedPersonalNameStructure::ResetCachedNames()
 {
-    m_strSortKey.clear();
-    m_strFullName.clear();
-    m_strSurnameFirst.clear();
-    m_strForenames.clear();
-    m_strSurname.clear();
-    m_strIndexSurname.clear();
-    m_strIndexForenames.clear();
-    m_strFamiliarName.clear();
-    m_eFullNameForenameCase = m_eFullNameSurnameCase = NONE;
-    m_eSurnameFirstForenameCase = m_eSurnameFirstSurnameCase = NONE;
-    m_eForenamesCase = m_eSurnameCase = NONE;
-    m_eIndexForenameCase = m_eIndexSurnameCase = NONE;
-    m_eFamiliarNameCase = NONE;
+    m_pCaches.Hold(nullptr);
 }
 
 void GedSplitNameAtSlashes(QString const& strValue, QString* pstrGiven, QString* pstrSurname, QString* pstrSuffix)

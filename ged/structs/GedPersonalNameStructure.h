@@ -60,23 +60,38 @@ public:
     CGedNodeList m_nodesRomn;
     TGedHeldText m_pRomnType;
     TCmnHoldPtr<CGedPersonalNamePieces> m_pRomnPieces;
-    mutable QString m_strSortKey;
-    mutable QString m_strFullName;
-    mutable int m_eFullNameForenameCase;
-    mutable int m_eFullNameSurnameCase;
-    mutable QString m_strSurnameFirst;
-    mutable int m_eSurnameFirstForenameCase;
-    mutable int m_eSurnameFirstSurnameCase;
-    mutable QString m_strForenames;
-    mutable int m_eForenamesCase;
-    mutable QString m_strSurname;
-    mutable int m_eSurnameCase;
-    mutable QString m_strIndexSurname;
-    mutable QString m_strIndexForenames;
-    mutable int m_eIndexForenameCase;
-    mutable int m_eIndexSurnameCase;
-    mutable QString m_strFamiliarName;
-    mutable int m_eFamiliarNameCase;
+    // The display forms with the case conversions they were built with, made
+    // on first use: most names of a large file are never shown.
+    struct CCaches
+    {
+        GED_POOLED
+
+        CCaches();
+        QString m_strSortKey;
+        QString m_strFullName;
+        int m_eFullNameForenameCase;
+        int m_eFullNameSurnameCase;
+        QString m_strSurnameFirst;
+        int m_eSurnameFirstForenameCase;
+        int m_eSurnameFirstSurnameCase;
+        QString m_strForenames;
+        int m_eForenamesCase;
+        QString m_strSurname;
+        int m_eSurnameCase;
+        QString m_strIndexSurname;
+        QString m_strIndexForenames;
+        int m_eIndexForenameCase;
+        int m_eIndexSurnameCase;
+        QString m_strFamiliarName;
+        int m_eFamiliarNameCase;
+    };
+    CCaches& Caches() const
+    {
+        if (!m_pCaches)
+            m_pCaches.Hold(new CCaches);
+        return *m_pCaches;
+    }
+    mutable TCmnHoldPtr<CCaches> m_pCaches;
 };
 
 // The given part (before the first "/"), the surname (between the first and

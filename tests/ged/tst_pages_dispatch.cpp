@@ -83,6 +83,7 @@ private slots:
     void galleryItem();
     void recordTableOrder_data();
     void recordTableOrder();
+    void recordTablePagesStayAsServed();
     void resetRebuildsCounts();
 
 private:
@@ -347,6 +348,30 @@ void TestPagesDispatch::recordTableOrder()
         args.Add(QStringLiteral("rev"), rev);
     QStringList const shown = NameColumn(Page(QStringLiteral("INDISUMMARY-ALL"), args));
     QCOMPARE(shown.join(QLatin1String(" | ")), names);
+}
+
+// Sorting again reuses the storage of the last table page: never while a
+// caller still holds that page.
+void TestPagesDispatch::recordTablePagesStayAsServed()
+{
+    auto const deepCopy = [](QString const& str) { return QString(str.constData(), str.size()); };
+    QString const strTable = QStringLiteral("INDISUMMARY-ALL");
+    CClassicWebPageQueryArgs const byDate(QStringLiteral("col"), QStringLiteral("3"));
+
+    QString strByName = Page(strTable);
+    QString const strByNameWas = deepCopy(strByName);
+    QString strByDate = Page(strTable, byDate);
+    QString const strByDateWas = deepCopy(strByDate);
+    QVERIFY(strByDate != strByName);
+    QCOMPARE(strByName, strByNameWas);
+
+    strByName.clear();
+    strByDate.clear();
+    QCOMPARE(Page(strTable), strByNameWas);
+    QCOMPARE(Page(strTable, byDate), strByDateWas);
+    QVERIFY(Page(QStringLiteral("index")).contains(QLatin1String("Master Index")));
+    QCOMPARE(Page(strTable, byDate), strByDateWas);
+    QCOMPARE(Page(strTable), strByNameWas);
 }
 
 void TestPagesDispatch::resetRebuildsCounts()

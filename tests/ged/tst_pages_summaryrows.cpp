@@ -1,4 +1,5 @@
-// Record table rows: the order by a chosen column and its tie-breaks.
+// Record table rows: the order by a chosen column and its tie-breaks, made
+// by the rows themselves and by their sort keys.
 
 #include "ged/pages/GedSummaryTableRow.h"
 
@@ -73,6 +74,21 @@ void TestPagesSummaryRows::order_data()
     QTest::newRow("a column beyond the cells compares the row numbers") << ties << QList<int>{7, 1} << false << "c b a d";
     QTest::newRow("same texts and dates keep the order") << TRows{{"a", "x", "1850"}, {"b", "x", "1850"}, {"c", "x", "1850"}}
                                                          << QList<int>{1, 2} << true << "a b c";
+    QTest::newRow("a negative column compares the row numbers") << ties << QList<int>{-1, 2} << false << "d a b c";
+    QTest::newRow("same first day: the longer range is the later")
+        << TRows{{"a", "x", "JAN 1850"}, {"b", "x", "1850"}, {"c", "x", "1 JAN 1850"}} << QList<int>{2} << false << "b a c";
+
+    // U+0301 is a combining mark: skipped between letters, counted after the
+    // last one; a text that begins with it has no initial.
+    QString const e = QString::fromUtf8("e\u0301");
+    TRows const marks{{"a", "ex", ""}, {"b", QString::fromUtf8("e\u0301x"), ""}, {"c", e, ""}, {"d", "E", ""},
+                      {"e", QString::fromUtf8("\u0301z"), ""}, {"f", "EX", ""}};
+    QTest::newRow("marks ascending") << marks << QList<int>{1} << false << "e d c a b f";
+    QTest::newRow("marks descending") << marks << QList<int>{1} << true << "a b f c d e";
+    // The comparison puts each of two texts ending in a mark before the
+    // other: whatever the rows make of it, the keys must make the same.
+    QTest::newRow("both end in a mark") << TRows{{"a", e, ""}, {"b", QString::fromUtf8("E\u0300"), ""}, {"c", "e", ""}}
+                                        << QList<int>{1} << false << "";
 }
 
 void TestPagesSummaryRows::order()
@@ -84,11 +100,21 @@ void TestPagesSummaryRows::order()
     QList<CGedSummaryTableRow> list;
     for (QStringList const& r : rows)
         list.append(Row(r.at(0), r.at(1), r.at(2), columns, descending));
+    // The keys of a large table order its rows as the rows order themselves.
+    CGedSummaryTableOrder keys;
+    for (CGedSummaryTableRow const& row : list)
+        keys.AddRow(row.m_lSpans.first());
+    QStringList byKeys;
+    for (int nRow : keys.SortedRows(columns, descending))
+        byKeys.append(rows.at(nRow).at(0));
+
     std::stable_sort(list.begin(), list.end());
     QStringList names;
     for (CGedSummaryTableRow const& row : list)
         names.append(row.m_lSpans.first().m_lElts.first().m_html.m_strHtml);
-    QCOMPARE(names.join(QLatin1Char(' ')), order);
+    if (!order.isEmpty())
+        QCOMPARE(names.join(QLatin1Char(' ')), order);
+    QCOMPARE(byKeys, names);
 }
 
 void TestPagesSummaryRows::setColl_data()
