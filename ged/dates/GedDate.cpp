@@ -142,7 +142,9 @@ void CGedDate::Parse(QString const& text)
             if (!opening.isEmpty() && opening.endsWith(QLatin1Char(')'))) {
                 m_strPhrase = opening.chopped(1).toString();
             } else {
-                m_strPhrase = opening.toString();
+                // One allocation: the phrase is never longer than the rest of the text.
+                m_strPhrase.reserve(int(text.constData() + text.size() - opening.data()));
+                m_strPhrase += opening;
                 while (i < n) {
                     QStringView chunk = raw.at(i++);
                     const bool closes = chunk.endsWith(QLatin1Char(')'));
