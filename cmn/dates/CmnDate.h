@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class CCmnDateTokens;
 class QDataStream;
 
 // Calendar code held in the top four bits of a date's second word.
@@ -88,6 +89,7 @@ public:
     // GEDCOM text.
     static CCmnDate FromGedcomString(QString const& text);
     static CCmnDate FromGedcomTokens(QStringList const& tokens, int start, int* used);
+    static CCmnDate FromGedcomTokens(CCmnDateTokens const& tokens, int start, int* used);
     static bool FromGedcomTokensGregorian(CCmnDate& date, QStringList const& tokens, int start, int* used);
     static bool FromGedcomTokensJulian(CCmnDate& date, QStringList const& tokens, int start, int* used);
     static bool FromGedcomTokensHebrew(CCmnDate& date, QStringList const& tokens, int start, int* used);

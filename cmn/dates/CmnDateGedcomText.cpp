@@ -1,6 +1,7 @@
 #include "cmn/dates/CmnDateGedcomText.h"
 
 #include "cmn/dates/CmnDate.h"
+#include "cmn/dates/CmnDateTokens.h"
 
 namespace {
 
@@ -36,10 +37,10 @@ const char* const kHebrewDisplayShort[13] = { "Tsh", "Csh", "Ksl", "Tvt", "Shv",
 const char* const kHebrewDisplayLong[13] = { "Tishri", "Cheshvan", "Kislev", "Tevet",  "Shevat", "Adar", "AdarSheni",
                                              "Nisan",  "Iyar",     "Sivan",  "Tammuz", "Av",     "Elul" };
 
-int FindName(QStringRef const& name, const char* const* table, int count)
+int FindName(QStringView name, const char* const* table, int count)
 {
     for (int i = 0; i < count; ++i) {
-        if (name == QLatin1String(table[i]))
+        if (CCmnDateTokens::Equals(name, table[i]))
             return i + 1;
     }
     return 0;
@@ -60,30 +61,31 @@ bool IsDigit(QChar c)
 }
 
 // The B.C. suffix, from the first "B" to the end of the token.
-bool IsBcSuffix(QStringRef const& rest)
+bool IsBcSuffix(QStringView rest)
 {
-    return rest == QLatin1String("B.C.") || rest == QLatin1String("BC") || rest == QLatin1String("B.C");
+    return CCmnDateTokens::Equals(rest, "B.C.") || CCmnDateTokens::Equals(rest, "BC") || CCmnDateTokens::Equals(rest, "B.C");
 }
 
 // Reads leading digits and an optional B.C. suffix; a "/" is only accepted
 // when dualYear is given. 0 when the token is no year.
-int ReadYearToken(QString const& token, bool* dualYear, bool allowDual)
+int ReadYearToken(QStringView token, bool* dualYear, bool allowDual)
 {
     int number = 0;
-    for (int i = 0; i < token.size(); ++i) {
+    const int size = int(token.size());
+    for (int i = 0; i < size; ++i) {
         const QChar c = token.at(i);
         if (IsDigit(c)) {
             number = number * 10 + (c.unicode() - '0');
             if (number > kMaxTokenYear)
                 return 0;
         } else if (c == QLatin1Char('B')) {
-            if (!IsBcSuffix(token.midRef(i)))
+            if (!IsBcSuffix(token.mid(i)))
                 return 0;
             if (allowDual && dualYear)
                 *dualYear = false;
             return -number;
         } else if (allowDual && c == QLatin1Char('/')) {
-            if (i + 2 >= token.size() || !IsDigit(token.at(i + 1)) || !IsDigit(token.at(i + 2)))
+            if (i + 2 >= size || !IsDigit(token.at(i + 1)) || !IsDigit(token.at(i + 2)))
                 return 0;
             if (dualYear)
                 *dualYear = true;
@@ -97,20 +99,54 @@ int ReadYearToken(QString const& token, bool* dualYear, bool allowDual)
     return number;
 }
 
+int GregorianMonthFromName(QStringView name, bool exact, bool longName)
+{
+    if (name.isEmpty() || !name.at(0).isLetter())
+        return 0;
+    if (!exact)
+        return FindName(name.left(3), kGregorianShort, 12);
+    return FindName(name, longName ? kGregorianLong : kGregorianShort, 12);
+}
+
+int FrenchMonthFromName(QStringView name, bool exact, bool longName)
+{
+    if (!exact)
+        return FindName(name.left(4), kFrenchShort, 13);
+    return FindName(name, longName ? kFrenchLong : kFrenchShort, 13);
+}
+
+int HebrewMonthFromName(QStringView name, bool longName)
+{
+    return FindName(name, longName ? kHebrewLong : kHebrewShort, 13);
+}
+
+int DayFromToken(QStringView token)
+{
+    if (token.isEmpty() || token.size() > 2)
+        return 0;
+    int day = 0;
+    for (QChar c : token) {
+        if (!IsDigit(c))
+            return 0;
+        day = day * 10 + (c.unicode() - '0');
+    }
+    return day >= 1 && day <= 31 ? day : 0;
+}
+
 // The grammar every calendar reader shares: "d MON y", "MON d y", "MON y", "y".
 struct SCalendarReader {
-    int (*month)(QString const&);
-    int (*year)(QString const&, bool* dualYear);
+    int (*month)(QStringView);
+    int (*year)(QStringView, bool* dualYear);
     int calendar;
 };
 
-int GregorianMonth(QString const& t) { return CmnGregorianMonthFromName(t, false, false); }
-int FrenchMonth(QString const& t) { return CmnFrenchMonthFromName(t, false, false); }
-int HebrewMonth(QString const& t) { return CmnHebrewMonthFromName(t, false); }
-int GregorianYear(QString const& t, bool* dual) { return CmnGregorianYearFromToken(t, dual); }
-int OtherYear(QString const& t, bool*) { return CmnYearFromToken(t); }
+int GregorianMonth(QStringView t) { return GregorianMonthFromName(t, false, false); }
+int FrenchMonth(QStringView t) { return FrenchMonthFromName(t, false, false); }
+int HebrewMonth(QStringView t) { return HebrewMonthFromName(t, false); }
+int GregorianYear(QStringView t, bool* dual) { return ReadYearToken(t, dual, true); }
+int OtherYear(QStringView t, bool*) { return ReadYearToken(t, nullptr, false); }
 
-bool ReadDate(SCalendarReader const& reader, CCmnDate& date, QStringList const& tokens, int start, int* used)
+bool ReadDate(SCalendarReader const& reader, CCmnDate& date, CCmnDateTokens const& tokens, int start, int* used)
 {
     if (used)
         *used = 0;
@@ -118,7 +154,7 @@ bool ReadDate(SCalendarReader const& reader, CCmnDate& date, QStringList const& 
     const int n = tokens.size();
     if (start < 0 || start >= n)
         return false;
-    auto set = [&](int day, int month, QString const& yearToken) {
+    auto set = [&](int day, int month, QStringView yearToken) {
         bool dual = false;
         const int year = reader.year(yearToken, &dual);
         const int calendar = dual ? CmnCalendar_GregorianDual : reader.calendar;
@@ -129,18 +165,18 @@ bool ReadDate(SCalendarReader const& reader, CCmnDate& date, QStringList const& 
             *used = count;
         return true;
     };
-    const QString& t0 = tokens.at(start);
+    const QStringView t0 = tokens.at(start);
     const int m0 = reader.month(t0);
     if (m0 != 0) {
         if (start + 1 >= n)
             return false;
-        const QString& t1 = tokens.at(start + 1);
-        const int d1 = CmnDayFromToken(t1);
+        const QStringView t1 = tokens.at(start + 1);
+        const int d1 = DayFromToken(t1);
         if (d1 != 0 && start + 2 < n && set(d1, m0, tokens.at(start + 2)))
             return done(3);
         return set(0, m0, t1) ? done(2) : false;
     }
-    const int d0 = CmnDayFromToken(t0);
+    const int d0 = DayFromToken(t0);
     if (d0 != 0 && start + 2 < n) {
         const int m1 = reader.month(tokens.at(start + 1));
         if (m1 != 0)
@@ -158,28 +194,22 @@ const SCalendarReader kFrenchReader = { FrenchMonth, OtherYear, CmnCalendar_Fren
 
 int CmnGregorianMonthFromName(QString const& name, bool exact, bool longName)
 {
-    if (name.isEmpty() || !name.at(0).isLetter())
-        return 0;
-    if (!exact)
-        return FindName(name.leftRef(3), kGregorianShort, 12);
-    return FindName(QStringRef(&name), longName ? kGregorianLong : kGregorianShort, 12);
+    return GregorianMonthFromName(name, exact, longName);
 }
 
 int CmnJulianMonthFromName(QString const& name, bool exact, bool longName)
 {
-    return CmnGregorianMonthFromName(name, exact, longName);
+    return GregorianMonthFromName(name, exact, longName);
 }
 
 int CmnFrenchMonthFromName(QString const& name, bool exact, bool longName)
 {
-    if (!exact)
-        return FindName(name.leftRef(4), kFrenchShort, 13);
-    return FindName(QStringRef(&name), longName ? kFrenchLong : kFrenchShort, 13);
+    return FrenchMonthFromName(name, exact, longName);
 }
 
 int CmnHebrewMonthFromName(QString const& name, bool longName)
 {
-    return FindName(QStringRef(&name), longName ? kHebrewLong : kHebrewShort, 13);
+    return HebrewMonthFromName(name, longName);
 }
 
 void CmnMonthNames(int calendar, int month, QString& shortName, QString& longName)
@@ -222,15 +252,7 @@ QString CmnHebrewMonthName(int month, bool longName)
 
 int CmnDayFromToken(QString const& token)
 {
-    if (token.isEmpty() || token.size() > 2)
-        return 0;
-    int day = 0;
-    for (QChar c : token) {
-        if (!IsDigit(c))
-            return 0;
-        day = day * 10 + (c.unicode() - '0');
-    }
-    return day >= 1 && day <= 31 ? day : 0;
+    return DayFromToken(token);
 }
 
 int CmnGregorianYearFromToken(QString const& token, bool* dualYear)
@@ -274,46 +296,51 @@ QStringList CmnGedcomDateTokens(QString const& text)
 
 bool CCmnDate::FromGedcomTokensGregorian(CCmnDate& date, QStringList const& tokens, int start, int* used)
 {
-    return ReadDate(kGregorianReader, date, tokens, start, used);
+    return ReadDate(kGregorianReader, date, CCmnDateTokens(tokens), start, used);
 }
 
 bool CCmnDate::FromGedcomTokensJulian(CCmnDate& date, QStringList const& tokens, int start, int* used)
 {
-    return ReadDate(kJulianReader, date, tokens, start, used);
+    return ReadDate(kJulianReader, date, CCmnDateTokens(tokens), start, used);
 }
 
 bool CCmnDate::FromGedcomTokensHebrew(CCmnDate& date, QStringList const& tokens, int start, int* used)
 {
-    return ReadDate(kHebrewReader, date, tokens, start, used);
+    return ReadDate(kHebrewReader, date, CCmnDateTokens(tokens), start, used);
 }
 
 bool CCmnDate::FromGedcomTokensFrench(CCmnDate& date, QStringList const& tokens, int start, int* used)
 {
-    return ReadDate(kFrenchReader, date, tokens, start, used);
+    return ReadDate(kFrenchReader, date, CCmnDateTokens(tokens), start, used);
 }
 
 CCmnDate CCmnDate::FromGedcomTokens(QStringList const& tokens, int start, int* used)
+{
+    return FromGedcomTokens(CCmnDateTokens(tokens), start, used);
+}
+
+CCmnDate CCmnDate::FromGedcomTokens(CCmnDateTokens const& tokens, int start, int* used)
 {
     CCmnDate date;
     int count = 0;
     int escape = 0;
     const int n = tokens.size();
     if (start >= 0 && start < n) {
-        const QString& t = tokens.at(start);
-        if (t == QLatin1String("@#DGREGORIAN@")) {
+        const QStringView t = tokens.at(start);
+        if (CCmnDateTokens::Equals(t, "@#DGREGORIAN@")) {
             escape = 1;
-            FromGedcomTokensGregorian(date, tokens, start + 1, &count);
-        } else if (t == QLatin1String("@#DJULIAN@")) {
+            ReadDate(kGregorianReader, date, tokens, start + 1, &count);
+        } else if (CCmnDateTokens::Equals(t, "@#DJULIAN@")) {
             escape = 1;
-            FromGedcomTokensJulian(date, tokens, start + 1, &count);
-        } else if (t == QLatin1String("@#DHEBREW@")) {
+            ReadDate(kJulianReader, date, tokens, start + 1, &count);
+        } else if (CCmnDateTokens::Equals(t, "@#DHEBREW@")) {
             escape = 1;
-            FromGedcomTokensHebrew(date, tokens, start + 1, &count);
-        } else if (t == QLatin1String("@#DFRENCH") && start + 1 < n && tokens.at(start + 1) == QLatin1String("R@")) {
+            ReadDate(kHebrewReader, date, tokens, start + 1, &count);
+        } else if (CCmnDateTokens::Equals(t, "@#DFRENCH") && start + 1 < n && CCmnDateTokens::Equals(tokens.at(start + 1), "R@")) {
             escape = 2;
-            FromGedcomTokensFrench(date, tokens, start + 2, &count);
+            ReadDate(kFrenchReader, date, tokens, start + 2, &count);
         } else {
-            FromGedcomTokensGregorian(date, tokens, start, &count);
+            ReadDate(kGregorianReader, date, tokens, start, &count);
         }
     }
     if (used)
@@ -324,7 +351,7 @@ CCmnDate CCmnDate::FromGedcomTokens(QStringList const& tokens, int start, int* u
 
 CCmnDate CCmnDate::FromGedcomString(QString const& text)
 {
-    return FromGedcomTokens(CmnGedcomDateTokens(text), 0, nullptr);
+    return FromGedcomTokens(CCmnDateTokens(text), 0, nullptr);
 }
 
 QString CCmnDate::ToGedcomString(int calendar) const

@@ -1,16 +1,14 @@
 #include "ged/dates/GedDate.h"
 
-#include "cmn/dates/CmnDateGedcomText.h"
+#include "cmn/dates/CmnDateTokens.h"
 #include "cmn/html/CmnHtml.h"
-
-#include <QStringList>
 
 namespace {
 
-bool IsOneOf(QString const& token, std::initializer_list<const char*> words)
+bool IsOneOf(QStringView token, std::initializer_list<const char*> words)
 {
     for (const char* word : words) {
-        if (token == QLatin1String(word))
+        if (CCmnDateTokens::Equals(token, word))
             return true;
     }
     return false;
@@ -71,7 +69,7 @@ QString Compose(CGedDate const& date, SKindWords const* table, TWrite writeDate,
 void CGedDate::Parse(QString const& text)
 {
     *this = CGedDate();
-    const QStringList tokens = CmnGedcomDateTokens(text);
+    const CCmnDateTokens tokens(text);
     const int n = tokens.size();
     if (n == 0)
         return;
@@ -86,7 +84,7 @@ void CGedDate::Parse(QString const& text)
         return true;
     };
     auto fail = [this]() { *this = CGedDate(); };
-    const QString& first = tokens.at(0);
+    const QStringView first = tokens.at(0);
 
     if (first == QLatin1String("FROM")) {
         if (!read(1, m_date1))
@@ -106,7 +104,8 @@ void CGedDate::Parse(QString const& text)
         }
     }
 
-    if (m_nKind == GedDateKind_None) {
+    // Every keyword begins with a letter; dates, escapes and phrases skip the look-up.
+    if (m_nKind == GedDateKind_None && first.at(0).isLetter()) {
         int kind = GedDateKind_None;
         if (IsOneOf(first, { "BEF", "BEF.", "BEFORE" }))
             kind = GedDateKind_Before;
@@ -135,15 +134,17 @@ void CGedDate::Parse(QString const& text)
 
     if (i < n && tokens.at(i).startsWith(QLatin1Char('('))) {
         // The phrase keeps the case it was written in.
-        const QStringList raw = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        CCmnDateTokens::TViews raw;
+        CCmnDateTokens::SplitAtBlanks(text, raw);
         if (raw.size() == n) {
-            m_strPhrase = raw.at(i).mid(1);
+            const QStringView opening = raw.at(i).mid(1);
             ++i;
-            if (!m_strPhrase.isEmpty() && m_strPhrase.endsWith(QLatin1Char(')'))) {
-                m_strPhrase.chop(1);
+            if (!opening.isEmpty() && opening.endsWith(QLatin1Char(')'))) {
+                m_strPhrase = opening.chopped(1).toString();
             } else {
+                m_strPhrase = opening.toString();
                 while (i < n) {
-                    QString chunk = raw.at(i++);
+                    QStringView chunk = raw.at(i++);
                     const bool closes = chunk.endsWith(QLatin1Char(')'));
                     if (closes)
                         chunk.chop(1);

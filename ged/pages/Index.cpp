@@ -2,6 +2,7 @@
 
 #include "cmn/core/CmnText.h"
 #include "ged/pages/IndexTarget.h"
+#include "ged/records/GedRecComparators.h"
 
 #include <algorithm>
 
@@ -11,12 +12,57 @@ void CIndexEntryTargetList::Add(QString const& strDisplayText, QString const& st
     append(qMakePair(qMakePair(strDisplayText, pTarget), strSortKey));
 }
 
+namespace
+{
+// A sort key folded once. Without accent marks (and NULs) the folded texts
+// compare as CmnCompareIgnoringAccents compares the keys; with them the keys
+// are compared as they are.
+struct SFoldedKey
+{
+    QString const* pstrKey;
+    QString strFolded;
+    bool fExact;
+    int nIndex;
+};
+
+bool FoldedKeyLessThan(SFoldedKey const& a, SFoldedKey const& b)
+{
+    if (a.fExact && b.fExact)
+        return a.strFolded < b.strFolded;
+    return CmnCompareIgnoringAccents(*a.pstrKey, *b.pstrKey, false) < 0;
+}
+
+// Below this length folding each key costs more than it saves.
+int const s_nFoldFrom = 16;
+}
+
 void CIndexEntryTargetList::Sort()
 {
+    if (size() < 2)
+        return;
     // Stable, so that targets with equal keys stay in the order of the file.
-    std::stable_sort(begin(), end(), [](value_type const& a, value_type const& b) {
-        return CmnCompareIgnoringAccents(a.second, b.second, false) < 0;
-    });
+    if (size() < s_nFoldFrom)
+    {
+        std::stable_sort(begin(), end(), [](value_type const& a, value_type const& b) {
+            return CmnCompareIgnoringAccents(a.second, b.second, false) < 0;
+        });
+        return;
+    }
+    QVector<SFoldedKey> keys;
+    keys.reserve(size());
+    for (int i = 0; i < size(); ++i)
+    {
+        QString const& strKey = at(i).second;
+        QString strFolded = GedFoldedText(strKey);
+        bool const fExact = strFolded.size() == strKey.size();
+        keys.append(SFoldedKey{&strKey, std::move(strFolded), fExact, i});
+    }
+    std::stable_sort(keys.begin(), keys.end(), FoldedKeyLessThan);
+    CIndexEntryTargetList sorted;
+    sorted.reserve(size());
+    for (SFoldedKey const& key : qAsConst(keys))
+        sorted.append(at(key.nIndex));
+    swap(sorted);
 }
 
 template <>
@@ -56,7 +102,7 @@ void TIndex<K>::AddEntry(K const& key, quint32 nRole, QString const& strDisplayT
                          CIndexTarget const* pTarget)
 {
     TIndexEntry<K>* pEntry;
-    typename QMap<K, int>::const_iterator const it = m_mapEntryIndex.constFind(key);
+    auto const it = m_mapEntryIndex.constFind(key);
     if (it != m_mapEntryIndex.constEnd())
         pEntry = m_vEntries.at(it.value());
     else

@@ -10,6 +10,7 @@
 #include "ged/settings/GedIndexConfig.h"
 #include "ged/settings/IndexNavStyle.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -28,6 +29,19 @@ template <>
 struct TIndexNavOf<CCmnDate>
 {
     typedef CGedIndexNav_CCmnDate Type;
+};
+
+// Entry positions by key while the index is filled: hashed texts, ordered
+// dates.
+template <class K>
+struct TIndexEntryMapOf
+{
+    typedef QMap<K, int> Type;
+};
+template <>
+struct TIndexEntryMapOf<QString>
+{
+    typedef QHash<QString, int> Type;
 };
 
 template <class K>
@@ -56,7 +70,7 @@ public:
     int m_nTargetCount;
     QList<CIndexTarget*> m_lOwnedTargets;
     QVector<TIndexEntry<K>*> m_vEntries;
-    QMap<K, int> m_mapEntryIndex;
+    typename TIndexEntryMapOf<K>::Type m_mapEntryIndex;
     TNav* m_pNav;
 
 private:

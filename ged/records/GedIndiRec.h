@@ -292,6 +292,12 @@ public:
         TGedBirthEstimate m_estimateFromSiblings{-1, CCmnDate()};
         TGedBirthEstimate m_estimateFromEvents{-1, CCmnDate()};
         QList<CGedIndiChronItem> m_aChronItems;
+        // The index name and sort key with the life span, shared by every
+        // index entry of the individual; made for the settings in
+        // m_nIndexNamesStamp (-1: not made), dropped with the life span.
+        QString m_strIndexNameWithLifeSpan;
+        QString m_strSortKeyWithLifeSpan;
+        int m_nIndexNamesStamp = -1;
         int m_eFullnameForenameCase = 0;
         int m_eFullnameSurnameCase = 0;
         int m_eSurnameCommaForenameForenameCase = 0;
@@ -350,4 +356,5 @@ private:
     void InitMembers();
     void ForgetEventCaches();
     void ResetNameCaches() const;
+    void MakeIndexNames() const;
 };

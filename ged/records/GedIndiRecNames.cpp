@@ -103,6 +103,7 @@ QString CGedIndiRec::LifeSpan(int eFormat) const
 {
     if (!Caches().m_fLifeSpanCached) {
         Caches().m_fLifeSpanCached = true;
+        Caches().m_nIndexNamesStamp = -1;
         Caches().m_strLifeSpanConcise.clear();
         Caches().m_strLifeSpanFull.clear();
         Caches().m_strLifeSpanBirthYear.clear();
@@ -149,14 +150,32 @@ QString CGedIndiRec::AppendLifeSpan(QString const& strText) const
     return strResult;
 }
 
+// Made once for all the index entries of the individual.
+void CGedIndiRec::MakeIndexNames() const
+{
+    int const eLifeSpan = GedRecLifeSpanInIndexTargets(m_pGed);
+    int const eForename = GedRecForenameCase(m_pGed);
+    int const eSurname = GedRecSurnameCase(m_pGed);
+    LifeSpan(eLifeSpan);
+    int const nStamp = (eLifeSpan & 0xff) << 16 | (eForename & 0xff) << 8 | (eSurname & 0xff);
+    CCaches& caches = Caches();
+    if (caches.m_nIndexNamesStamp == nStamp)
+        return;
+    caches.m_strSortKeyWithLifeSpan = AppendLifeSpan(SortKey());
+    caches.m_strIndexNameWithLifeSpan = AppendLifeSpan(SurnameCommaForename(eForename, eSurname));
+    caches.m_nIndexNamesStamp = nStamp;
+}
+
 QString CGedIndiRec::SortKeyWithLifeSpan() const
 {
-    return AppendLifeSpan(SortKey());
+    MakeIndexNames();
+    return Caches().m_strSortKeyWithLifeSpan;
 }
 
 QString CGedIndiRec::IndexNameWithLifeSpan() const
 {
-    return AppendLifeSpan(SurnameCommaForename(GedRecForenameCase(m_pGed), GedRecSurnameCase(m_pGed)));
+    MakeIndexNames();
+    return Caches().m_strIndexNameWithLifeSpan;
 }
 
 QString CGedIndiRec::DisplayText(int nType) const

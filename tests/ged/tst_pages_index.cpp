@@ -1,6 +1,7 @@
 // Index model: entries and targets, stems of string indexes, the year, decade
 // and century groups of date indexes, and the building blocks of index pages.
 
+#include "cmn/core/CmnText.h"
 #include "cmn/html/CmnHtml.h"
 #include "ged/dates/GedDate.h"
 #include "ged/doc/Ged.h"
@@ -11,6 +12,8 @@
 #include "ged/settings/MainMenuItem.h"
 
 #include <QtTest>
+
+#include <algorithm>
 
 namespace
 {
@@ -121,6 +124,8 @@ private slots:
     void stemOfInitial_data();
     void stemOfInitial();
     void targetsSortedAccentFolded();
+    void longTargetListsSortAsShortOnes_data();
+    void longTargetListsSortAsShortOnes();
     void emptyIndexIsFinalised();
     void targetsFreedWithTheIndex();
     void dateKeysIgnoreCalendar();
@@ -223,6 +228,50 @@ void TestPagesIndex::targetsSortedAccentFolded()
         order.append(targets.DisplayTextAt(i));
     // Equal keys after folding keep the order they were filed in.
     QCOMPARE(order, QStringList({"a", "b", "c", "d"}));
+}
+
+// Long lists fold their sort keys once before sorting; the order must be
+// the one the accent-folded comparison gives, keys with combining marks and
+// NULs included. The keys are repeated to make the list long.
+void TestPagesIndex::longTargetListsSortAsShortOnes_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("accents and case")
+        << QStringList{"MULLER, ANNA", QString::fromUtf8("M\u00dcLLER, ANN"), "adams, zoe",
+                       QString::fromUtf8("m\u00fbller, anna"), QString::fromUtf8("\u00c9MILE"), "EMILE", "emile, b"};
+    QTest::newRow("prefixes and empty")
+        << QStringList{"SMITH", "SMITH, JOHN", "SMIT", "", "SMITH,", "smith", "~"};
+    QTest::newRow("combining marks")
+        << QStringList{QString::fromUtf8("e\u0301mile"), "emile", QString::fromUtf8("emile\u0301"),
+                       QString::fromUtf8("emil\u0301e"), QString::fromUtf8("\u0301"), "EMILE\u0301\u0301", "emilf"};
+    QTest::newRow("NULs and other scripts")
+        << QStringList{QString(QChar(0)) + "a", "a", QString::fromUtf8("\u00df"), QString::fromUtf8("\u0416\u0430"),
+                       "zz", QString::fromUtf8("\u00e6"), "ae"};
+}
+
+void TestPagesIndex::longTargetListsSortAsShortOnes()
+{
+    QFETCH(QStringList, keys);
+    CIndexEntryTargetList targets;
+    QStringList asKeys;
+    for (int nRound = 0; nRound < 4; ++nRound)
+        for (QString const& strKey : qAsConst(keys))
+        {
+            asKeys.append(strKey);
+            targets.Add(QString::number(targets.size()), strKey, nullptr);
+        }
+    QVERIFY(targets.size() >= 16);
+    QList<int> expected;
+    for (int i = 0; i < asKeys.size(); ++i)
+        expected.append(i);
+    std::stable_sort(expected.begin(), expected.end(), [&asKeys](int a, int b) {
+        return CmnCompareIgnoringAccents(asKeys.at(a), asKeys.at(b), false) < 0;
+    });
+    targets.Sort();
+    QList<int> actual;
+    for (int i = 0; i < targets.size(); ++i)
+        actual.append(targets.DisplayTextAt(i).toInt());
+    QCOMPARE(actual, expected);
 }
 
 void TestPagesIndex::emptyIndexIsFinalised()

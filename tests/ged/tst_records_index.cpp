@@ -42,6 +42,8 @@ private slots:
     void dateEntries_data();
     void dateEntries();
     void lifeSpanInEntries();
+    void indexNameFollowsSettings_data();
+    void indexNameFollowsSettings();
     void entriesReachTheIndexes();
 
 private:
@@ -232,6 +234,40 @@ void TestRecordsIndex::lifeSpanInEntries()
     qDeleteAll(targets);
     QCOMPARE(names, (QStringList{"Harry, 1850-", "Hal, 1850-", "Hill, Harry, 1850-"}));
     QCOMPARE(sortKeys, (QStringList{"HILL,HARRY, 1850-", "HILLMAN,HAL, 1850-", "HILL,HARRY, 1850-"}));
+}
+
+// The index name and sort key are kept on the record; the rows run one
+// after another on the same record without a reset, so each must see the
+// settings of its own row.
+void TestRecordsIndex::indexNameFollowsSettings_data()
+{
+    QTest::addColumn<int>("nLifeSpan");
+    QTest::addColumn<int>("nForenameCase");
+    QTest::addColumn<int>("nSurnameCase");
+    QTest::addColumn<QString>("strName");
+    QTest::addColumn<QString>("strSortKey");
+    QTest::newRow("no life span") << 0 << 0 << 0 << "Hill, Harry" << "HILL,HARRY";
+    QTest::newRow("concise life span") << 1 << 0 << 0 << "Hill, Harry, 1850-" << "HILL,HARRY, 1850-";
+    QTest::newRow("birth year") << 3 << 0 << 0 << "Hill, Harry, 1850" << "HILL,HARRY, 1850";
+    QTest::newRow("surname upper case") << 3 << 0 << 2 << "HILL, Harry, 1850" << "HILL,HARRY, 1850";
+    QTest::newRow("forename lower case") << 0 << 1 << 2 << "HILL, harry" << "HILL,HARRY";
+    QTest::newRow("back as written") << 0 << 0 << 0 << "Hill, Harry" << "HILL,HARRY";
+}
+
+void TestRecordsIndex::indexNameFollowsSettings()
+{
+    QFETCH(int, nLifeSpan);
+    QFETCH(int, nForenameCase);
+    QFETCH(int, nSurnameCase);
+    m_pGed->m_miscSettings.m_eIndexTargetLifeSpan = ELifeSpanStyle(nLifeSpan);
+    m_pGed->m_miscStyles.m_nForenameCaseConversion = nForenameCase;
+    m_pGed->m_miscStyles.m_nSurnameCaseConversion = nSurnameCase;
+    CGedRec const* pRec = m_pGed->FindRec(QStringLiteral("H"), GEDREC_INDI);
+    QVERIFY(pRec);
+    QTEST(pRec->IndexNameWithLifeSpan(), "strName");
+    QTEST(pRec->SortKeyWithLifeSpan(), "strSortKey");
+    m_pGed->m_miscStyles.m_nForenameCaseConversion = 0;
+    m_pGed->m_miscStyles.m_nSurnameCaseConversion = 0;
 }
 
 void TestRecordsIndex::entriesReachTheIndexes()
