@@ -51,6 +51,7 @@ public:
         bool m_fRowNumber;
         bool m_fSubRowStart;
     };
+    // All cells' HTML in one text, read in order of the rows when written.
     QString m_strCells;
     QVector<SCell> m_vCells;
     // The first cell of each row, and the number of cells at the end.
@@ -64,6 +65,7 @@ public:
     // than to write.
     QString m_strPage;
 };
+Q_DECLARE_TYPEINFO(CGedSummaryTableCache::SCell, Q_PRIMITIVE_TYPE);
 
 namespace
 {
@@ -136,8 +138,8 @@ class CRowBuilder
 {
 public:
     CRowBuilder(CGed const& ged, CGedSummaryTableConfig const& config, ERecordFilterCondition eCondition,
-                CGedSummaryTableCache& cache)
-        : m_ged(ged), m_config(config), m_eCondition(eCondition), m_cache(cache),
+                CGedSummaryTableCache& cache, int nExpectedRows)
+        : m_ged(ged), m_config(config), m_eCondition(eCondition), m_cache(cache), m_nExpectedRows(nExpectedRows),
           m_strSurnameTerm(ged.m_miscStyles.m_strSurnameSingular),
           m_strForenameTerm(ged.m_miscStyles.m_strForenameSingular),
           m_eForename(ged.m_miscStyles.m_nForenameCaseConversion), m_eSurname(ged.m_miscStyles.m_nSurnameCaseConversion),
@@ -160,6 +162,7 @@ private:
     CGedSummaryTableConfig const& m_config;
     ERecordFilterCondition m_eCondition;
     CGedSummaryTableCache& m_cache;
+    int m_nExpectedRows;
     QString m_strSurnameTerm;
     QString m_strForenameTerm;
     int m_eForename;
@@ -352,6 +355,11 @@ int const s_nTrLength = 10;
 
 void CRowBuilder::Store(CGedSummaryTableRow const& row)
 {
+    if (m_cache.m_vCells.isEmpty())
+    {
+        m_cache.m_vCells.reserve(m_nExpectedRows * row.m_lSpans.first().m_lElts.size());
+        m_cache.m_vRowStart.reserve(m_nExpectedRows + 1);
+    }
     m_cache.m_vRowStart.append(m_cache.m_vCells.size());
     m_cache.m_order.AddRow(row.m_lSpans.first());
     QString& strCells = m_cache.m_strCells;
@@ -481,7 +489,7 @@ CCmnHtml GedIndiSummaryPageHTML(CGed const& ged, CMainMenuItem const& item, QLis
         pCache->m_fTaggedOnly = fTaggedOnly;
         pCache->m_mapTagged = ged.m_mapTagged;
         pCache->m_lIndis = *plIndis;
-        CRowBuilder builder(ged, config, eCondition, *pCache);
+        CRowBuilder builder(ged, config, eCondition, *pCache, fTaggedOnly ? 0 : plIndis->size());
         for (CGedIndiRec const* pIndi : *plIndis)
             if (!fTaggedOnly || pIndi->IsTagged())
                 builder.AddRow(pIndi);

@@ -165,13 +165,17 @@ void CGedSummaryTableOrder::AddRow(CGedSummaryCellSpan const& span)
             key.m_uFlags |= KEY_TRAILINGMARK;
         column.m_vKeys.append(key);
         column.m_vDates.append(elt.m_date.m_date1);
-        column.m_vFoldedStart.append(column.m_vFolded.size());
+        int nFolded = column.m_vFolded.size();
+        column.m_vFoldedStart.append(nFolded);
+        column.m_vFolded.resize(nFolded + elt.m_strColl.size());
+        ushort* pFolded = column.m_vFolded.data();
         for (QChar ch : elt.m_strColl)
         {
             ushort const u = ch.unicode();
             if (!IsSkippedMark(u, pTable))
-                column.m_vFolded.append(pTable[u]);
+                pFolded[nFolded++] = pTable[u];
         }
+        column.m_vFolded.resize(nFolded);
     }
     ++m_nRows;
 }
