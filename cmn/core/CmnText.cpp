@@ -407,10 +407,14 @@ int CmnCompareIgnoringAccents(QString const& strA, QString const& strB, bool bCa
     int j = 0;
     if (nLenA != 0 && nLenB != 0) {
         for (;;) {
-            while (i < nLenA && IsMark(pA[i]))
-                ++i;
-            if (i >= nLenA)
+            // Marks before a letter are skipped; marks after the last letter
+            // stay, so that they are counted below.
+            int k = i;
+            while (k < nLenA && IsMark(pA[k]))
+                ++k;
+            if (k >= nLenA)
                 break;
+            i = k;
             if (IsMark(pB[j])) {
                 ++j;
             } else {
@@ -427,9 +431,19 @@ int CmnCompareIgnoringAccents(QString const& strA, QString const& strB, bool bCa
                 break;
         }
     }
-    if (i < nLenA)
+    if (i >= nLenA)
+        return j >= nLenB ? 0 : -1;
+    if (j >= nLenB)
         return 1;
-    return j >= nLenB ? 0 : -1;
+    // a has only marks left. A letter left in b puts a first; otherwise the
+    // text with more trailing marks sorts after, so that a text equals itself.
+    for (int k = j; k < nLenB; ++k) {
+        if (!IsMark(pB[k]))
+            return -1;
+    }
+    int const nMarksA = nLenA - i;
+    int const nMarksB = nLenB - j;
+    return nMarksA == nMarksB ? 0 : (nMarksA < nMarksB ? -1 : 1);
 }
 
 QChar CmnFoldedInitial(QString const& strText, bool bCaseSensitive)

@@ -79,8 +79,7 @@ enum
 {
     KEY_DATE = 1,        // a date cell
     KEY_HASDATE = 2,     // with a date of its own
-    KEY_EMPTY = 4,       // an empty collation text
-    KEY_TRAILINGMARK = 8 // a combining mark after the text's last letter
+    KEY_EMPTY = 4        // an empty collation text
 };
 
 // Each UTF-16 unit as the accent-insensitive comparison folds it; 0 for the
@@ -134,11 +133,11 @@ int CompareKeys(CGedSummaryTableOrder::SKey const* a, CGedSummaryTableOrder::SKe
     // The rank orders by initial, then by the folded text.
     if (a->m_nTextRank != b->m_nTextRank)
         return a->m_nTextRank < b->m_nTextRank ? -1 : 1;
-    // Folded texts alike: the comparison counts a mark after the last
-    // letter, and answers "before" when both texts end with one.
-    if (b->m_uFlags & KEY_TRAILINGMARK)
-        return -1;
-    return (a->m_uFlags & KEY_TRAILINGMARK) ? 1 : 0;
+    // Folded texts alike: the comparison counts the marks after the last
+    // letter.
+    if (a->m_nTrailingMarks != b->m_nTrailingMarks)
+        return a->m_nTrailingMarks < b->m_nTrailingMarks ? -1 : 1;
+    return 0;
 }
 }
 
@@ -161,8 +160,8 @@ void CGedSummaryTableOrder::AddRow(CGedSummaryCellSpan const& span)
             key.m_uFlags |= KEY_HASDATE;
         if (elt.m_strColl.isEmpty())
             key.m_uFlags |= KEY_EMPTY;
-        else if (IsSkippedMark(elt.m_strColl.at(elt.m_strColl.size() - 1).unicode(), pTable))
-            key.m_uFlags |= KEY_TRAILINGMARK;
+        for (int i = elt.m_strColl.size() - 1; i >= 0 && IsSkippedMark(elt.m_strColl.at(i).unicode(), pTable); --i)
+            ++key.m_nTrailingMarks;
         column.m_vKeys.append(key);
         column.m_vDates.append(elt.m_date.m_date1);
         int nFolded = column.m_vFolded.size();

@@ -70,6 +70,7 @@ public:
         ushort m_uInitial = 0;
         int m_nDateRank = 0;
         int m_nTextRank = 0;
+        int m_nTrailingMarks = 0; // combining marks after the text's last letter
     };
 
 private:

@@ -293,6 +293,12 @@ void TestText::compareIgnoringAccents_data()
     QTest::newRow("mark between letters skipped in b") << "ex" << "e" + strAcute + "x" << false << 0;
     QTest::newRow("trailing mark in a sorts after") << "e" + strAcute << "e" << false << 1;
     QTest::newRow("trailing mark in b sorts before") << "e" << "e" + strAcute << false << -1;
+    QTest::newRow("text ending in a mark equals itself") << "e" + strAcute << "e" + strAcute << false << 0;
+    QTest::newRow("two trailing marks after one") << "e" + strAcute + strAcute << "e" + strAcute << false << 1;
+    QTest::newRow("one trailing mark before two") << "e" + strAcute << "E\u0300\u0301" << false << -1;
+    QTest::newRow("marks only equal marks only") << strAcute << strAcute << false << 0;
+    QTest::newRow("trailing mark before a further letter") << "e" + strAcute << "ex" << false << -1;
+    QTest::newRow("further letter after a trailing mark") << "ex" << "e" + strAcute << false << 1;
     QTest::newRow("prefix sorts first") << "ab" << "abc" << false << -1;
     QTest::newRow("longer sorts last") << "abc" << "ab" << false << 1;
     QTest::newRow("empty against empty") << "" << "" << false << 0;

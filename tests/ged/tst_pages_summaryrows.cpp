@@ -85,10 +85,9 @@ void TestPagesSummaryRows::order_data()
                       {"e", QString::fromUtf8("\u0301z"), ""}, {"f", "EX", ""}};
     QTest::newRow("marks ascending") << marks << QList<int>{1} << false << "e d c a b f";
     QTest::newRow("marks descending") << marks << QList<int>{1} << true << "a b f c d e";
-    // The comparison puts each of two texts ending in a mark before the
-    // other: whatever the rows make of it, the keys must make the same.
-    QTest::newRow("both end in a mark") << TRows{{"a", e, ""}, {"b", QString::fromUtf8("E\u0300"), ""}, {"c", "e", ""}}
-                                        << QList<int>{1} << false << "";
+    QTest::newRow("both end in a mark: equal, order kept")
+        << TRows{{"a", e, ""}, {"b", QString::fromUtf8("E\u0300"), ""}, {"c", "e", ""}, {"d", e + QChar(0x0301), ""}}
+        << QList<int>{1} << false << "c a b d";
 }
 
 void TestPagesSummaryRows::order()
