@@ -233,8 +233,11 @@ CGalleryItem const* CGallery::FindItem(QString const& strFile) const
 
 void CGallery::AddItems(CRefContext const& referrers, QList<CGedMultimediaItem const*> const& items)
 {
+    if (items.isEmpty())
+        return;
+    QList<CRefContextElt> const elts = referrers.Elements();
     for (CGedMultimediaItem const* pItem : items)
-        AddItem(referrers.Elements(), *pItem);
+        AddItem(elts, *pItem);
 }
 
 void CGallery::AddItem(QList<CRefContextElt> const& referrers, CGedMultimediaItem const& item)

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVector>
 
 class CRefContextElt
 {
@@ -28,7 +29,7 @@ class CRefContext
 {
 public:
     CRefContext() = default;
-    explicit CRefContext(QList<CRefContextElt> const& elts) : m_elts(elts) {}
+    explicit CRefContext(QList<CRefContextElt> const& elts) : m_elts(elts.toVector()) {}
 
     CRefContext& Add(QString const& strLabel, QString const& strKey = QString(),
                      CCmnHtml const& html = CCmnHtml());
@@ -43,12 +44,14 @@ public:
     bool isEmpty() const { return m_elts.isEmpty(); }
     int size() const { return m_elts.size(); }
     CRefContextElt const& at(int i) const { return m_elts.at(i); }
-    QList<CRefContextElt> const& Elements() const { return m_elts; }
+    QList<CRefContextElt> Elements() const { return m_elts.toList(); }
 
 private:
     static CRefContextElt MakeElt(QString const& strLabel, QString const& strKey, CCmnHtml const& html);
 
-    QList<CRefContextElt> m_elts;
+    // A vector: a child context copies its parent's elements in one
+    // allocation, not one per element.
+    QVector<CRefContextElt> m_elts;
 };
 
 // Elements with equal labels merged (counts summed, first element's key and

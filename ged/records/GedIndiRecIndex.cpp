@@ -14,6 +14,8 @@
 #include "ged/structs/GedLdsStructure.h"
 #include "ged/structs/GedPersonalNameStructure.h"
 
+#include <QStringBuilder>
+
 namespace
 {
 // Events, then attributes, then (when shown at all) ordinances, each list in
@@ -124,10 +126,17 @@ void CGedIndiRec::CollectStringIndexEntries(EIndexEntryType eType, QStringList& 
         for (auto const& pair : m_aNames)
             pair.m_value->GetIndexEntryParts(asSurnames, asForenames, asSortKeys, GedRecForenameCase(m_pGed),
                                              GedRecSurnameCase(m_pGed));
+        // The life span is looked up once for all the names.
+        QString const strLifeSpan = LifeSpan(GedRecLifeSpanInIndexTargets(m_pGed));
         for (int i = 0; i < asSurnames.size(); ++i) {
             keys.append(asSurnames.at(i));
-            names.append(AppendLifeSpan(asForenames.at(i)));
-            sortKeys.append(AppendLifeSpan(asSortKeys.at(i)));
+            if (strLifeSpan.isEmpty()) {
+                names.append(asForenames.at(i));
+                sortKeys.append(asSortKeys.at(i));
+            } else {
+                names.append(asForenames.at(i) % QLatin1String(", ") % strLifeSpan);
+                sortKeys.append(asSortKeys.at(i) % QLatin1String(", ") % strLifeSpan);
+            }
             targets.append(new CRecordIndexTarget(this, QString()));
         }
         break;
