@@ -581,9 +581,10 @@ void TestPagesIndex::filterKeywords()
 {
     QFETCH(QString, keyword);
     QFETCH(int, condition);
-    ERecordFilterCondition eCondition = ERecordFilterCondition(42);
+    // A sentinel no keyword gives, still within the enum's range.
+    ERecordFilterCondition eCondition = ERecordFilterCondition(15);
     QCOMPARE(GedRecordFilterConditionFromKeyword(keyword, &eCondition), condition >= 0);
-    QCOMPARE(int(eCondition), condition >= 0 ? condition : 42);
+    QCOMPARE(int(eCondition), condition >= 0 ? condition : 15);
 }
 
 void TestPagesIndex::indexOfItem_data()
