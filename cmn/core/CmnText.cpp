@@ -456,6 +456,23 @@ QChar CmnFoldedInitial(QString const& strText, bool bCaseSensitive)
     return QChar();
 }
 
+QString CmnFoldedText(QString const& strText, bool bCaseSensitive)
+{
+    CmnBuildFoldingTable();
+    QString strFolded(strText.size(), Qt::Uninitialized);
+    ushort* pOut = reinterpret_cast<ushort*>(strFolded.data());
+    int n = 0;
+    for (QChar const c : strText) {
+        if (IsMark(c.unicode()))
+            continue;
+        ushort const u = FoldedForCompare(c.unicode(), bCaseSensitive);
+        if (u != 0)
+            pOut[n++] = u;
+    }
+    strFolded.truncate(n);
+    return strFolded;
+}
+
 QString CmnNormalizedCodecName(QString const& strName)
 {
     if (strName == QLatin1String("UNICODE") || strName == QLatin1String("UTF-16"))

@@ -58,6 +58,8 @@ bool CmnEqualsIgnoringCase(QString const& strA, QString const& strB);
 bool CmnIsVowel(QChar c);
 int CmnCompareIgnoringAccents(QString const& strA, QString const& strB, bool bCaseSensitive);
 QChar CmnFoldedInitial(QString const& strText, bool bCaseSensitive);
+// Every unit folded as CmnCompareIgnoringAccents folds it, marks and NULs dropped.
+QString CmnFoldedText(QString const& strText, bool bCaseSensitive);
 void CmnBuildFoldingTable();
 
 // Codec names and byte-order marks of exported files

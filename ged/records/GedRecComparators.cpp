@@ -47,16 +47,7 @@ bool GedDateLessThan(CGedDate const& a, CGedDate const& b)
 
 QString GedFoldedText(QString const& strText)
 {
-    QString strFolded;
-    strFolded.reserve(strText.size());
-    QString strOne(1, QChar());
-    for (QChar const ch : strText) {
-        strOne[0] = ch;
-        QChar const chFolded = CmnFoldedInitial(strOne, false);
-        if (!chFolded.isNull())
-            strFolded += chFolded;
-    }
-    return strFolded;
+    return CmnFoldedText(strText, false);
 }
 
 namespace

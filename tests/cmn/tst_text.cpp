@@ -36,6 +36,8 @@ private slots:
     void accentBlindSortOrder();
     void foldedInitial_data();
     void foldedInitial();
+    void foldedText_data();
+    void foldedText();
     void codecNamesAndByteOrderMarks();
     void americanSpellingFromSystemLocale();
 };
@@ -347,6 +349,36 @@ void TestText::foldedInitial()
     QFETCH(QString, text);
     QFETCH(bool, caseSensitive);
     QTEST(CmnFoldedInitial(text, caseSensitive), "expected");
+}
+
+void TestText::foldedText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("caseSensitive");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("accents and case") << "\u00c9mile \u0141\u00f3d\u017a" << false << "EMILE LODZ";
+    QTest::newRow("case-sensitive") << "\u00e9mile" << true << "emile";
+    QTest::newRow("marks dropped anywhere") << "\u0301e\u0301x\u0308" << false << "EX";
+    QTest::newRow("NULs dropped") << QString("a") + QChar(0) + "b" << false << "AB";
+    QTest::newRow("marks only") << "\u0301\u0308" << false << "";
+    QTest::newRow("letters outside the table") << "\u03b1\u0416" << false << "\u0391\u0416";
+    QTest::newRow("surrogate pair unit by unit") << "\U0001D49C" << false << "\U0001D49C";
+    QTest::newRow("empty") << "" << false << "";
+}
+
+// Each unit folds as the initial of that unit alone would.
+void TestText::foldedText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, caseSensitive);
+    QString strByInitials;
+    for (QChar const c : text) {
+        QChar const chFolded = CmnFoldedInitial(QString(c), caseSensitive);
+        if (!chFolded.isNull())
+            strByInitials += chFolded;
+    }
+    QCOMPARE(CmnFoldedText(text, caseSensitive), strByInitials);
+    QTEST(CmnFoldedText(text, caseSensitive), "expected");
 }
 
 void TestText::codecNamesAndByteOrderMarks()
