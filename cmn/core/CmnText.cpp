@@ -125,11 +125,11 @@ QString CmnLineEndingName(ECmnLineEnding eLineEnding)
     }
 }
 
-QString CmnTitleCase(QString const& strText)
+void CmnAppendTitleCase(QString& strOut, QChar const* pText, int nLength)
 {
-    QString strResult = strText;
     bool bInWord = false;
-    for (QChar& c : strResult) {
+    for (int i = 0; i < nLength; ++i) {
+        QChar c = pText[i];
         if (!bInWord) {
             c = c.toUpper();
             bInWord = c.isLetterOrNumber();
@@ -138,7 +138,15 @@ QString CmnTitleCase(QString const& strText)
             // Apostrophes keep a word going, so "o'neil" stays "O'neil".
             bInWord = c.isLetterOrNumber() || c == QLatin1Char('\'') || c == QLatin1Char('`');
         }
+        strOut += c;
     }
+}
+
+QString CmnTitleCase(QString const& strText)
+{
+    QString strResult;
+    strResult.reserve(strText.size());
+    CmnAppendTitleCase(strResult, strText.constData(), strText.size());
     return strResult;
 }
 

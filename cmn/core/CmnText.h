@@ -23,6 +23,8 @@ QString CmnLineEndingName(ECmnLineEnding eLineEnding);
 
 // Case
 QString CmnTitleCase(QString const& strText);
+// Appends the units written in title case, as CmnTitleCase writes them.
+void CmnAppendTitleCase(QString& strOut, QChar const* pText, int nLength);
 QString CmnSentenceCase(QString const& strText);
 QStringList CmnSentenceCase(QStringList const& asText);
 QString CmnCapitalizeFirst(QString const& strText);

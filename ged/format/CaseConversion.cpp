@@ -51,19 +51,8 @@ void AppendSmartWord(QString& strResult, QChar const* pWord, int nLength)
         strResult += QLatin1String(szKey);
         return;
     }
-    // Title case as CmnTitleCase writes it, without a copy of the word.
-    bool bInWord = false;
-    for (int i = 0; i < nLength; ++i) {
-        QChar c = pWord[i];
-        if (!bInWord) {
-            c = c.toUpper();
-            bInWord = c.isLetterOrNumber();
-        } else {
-            c = c.toLower();
-            bInWord = c.isLetterOrNumber() || c == QLatin1Char('\'') || c == QLatin1Char('`');
-        }
-        strResult += c;
-    }
+    // Title case without a copy of the word.
+    CmnAppendTitleCase(strResult, pWord, nLength);
 }
 
 // The comma-separated parts, each with its words joined by one blank; one

@@ -6,6 +6,7 @@
 // unique and every link to a fragment of the same page finds its element.
 
 #include "cmn/html/CmnHtml.h"
+#include "ged/support/PagesTestSupport.h"
 #include "ged/doc/Ged.h"
 #include "ged/pages/ClassicWebPageQueryArgs.h"
 #include "ged/records/GedFamRec.h"
@@ -32,16 +33,6 @@ namespace
 QString const s_strDocType = QStringLiteral(
     "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" \"http://www.w3.org/TR/html4/strict.dtd\">\n");
 QString const s_strInternal = QStringLiteral("myp://myp/");
-
-QString Unescaped(QString str)
-{
-    str.replace(QLatin1String("&lt;"), QLatin1String("<"));
-    str.replace(QLatin1String("&gt;"), QLatin1String(">"));
-    str.replace(QLatin1String("&quot;"), QLatin1String("\""));
-    str.replace(QLatin1String("&#39;"), QLatin1String("'"));
-    str.replace(QLatin1String("&amp;"), QLatin1String("&"));
-    return str;
-}
 
 // The page key of a path, with the record tab for record pages: pages of one
 // kind are alike, so a large file need not show every one of them.
@@ -128,7 +119,7 @@ private:
         auto it = s_reHref.globalMatch(strHtml);
         while (it.hasNext())
         {
-            QString const strHref = Unescaped(it.next().captured(1));
+            QString const strHref = PagesUnescaped(it.next().captured(1));
             if (strHref.startsWith(QLatin1Char('#')))
                 continue;
             if (!strHref.startsWith(s_strInternal))

@@ -9,9 +9,7 @@ CCmnHtml CTestTextTarget::LinkHTML(CGed const&, QString const& strDisplayText) c
     return CCmnHtml::FromText(QLatin1Char('[') + strDisplayText + QLatin1Char(']'));
 }
 
-namespace
-{
-QString Unescaped(QString str)
+QString PagesUnescaped(QString str)
 {
     str.replace(QLatin1String("&lt;"), QLatin1String("<"));
     str.replace(QLatin1String("&gt;"), QLatin1String(">"));
@@ -20,7 +18,6 @@ QString Unescaped(QString str)
     str.replace(QLatin1String("&amp;"), QLatin1String("&"));
     return str;
 }
-}
 
 QStringList PagesAttributeValues(QString const& strHtml, QString const& strName)
 {
@@ -28,7 +25,7 @@ QStringList PagesAttributeValues(QString const& strHtml, QString const& strName)
     QRegularExpression const re(QStringLiteral("\\s%1='([^']*)'").arg(QRegularExpression::escape(strName)));
     QRegularExpressionMatchIterator it = re.globalMatch(strHtml);
     while (it.hasNext())
-        values.append(Unescaped(it.next().captured(1)));
+        values.append(PagesUnescaped(it.next().captured(1)));
     return values;
 }
 

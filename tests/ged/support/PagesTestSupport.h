@@ -18,6 +18,8 @@ public:
     CCmnHtml LinkHTML(CGed const& ged, QString const& strDisplayText) const override;
 };
 
+// The text of an HTML attribute value with its entities replaced.
+QString PagesUnescaped(QString str);
 // The values of every attribute of the name in the HTML, in order.
 QStringList PagesAttributeValues(QString const& strHtml, QString const& strName);
 // The ids that occur more than once.
