@@ -4,7 +4,10 @@
 #include "ged/pages/ClassicWebPageQueryArgs.h"
 #include "ged/records/GedRecFlags.h"
 
+#include <QList>
 #include <QString>
+#include <QStringView>
+#include <QVector>
 
 class CGed;
 class CRefContext;
@@ -46,4 +49,27 @@ public:
 
     QString m_strXref;
     EGedRecFlags m_recFlags;
+};
+
+// The cross-references of a file's records, so that the pointers read while
+// the records are built share the texts of the keys instead of each holding a
+// copy: a large file has millions of pointers to a few hundred thousand
+// records. While an object lives, CGedPtr::SetFrom on its thread looks here.
+class CGedPtrKeys
+{
+public:
+    explicit CGedPtrKeys(QList<CGedNode*> const& apRecordNodes);
+    ~CGedPtrKeys();
+
+    // The key equal to the text, or a null string when no record has it.
+    QString Find(QStringView xref) const;
+    // The table in use on this thread, or null.
+    static CGedPtrKeys const* Current();
+
+private:
+    Q_DISABLE_COPY(CGedPtrKeys)
+
+    QVector<QString> m_astrSlots;  // open addressing; a null slot is free
+    uint m_nMask;
+    CGedPtrKeys const* m_pPrevious;
 };
