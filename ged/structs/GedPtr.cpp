@@ -27,17 +27,17 @@ thread_local CGedPtrKeys const* t_pCurrentKeys = nullptr;
 
 } // namespace
 
-CGedPtrKeys::CGedPtrKeys(QList<CGedNode*> const& apRecordNodes)
+CGedPtrKeys::CGedPtrKeys(CGedNode const& root)
     : m_nMask(0)
     , m_pPrevious(t_pCurrentKeys)
 {
     // At most half full, so that a look-up ends after a few slots.
     int nSlots = 16;
-    while (nSlots < 2 * apRecordNodes.size())
+    while (nSlots < 2 * root.m_apChildren.size())
         nSlots *= 2;
     m_astrSlots.resize(nSlots);
     m_nMask = static_cast<uint>(nSlots - 1);
-    for (CGedNode const* pNode : apRecordNodes) {
+    for (CGedNode const* pNode : root.m_apChildren) {
         QString const& strXref = pNode->m_strXref;
         if (strXref.isEmpty())
             continue;

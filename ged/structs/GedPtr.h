@@ -4,7 +4,6 @@
 #include "ged/pages/ClassicWebPageQueryArgs.h"
 #include "ged/records/GedRecFlags.h"
 
-#include <QList>
 #include <QString>
 #include <QStringView>
 #include <QVector>
@@ -58,7 +57,8 @@ public:
 class CGedPtrKeys
 {
 public:
-    explicit CGedPtrKeys(QList<CGedNode*> const& apRecordNodes);
+    // The keys of the records under the root line.
+    explicit CGedPtrKeys(CGedNode const& root);
     ~CGedPtrKeys();
 
     // The key equal to the text, or a null string when no record has it.
