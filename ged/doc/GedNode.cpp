@@ -269,7 +269,7 @@ QList<CGedNode*> CGedNode::FindChildren(QString const& strTag) const
 
 CGedNodeList CGedNode::Children() const
 {
-    return CGedNodeList(m_apChildren);
+    return CGedNodeList(m_apChildren.toList());
 }
 
 QStringList CGedNode::ChildValues(QString const& strTag) const

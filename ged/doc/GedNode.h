@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ged/doc/GedChildNodes.h"
 #include "ged/doc/GedPool.h"
 #include "ged/doc/GedValueLines.h"
 
@@ -53,7 +54,7 @@ public:
     QString m_strTag;   // upper case, shared between all nodes with the same tag
     QString m_strXref;  // without the at-signs
     CGedValueLines m_asValue;
-    QList<CGedNode*> m_apChildren;  // owned, in file order
+    CGedChildNodes m_apChildren;  // owned, in file order
 
 private:
     struct CExtra;

@@ -299,15 +299,11 @@ void CGedLineParser::Attach(CGedNode* pParent, QVector<CGedNode*>& apChildren)
 {
     if (apChildren.isEmpty())
         return;
-    // Most nodes get all their children at once: size the list exactly. The
-    // root gets one record at a time and must grow geometrically instead.
-    if (pParent->m_apChildren.isEmpty())
-        pParent->m_apChildren.reserve(apChildren.size());
-    for (CGedNode* pChild : qAsConst(apChildren)) {
-        // Its value is complete: no CONT or CONC line can follow its children.
+    // Its value is complete: no CONT or CONC line can follow its children.
+    for (CGedNode* pChild : qAsConst(apChildren))
         pChild->m_asValue.squeeze();
-        pParent->m_apChildren.append(pChild);
-    }
+    // Most nodes get all their children at once, in a list of exactly their number.
+    pParent->m_apChildren.append(apChildren.constData(), apChildren.size());
     apChildren.clear();
 }
 

@@ -12,30 +12,69 @@ CGedEventStructure::CGedEventStructure()
 {
 }
 
+namespace {
+
+// Holds the line's trimmed value when no line with its tag was held before.
+bool HoldFirstText(CGedNode* pNode, TGedHeldText& held)
+{
+    if (held)
+        return false;
+    held.Hold(new TGedValueNodePair<QString>{pNode->Value(), pNode});
+    return true;
+}
+
+} // namespace
+
 void CGedEventStructure::InitFromNode(CGedNode const& node)
 {
     m_strTag = node.m_strTag;
-    m_nodes = node.Children();
     m_strValue = node.Value();
-    GedTakeText(m_nodes, g_strTYPE, m_pType);
-    GedTakeValue(m_nodes, g_strDATE, m_pDate, [](CGedNode const& date) {
-        CGedDate value;
-        value.Parse(date.Value());
-        return value;
-    });
-    GedTakeValue(m_nodes, g_strPLAC, m_pPlace, [](CGedNode const& place) { return CGedPlaceStructure(place); });
+    // One pass over the lines: the first line of each tag is taken, the rest
+    // stay in the working list in file order, as taking them one tag at a
+    // time would leave them, without copying the list of every event.
+    bool fAddress = false;
+    for (CGedNode* pChild : node.m_apChildren) {
+        QString const& strTag = pChild->m_strTag;
+        bool fTaken = false;
+        if (strTag == g_strDATE) {
+            if (!m_pDate) {
+                CGedDate date;
+                date.Parse(pChild->Value());
+                m_pDate.Hold(new TGedValueNodePair<CGedDate>{date, pChild});
+                fTaken = true;
+            }
+        } else if (strTag == g_strPLAC) {
+            if (!m_pPlace) {
+                m_pPlace.Hold(new TGedValueNodePair<CGedPlaceStructure>{CGedPlaceStructure(*pChild), pChild});
+                fTaken = true;
+            }
+        } else if (strTag == g_strTYPE) {
+            fTaken = HoldFirstText(pChild, m_pType);
+        } else if (strTag == g_strAGNC) {
+            fTaken = HoldFirstText(pChild, m_pAgency);
+        } else if (strTag == g_strRELI) {
+            fTaken = HoldFirstText(pChild, m_pReligion);
+        } else if (strTag == g_strCAUS) {
+            fTaken = HoldFirstText(pChild, m_pCause);
+        } else if (strTag == g_strRESN) {
+            fTaken = HoldFirstText(pChild, m_pRestriction);
+        } else if (strTag == g_strFAMC) {
+            if (!m_pFamcNode) {
+                CGedPtr ptr;
+                ptr.SetFrom(pChild->Value(), GEDREC_FAM);
+                m_pFamc.Hold(new TGedValueNodePair<CGedPtr>{ptr, pChild});
+                m_pFamcNode = pChild;
+                fTaken = true;
+            }
+        } else if (strTag == g_strADDR) {
+            fAddress = true;
+        }
+        if (!fTaken)
+            m_nodes.append(pChild);
+    }
     // Without an ADDR line there is no address, and PHON and the like stay unexpected.
-    if (node.FindChild(g_strADDR))
+    if (fAddress)
         m_pAddress.Hold(new CGedAddressStructure(&m_nodes));
-    GedTakeText(m_nodes, g_strAGNC, m_pAgency);
-    GedTakeText(m_nodes, g_strRELI, m_pReligion);
-    GedTakeText(m_nodes, g_strCAUS, m_pCause);
-    GedTakeText(m_nodes, g_strRESN, m_pRestriction);
-    m_pFamcNode = GedTakeValue(m_nodes, g_strFAMC, m_pFamc, [](CGedNode const& famc) {
-        CGedPtr ptr;
-        ptr.SetFrom(famc.Value(), GEDREC_FAM);
-        return ptr;
-    });
     if (m_pFamcNode) {
         m_famcNodes = m_pFamcNode->Children();
         GedTakeText(m_famcNodes, g_strADOP, m_pFamcAdop);

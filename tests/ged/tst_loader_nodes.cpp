@@ -20,6 +20,8 @@ private slots:
     void valueLinesConvert();
     void poolBlocks_data();
     void poolBlocks();
+    void childNodesLikeList_data();
+    void childNodesLikeList();
 };
 
 void TestLoaderNodes::appendValue_data()
@@ -139,7 +141,7 @@ void TestLoaderNodes::takeAllKeepsOrder()
     QCOMPARE(children, CGedNodeList(fam.FindChildren(g_strCHIL)));
     QCOMPARE(nodes, (CGedNodeList(QList<CGedNode*>{fam.m_apChildren.at(1), fam.m_apChildren.at(3)})));
 
-    nodes.RemoveAll(fam.m_apChildren);
+    nodes.RemoveAll(fam.m_apChildren.toList());
     QVERIFY(nodes.isEmpty());
 }
 
@@ -203,6 +205,68 @@ void TestLoaderNodes::poolBlocks()
     void* pFresh = GedPoolAllocate(nSize);
     QVERIFY(pFresh);
     GedPoolFree(pFresh, nSize);
+}
+
+namespace {
+
+long LivePooledBlocks()
+{
+    long nLive = 0;
+    for (int nSize = 8; nSize <= GED_POOL_MAX_SIZE; nSize += 8)
+        nLive += GedPoolLiveBlocks(nSize);
+    return nLive;
+}
+
+} // namespace
+
+void TestLoaderNodes::childNodesLikeList_data()
+{
+    QTest::addColumn<QList<int>>("batches");  // nodes added at once; 1 is a single append
+
+    QTest::newRow("nothing added") << QList<int>{};
+    QTest::newRow("an empty batch") << QList<int>{0};
+    QTest::newRow("one batch, as the reader hands them over") << QList<int>{5};
+    QTest::newRow("one at a time, as records reach the root") << QList<int>{1, 1, 1, 1, 1, 1, 1};
+    QTest::newRow("a batch, then singles past its size") << QList<int>{3, 1, 1, 1, 1};
+    QTest::newRow("batches larger than the doubled room") << QList<int>{2, 9, 1, 40};
+    QTest::newRow("more than a pooled block holds") << QList<int>{200, 1, 300};
+}
+
+void TestLoaderNodes::childNodesLikeList()
+{
+    QFETCH(QList<int>, batches);
+    // Only the pointers are kept, never followed.
+    auto node = [](int i) { return reinterpret_cast<CGedNode*>(quintptr(8 * (i + 1))); };
+    long const nLiveBefore = LivePooledBlocks();
+    {
+        CGedChildNodes children;
+        QList<CGedNode*> apExpected;
+        for (int nBatch : batches) {
+            QVector<CGedNode*> apBatch;
+            for (int i = 0; i < nBatch; ++i)
+                apBatch.append(node(apExpected.size() + i));
+            if (nBatch == 1)
+                children << apBatch.first();
+            else
+                children.append(apBatch.constData(), apBatch.size());
+            apExpected += apBatch.toList();
+            QCOMPARE(children.toList(), apExpected);
+        }
+        QCOMPARE(children.size(), apExpected.size());
+        QCOMPARE(children.isEmpty(), apExpected.isEmpty());
+        QList<CGedNode*> apIterated;
+        for (CGedNode* pNode : children)
+            apIterated.append(pNode);
+        QCOMPARE(apIterated, apExpected);
+        for (int i = 0; i < apExpected.size(); ++i) {
+            QCOMPARE(children.at(i), apExpected.at(i));
+            QCOMPARE(children.indexOf(apExpected.at(i)), i);
+        }
+        QCOMPARE(children.value(-1), static_cast<CGedNode*>(nullptr));
+        QCOMPARE(children.value(apExpected.size()), static_cast<CGedNode*>(nullptr));
+        QVERIFY(!children.contains(node(apExpected.size())));
+    }
+    QCOMPARE(LivePooledBlocks(), nLiveBefore);
 }
 
 QTEST_APPLESS_MAIN(TestLoaderNodes)
