@@ -23,6 +23,7 @@ CGedFamRec::CGedFamRec(CGed* pGed, CGedNode* pNode)
     m_aNotes.SetFrom(&m_aUnexpectedNodes);
     m_aCitations.SetFrom(&m_aUnexpectedNodes);
     m_aMultimediaLinks.SetFrom(&m_aUnexpectedNodes);
+    GedCompact(m_aUnexpectedNodes);
 }
 
 CGedFamRec::CGedFamRec(CGedFamRec const& other)

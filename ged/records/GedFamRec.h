@@ -17,6 +17,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVector>
 
 class CChartBoxDetails;
 class CGedAddressStructure;
@@ -135,9 +136,9 @@ public:
     TGedStructures<CGedFamEventStructure, &s_acFAMEVENTNODES> m_aEvents;
     TCmnHoldPtr<TGedValueNodePair<CGedPtr> > m_pHUSB;
     TCmnHoldPtr<TGedValueNodePair<CGedPtr> > m_pWIFE;
-    QList<TGedValueNodePair<CGedPtr> > m_aCHIL;
+    QVector<TGedValueNodePair<CGedPtr> > m_aCHIL;
     TCmnHoldPtr<TGedValueNodePair<QString> > m_pNCHI;
-    QList<TGedValueNodePair<CGedPtr> > m_aSUBM;
+    QVector<TGedValueNodePair<CGedPtr> > m_aSUBM;
     TGedStructures<CGedLdsStructure, &s_acSLGS> m_aLdsSpouseSealings;
     TGedStructures<CGedUserReferenceStructure, &s_acREFN> m_aUserReferences;
     TCmnHoldPtr<TGedValueNodePair<QString> > m_pRIN;

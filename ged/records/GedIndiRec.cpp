@@ -50,6 +50,7 @@ CGedIndiRec::CGedIndiRec(CGed* pGed, CGedNode* pNode)
     m_aNotes.SetFrom(&m_aUnexpectedNodes);
     m_aCitations.SetFrom(&m_aUnexpectedNodes);
     m_aMultimediaLinks.SetFrom(&m_aUnexpectedNodes);
+    GedCompact(m_aUnexpectedNodes);
 }
 
 CGedIndiRec::CGedIndiRec(CGedIndiRec const& other)

@@ -20,6 +20,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QVector>
 
 #include <memory>
 
@@ -223,11 +224,11 @@ public:
     TGedStructures<CGedLdsStructure, &s_acLDSINDIVIDUALORDINANCES> m_aLdsOrdinances;
     TGedStructures<CGedChildToFamilyLink, &s_acFAMC> m_aChildToFamilyLinks;
     TGedStructures<CGedSpouseToFamilyLink, &s_acFAMS> m_aSpouseToFamilyLinks;
-    QList<TGedValueNodePair<CGedPtr> > m_aSUBM;
+    QVector<TGedValueNodePair<CGedPtr> > m_aSUBM;
     TGedStructures<CGedAssociationStructure, &s_acASSO> m_aAssociations;
-    QList<TGedValueNodePair<CGedPtr> > m_aALIA;
-    QList<TGedValueNodePair<CGedPtr> > m_aANCI;
-    QList<TGedValueNodePair<CGedPtr> > m_aDESI;
+    QVector<TGedValueNodePair<CGedPtr> > m_aALIA;
+    QVector<TGedValueNodePair<CGedPtr> > m_aANCI;
+    QVector<TGedValueNodePair<CGedPtr> > m_aDESI;
     TCmnHoldPtr<TGedValueNodePair<QString> > m_pRFN;
     TCmnHoldPtr<TGedValueNodePair<QString> > m_pAFN;
     TGedStructures<CGedUserReferenceStructure, &s_acREFN> m_aUserReferences;

@@ -15,7 +15,7 @@
 namespace
 {
 template<class TRec>
-void ResolvePointers(CGed const* pGed, QList<TGedValueNodePair<CGedPtr> > const& pointers, QList<TRec const*>& recs)
+void ResolvePointers(CGed const* pGed, QVector<TGedValueNodePair<CGedPtr> > const& pointers, QList<TRec const*>& recs)
 {
     recs.clear();
     for (auto const& pair : pointers)

@@ -24,7 +24,7 @@ void GedRecCollectPointer(CRefsHelper* pHelper, CRefContext const& context, QStr
 }
 
 void GedRecCollectPointers(CRefsHelper* pHelper, CRefContext const& context, QString const& strLabel,
-                           QList<TGedValueNodePair<CGedPtr> > const& pointers)
+                           QVector<TGedValueNodePair<CGedPtr> > const& pointers)
 {
     for (auto const& pair : pointers)
         GedRecCollectPointer(pHelper, context, strLabel, pair.m_value);
@@ -62,7 +62,7 @@ void CGedRecFieldWriter::Pointer(QString const& strLabel, CGedPtr const& ptr, bo
     Text(strLabel, ptr.m_strXref, GedRecPointerLinkHTML(m_formatter.m_pGed, ptr), fAlwaysLabelled);
 }
 
-void CGedRecFieldWriter::Pointers(QString const& strLabel, QList<TGedValueNodePair<CGedPtr> > const& pointers,
+void CGedRecFieldWriter::Pointers(QString const& strLabel, QVector<TGedValueNodePair<CGedPtr> > const& pointers,
                                   bool fAlwaysLabelled)
 {
     for (auto const& pair : pointers)

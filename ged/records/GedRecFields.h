@@ -15,6 +15,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class CGedChangeDate;
 class CRefsHelper;
@@ -27,7 +28,7 @@ CCmnHtml GedRecPointerLinkHTML(CGed const* pGed, CGedPtr const& ptr);
 void GedRecCollectPointer(CRefsHelper* pHelper, CRefContext const& context, QString const& strLabel,
                           CGedPtr const& ptr);
 void GedRecCollectPointers(CRefsHelper* pHelper, CRefContext const& context, QString const& strLabel,
-                           QList<TGedValueNodePair<CGedPtr> > const& pointers);
+                           QVector<TGedValueNodePair<CGedPtr> > const& pointers);
 
 class CGedRecFieldWriter
 {
@@ -45,7 +46,7 @@ public:
     void Lines(QString const& strLabel, TCmnHoldPtr<TGedValueNodePair<QStringList> > const& holder,
                bool fForMode);
     void Pointer(QString const& strLabel, CGedPtr const& ptr, bool fAlwaysLabelled = false);
-    void Pointers(QString const& strLabel, QList<TGedValueNodePair<CGedPtr> > const& pointers,
+    void Pointers(QString const& strLabel, QVector<TGedValueNodePair<CGedPtr> > const& pointers,
                   bool fAlwaysLabelled = false);
     void ChangeDate(QString const& strLabel, TCmnHoldPtr<TGedValueNodePair<CGedChangeDate> > const& holder);
 

@@ -38,7 +38,7 @@ CGedNode* GedRecTakeChangeDate(CGedNodeList& list, TCmnHoldPtr<TGedValueNodePair
 }
 
 void GedRecTakePointers(CGedNodeList& list, QString const& strTag, EGedRecFlags kind,
-                        QList<TGedValueNodePair<CGedPtr> >& pointers)
+                        QVector<TGedValueNodePair<CGedPtr> >& pointers)
 {
     // Most records have none of a kind: no working copies then.
     if (!list.Find(strTag))
@@ -59,9 +59,9 @@ CGedRec* GedRecResolve(CGed const* pGed, CGedPtr const& ptr)
     return pGed->FindRec(ptr.m_strXref, ptr.m_recFlags);
 }
 
-void GedRecRemoveDanglingPointers(CGed const* pGed, QList<TGedValueNodePair<CGedPtr> >& pointers)
+void GedRecRemoveDanglingPointers(CGed const* pGed, QVector<TGedValueNodePair<CGedPtr> >& pointers)
 {
-    QList<TGedValueNodePair<CGedPtr> > kept;
+    QVector<TGedValueNodePair<CGedPtr> > kept;
     kept.reserve(pointers.size());
     for (auto const& pair : qAsConst(pointers))
         if (GedRecResolve(pGed, pair.m_value))
@@ -82,7 +82,7 @@ void GedRecKeepLinkedRecord(CGed const* pGed, CGedPtr const& ptr)
         pRec->SetExcluded(false);
 }
 
-void GedRecVisitPointers(CGedNodeVisitor* pVisitor, int nLevel, QList<TGedValueNodePair<CGedPtr> > const& pointers)
+void GedRecVisitPointers(CGedNodeVisitor* pVisitor, int nLevel, QVector<TGedValueNodePair<CGedPtr> > const& pointers)
 {
     for (auto const& pair : pointers)
         pair.m_value.VisitNodeHierarchy(pair.m_pNode, nLevel, pVisitor);

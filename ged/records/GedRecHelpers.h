@@ -16,6 +16,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <type_traits>
 
 class CGed;
@@ -34,13 +35,13 @@ CGedNode* GedRecTakeChangeDate(CGedNodeList& list, TCmnHoldPtr<TGedValueNodePair
 
 // Takes every node with the tag, in list order, as a pointer of that kind.
 void GedRecTakePointers(CGedNodeList& list, QString const& strTag, EGedRecFlags kind,
-                        QList<TGedValueNodePair<CGedPtr> >& pointers);
+                        QVector<TGedValueNodePair<CGedPtr> >& pointers);
 
 // The record a pointer names when it exists in the document with the pointer's kind.
 CGedRec* GedRecResolve(CGed const* pGed, CGedPtr const& ptr);
 
 // Drops every pointer whose cross-reference is empty or no longer resolves.
-void GedRecRemoveDanglingPointers(CGed const* pGed, QList<TGedValueNodePair<CGedPtr> >& pointers);
+void GedRecRemoveDanglingPointers(CGed const* pGed, QVector<TGedValueNodePair<CGedPtr> >& pointers);
 void GedRecRemoveDanglingPointer(CGed const* pGed, TCmnHoldPtr<TGedValueNodePair<CGedPtr> >& holder);
 
 // The lower-case noun of an event that stood in for the one with the tag;
@@ -79,7 +80,7 @@ void GedRecVisitHeld(CGedNodeVisitor* pVisitor, int nLevel, TCmnHoldPtr<TGedValu
         pVisitor->VisitNodeHierarchy(nLevel, holder.get()->m_pNode, QString());
 }
 
-void GedRecVisitPointers(CGedNodeVisitor* pVisitor, int nLevel, QList<TGedValueNodePair<CGedPtr> > const& pointers);
+void GedRecVisitPointers(CGedNodeVisitor* pVisitor, int nLevel, QVector<TGedValueNodePair<CGedPtr> > const& pointers);
 
 // Each structure of a list through its own visit, with the node kept beside it.
 template<class TList>

@@ -28,26 +28,28 @@ thread_local CGedPtrKeys const* t_pCurrentKeys = nullptr;
 } // namespace
 
 CGedPtrKeys::CGedPtrKeys(CGedNode const& root)
-    : m_nMask(0)
+    : m_root(root)
+    , m_nMask(0)
     , m_pPrevious(t_pCurrentKeys)
 {
-    // At most half full, so that a look-up ends after a few slots.
+    // At most three quarters full, so that a look-up ends after a few slots.
+    int const nKeys = root.m_apChildren.size();
     int nSlots = 16;
-    while (nSlots < 2 * root.m_apChildren.size())
+    while (nSlots / 4 * 3 < nKeys)
         nSlots *= 2;
-    m_astrSlots.resize(nSlots);
+    m_anSlots.resize(nSlots);
     m_nMask = static_cast<uint>(nSlots - 1);
-    for (CGedNode const* pNode : root.m_apChildren) {
-        QString const& strXref = pNode->m_strXref;
+    for (int iChild = 0; iChild < nKeys; ++iChild) {
+        QString const& strXref = root.m_apChildren.at(iChild)->m_strXref;
         if (strXref.isEmpty())
             continue;
         for (uint i = qHash(QStringView(strXref)) & m_nMask;; i = (i + 1) & m_nMask) {
-            QString& strSlot = m_astrSlots[static_cast<int>(i)];
-            if (strSlot.isNull()) {
-                strSlot = strXref;
+            quint32& nSlot = m_anSlots[static_cast<int>(i)];
+            if (!nSlot) {
+                nSlot = static_cast<quint32>(iChild) + 1;
                 break;
             }
-            if (strSlot == strXref)
+            if (root.m_apChildren.at(static_cast<int>(nSlot - 1))->m_strXref == strXref)
                 break;
         }
     }
@@ -62,11 +64,12 @@ CGedPtrKeys::~CGedPtrKeys()
 QString CGedPtrKeys::Find(QStringView xref) const
 {
     for (uint i = qHash(xref) & m_nMask;; i = (i + 1) & m_nMask) {
-        QString const& strSlot = m_astrSlots.at(static_cast<int>(i));
-        if (strSlot.isNull())
+        quint32 const nSlot = m_anSlots.at(static_cast<int>(i));
+        if (!nSlot)
             return QString();
-        if (QStringView(strSlot) == xref)
-            return strSlot;
+        QString const& strKey = m_root.m_apChildren.at(static_cast<int>(nSlot - 1))->m_strXref;
+        if (QStringView(strKey) == xref)
+            return strKey;
     }
 }
 

@@ -69,7 +69,10 @@ public:
 private:
     Q_DISABLE_COPY(CGedPtrKeys)
 
-    QVector<QString> m_astrSlots;  // open addressing; a null slot is free
+    CGedNode const& m_root;
+    // Open addressing over the root's children: one more than the child's
+    // index, 0 for a free slot.
+    QVector<quint32> m_anSlots;
     uint m_nMask;
     CGedPtrKeys const* m_pPrevious;
 };

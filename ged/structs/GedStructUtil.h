@@ -43,6 +43,21 @@ inline void GedSqueeze(CGedNodeList& nodes)
         nodes = CGedNodeList();
 }
 
+// A record's working list starts with all of its lines and keeps the few it
+// does not understand: those then go to a list of exactly their number.
+inline void GedCompact(CGedNodeList& nodes)
+{
+    if (nodes.isEmpty()) {
+        nodes = CGedNodeList();
+        return;
+    }
+    CGedNodeList exact;
+    exact.reserve(nodes.size());
+    for (CGedNode* pNode : qAsConst(nodes))
+        exact.append(pNode);
+    nodes = exact;
+}
+
 // Hands a held value's line, with its subordinate lines, to the visitor.
 template <class V>
 void GedVisitHeld(CGedNodeVisitor* pVisitor, int nLevel, TCmnHoldPtr<TGedValueNodePair<V> > const& held)
