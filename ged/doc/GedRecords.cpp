@@ -16,6 +16,7 @@
 #include "ged/records/GedSubmRec.h"
 #include "ged/records/GedSubnRec.h"
 #include "ged/settings/GedUserInterfaceConfiguration.h"
+#include "ged/structs/GedPtr.h"
 
 #include <QSet>
 
@@ -119,6 +120,7 @@ void CGed::BuildRecords(QStringList& asMessages)
                             {g_strREPO, NewRecord<CGedRepoRec>}, {g_strSOUR, NewRecord<CGedSourRec>},
                             {g_strSUBM, NewRecord<CGedSubmRec>}, {g_strSUBN, NewRecord<CGedSubnRec>}};
     m_hashRecs.reserve(m_pRootNode->m_apChildren.size());
+    CGedPtrKeys const keys(*m_pRootNode);
     for (CKind const& kind : aKinds)
         for (CGedNode* pNode : qAsConst(m_pRootNode->m_apChildren))
             if (pNode->m_strTag == kind.strTag)

@@ -136,12 +136,24 @@ void CGed::CollectAllRefs(CRefsHelper* pHelper, CRefsCollectParams const& params
                         CCmnHtml::FromText(m_pHeadRec->DisplayText(0))));
         m_pHeadRec->CollectRefs(context, pHelper, params);
     }
+    // In the viewer a record's link is made when a page shows it: most are
+    // never shown. A web export numbers its files in the order links are
+    // made, and page anchors depend on the page being made, so there the
+    // links are made at once.
+    bool const fDefer = !m_fExporting && !m_fPageAnchors;
     for (CGedRec const* pRec : RecordsInAllRefsOrder())
     {
         QString const strText = pRec->DisplayText(1);
         CRefContext context;
-        context.Add(strText, strText,
-                    pRec->LinkHTML(0, 0x40, CCmnHtml(), CCmnHtml(), CClassicWebPageQueryArgs(), CCmnHtmlTagAttrs()));
+        if (fDefer)
+            context.AddDeferred(strText, strText, [pRec]() {
+                return pRec->LinkHTML(0, 0x40, CCmnHtml(), CCmnHtml(), CClassicWebPageQueryArgs(),
+                                      CCmnHtmlTagAttrs());
+            });
+        else
+            context.Add(strText, strText,
+                        pRec->LinkHTML(0, 0x40, CCmnHtml(), CCmnHtml(), CClassicWebPageQueryArgs(),
+                                       CCmnHtmlTagAttrs()));
         pRec->CollectRefs(context, pHelper, params);
     }
 }

@@ -8,22 +8,57 @@ CRefContextElt::CRefContextElt(QString const& strLabel, QString const& strKey, C
 {
 }
 
+CCmnHtml const& CRefContextElt::Html() const
+{
+    if (m_fHtmlFromKey)
+    {
+        m_fHtmlFromKey = false;
+        m_html = CCmnHtml::FromMultilineText(m_strKey);
+    }
+    else if (m_pDeferred && m_html.IsEmpty())
+    {
+        SDeferredHtml& deferred = *m_pDeferred;
+        if (!deferred.fMade)
+        {
+            deferred.fMade = true;
+            deferred.html = deferred.make();
+        }
+        m_html = deferred.html.IsEmpty() ? CCmnHtml::FromMultilineText(m_strKey) : deferred.html;
+    }
+    return m_html;
+}
+
 CCmnHtml CRefContextElt::LabelWithCountHTML() const
 {
-    if (m_nCount <= 1 || m_html.IsEmpty())
-        return m_html;
-    return m_html + CCmnHtml::FromText(QStringLiteral(" (%1)").arg(m_nCount));
+    CCmnHtml const& html = Html();
+    if (m_nCount <= 1 || html.IsEmpty())
+        return html;
+    return html + CCmnHtml::FromText(QStringLiteral(" (%1)").arg(m_nCount));
 }
 
 CRefContextElt CRefContext::MakeElt(QString const& strLabel, QString const& strKey, CCmnHtml const& html)
 {
     QString const& strK = strKey.isEmpty() ? strLabel : strKey;
-    return CRefContextElt(strLabel, strK, html.IsEmpty() ? CCmnHtml::FromMultilineText(strK) : html, 1);
+    CRefContextElt elt(strLabel, strK, html, 1);
+    // Most elements are never shown: their HTML is made from the key when
+    // it is.
+    elt.m_fHtmlFromKey = html.IsEmpty();
+    return elt;
 }
 
 CRefContext& CRefContext::Add(QString const& strLabel, QString const& strKey, CCmnHtml const& html)
 {
     m_elts.append(MakeElt(strLabel, strKey, html));
+    return *this;
+}
+
+CRefContext& CRefContext::AddDeferred(QString const& strLabel, QString const& strKey,
+                                      std::function<CCmnHtml()> makeHtml)
+{
+    CRefContextElt elt(strLabel, strKey.isEmpty() ? strLabel : strKey, CCmnHtml(), 1);
+    elt.m_pDeferred = std::make_shared<CRefContextElt::SDeferredHtml>();
+    elt.m_pDeferred->make = std::move(makeHtml);
+    m_elts.append(elt);
     return *this;
 }
 
@@ -68,11 +103,12 @@ CRefContextElt CRefContext::Flatten(bool fOmitLast) const
         if (!elt.m_strKey.isEmpty())
             elt.m_strKey += QLatin1Char(',');
         elt.m_strKey += e.m_strKey;
-        if (!e.m_html.IsEmpty())
+        CCmnHtml const& html = e.Html();
+        if (!html.IsEmpty())
         {
             if (!elt.m_html.IsEmpty())
                 elt.m_html += sep;
-            elt.m_html += e.m_html;
+            elt.m_html += html;
         }
     }
     return elt;

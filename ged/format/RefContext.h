@@ -10,6 +10,9 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+#include <memory>
+
 class CRefContextElt
 {
 public:
@@ -18,11 +21,26 @@ public:
 
     // The HTML, with " (n)" when the element stands for several references.
     CCmnHtml LabelWithCountHTML() const;
+    // The HTML, made now when it was deferred.
+    CCmnHtml const& Html() const;
 
     QString m_strLabel;
     QString m_strKey;
-    CCmnHtml m_html;
+    // Read through Html(): it may be made only when first asked for.
+    mutable CCmnHtml m_html;
     int m_nCount;
+    // m_html is still to be made from m_strKey.
+    mutable bool m_fHtmlFromKey = false;
+
+    // HTML made only when a page shows it; shared by the copies of the
+    // element, so it is made at most once.
+    struct SDeferredHtml
+    {
+        std::function<CCmnHtml()> make;
+        CCmnHtml html;
+        bool fMade = false;
+    };
+    std::shared_ptr<SDeferredHtml> m_pDeferred;
 };
 
 class CRefContext
@@ -33,6 +51,8 @@ public:
 
     CRefContext& Add(QString const& strLabel, QString const& strKey = QString(),
                      CCmnHtml const& html = CCmnHtml());
+    // As Add, with the HTML made by makeHtml when it is first asked for.
+    CRefContext& AddDeferred(QString const& strLabel, QString const& strKey, std::function<CCmnHtml()> makeHtml);
     CRefContext Child(QString const& strLabel, QString const& strKey = QString(),
                       CCmnHtml const& html = CCmnHtml()) const;
     void SetLastContext(QString const& strLabel, QString const& strKey = QString(),
@@ -43,8 +63,18 @@ public:
 
     bool isEmpty() const { return m_elts.isEmpty(); }
     int size() const { return m_elts.size(); }
-    CRefContextElt const& at(int i) const { return m_elts.at(i); }
-    QList<CRefContextElt> Elements() const { return m_elts.toList(); }
+    // An element with its HTML made.
+    CRefContextElt const& at(int i) const
+    {
+        m_elts.at(i).Html();
+        return m_elts.at(i);
+    }
+    QList<CRefContextElt> Elements() const
+    {
+        for (CRefContextElt const& elt : m_elts)
+            elt.Html();
+        return m_elts.toList();
+    }
 
 private:
     static CRefContextElt MakeElt(QString const& strLabel, QString const& strKey, CCmnHtml const& html);

@@ -110,10 +110,20 @@ struct TEntryKeysOf<CCmnDate>
     typedef QList<CGedDate> Type;
 };
 
+// Place forms are kept while an index is built.
+class CPlaceFormsKept
+{
+public:
+    CPlaceFormsKept() { CGedRec::BeginKeepingPlaceIndexForms(); }
+    ~CPlaceFormsKept() { CGedRec::EndKeepingPlaceIndexForms(); }
+    Q_DISABLE_COPY(CPlaceFormsKept)
+};
+
 template <class K>
 void BuildRecIndex(CGed const& ged, EIndexEntryType eType, ERecordFilterCondition eCondition, TIndex<K>* pIndex,
                    EGedRecFlags recFlags)
 {
+    CPlaceFormsKept const placeForms;
     SEntryLists<typename TEntryKeysOf<K>::Type> lists;
     for (CGedRec const* pRec : ged.Records())
         if ((pRec->Flags() & recFlags) && pRec->SatisfiesFilterCondition(eCondition))

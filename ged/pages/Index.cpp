@@ -98,17 +98,28 @@ TIndex<K>::~TIndex()
 }
 
 template <class K>
+quint64 TIndex<K>::EntryMapKey(CCmnDate const& key)
+{
+    // Dates are equal when both are empty or both have the same first and
+    // last days; a date that is not empty has a first day that is not 0.
+    if (key.IsEmpty())
+        return 0;
+    return quint64(quint32(key.FirstDayNumber())) << 32 | quint32(key.LastDayNumber());
+}
+
+template <class K>
 void TIndex<K>::AddEntry(K const& key, quint32 nRole, QString const& strDisplayText, QString const& strSortKey,
                          CIndexTarget const* pTarget)
 {
     TIndexEntry<K>* pEntry;
-    auto const it = m_mapEntryIndex.constFind(key);
+    auto const& mapKey = EntryMapKey(key);
+    auto const it = m_mapEntryIndex.constFind(mapKey);
     if (it != m_mapEntryIndex.constEnd())
         pEntry = m_vEntries.at(it.value());
     else
     {
         pEntry = new TIndexEntry<K>(key, nRole);
-        m_mapEntryIndex.insert(key, m_vEntries.size());
+        m_mapEntryIndex.insert(mapKey, m_vEntries.size());
         m_vEntries.append(pEntry);
     }
     pEntry->m_targets.Add(strDisplayText, strSortKey, pTarget);

@@ -12,7 +12,6 @@
 
 #include <QHash>
 #include <QList>
-#include <QMap>
 #include <QString>
 #include <QVector>
 
@@ -31,17 +30,19 @@ struct TIndexNavOf<CCmnDate>
     typedef CGedIndexNav_CCmnDate Type;
 };
 
-// Entry positions by key while the index is filled: hashed texts, ordered
-// dates.
+// Entry positions by key while the index is filled, hashed: texts as they
+// are, dates by their two day numbers (see TIndex::EntryMapKey).
 template <class K>
-struct TIndexEntryMapOf
-{
-    typedef QMap<K, int> Type;
-};
+struct TIndexEntryMapOf;
 template <>
 struct TIndexEntryMapOf<QString>
 {
     typedef QHash<QString, int> Type;
+};
+template <>
+struct TIndexEntryMapOf<CCmnDate>
+{
+    typedef QHash<quint64, int> Type;
 };
 
 template <class K>
@@ -74,6 +75,11 @@ public:
     TNav* m_pNav;
 
 private:
+    // The key under which m_mapEntryIndex files an entry: keys are the same
+    // entry exactly when they compare equal.
+    static QString const& EntryMapKey(QString const& key) { return key; }
+    static quint64 EntryMapKey(CCmnDate const& key);
+
     Q_DISABLE_COPY(TIndex)
 };
 

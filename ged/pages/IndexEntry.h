@@ -4,6 +4,7 @@
 // date) with the targets filed under it.
 
 #include "cmn/dates/CmnDate.h"
+#include "ged/doc/GedPool.h"
 
 #include <QList>
 #include <QPair>
@@ -29,6 +30,9 @@ template <class K>
 class TIndexEntry
 {
 public:
+    // An index has an entry per distinct key: many small objects.
+    GED_POOLED
+
     TIndexEntry(K const& key, quint32 nRole) : m_key(key), m_nRole(nRole) {}
 
     K m_key;

@@ -4,6 +4,8 @@
 // record (the other partner of a family) and a third (the family itself),
 // joined by a few words.
 
+#include "ged/doc/GedPool.h"
+
 #include <QString>
 
 class CCmnHtml;
@@ -26,6 +28,9 @@ private:
 class CRecordIndexTarget : public CIndexTarget
 {
 public:
+    // One per index entry of a record: many small objects.
+    GED_POOLED
+
     // An individual's target: the individual and the label of the event the
     // key came from (may be empty).
     CRecordIndexTarget(CGedRec const* pRec, QString const& strLabel1);

@@ -197,10 +197,24 @@ bool CGedRec::IsRecordTabOn(int nBit) const
     return m_recordTabs.m_uFlags & uBit;
 }
 
-QStringList CGedRec::PlaceIndexForms(QString const& strPlace) const
+namespace
 {
-    if (!GedRecHierarchicalPlaceEntries(m_pGed))
-        return QStringList{strPlace.trimmed()};
+// The forms made while they are kept, by place text; the forms depend only
+// on the text and on whether places are hierarchical.
+struct SKeptPlaceForms
+{
+    int nDepth = 0;
+    QHash<QString, QStringList> aHierarchical;
+};
+
+SKeptPlaceForms& KeptPlaceForms()
+{
+    static SKeptPlaceForms s_kept;
+    return s_kept;
+}
+
+QStringList HierarchicalPlaceIndexForms(QString const& strPlace)
+{
     QStringList asParts;
     for (QString const& strPart : strPlace.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         QString const strTrimmed = strPart.trimmed();
@@ -212,6 +226,33 @@ QStringList CGedRec::PlaceIndexForms(QString const& strPlace) const
         asForms.append(asParts.mid(i).join(QLatin1String(", ")));
     return asForms;
 }
+}
+
+void CGedRec::BeginKeepingPlaceIndexForms()
+{
+    ++KeptPlaceForms().nDepth;
+}
+
+void CGedRec::EndKeepingPlaceIndexForms()
+{
+    SKeptPlaceForms& kept = KeptPlaceForms();
+    if (kept.nDepth > 0 && --kept.nDepth == 0)
+        kept.aHierarchical.clear();
+}
+
+QStringList CGedRec::PlaceIndexForms(QString const& strPlace) const
+{
+    if (!GedRecHierarchicalPlaceEntries(m_pGed))
+        return QStringList{strPlace.trimmed()};
+    SKeptPlaceForms& kept = KeptPlaceForms();
+    if (kept.nDepth == 0)
+        return HierarchicalPlaceIndexForms(strPlace);
+    auto it = kept.aHierarchical.constFind(strPlace);
+    if (it == kept.aHierarchical.constEnd())
+        it = kept.aHierarchical.insert(strPlace, HierarchicalPlaceIndexForms(strPlace));
+    return it.value();
+}
+
 
 bool CGedRec::IsTabEnabled(QString const& strTab) const
 {

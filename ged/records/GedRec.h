@@ -160,6 +160,10 @@ public:
 
     // The keys under which a place text enters a place index.
     QStringList PlaceIndexForms(QString const& strPlace) const;
+    // Between these calls (which may nest) PlaceIndexForms keeps the forms
+    // of each place it makes: building an index meets the same places often.
+    static void BeginKeepingPlaceIndexForms();
+    static void EndKeepingPlaceIndexForms();
 
     // Record page scaffolding shared by every kind.
     bool IsTabEnabled(QString const& strTab) const;

@@ -40,7 +40,11 @@ CGedNode* GedRecTakeChangeDate(CGedNodeList& list, TCmnHoldPtr<TGedValueNodePair
 void GedRecTakePointers(CGedNodeList& list, QString const& strTag, EGedRecFlags kind,
                         QList<TGedValueNodePair<CGedPtr> >& pointers)
 {
+    // Most records have none of a kind: no working copies then.
+    if (!list.Find(strTag))
+        return;
     CGedNodeList const taken = list.TakeAll(strTag);
+    pointers.reserve(pointers.size() + taken.size());
     for (CGedNode* pNode : taken) {
         CGedPtr ptr;
         ptr.SetFrom(pNode->m_asValue.value(0), kind);

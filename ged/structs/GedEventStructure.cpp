@@ -4,47 +4,100 @@
 #include "ged/doc/GedTags.h"
 
 CGedEventStructure::CGedEventStructure()
-    : m_pFamcNode(nullptr)
-    , m_fFamilyEvent(false)
+    : m_fFamilyEvent(false)
     , m_fMale(false)
     , m_fFemale(false)
     , m_fAttribute(false)
 {
 }
 
+namespace {
+
+// Holds the line's trimmed value when no line with its tag was held before.
+bool HoldFirstText(CGedNode* pNode, TGedHeldText& held)
+{
+    if (held)
+        return false;
+    held.Hold(new TGedValueNodePair<QString>{pNode->Value(), pNode});
+    return true;
+}
+
+} // namespace
+
 void CGedEventStructure::InitFromNode(CGedNode const& node)
 {
     m_strTag = node.m_strTag;
-    m_nodes = node.Children();
     m_strValue = node.Value();
-    GedTakeText(m_nodes, g_strTYPE, m_pType);
-    GedTakeValue(m_nodes, g_strDATE, m_pDate, [](CGedNode const& date) {
-        CGedDate value;
-        value.Parse(date.Value());
-        return value;
-    });
-    GedTakeValue(m_nodes, g_strPLAC, m_pPlace, [](CGedNode const& place) { return CGedPlaceStructure(place); });
+    // One pass over the lines: the first line of each tag is taken, the rest
+    // stay in the working list in file order, as taking them one tag at a
+    // time would leave them, without copying the list of every event.
+    bool fAddress = false;
+    for (CGedNode* pChild : node.m_apChildren) {
+        QString const& strTag = pChild->m_strTag;
+        bool fTaken = false;
+        if (strTag == g_strDATE) {
+            if (!m_pDate) {
+                CGedDate date;
+                date.Parse(pChild->Value());
+                m_pDate.Hold(new TGedValueNodePair<CGedDate>{date, pChild});
+                fTaken = true;
+            }
+        } else if (strTag == g_strPLAC) {
+            if (!m_pPlace) {
+                m_pPlace.Hold(new TGedValueNodePair<CGedPlaceStructure>{CGedPlaceStructure(*pChild), pChild});
+                fTaken = true;
+            }
+        } else if (strTag == g_strTYPE) {
+            fTaken = HoldFirstText(pChild, m_pType);
+        } else if (strTag == g_strAGNC) {
+            fTaken = HoldFirstText(pChild, EditRare().m_pAgency);
+        } else if (strTag == g_strRELI) {
+            fTaken = HoldFirstText(pChild, EditRare().m_pReligion);
+        } else if (strTag == g_strCAUS) {
+            fTaken = HoldFirstText(pChild, EditRare().m_pCause);
+        } else if (strTag == g_strRESN) {
+            fTaken = HoldFirstText(pChild, EditRare().m_pRestriction);
+        } else if (strTag == g_strFAMC) {
+            CRareLines& rare = EditRare();
+            if (!rare.m_pFamcNode) {
+                CGedPtr ptr;
+                ptr.SetFrom(pChild->Value(), GEDREC_FAM);
+                rare.m_pFamc.Hold(new TGedValueNodePair<CGedPtr>{ptr, pChild});
+                rare.m_pFamcNode = pChild;
+                fTaken = true;
+            }
+        } else if (strTag == g_strADDR) {
+            fAddress = true;
+        }
+        if (!fTaken)
+            m_nodes.append(pChild);
+    }
     // Without an ADDR line there is no address, and PHON and the like stay unexpected.
-    if (node.FindChild(g_strADDR))
-        m_pAddress.Hold(new CGedAddressStructure(&m_nodes));
-    GedTakeText(m_nodes, g_strAGNC, m_pAgency);
-    GedTakeText(m_nodes, g_strRELI, m_pReligion);
-    GedTakeText(m_nodes, g_strCAUS, m_pCause);
-    GedTakeText(m_nodes, g_strRESN, m_pRestriction);
-    m_pFamcNode = GedTakeValue(m_nodes, g_strFAMC, m_pFamc, [](CGedNode const& famc) {
-        CGedPtr ptr;
-        ptr.SetFrom(famc.Value(), GEDREC_FAM);
-        return ptr;
-    });
-    if (m_pFamcNode) {
-        m_famcNodes = m_pFamcNode->Children();
-        GedTakeText(m_famcNodes, g_strADOP, m_pFamcAdop);
-        GedSqueeze(m_famcNodes);
+    if (fAddress)
+        EditRare().m_pAddress.Hold(new CGedAddressStructure(&m_nodes));
+    if (m_pRare && m_pRare->m_pFamcNode) {
+        CRareLines& rare = *m_pRare;
+        rare.m_famcNodes = rare.m_pFamcNode->Children();
+        GedTakeText(rare.m_famcNodes, g_strADOP, rare.m_pFamcAdop);
+        GedSqueeze(rare.m_famcNodes);
     }
     m_notes.SetFrom(&m_nodes);
     m_citations.SetFrom(&m_nodes);
     m_multimedia.SetFrom(&m_nodes);
     GedSqueeze(m_nodes);
+}
+
+CGedEventStructure::CRareLines const& CGedEventStructure::Rare() const
+{
+    static CRareLines const s_none;
+    return m_pRare ? *m_pRare : s_none;
+}
+
+CGedEventStructure::CRareLines& CGedEventStructure::EditRare()
+{
+    if (!m_pRare)
+        m_pRare.Hold(new CRareLines);
+    return *m_pRare;
 }
 
 QString CGedEventStructure::Subject() const
@@ -84,11 +137,11 @@ void CGedEventStructure::PruneForExport(CGed const& ged, int const& nCode)
         break;
     case 9:
         // A link to a family the export left out goes with its line and ADOP.
-        if (m_pFamc && !m_pFamc->m_value.Resolve(ged)) {
-            m_pFamc.Hold(nullptr);
-            m_pFamcNode = nullptr;
-            m_famcNodes.clear();
-            m_pFamcAdop.Hold(nullptr);
+        if (m_pRare && m_pRare->m_pFamc && !m_pRare->m_pFamc->m_value.Resolve(ged)) {
+            m_pRare->m_pFamc.Hold(nullptr);
+            m_pRare->m_pFamcNode = nullptr;
+            m_pRare->m_famcNodes.clear();
+            m_pRare->m_pFamcAdop.Hold(nullptr);
         }
         break;
     default:
@@ -102,20 +155,21 @@ void CGedEventStructure::PruneForExport(CGed const& ged, int const& nCode)
 
 void CGedEventStructure::VisitDetailNodes(int nLevel, CGedNodeVisitor* pVisitor) const
 {
+    CRareLines const& rare = Rare();
     GedVisitHeld(pVisitor, nLevel, m_pType);
     GedVisitHeld(pVisitor, nLevel, m_pDate);
     if (m_pPlace)
         m_pPlace->m_value.VisitNodeHierarchy(m_pPlace->m_pNode, nLevel, pVisitor);
-    if (m_pAddress)
-        m_pAddress->VisitNodeHierarchy(nullptr, nLevel, pVisitor);
-    GedVisitHeld(pVisitor, nLevel, m_pAgency);
-    GedVisitHeld(pVisitor, nLevel, m_pReligion);
-    GedVisitHeld(pVisitor, nLevel, m_pCause);
-    GedVisitHeld(pVisitor, nLevel, m_pRestriction);
-    if (m_pFamcNode) {
-        pVisitor->VisitNode(nLevel, m_pFamcNode, QString());
-        GedVisitHeld(pVisitor, nLevel + 1, m_pFamcAdop);
-        pVisitor->VisitUnexpectedNodes(nLevel + 1, m_famcNodes);
+    if (rare.m_pAddress)
+        rare.m_pAddress->VisitNodeHierarchy(nullptr, nLevel, pVisitor);
+    GedVisitHeld(pVisitor, nLevel, rare.m_pAgency);
+    GedVisitHeld(pVisitor, nLevel, rare.m_pReligion);
+    GedVisitHeld(pVisitor, nLevel, rare.m_pCause);
+    GedVisitHeld(pVisitor, nLevel, rare.m_pRestriction);
+    if (rare.m_pFamcNode) {
+        pVisitor->VisitNode(nLevel, rare.m_pFamcNode, QString());
+        GedVisitHeld(pVisitor, nLevel + 1, rare.m_pFamcAdop);
+        pVisitor->VisitUnexpectedNodes(nLevel + 1, rare.m_famcNodes);
         pVisitor->EndVisit(nLevel);
     }
     m_notes.VisitElements(nLevel, pVisitor);

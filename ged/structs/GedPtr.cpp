@@ -1,6 +1,7 @@
 #include "ged/structs/GedPtr.h"
 
 #include "ged/doc/Ged.h"
+#include "ged/doc/GedNode.h"
 #include "ged/doc/GedNodeVisitor.h"
 #include "ged/format/RefsHelper.h"
 #include "ged/records/GedRec.h"
@@ -9,11 +10,69 @@ void CGedPtr::SetFrom(QString const& strValue, EGedRecFlags recFlags)
 {
     m_strXref.clear();
     m_recFlags = EGedRecFlags();
-    QString const strTrimmed = strValue.trimmed();
-    if (strTrimmed.length() > 2 && strTrimmed.startsWith(QLatin1Char('@')) && strTrimmed.endsWith(QLatin1Char('@'))) {
-        m_strXref = strTrimmed.mid(1, strTrimmed.length() - 2);
+    QStringView const trimmed = QStringView(strValue).trimmed();
+    if (trimmed.length() > 2 && trimmed.startsWith(QLatin1Char('@')) && trimmed.endsWith(QLatin1Char('@'))) {
+        QStringView const xref = trimmed.mid(1, trimmed.length() - 2);
+        if (CGedPtrKeys const* pKeys = CGedPtrKeys::Current())
+            m_strXref = pKeys->Find(xref);
+        if (m_strXref.isNull())
+            m_strXref = xref.toString();
         m_recFlags = recFlags;
     }
+}
+
+namespace {
+
+thread_local CGedPtrKeys const* t_pCurrentKeys = nullptr;
+
+} // namespace
+
+CGedPtrKeys::CGedPtrKeys(CGedNode const& root)
+    : m_nMask(0)
+    , m_pPrevious(t_pCurrentKeys)
+{
+    // At most half full, so that a look-up ends after a few slots.
+    int nSlots = 16;
+    while (nSlots < 2 * root.m_apChildren.size())
+        nSlots *= 2;
+    m_astrSlots.resize(nSlots);
+    m_nMask = static_cast<uint>(nSlots - 1);
+    for (CGedNode const* pNode : root.m_apChildren) {
+        QString const& strXref = pNode->m_strXref;
+        if (strXref.isEmpty())
+            continue;
+        for (uint i = qHash(QStringView(strXref)) & m_nMask;; i = (i + 1) & m_nMask) {
+            QString& strSlot = m_astrSlots[static_cast<int>(i)];
+            if (strSlot.isNull()) {
+                strSlot = strXref;
+                break;
+            }
+            if (strSlot == strXref)
+                break;
+        }
+    }
+    t_pCurrentKeys = this;
+}
+
+CGedPtrKeys::~CGedPtrKeys()
+{
+    t_pCurrentKeys = m_pPrevious;
+}
+
+QString CGedPtrKeys::Find(QStringView xref) const
+{
+    for (uint i = qHash(xref) & m_nMask;; i = (i + 1) & m_nMask) {
+        QString const& strSlot = m_astrSlots.at(static_cast<int>(i));
+        if (strSlot.isNull())
+            return QString();
+        if (QStringView(strSlot) == xref)
+            return strSlot;
+    }
+}
+
+CGedPtrKeys const* CGedPtrKeys::Current()
+{
+    return t_pCurrentKeys;
 }
 
 CGedRec* CGedPtr::Resolve(CGed const& ged) const

@@ -5,6 +5,8 @@
 #include "ged/records/GedRecFlags.h"
 
 #include <QString>
+#include <QStringView>
+#include <QVector>
 
 class CGed;
 class CRefContext;
@@ -46,4 +48,28 @@ public:
 
     QString m_strXref;
     EGedRecFlags m_recFlags;
+};
+
+// The cross-references of a file's records, so that the pointers read while
+// the records are built share the texts of the keys instead of each holding a
+// copy: a large file has millions of pointers to a few hundred thousand
+// records. While an object lives, CGedPtr::SetFrom on its thread looks here.
+class CGedPtrKeys
+{
+public:
+    // The keys of the records under the root line.
+    explicit CGedPtrKeys(CGedNode const& root);
+    ~CGedPtrKeys();
+
+    // The key equal to the text, or a null string when no record has it.
+    QString Find(QStringView xref) const;
+    // The table in use on this thread, or null.
+    static CGedPtrKeys const* Current();
+
+private:
+    Q_DISABLE_COPY(CGedPtrKeys)
+
+    QVector<QString> m_astrSlots;  // open addressing; a null slot is free
+    uint m_nMask;
+    CGedPtrKeys const* m_pPrevious;
 };

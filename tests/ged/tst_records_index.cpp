@@ -150,17 +150,25 @@ void TestRecordsIndex::stringEntries()
     Configure(hierarchical, lds);
     CGedRec const* pRec = m_pGed->FindRec(xref, EGedRecFlags());
     QVERIFY(pRec);
-    QStringList keys, names, sortKeys;
-    QList<CIndexTarget*> targets;
-    pRec->CollectStringIndexEntries(EIndexEntryType(type), keys, names, sortKeys, targets);
-    QCOMPARE(names.size(), keys.size());
-    QCOMPARE(sortKeys.size(), keys.size());
-    QCOMPARE(targets.size(), keys.size());
-    QStringList asEntries;
-    for (int i = 0; i < keys.size(); ++i)
-        asEntries.append(Describe(keys.at(i), names.at(i), sortKeys.at(i), targets.at(i)));
-    qDeleteAll(targets);
-    QCOMPARE(asEntries, entries);
+    // The same entries whether an index build keeps the place forms or not,
+    // also when the forms were kept before.
+    for (int nKept = 0; nKept < 3; ++nKept)
+    {
+        if (nKept == 1)
+            CGedRec::BeginKeepingPlaceIndexForms();
+        QStringList keys, names, sortKeys;
+        QList<CIndexTarget*> targets;
+        pRec->CollectStringIndexEntries(EIndexEntryType(type), keys, names, sortKeys, targets);
+        QCOMPARE(names.size(), keys.size());
+        QCOMPARE(sortKeys.size(), keys.size());
+        QCOMPARE(targets.size(), keys.size());
+        QStringList asEntries;
+        for (int i = 0; i < keys.size(); ++i)
+            asEntries.append(Describe(keys.at(i), names.at(i), sortKeys.at(i), targets.at(i)));
+        qDeleteAll(targets);
+        QCOMPARE(asEntries, entries);
+    }
+    CGedRec::EndKeepingPlaceIndexForms();
 }
 
 void TestRecordsIndex::dateEntries_data()

@@ -23,6 +23,8 @@ class TestRefsContext : public QObject
 
 private slots:
     void contexts();
+    void deferredHtml_data();
+    void deferredHtml();
     void mergeContextElts();
     void marksOrderAndDedup();
     void marksResortAfterAdd();
@@ -59,6 +61,43 @@ void TestRefsContext::contexts()
     QCOMPARE(twice.LabelWithCountHTML().m_strHtml, QStringLiteral("Birth (2)"));
     CRefContextElt noHtml(QStringLiteral("Birth"), QString(), CCmnHtml(), 3);
     QVERIFY(noHtml.LabelWithCountHTML().IsEmpty());
+}
+
+void TestRefsContext::deferredHtml_data()
+{
+    QTest::addColumn<QString>("made");
+    QTest::addColumn<QString>("html");
+
+    QTest::newRow("made HTML") << "<a>Smith</a>" << "<a>Smith</a>";
+    QTest::newRow("nothing made: the key as text") << "" << "I1 &amp; I2";
+}
+
+void TestRefsContext::deferredHtml()
+{
+    QFETCH(QString, made);
+    QFETCH(QString, html);
+    int nMade = 0;
+    CRefContext c;
+    c.AddDeferred(QStringLiteral("Smith"), QStringLiteral("I1 & I2"), [&nMade, made]() {
+        ++nMade;
+        return CCmnHtml::FromHtml(made);
+    });
+    QCOMPARE(nMade, 0);
+    CRefContext const child = c.Child(QStringLiteral("Birth"));
+    CRefContext const other = c.Child(QStringLiteral("Death"));
+    QCOMPARE(child.Flatten(false).m_html.m_strHtml, html + QStringLiteral(", Birth"));
+    // The copies share what was made.
+    QCOMPARE(other.Flatten(false).m_html.m_strHtml, html + QStringLiteral(", Death"));
+    QCOMPARE(c.at(0).m_html.m_strHtml, html);
+    // Sorted by label: Death, then Smith.
+    QCOMPARE(GedSortAndMergeRefContextElts(other.Elements()).last().LabelWithCountHTML().m_strHtml, html);
+    QCOMPARE(nMade, 1);
+    QCOMPARE(c.at(0).m_strKey, QStringLiteral("I1 & I2"));
+
+    // A later element in its place is made at once.
+    CRefContext replaced = child;
+    replaced.SetLastContext(QStringLiteral("Burial"));
+    QCOMPARE(replaced.Flatten(false).m_html.m_strHtml, html + QStringLiteral(", Burial"));
 }
 
 void TestRefsContext::mergeContextElts()
