@@ -2,6 +2,7 @@
 #include "ged/doc/GedNode.h"
 #include "ged/doc/GedTags.h"
 #include "ged/structs/CmnHoldPtr.h"
+#include "ged/structs/GedPtr.h"
 #include "ged/structs/GedStructures.h"
 
 #include <QtTest>
@@ -50,6 +51,10 @@ private slots:
     void setFromSplitsTheWorkingList();
     void tagMatcher_data();
     void tagMatcher();
+    void appendedOneByOne_data();
+    void appendedOneByOne();
+    void pointersShareRecordKeys_data();
+    void pointersShareRecordKeys();
 };
 
 void TestLoaderStructLists::setFromTakesMatchingNodesInFileOrder()
@@ -221,6 +226,100 @@ void TestLoaderStructLists::tagMatcher()
     QFETCH(bool, fMatches);
     QCOMPARE(CGedTagMatcher(asTags).Matches(strTag), fMatches);
     QCOMPARE(CGedTagMatcher(asTags).Matches(strTag), asTags.contains(strTag));
+}
+
+void TestLoaderStructLists::appendedOneByOne_data()
+{
+    QTest::addColumn<int>("nAppended");
+    QTest::newRow("one") << 1;
+    QTest::newRow("two") << 2;
+    QTest::newRow("three, past a doubling") << 3;
+    QTest::newRow("many, beyond the size pools") << 100;
+}
+
+// Structures appended one at a time stay in order through growth, copies,
+// a later SetFrom and removal, and are all freed.
+void TestLoaderStructLists::appendedOneByOne()
+{
+    QFETCH(int, nAppended);
+    CGedNode fam(g_strFAM);
+    for (int i = 0; i < nAppended + 1; ++i)
+        fam.m_apChildren.append(new CGedNode(i % 2 ? g_strENGA : g_strMARR));
+    {
+        CProbes probes;
+        for (int i = 0; i < nAppended; ++i)
+            probes.Append(new CProbe(*fam.m_apChildren.at(i)), fam.m_apChildren.at(i));
+        CGedNodeList nodes;
+        nodes.append(fam.m_apChildren.at(nAppended));
+        probes.SetFrom(&nodes);
+        QCOMPARE(probes.size(), nAppended + 1);
+        CProbes const copy(probes);
+        for (int i = 0; i <= nAppended; ++i) {
+            QCOMPARE(probes.at(i).m_pNode, fam.m_apChildren.at(i));
+            QCOMPARE(copy.at(i).m_pNode, fam.m_apChildren.at(i));
+            QCOMPARE(copy.at(i).m_value->m_strTag, fam.m_apChildren.at(i)->m_strTag);
+        }
+        QCOMPARE(int(std::distance(copy.begin(), copy.end())), nAppended + 1);
+        QCOMPARE(CProbe::s_nAlive, 2 * (nAppended + 1));
+
+        for (CProbes::Element const& element : probes)
+            element.m_value->m_fViable = element.m_pNode != fam.m_apChildren.first();
+        CGed const ged;
+        probes.RemoveNonViable(ged);
+        QCOMPARE(probes.size(), nAppended);
+        QCOMPARE(probes.first().m_pNode, fam.m_apChildren.at(1));
+        for (CProbes::Element const& element : probes)
+            element.m_value->m_fViable = false;
+        probes.RemoveNonViable(ged);
+        QVERIFY(probes.isEmpty());
+        QVERIFY(probes.begin() == probes.end());
+    }
+    QCOMPARE(CProbe::s_nAlive, 0);
+}
+
+void TestLoaderStructLists::pointersShareRecordKeys_data()
+{
+    QTest::addColumn<QString>("strValue");
+    QTest::addColumn<QString>("strXref");
+    QTest::addColumn<bool>("fShared");
+    QTest::newRow("a record's key") << "@I2@" << "I2" << true;
+    QTest::newRow("blanks around") << " @F1@ " << "F1" << true;
+    QTest::newRow("no such record") << "@I3@" << "I3" << false;
+    QTest::newRow("prefix of a key") << "@I@" << "I" << false;
+    QTest::newRow("other case") << "@i2@" << "i2" << false;
+    QTest::newRow("no at-signs") << "I2" << "" << false;
+    QTest::newRow("at-signs only") << "@@" << "" << false;
+}
+
+// While the keys are in use, a pointer reads as before and shares the key's
+// text when a record has it.
+void TestLoaderStructLists::pointersShareRecordKeys()
+{
+    QFETCH(QString, strValue);
+    QFETCH(QString, strXref);
+    QFETCH(bool, fShared);
+    CGedNode root;
+    QString const astrKeys[] = {QStringLiteral("I1"), QStringLiteral("I2"), QStringLiteral("F1"), QString()};
+    for (QString const& strKey : astrKeys) {
+        CGedNode* pNode = new CGedNode(g_strINDI);
+        pNode->m_strXref = strKey;
+        root.m_apChildren.append(pNode);
+    }
+    CGedPtr plain;
+    plain.SetFrom(strValue, GEDREC_INDI);
+    QCOMPARE(plain.m_strXref, strXref);
+    CGedPtr keyed;
+    {
+        CGedPtrKeys const keys(root);
+        QCOMPARE(CGedPtrKeys::Current(), &keys);
+        keyed.SetFrom(strValue, GEDREC_INDI);
+    }
+    QVERIFY(!CGedPtrKeys::Current());
+    QVERIFY(keyed == plain);
+    bool fFound = false;
+    for (CGedNode const* pNode : root.m_apChildren)
+        fFound = fFound || (!keyed.IsEmpty() && pNode->m_strXref.constData() == keyed.m_strXref.constData());
+    QCOMPARE(fFound, fShared);
 }
 
 QTEST_APPLESS_MAIN(TestLoaderStructLists)
