@@ -53,8 +53,9 @@ public:
 
     QString m_strTag;   // upper case, shared between all nodes with the same tag
     QString m_strXref;  // without the at-signs
-    CGedValueLines m_asValue;
     CGedChildNodes m_apChildren;  // owned, in file order
+    // The flags below share the room the value leaves after its own fields.
+    [[no_unique_address]] CGedValueLines m_asValue;
 
 private:
     struct CExtra;
@@ -65,6 +66,8 @@ public:
 
 private:
     Q_DISABLE_COPY(CGedNode)
+    // The reader keeps each value as read as the raw value while it builds the tree.
+    friend class CGedLineParser;
 
     // Few lines have extras; they are found by node, so that no line carries
     // a pointer for them.

@@ -73,6 +73,22 @@ class CStringTable
 public:
     explicit CStringTable(int nMaxEntries) : m_nMaxEntries(nMaxEntries) { m_slots.resize(1024); }
 
+    // How well the values of one tag repeat, kept beside the tag.
+    struct CValueStats
+    {
+        quint16 nProbes = 0;
+        quint16 nHits = 0;
+    };
+
+    // The tag in upper case, with the statistics of its values.
+    template <class Ch>
+    QString const& InternUpper(Ch const* p, int n, CValueStats** ppStats)
+    {
+        QString const& strTag = InternUpper(p, n);
+        *ppStats = m_pLastStats;
+        return strTag;
+    }
+
     // The tag in upper case.
     template <class Ch>
     QString const& InternUpper(Ch const* p, int n)
@@ -94,16 +110,23 @@ public:
         return Find(strUpper.utf16(), strUpper.length());
     }
 
-    // The text as it stands.
+    // Longer values seldom repeat.
+    static int const c_nMaxInterned = 24;
+
+    // The text as it stands; *pfFound tells whether it was there already.
     template <class Ch>
-    QString Intern(Ch const* p, int n)
+    QString Intern(Ch const* p, int n, bool* pfFound)
     {
-        ushort aBuffer[24];
-        if (n > 24)
+        ushort aBuffer[c_nMaxInterned];
+        *pfFound = false;
+        if (n > c_nMaxInterned)
             return MakeString(p, n);
         for (int i = 0; i < n; ++i)
             aBuffer[i] = static_cast<ushort>(p[i]);
-        return Find(aBuffer, n);
+        int const nUsed = m_nUsed;
+        QString const& strText = Find(aBuffer, n);
+        *pfFound = m_nUsed == nUsed && &strText != &m_strSpare;
+        return strText;
     }
 
     void Insert(QString const& strText)
@@ -116,6 +139,7 @@ private:
     struct CSlot
     {
         uint nHash = 0;
+        CValueStats stats;  // in room the slot has anyway
         QString strTag;
     };
 
@@ -137,6 +161,7 @@ private:
                 if (m_nUsed >= m_nMaxEntries) {
                     // Full: the text is made but not kept.
                     m_strSpare = MakeString(p, n);
+                    m_pLastStats = &m_spareStats;
                     return m_strSpare;
                 }
                 if (2 * (m_nUsed + 1) > m_slots.size()) {
@@ -146,11 +171,14 @@ private:
                 slot.nHash = nHash;
                 slot.strTag = MakeString(p, n);
                 ++m_nUsed;
+                m_pLastStats = &slot.stats;
                 return slot.strTag;
             }
             if (slot.nHash == nHash && slot.strTag.length() == n
-                && memcmp(slot.strTag.utf16(), p, n * sizeof(ushort)) == 0)
+                && memcmp(slot.strTag.utf16(), p, n * sizeof(ushort)) == 0) {
+                m_pLastStats = &slot.stats;
                 return slot.strTag;
+            }
         }
     }
 
@@ -176,6 +204,8 @@ private:
     int m_nUsed = 0;
     int m_nMaxEntries;
     QString m_strSpare;
+    CValueStats m_spareStats;
+    CValueStats* m_pLastStats = nullptr;  // of the entry Find gave last; valid until the next Find
 };
 
 // Whether the codec reads every byte below 0x80 as the character with the same
@@ -203,6 +233,22 @@ bool IsAscii(QString const& str)
         quint64 nWord;
         memcpy(&nWord, p, sizeof(nWord));
         if (nWord & 0xFF80FF80FF80FF80ull)
+            return false;
+    }
+    for (; p < pEnd; ++p)
+        if (*p >= 0x80)
+            return false;
+    return true;
+}
+
+// Whether 8-bit text has no byte above 0x7F.
+bool IsAscii(uchar const* p, int n)
+{
+    uchar const* const pEnd = p + n;
+    for (; pEnd - p >= 8; p += 8) {
+        quint64 nWord;
+        memcpy(&nWord, p, sizeof(nWord));
+        if (nWord & 0x8080808080808080ull)
             return false;
     }
     for (; p < pEnd; ++p)
@@ -245,7 +291,10 @@ class CGedLineParser
 public:
     // Values repeat endlessly in a family tree (places, dates, names, pointers):
     // a large file shares hundreds of thousands of them.
-    explicit CGedLineParser(CGed& ged) : m_ged(ged), m_tags(1 << 16), m_values(1 << 20)
+    // A parser that reads a whole file also keeps each value as read as the
+    // raw value, and notes the nodes that a character set may decode anew.
+    explicit CGedLineParser(CGed& ged, bool fWholeFile = false)
+        : m_ged(ged), m_tags(1 << 16), m_values(1 << 20), m_fWholeFile(fWholeFile)
     {
         for (QString const& strTag : GedKnownTags())
             m_tags.Insert(strTag);
@@ -264,14 +313,30 @@ public:
     // Gives every node still open its children. Children are collected per
     // level and handed over when their parent is complete, so that each list
     // is allocated once at its final size.
-    void Finish() { CloseLevels(0); }
+    void Finish()
+    {
+        CloseLevels(0);
+        if (m_fWholeFile)
+            m_ged.m_pRootNode->m_fRawIsValue = true;
+    }
+
+    // The nodes of 8-bit text with a byte above 0x7F in their value, each
+    // once, in file order: all that an ASCII-compatible character set changes.
+    QVector<CGedNode*> TakeEightBitNodes() { return std::move(m_apEightBit); }
 
 private:
     template <class Ch>
     void Ignore(Ch const* p, int n, int nLevel);
     // The value of a line with every "@@" read as "@".
     template <class Ch>
-    QString MakeValue(Ch const* p, int n);
+    QString MakeValue(Ch const* p, int n, CStringTable::CValueStats* pStats);
+    void NoteEightBit(CGedNode* pNode, uchar const* p, int n)
+    {
+        if (m_fWholeFile && !IsAscii(p, n) && (m_apEightBit.isEmpty() || m_apEightBit.last() != pNode))
+            m_apEightBit.append(pNode);
+    }
+    // Decoded text has no raw bytes to note.
+    void NoteEightBit(CGedNode*, ushort const*, int) {}
     // The nodes at this level and below are complete.
     void CloseLevels(int nLevel);
     void Attach(CGedNode* pParent, QVector<CGedNode*>& apChildren);
@@ -280,10 +345,22 @@ private:
     CStringTable m_tags;
     CStringTable m_values;
     QVector<CGedNode*> m_aapPending[101];  // entry n: the nodes of level n not yet handed to their parent
+    bool m_fWholeFile;
+    QVector<CGedNode*> m_apEightBit;
 };
 
+namespace {
+
+// Values of a tag are looked up in the table while they prove to repeat: the
+// first this many are all tried, after that only if one in four was found.
+// Values that seldom repeat (identifiers, most pointers) then cost no search
+// of a table too large for the processor's caches.
+int const c_nValueTrial = 16384;
+
+} // namespace
+
 template <class Ch>
-QString CGedLineParser::MakeValue(Ch const* p, int n)
+QString CGedLineParser::MakeValue(Ch const* p, int n, CStringTable::CValueStats* pStats)
 {
     for (int i = 0; i + 1 < n; ++i) {
         if (p[i] == '@' && p[i + 1] == '@') {
@@ -292,7 +369,19 @@ QString CGedLineParser::MakeValue(Ch const* p, int n)
             return strValue;
         }
     }
-    return m_values.Intern(p, n);
+    if (n == 0)
+        return QString(QLatin1String(""));
+    if (!pStats || n > CStringTable::c_nMaxInterned)
+        return MakeString(p, n);
+    if (pStats->nProbes >= c_nValueTrial && pStats->nHits < c_nValueTrial / 8)
+        return MakeString(p, n);
+    bool fFound = false;
+    QString const strValue = m_values.Intern(p, n, &fFound);
+    if (pStats->nProbes < c_nValueTrial) {
+        ++pStats->nProbes;
+        pStats->nHits += fFound ? 1 : 0;
+    }
+    return strValue;
 }
 
 void CGedLineParser::Attach(CGedNode* pParent, QVector<CGedNode*>& apChildren)
@@ -300,8 +389,11 @@ void CGedLineParser::Attach(CGedNode* pParent, QVector<CGedNode*>& apChildren)
     if (apChildren.isEmpty())
         return;
     // Its value is complete: no CONT or CONC line can follow its children.
-    for (CGedNode* pChild : qAsConst(apChildren))
+    for (CGedNode* pChild : qAsConst(apChildren)) {
         pChild->m_asValue.squeeze();
+        if (m_fWholeFile)
+            pChild->m_fRawIsValue = true;
+    }
     // Most nodes get all their children at once, in a list of exactly their number.
     pParent->m_apChildren.append(apChildren.constData(), apChildren.size());
     apChildren.clear();
@@ -387,7 +479,10 @@ void CGedLineParser::Parse(Ch const* p, int n)
             ++m_ged.m_nIgnoredLines;
             return;
         }
-        m_ged.m_apParseNodes[m_ged.m_nParseLevel]->AppendValue(MakeValue(pValue, nValueLength), pTag[3] == 'C');
+        // Pieces are joined to the node's value: looking them up would share nothing.
+        CGedNode* pNode = m_ged.m_apParseNodes[m_ged.m_nParseLevel];
+        pNode->AppendValue(MakeValue(pValue, nValueLength, nullptr), pTag[3] == 'C');
+        NoteEightBit(pNode, pValue, nValueLength);
         return;
     }
 
@@ -401,10 +496,12 @@ void CGedLineParser::Parse(Ch const* p, int n)
     if (nLevel > m_ged.m_nParseLevel + 1)
         return Ignore(p, n, nLevel);
 
-    CGedNode* pNode = new CGedNode(m_tags.InternUpper(pTag, nTagLength));
+    CStringTable::CValueStats* pStats = nullptr;
+    CGedNode* pNode = new CGedNode(m_tags.InternUpper(pTag, nTagLength, &pStats));
     if (nXrefBegin >= 0)
         pNode->m_strXref = MakeString(p + nXrefBegin, nXrefEnd - nXrefBegin);
-    pNode->AppendValue(MakeValue(pValue, nValueLength), false);
+    pNode->AppendValue(MakeValue(pValue, nValueLength, pStats), false);
+    NoteEightBit(pNode, pValue, nValueLength);
     if (nLevel <= m_ged.m_nParseLevel)
         CloseLevels(nLevel);
     m_aapPending[nLevel].append(pNode);
@@ -449,18 +546,53 @@ void CGed::ParseLine(QString const& strLine)
 
 namespace {
 
-void Redecode(CGedNode* pNode, QTextCodec* pCodec, bool fAsciiSame)
+// Decodes the values of 8-bit text with a character set. Short values repeat
+// (places, names): each is decoded once and the decoded text shared.
+class CRedecoder
+{
+public:
+    CRedecoder(QTextCodec* pCodec) : m_pCodec(pCodec), m_fAsciiSame(IsAsciiCompatible(pCodec)) {}
+
+    bool AsciiSame() const { return m_fAsciiSame; }
+
+    void Node(CGedNode* pNode);
+
+    void Tree(CGedNode* pNode)
+    {
+        Node(pNode);
+        // The depth is at most the hundred levels a line can have.
+        for (CGedNode* pChild : qAsConst(pNode->m_apChildren))
+            Tree(pChild);
+    }
+
+private:
+    static int const c_nMaxShared = 64;
+
+    QTextCodec* m_pCodec;
+    bool m_fAsciiSame;
+    QHash<QString, QString> m_hashDecoded;  // by the text as read
+};
+
+void CRedecoder::Node(CGedNode* pNode)
 {
     // Decoding never makes a line break, so the count of lines stays.
     int const nLines = pNode->m_asValue.size();
     for (int nLine = 0; nLine < nLines; ++nLine) {
         QString const strLine = pNode->m_asValue.at(nLine);
-        if (fAsciiSame && IsAscii(strLine))
+        if (m_fAsciiSame && IsAscii(strLine))
             continue;
         QList<int> const* pPositions = pNode->ConcPositions(nLine);
+        if (!pPositions && strLine.length() <= c_nMaxShared) {
+            auto it = m_hashDecoded.constFind(strLine);
+            if (it == m_hashDecoded.constEnd())
+                it = m_hashDecoded.insert(
+                    strLine, m_pCodec->toUnicode(LowBytes(strLine.constData(), strLine.length())));
+            pNode->SetValueLine(nLine, it.value(), nullptr);
+            continue;
+        }
         QByteArray const abBytes = LowBytes(strLine.constData(), strLine.length());
         // The whole line at once, so that a character a CONC line splits is read whole.
-        QString const strDecoded = pCodec->toUnicode(abBytes);
+        QString const strDecoded = m_pCodec->toUnicode(abBytes);
         if (!pPositions) {
             pNode->SetValueLine(nLine, strDecoded, nullptr);
             continue;
@@ -473,23 +605,20 @@ void Redecode(CGedNode* pNode, QTextCodec* pCodec, bool fAsciiSame)
         int nStart = 0;
         int nDecoded = 0;
         for (int nPosition : *pPositions) {
-            nDecoded += pCodec->toUnicode(abBytes.constData() + nStart, nPosition - nStart, &state).length();
+            nDecoded += m_pCodec->toUnicode(abBytes.constData() + nStart, nPosition - nStart, &state).length();
             nDecoded = qMin(nDecoded, strDecoded.length());
             anNew.append(anNew.isEmpty() ? nDecoded : qMax(nDecoded, anNew.last()));
             nStart = nPosition;
         }
         pNode->SetValueLine(nLine, strDecoded, &anNew);
     }
-    // The depth is at most the hundred levels a line can have.
-    for (CGedNode* pChild : qAsConst(pNode->m_apChildren))
-        Redecode(pChild, pCodec, fAsciiSame);
 }
 
 } // namespace
 
 void CGed::RedecodeValues(CGedNode* pNode, QTextCodec* pCodec)
 {
-    Redecode(pNode, pCodec, IsAsciiCompatible(pCodec));
+    CRedecoder(pCodec).Tree(pNode);
 }
 
 QString CGed::Load(QString const& strPath, int nForcedEncoding, QString* pstrMessages)
@@ -607,7 +736,7 @@ QString CGed::Load(QString const& strPath, int nForcedEncoding, QString* pstrMes
     // every byte is the character with the same code.
     // The parser's tables are dropped once the tree is complete, before the
     // records take their memory.
-    std::unique_ptr<CGedLineParser> pParser(new CGedLineParser(*this));
+    std::unique_ptr<CGedLineParser> pParser(new CGedLineParser(*this, true));
     CGedLineParser& parser = *pParser;
     if (!m_strLowLevelEncoding.isEmpty()) {
         QTextCodec* pCodec = CodecForName(m_strLowLevelEncoding);
@@ -636,14 +765,13 @@ QString CGed::Load(QString const& strPath, int nForcedEncoding, QString* pstrMes
     }
     abBuffer = QByteArray();
     parser.Finish();
+    QVector<CGedNode*> const apEightBit = parser.TakeEightBitNodes();
     pParser.reset();
     m_nFileSize = static_cast<int>(nTotal);
     if (nTotal >= c_nMaxFileSize && !file.read(1).isEmpty())
         asMessages.append(QStringLiteral("File is larger than %1 bytes; only the first %1 bytes were read.")
                               .arg(c_nMaxFileSize));
     file.close();
-
-    m_pRootNode->KeepRawValue();
 
     // 9. The header and the character set it declares.
     CGedNode* pHead = m_pRootNode->FindChild(g_strHEAD);
@@ -730,8 +858,16 @@ QString CGed::Load(QString const& strPath, int nForcedEncoding, QString* pstrMes
     // header too, with the same codec as the rest of the file.
     if (!strDecodeWith.isEmpty()) {
         QTextCodec* pCodec = CodecForName(strDecodeWith);
-        if (pCodec && pCodec != m_pAsciiCodec)
-            RedecodeValues(m_pRootNode, pCodec);
+        if (pCodec && pCodec != m_pAsciiCodec) {
+            CRedecoder redecoder(pCodec);
+            // Text read as 8-bit that is all ASCII reads the same in such a character set.
+            if (redecoder.AsciiSame()) {
+                for (CGedNode* pNode : apEightBit)
+                    redecoder.Node(pNode);
+            } else {
+                redecoder.Tree(m_pRootNode);
+            }
+        }
     }
 
     // 12 to 17. Records, and the marks on every node.

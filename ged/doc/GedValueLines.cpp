@@ -19,10 +19,18 @@ CGedValueLines::CGedValueLines(QStringList const& asLines)
         append(strLine);
 }
 
+void CGedValueLines::SetText(QString const& strLines)
+{
+    m_strLines = Present(strLines);
+    m_nBreaks = m_strLines.count(c_chBreak);
+}
+
 QString CGedValueLines::at(int i) const
 {
+    if (m_nBreaks == 0 && i == 0)
+        return m_strLines;
     if (i == 0) {
-        // Line 0 is read far more than any other: one scan, no copy when it is the only line.
+        // Line 0 is read far more than any other: no copy of the other lines.
         int const nBreak = m_strLines.indexOf(c_chBreak);
         return nBreak < 0 ? m_strLines : m_strLines.left(nBreak);
     }
@@ -31,6 +39,8 @@ QString CGedValueLines::at(int i) const
 
 QString CGedValueLines::last() const
 {
+    if (m_nBreaks == 0)
+        return m_strLines;
     int const nBreak = m_strLines.lastIndexOf(c_chBreak);
     return nBreak < 0 ? m_strLines : m_strLines.mid(nBreak + 1);
 }
@@ -43,35 +53,38 @@ QString CGedValueLines::value(int i, QString const& strDefault) const
 void CGedValueLines::append(QString const& strLine)
 {
     if (m_strLines.isNull()) {
-        m_strLines = Present(strLine);
+        SetText(strLine);
     } else {
         m_strLines += c_chBreak;
         m_strLines += strLine;
+        m_nBreaks += 1 + strLine.count(c_chBreak);
     }
 }
 
 void CGedValueLines::replace(int i, QString const& strLine)
 {
-    if (i == 0 && !m_strLines.contains(c_chBreak)) {
-        m_strLines = Present(strLine);
+    if (i == 0 && m_nBreaks == 0) {
+        SetText(strLine);
         return;
     }
     QStringList asLines = toList();
     asLines[i] = strLine;
-    m_strLines = Present(asLines.join(c_chBreak));
+    SetText(asLines.join(c_chBreak));
 }
 
 void CGedValueLines::appendToLast(QString const& strText)
 {
-    if (m_strLines.isNull())
-        m_strLines = Present(strText);
-    else
+    if (m_strLines.isNull()) {
+        SetText(strText);
+    } else {
         m_strLines += strText;
+        m_nBreaks += strText.count(c_chBreak);
+    }
 }
 
 QString CGedValueLines::join(QString const& strSeparator) const
 {
-    if (!m_strLines.contains(c_chBreak) || strSeparator == QLatin1String("\n"))
+    if (m_nBreaks == 0 || strSeparator == QLatin1String("\n"))
         return m_strLines;
     QString strJoined = m_strLines;
     return strJoined.replace(c_chBreak, strSeparator);

@@ -6,8 +6,10 @@
 // The value of a GEDCOM line as text lines: the value written on the line itself
 // and one more line per CONT line. A file has millions of lines and almost all
 // have a single value line, so the lines are kept as one text, joined by line
-// breaks, which a line read from a file never contains. Reads like a
-// QStringList and converts to one.
+// breaks, which a line read from a file never contains. The breaks are
+// counted as the text is made, so that the many callers that ask for the size
+// or line 0 of a single-line value never scan it. Reads like a QStringList and
+// converts to one.
 class CGedValueLines
 {
 public:
@@ -28,7 +30,7 @@ public:
     CGedValueLines() = default;
     CGedValueLines(QStringList const& asLines);
 
-    int size() const { return m_strLines.isNull() ? 0 : m_strLines.count(QLatin1Char('\n')) + 1; }
+    int size() const { return m_strLines.isNull() ? 0 : m_nBreaks + 1; }
     int count() const { return size(); }
     bool isEmpty() const { return m_strLines.isNull(); }
 
@@ -43,7 +45,11 @@ public:
     void replace(int i, QString const& strLine);
     // Joins text to the end of the last line; the text of a CONC line.
     void appendToLast(QString const& strText);
-    void clear() { m_strLines = QString(); }
+    void clear()
+    {
+        m_strLines = QString();
+        m_nBreaks = 0;
+    }
     // Gives back the room that joining CONT and CONC lines left over; a text
     // shared with other lines stays shared.
     void squeeze()
@@ -71,5 +77,8 @@ public:
     const_iterator cend() const { return end(); }
 
 private:
+    void SetText(QString const& strLines);
+
     QString m_strLines;  // null when there are no lines; one present empty line is empty, not null
+    int m_nBreaks = 0;   // line breaks in m_strLines
 };

@@ -190,7 +190,7 @@ QList<CCmnHtml> CGedFamRec::NarrativeSummaryHTML(CGedIndiNarrativeWorkData* pWor
             CCmnHtml sentence = GedNarrativePickSubject(
                 m_pGed, pPhrase->fPossessive ? couple.m_lstStartPossessives : couple.m_lstStartSubjects);
             CCmnHtml details;
-            if (pEvent->m_pDate || pEvent->m_pPlace || pEvent->m_pAddress)
+            if (pEvent->m_pDate || pEvent->m_pPlace || pEvent->Rare().m_pAddress)
             {
                 GedNarrativeJoin(sentence, CCmnHtml::FromText(strPhrase));
                 sentence = kit.BuildEventPhrase_Desc_Date_Addr_Place(options, w, sentence, pEvent, &details);

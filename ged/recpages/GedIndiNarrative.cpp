@@ -382,10 +382,10 @@ CCmnHtml CIndiNarrative::DeathPhrase(CCmnHtml& deathDetails)
         phrase = kit.BuildEventPhrase_Desc_Date_Addr_Place(m_options, m_formatter, CCmnHtml::FromText("died"),
                                                            m_pDeathEvent, &deathDetails);
         GedNarrativeJoin(phrase, AgeAtDeathHTML(m_birthDate, m_deathDate));
-        if (m_pDeathEvent->m_pCause && !m_pDeathEvent->m_pCause->m_value.isEmpty())
+        if (m_pDeathEvent->Rare().m_pCause && !m_pDeathEvent->Rare().m_pCause->m_value.isEmpty())
         {
             phrase += CCmnHtml::FromText(". Cause of death - ");
-            phrase += CCmnHtml::FromText(m_pDeathEvent->m_pCause->m_value);
+            phrase += CCmnHtml::FromText(m_pDeathEvent->Rare().m_pCause->m_value);
         }
         if (pDisposal)
         {
@@ -561,14 +561,14 @@ CCmnHtml CIndiNarrative::EventSentence(CGedEventStructure const* pEvent)
                                       : QStringLiteral("%1 times").arg(pEvent->m_strValue));
     else if (strPhrase.contains(QLatin1String("%1")))
         strPhrase = strPhrase.arg(pEvent->m_strValue);
-    if (IsTag(pEvent, "DEAT") && pEvent->m_pCause && !pEvent->m_pCause->m_value.isEmpty())
-        strPhrase += QStringLiteral(" (") + pEvent->m_pCause->m_value + QLatin1Char(')');
+    if (IsTag(pEvent, "DEAT") && pEvent->Rare().m_pCause && !pEvent->Rare().m_pCause->m_value.isEmpty())
+        strPhrase += QStringLiteral(" (") + pEvent->Rare().m_pCause->m_value + QLatin1Char(')');
     if (pPhrase->fTypeSuffix && pEvent->m_pType)
         strPhrase += QStringLiteral(" (") + pEvent->m_pType->m_value + QLatin1Char(')');
 
     CCmnHtml details;
     CCmnHtml sentence;
-    if (pEvent->m_pDate || pEvent->m_pPlace || pEvent->m_pAddress)
+    if (pEvent->m_pDate || pEvent->m_pPlace || pEvent->Rare().m_pAddress)
     {
         CCmnHtml description = fCoin ? m_helper.StartSubject() : m_helper.InnerSubject();
         GedNarrativeJoin(description, CCmnHtml::FromText(strPhrase));
@@ -600,9 +600,9 @@ CCmnHtml CIndiNarrative::EventSentence(CGedEventStructure const* pEvent)
 CCmnHtml CIndiNarrative::AdoptionExtra(CGedEventStructure const* pEvent)
 {
     CCmnHtml extra;
-    if (!pEvent->m_pFamc)
+    if (!pEvent->Rare().m_pFamc)
         return extra;
-    QString const& strXref = pEvent->m_pFamc->m_value.m_strXref;
+    QString const& strXref = pEvent->Rare().m_pFamc->m_value.m_strXref;
     CGedFamRec const* pFam =
         strXref.isEmpty() ? nullptr : static_cast<CGedFamRec const*>(m_pGed->FindRec(strXref, GEDREC_FAM));
     if (pFam && (pFam->Husband() || pFam->Wife()))
@@ -610,10 +610,10 @@ CCmnHtml CIndiNarrative::AdoptionExtra(CGedEventStructure const* pEvent)
         extra = CCmnHtml::FromText("by");
         GedNarrativeJoin(extra, m_pWorkData->ParentsHTML(m_options, m_formatter, pFam->Husband(), pFam->Wife()));
     }
-    if (pEvent->m_pFamcAdop)
+    if (pEvent->Rare().m_pFamcAdop)
     {
         GedNarrativeJoin(extra, "(");
-        extra += CCmnHtml::FromText(pEvent->m_pFamcAdop->m_value);
+        extra += CCmnHtml::FromText(pEvent->Rare().m_pFamcAdop->m_value);
         extra.m_strHtml += QLatin1Char(')');
     }
     return extra;

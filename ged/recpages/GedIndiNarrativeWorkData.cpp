@@ -206,9 +206,9 @@ CCmnHtml CGedIndiNarrativeWorkData::BuildEventPhrase_AddrClause(ENarrativeFlags 
                                                                 CCmnHtml* pDetails) const
 {
     CCmnHtml result;
-    if (!pEvent->m_pAddress)
+    if (!pEvent->Rare().m_pAddress)
         return result;
-    CGedAddressStructure const& address = *pEvent->m_pAddress;
+    CGedAddressStructure const& address = *pEvent->Rare().m_pAddress;
     QString const strLine = address.FirstLineHTML();
     if (!strLine.isEmpty())
     {

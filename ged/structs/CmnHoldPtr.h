@@ -8,6 +8,8 @@ class TCmnHoldPtr
 public:
     TCmnHoldPtr() : m_pObject(nullptr) {}
     TCmnHoldPtr(TCmnHoldPtr const& other) : m_pObject(other.m_pObject ? new T(*other.m_pObject) : nullptr) {}
+    // A holder made from a temporary takes its object over.
+    TCmnHoldPtr(TCmnHoldPtr&& other) noexcept : m_pObject(other.m_pObject) { other.m_pObject = nullptr; }
     ~TCmnHoldPtr() { delete m_pObject; }
 
     TCmnHoldPtr& operator=(TCmnHoldPtr const& other)

@@ -4,8 +4,7 @@
 #include "ged/doc/GedTags.h"
 
 CGedEventStructure::CGedEventStructure()
-    : m_pFamcNode(nullptr)
-    , m_fFamilyEvent(false)
+    : m_fFamilyEvent(false)
     , m_fMale(false)
     , m_fFemale(false)
     , m_fAttribute(false)
@@ -51,19 +50,20 @@ void CGedEventStructure::InitFromNode(CGedNode const& node)
         } else if (strTag == g_strTYPE) {
             fTaken = HoldFirstText(pChild, m_pType);
         } else if (strTag == g_strAGNC) {
-            fTaken = HoldFirstText(pChild, m_pAgency);
+            fTaken = HoldFirstText(pChild, EditRare().m_pAgency);
         } else if (strTag == g_strRELI) {
-            fTaken = HoldFirstText(pChild, m_pReligion);
+            fTaken = HoldFirstText(pChild, EditRare().m_pReligion);
         } else if (strTag == g_strCAUS) {
-            fTaken = HoldFirstText(pChild, m_pCause);
+            fTaken = HoldFirstText(pChild, EditRare().m_pCause);
         } else if (strTag == g_strRESN) {
-            fTaken = HoldFirstText(pChild, m_pRestriction);
+            fTaken = HoldFirstText(pChild, EditRare().m_pRestriction);
         } else if (strTag == g_strFAMC) {
-            if (!m_pFamcNode) {
+            CRareLines& rare = EditRare();
+            if (!rare.m_pFamcNode) {
                 CGedPtr ptr;
                 ptr.SetFrom(pChild->Value(), GEDREC_FAM);
-                m_pFamc.Hold(new TGedValueNodePair<CGedPtr>{ptr, pChild});
-                m_pFamcNode = pChild;
+                rare.m_pFamc.Hold(new TGedValueNodePair<CGedPtr>{ptr, pChild});
+                rare.m_pFamcNode = pChild;
                 fTaken = true;
             }
         } else if (strTag == g_strADDR) {
@@ -74,16 +74,30 @@ void CGedEventStructure::InitFromNode(CGedNode const& node)
     }
     // Without an ADDR line there is no address, and PHON and the like stay unexpected.
     if (fAddress)
-        m_pAddress.Hold(new CGedAddressStructure(&m_nodes));
-    if (m_pFamcNode) {
-        m_famcNodes = m_pFamcNode->Children();
-        GedTakeText(m_famcNodes, g_strADOP, m_pFamcAdop);
-        GedSqueeze(m_famcNodes);
+        EditRare().m_pAddress.Hold(new CGedAddressStructure(&m_nodes));
+    if (m_pRare && m_pRare->m_pFamcNode) {
+        CRareLines& rare = *m_pRare;
+        rare.m_famcNodes = rare.m_pFamcNode->Children();
+        GedTakeText(rare.m_famcNodes, g_strADOP, rare.m_pFamcAdop);
+        GedSqueeze(rare.m_famcNodes);
     }
     m_notes.SetFrom(&m_nodes);
     m_citations.SetFrom(&m_nodes);
     m_multimedia.SetFrom(&m_nodes);
     GedSqueeze(m_nodes);
+}
+
+CGedEventStructure::CRareLines const& CGedEventStructure::Rare() const
+{
+    static CRareLines const s_none;
+    return m_pRare ? *m_pRare : s_none;
+}
+
+CGedEventStructure::CRareLines& CGedEventStructure::EditRare()
+{
+    if (!m_pRare)
+        m_pRare.Hold(new CRareLines);
+    return *m_pRare;
 }
 
 QString CGedEventStructure::Subject() const
@@ -123,11 +137,11 @@ void CGedEventStructure::PruneForExport(CGed const& ged, int const& nCode)
         break;
     case 9:
         // A link to a family the export left out goes with its line and ADOP.
-        if (m_pFamc && !m_pFamc->m_value.Resolve(ged)) {
-            m_pFamc.Hold(nullptr);
-            m_pFamcNode = nullptr;
-            m_famcNodes.clear();
-            m_pFamcAdop.Hold(nullptr);
+        if (m_pRare && m_pRare->m_pFamc && !m_pRare->m_pFamc->m_value.Resolve(ged)) {
+            m_pRare->m_pFamc.Hold(nullptr);
+            m_pRare->m_pFamcNode = nullptr;
+            m_pRare->m_famcNodes.clear();
+            m_pRare->m_pFamcAdop.Hold(nullptr);
         }
         break;
     default:
@@ -141,20 +155,21 @@ void CGedEventStructure::PruneForExport(CGed const& ged, int const& nCode)
 
 void CGedEventStructure::VisitDetailNodes(int nLevel, CGedNodeVisitor* pVisitor) const
 {
+    CRareLines const& rare = Rare();
     GedVisitHeld(pVisitor, nLevel, m_pType);
     GedVisitHeld(pVisitor, nLevel, m_pDate);
     if (m_pPlace)
         m_pPlace->m_value.VisitNodeHierarchy(m_pPlace->m_pNode, nLevel, pVisitor);
-    if (m_pAddress)
-        m_pAddress->VisitNodeHierarchy(nullptr, nLevel, pVisitor);
-    GedVisitHeld(pVisitor, nLevel, m_pAgency);
-    GedVisitHeld(pVisitor, nLevel, m_pReligion);
-    GedVisitHeld(pVisitor, nLevel, m_pCause);
-    GedVisitHeld(pVisitor, nLevel, m_pRestriction);
-    if (m_pFamcNode) {
-        pVisitor->VisitNode(nLevel, m_pFamcNode, QString());
-        GedVisitHeld(pVisitor, nLevel + 1, m_pFamcAdop);
-        pVisitor->VisitUnexpectedNodes(nLevel + 1, m_famcNodes);
+    if (rare.m_pAddress)
+        rare.m_pAddress->VisitNodeHierarchy(nullptr, nLevel, pVisitor);
+    GedVisitHeld(pVisitor, nLevel, rare.m_pAgency);
+    GedVisitHeld(pVisitor, nLevel, rare.m_pReligion);
+    GedVisitHeld(pVisitor, nLevel, rare.m_pCause);
+    GedVisitHeld(pVisitor, nLevel, rare.m_pRestriction);
+    if (rare.m_pFamcNode) {
+        pVisitor->VisitNode(nLevel, rare.m_pFamcNode, QString());
+        GedVisitHeld(pVisitor, nLevel + 1, rare.m_pFamcAdop);
+        pVisitor->VisitUnexpectedNodes(nLevel + 1, rare.m_famcNodes);
         pVisitor->EndVisit(nLevel);
     }
     m_notes.VisitElements(nLevel, pVisitor);

@@ -45,21 +45,33 @@ public:
     // The value, or the TYPE without one, cut short.
     QString SummaryText() const;
 
+    // The lines that few events have: a FAMC link with its ADOP, an address,
+    // AGNC, RELI, CAUS and RESN. A large file has hundreds of thousands of
+    // events, so these are held apart, made only for an event with one.
+    struct CRareLines
+    {
+        GED_POOLED
+
+        TCmnHoldPtr<TGedValueNodePair<CGedPtr> > m_pFamc;
+        CGedNode const* m_pFamcNode = nullptr;
+        CGedNodeList m_famcNodes;
+        TGedHeldText m_pFamcAdop;
+        TCmnHoldPtr<CGedAddressStructure> m_pAddress;
+        TGedHeldText m_pAgency;
+        TGedHeldText m_pReligion;
+        TGedHeldText m_pCause;
+        TGedHeldText m_pRestriction;
+    };
+    // The rare lines, empty ones when the event has none.
+    CRareLines const& Rare() const;
+
     QString m_strTag;
     CGedNodeList m_nodes;
     QString m_strValue;
-    TCmnHoldPtr<TGedValueNodePair<CGedPtr> > m_pFamc;
-    CGedNode const* m_pFamcNode;
-    CGedNodeList m_famcNodes;
-    TGedHeldText m_pFamcAdop;
     TGedHeldText m_pType;
     TCmnHoldPtr<TGedValueNodePair<CGedDate> > m_pDate;
     TCmnHoldPtr<TGedValueNodePair<CGedPlaceStructure> > m_pPlace;
-    TCmnHoldPtr<CGedAddressStructure> m_pAddress;
-    TGedHeldText m_pAgency;
-    TGedHeldText m_pReligion;
-    TGedHeldText m_pCause;
-    TGedHeldText m_pRestriction;
+    TCmnHoldPtr<CRareLines> m_pRare;
     TGedStructures<CGedNoteStructure, &s_acNOTE> m_notes;
     TGedStructures<CGedSourceCitation, &s_acSOUR> m_citations;
     TGedStructures<CGedMultimediaLink, &s_acOBJE> m_multimedia;
@@ -72,4 +84,5 @@ protected:
     void InitFromNode(CGedNode const& node);
     // The subject of a Y or N phrase.
     QString Subject() const;
+    CRareLines& EditRare();
 };

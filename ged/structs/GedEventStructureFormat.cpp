@@ -38,10 +38,11 @@ CFormattedOutput CGedEventStructure::Format(CFormatter const& formatter, CRefsIn
     CFormattedOutput output;
     CRefsIntraPageJumps marks(jumps);
     CCmnHtml const none;
+    CRareLines const& rare = Rare();
     QString const strPattern = DatePattern(formatter);
     CGed const* pGed = formatter.m_pGed;
     auto familyLink = [&]() {
-        return pGed ? m_pFamc->m_value.RecLinkHTML(*pGed, 0, 4) : CCmnHtml::FromText(m_pFamc->m_value.m_strXref);
+        return pGed ? rare.m_pFamc->m_value.RecLinkHTML(*pGed, 0, 4) : CCmnHtml::FromText(rare.m_pFamc->m_value.m_strXref);
     };
 
     if (formatter.Has(CFormatter::GEDCOMTAGS)) {
@@ -54,21 +55,21 @@ CFormattedOutput CGedEventStructure::Format(CFormatter const& formatter, CRefsIn
                                        m_pDate->m_value.FormatHTML(strPattern, 1), marks);
         if (m_pPlace)
             output.Append(formatter.FormatStruc(m_pPlace->m_value, QStringLiteral("PLAC"), QStringLiteral("Place")));
-        if (m_pAddress)
-            output.Append(formatter.FormatStruc(*m_pAddress, QString(), QStringLiteral("Address")));
-        if (m_pAgency)
-            formatter.AddLabelledField(output, QStringLiteral("AGNC"), m_pAgency->m_value, none, marks);
-        if (m_pReligion)
-            formatter.AddLabelledField(output, QStringLiteral("RELI"), m_pReligion->m_value, none, marks);
-        if (m_pCause)
-            formatter.AddLabelledField(output, QStringLiteral("CAUS"), m_pCause->m_value, none, marks);
-        if (m_pRestriction)
-            formatter.AddLabelledField(output, QStringLiteral("RESN"), m_pRestriction->m_value, none, marks);
-        if (m_pFamc)
-            formatter.AddLabelledField(output, QStringLiteral("FAMC"), m_pFamc->m_value.m_strXref, familyLink(),
+        if (rare.m_pAddress)
+            output.Append(formatter.FormatStruc(*rare.m_pAddress, QString(), QStringLiteral("Address")));
+        if (rare.m_pAgency)
+            formatter.AddLabelledField(output, QStringLiteral("AGNC"), rare.m_pAgency->m_value, none, marks);
+        if (rare.m_pReligion)
+            formatter.AddLabelledField(output, QStringLiteral("RELI"), rare.m_pReligion->m_value, none, marks);
+        if (rare.m_pCause)
+            formatter.AddLabelledField(output, QStringLiteral("CAUS"), rare.m_pCause->m_value, none, marks);
+        if (rare.m_pRestriction)
+            formatter.AddLabelledField(output, QStringLiteral("RESN"), rare.m_pRestriction->m_value, none, marks);
+        if (rare.m_pFamc)
+            formatter.AddLabelledField(output, QStringLiteral("FAMC"), rare.m_pFamc->m_value.m_strXref, familyLink(),
                                        marks);
-        if (m_pFamcAdop)
-            formatter.AddLabelledField(output, QStringLiteral("FAMC.ADOP"), m_pFamcAdop->m_value, none, marks);
+        if (rare.m_pFamcAdop)
+            formatter.AddLabelledField(output, QStringLiteral("FAMC.ADOP"), rare.m_pFamcAdop->m_value, none, marks);
         output.Append(m_notes.Format(formatter.Child(QStringLiteral("NOTE"), QStringLiteral("Note"))));
         output.Append(m_citations.Format(formatter.Child(QStringLiteral("SOUR"), QStringLiteral("Citation"))));
         output.Append(m_multimedia.Format(formatter.Child(QStringLiteral("OBJE"), QStringLiteral("Multimedia"))));
@@ -83,8 +84,8 @@ CFormattedOutput CGedEventStructure::Format(CFormatter const& formatter, CRefsIn
             QString strText = m_strValue;
             if (!m_fAttribute) {
                 QString const strUpper = m_strValue.toUpper();
-                bool const fDetail = fType || fDate || m_pPlace || m_pAddress || m_pAgency || m_pReligion || m_pCause
-                                     || m_pRestriction || m_pFamc || m_pFamcAdop;
+                bool const fDetail = fType || fDate || m_pPlace || rare.m_pAddress || rare.m_pAgency || rare.m_pReligion || rare.m_pCause
+                                     || rare.m_pRestriction || rare.m_pFamc || rare.m_pFamcAdop;
                 QString strPhrase;
                 if (strUpper == QLatin1String("N"))
                     strPhrase = Phrase(formatter, &CGed::m_mapEventNegatives, m_strTag);
@@ -104,26 +105,26 @@ CFormattedOutput CGedEventStructure::Format(CFormatter const& formatter, CRefsIn
                                m_pDate->m_value.FormatHTML(strPattern, 1), marks);
         if (m_pPlace)
             output.Append(formatter.FormatStruc(m_pPlace->m_value, QStringLiteral("Place"), QStringLiteral("Place")));
-        if (m_pAddress)
-            output.Append(formatter.FormatStruc(*m_pAddress, QStringLiteral("Address"), QStringLiteral("Address")));
-        if (m_pAgency)
-            formatter.AddField(output, QStringLiteral("Agency"), m_pAgency->m_value, none, marks);
-        if (m_pReligion)
-            formatter.AddField(output, QStringLiteral("Religion"), m_pReligion->m_value, none, marks);
-        if (m_pCause)
-            formatter.AddField(output, QStringLiteral("Cause"), m_pCause->m_value, none, marks);
-        if (m_pRestriction)
-            formatter.AddField(output, QStringLiteral("Restriction Notice"), m_pRestriction->m_value, none, marks);
-        if (m_pFamc)
+        if (rare.m_pAddress)
+            output.Append(formatter.FormatStruc(*rare.m_pAddress, QStringLiteral("Address"), QStringLiteral("Address")));
+        if (rare.m_pAgency)
+            formatter.AddField(output, QStringLiteral("Agency"), rare.m_pAgency->m_value, none, marks);
+        if (rare.m_pReligion)
+            formatter.AddField(output, QStringLiteral("Religion"), rare.m_pReligion->m_value, none, marks);
+        if (rare.m_pCause)
+            formatter.AddField(output, QStringLiteral("Cause"), rare.m_pCause->m_value, none, marks);
+        if (rare.m_pRestriction)
+            formatter.AddField(output, QStringLiteral("Restriction Notice"), rare.m_pRestriction->m_value, none, marks);
+        if (rare.m_pFamc)
             formatter.AddField(output,
                                m_strTag == g_strADOP ? QStringLiteral("Adoptive Parents") : QStringLiteral("Parents"),
-                               m_pFamc->m_value.m_strXref, familyLink(), marks);
-        if (m_pFamcAdop) {
-            QString const strUpper = m_pFamcAdop->m_value.toUpper();
+                               rare.m_pFamc->m_value.m_strXref, familyLink(), marks);
+        if (rare.m_pFamcAdop) {
+            QString const strUpper = rare.m_pFamcAdop->m_value.toUpper();
             QString const strBy = strUpper == QLatin1String("HUSB")   ? QStringLiteral("Husband")
                                   : strUpper == QLatin1String("WIFE") ? QStringLiteral("Wife")
                                   : strUpper == QLatin1String("BOTH") ? QStringLiteral("Both")
-                                  : QStringLiteral("Unknown ('%1')").arg(m_pFamcAdop->m_value);
+                                  : QStringLiteral("Unknown ('%1')").arg(rare.m_pFamcAdop->m_value);
             formatter.AddField(output, QStringLiteral("Adopted By"), strBy, none, marks);
         }
     }
@@ -140,10 +141,11 @@ CFormattedOutput CGedEventStructure::Format(CFormatter const& formatter, CRefsIn
 void CGedEventStructure::CollectRefs(CGed const& ged, CRefContext const& context, CRefsHelper* pHelper,
                                      CRefsCollectParams const& params) const
 {
+    CRareLines const& rare = Rare();
     if (m_pPlace)
         m_pPlace->m_value.CollectRefs(ged, context.Child(QStringLiteral("Place")), pHelper, params);
-    if (m_pFamc)
-        m_pFamc->m_value.CollectRefs(ged, context.Child(QStringLiteral("Family Link")), pHelper);
+    if (rare.m_pFamc)
+        rare.m_pFamc->m_value.CollectRefs(ged, context.Child(QStringLiteral("Family Link")), pHelper);
     m_citations.CollectRefs(ged, context.Child(QStringLiteral("Citation")), pHelper, params);
     m_notes.CollectRefs(ged, context.Child(QStringLiteral("Note")), pHelper, params);
     m_multimedia.CollectRefs(ged, context.Child(QStringLiteral("Multimedia")), pHelper, params);

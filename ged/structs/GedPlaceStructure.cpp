@@ -33,22 +33,35 @@ void VisitVariants(CGedNodeList const& variantNodes, int nLevel, CGedNodeVisitor
 
 CGedPlaceStructure::CGedPlaceStructure(CGedNode const& node)
     : m_strTag(node.m_strTag)
-    , m_nodes(node.Children())
     , m_strName(node.Value())
-    , m_pMapNode(nullptr)
 {
+    if (node.m_apChildren.isEmpty())
+        return;
+    m_nodes = node.Children();
     GedTakeText(m_nodes, g_strFORM, m_pForm);
-    TakeVariants(m_nodes, g_strFONE, m_apPhoneticNodes, m_asPhonetics, m_asPhoneticTypes);
-    TakeVariants(m_nodes, g_strROMN, m_apRomanizedNodes, m_asRomanized, m_asRomanizedTypes);
-    m_pMapNode = m_nodes.Take(g_strMAP);
-    if (m_pMapNode) {
-        m_apMapNodes = m_pMapNode->Children();
-        GedTakeText(m_apMapNodes, g_strLATI, m_pLatitude);
-        GedTakeText(m_apMapNodes, g_strLONG, m_pLongitude);
-        GedSqueeze(m_apMapNodes);
+    if (m_nodes.Find(g_strFONE) || m_nodes.Find(g_strROMN) || m_nodes.Find(g_strMAP)) {
+        CVariants* pVariants = new CVariants;
+        m_pVariants.Hold(pVariants);
+        TakeVariants(m_nodes, g_strFONE, pVariants->m_apPhoneticNodes, pVariants->m_asPhonetics,
+                     pVariants->m_asPhoneticTypes);
+        TakeVariants(m_nodes, g_strROMN, pVariants->m_apRomanizedNodes, pVariants->m_asRomanized,
+                     pVariants->m_asRomanizedTypes);
+        pVariants->m_pMapNode = m_nodes.Take(g_strMAP);
+        if (pVariants->m_pMapNode) {
+            pVariants->m_apMapNodes = pVariants->m_pMapNode->Children();
+            GedTakeText(pVariants->m_apMapNodes, g_strLATI, pVariants->m_pLatitude);
+            GedTakeText(pVariants->m_apMapNodes, g_strLONG, pVariants->m_pLongitude);
+            GedSqueeze(pVariants->m_apMapNodes);
+        }
     }
     m_notes.SetFrom(&m_nodes);
     GedSqueeze(m_nodes);
+}
+
+CGedPlaceStructure::CVariants const& CGedPlaceStructure::Variants() const
+{
+    static CVariants const s_none;
+    return m_pVariants ? *m_pVariants : s_none;
 }
 
 QString CGedPlaceStructure::CompactNameHTML() const
@@ -71,13 +84,14 @@ void CGedPlaceStructure::VisitNodeHierarchy(CGedNode const* pNode, int nLevel, C
 {
     pVisitor->VisitNode(nLevel, pNode, pVisitor->AdjustPlacename(pNode->Value()));
     GedVisitHeld(pVisitor, nLevel + 1, m_pForm);
-    VisitVariants(m_apPhoneticNodes, nLevel + 1, pVisitor);
-    VisitVariants(m_apRomanizedNodes, nLevel + 1, pVisitor);
-    if (m_pMapNode) {
-        pVisitor->VisitNode(nLevel + 1, m_pMapNode, QString());
-        GedVisitHeld(pVisitor, nLevel + 2, m_pLatitude);
-        GedVisitHeld(pVisitor, nLevel + 2, m_pLongitude);
-        pVisitor->VisitUnexpectedNodes(nLevel + 2, m_apMapNodes);
+    CVariants const& variants = Variants();
+    VisitVariants(variants.m_apPhoneticNodes, nLevel + 1, pVisitor);
+    VisitVariants(variants.m_apRomanizedNodes, nLevel + 1, pVisitor);
+    if (variants.m_pMapNode) {
+        pVisitor->VisitNode(nLevel + 1, variants.m_pMapNode, QString());
+        GedVisitHeld(pVisitor, nLevel + 2, variants.m_pLatitude);
+        GedVisitHeld(pVisitor, nLevel + 2, variants.m_pLongitude);
+        pVisitor->VisitUnexpectedNodes(nLevel + 2, variants.m_apMapNodes);
         pVisitor->EndVisit(nLevel + 1);
     }
     m_notes.VisitElements(nLevel + 1, pVisitor);

@@ -38,19 +38,31 @@ public:
     void PruneForExport(CGed const& ged, int const& nCode);
     void VisitNodeHierarchy(CGedNode const* pNode, int nLevel, CGedNodeVisitor* pVisitor) const;
 
+    // The phonetic and romanized variants and the map position. Few places
+    // have any, and a large file has hundreds of thousands of places, so
+    // they are held apart, made only for a place that has them.
+    struct CVariants
+    {
+        GED_POOLED
+
+        CGedNodeList m_apPhoneticNodes;
+        QStringList m_asPhonetics;
+        QStringList m_asPhoneticTypes;
+        CGedNodeList m_apRomanizedNodes;
+        QStringList m_asRomanized;
+        QStringList m_asRomanizedTypes;
+        CGedNode* m_pMapNode = nullptr;
+        CGedNodeList m_apMapNodes;
+        TGedHeldText m_pLatitude;
+        TGedHeldText m_pLongitude;
+    };
+    // The variants, empty ones when the place has none.
+    CVariants const& Variants() const;
+
     QString m_strTag;
     CGedNodeList m_nodes;
     QString m_strName;
     TGedHeldText m_pForm;
-    CGedNodeList m_apPhoneticNodes;
-    QStringList m_asPhonetics;
-    QStringList m_asPhoneticTypes;
-    CGedNodeList m_apRomanizedNodes;
-    QStringList m_asRomanized;
-    QStringList m_asRomanizedTypes;
-    CGedNode* m_pMapNode;
-    CGedNodeList m_apMapNodes;
-    TGedHeldText m_pLatitude;
-    TGedHeldText m_pLongitude;
+    TCmnHoldPtr<CVariants> m_pVariants;
     TGedStructures<CGedNoteStructure, &s_acNOTE> m_notes;
 };

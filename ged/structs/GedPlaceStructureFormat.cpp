@@ -10,22 +10,25 @@ CFormattedOutput CGedPlaceStructure::Format(CFormatter const& formatter, CRefsIn
     CFormattedOutput output;
     CRefsIntraPageJumps marks(jumps);
     CCmnHtml const none;
+    CVariants const& variants = Variants();
     if (formatter.Has(CFormatter::GEDCOMTAGS)) {
         formatter.AddLabelledField(output, QString(), m_strName, none, marks);
         if (m_pForm)
             formatter.AddLabelledField(output, QStringLiteral("FORM"), m_pForm->m_value, none, marks);
-        for (int i = 0; i < m_asPhonetics.size(); ++i) {
-            formatter.AddLabelledField(output, QStringLiteral("FONE"), m_asPhonetics.at(i), none, marks);
-            formatter.AddLabelledField(output, QStringLiteral("FONE.TYPE"), m_asPhoneticTypes.at(i), none, marks);
+        for (int i = 0; i < variants.m_asPhonetics.size(); ++i) {
+            formatter.AddLabelledField(output, QStringLiteral("FONE"), variants.m_asPhonetics.at(i), none, marks);
+            formatter.AddLabelledField(output, QStringLiteral("FONE.TYPE"), variants.m_asPhoneticTypes.at(i), none,
+                                       marks);
         }
-        for (int i = 0; i < m_asRomanized.size(); ++i) {
-            formatter.AddLabelledField(output, QStringLiteral("ROMN"), m_asRomanized.at(i), none, marks);
-            formatter.AddLabelledField(output, QStringLiteral("ROMN.TYPE"), m_asRomanizedTypes.at(i), none, marks);
+        for (int i = 0; i < variants.m_asRomanized.size(); ++i) {
+            formatter.AddLabelledField(output, QStringLiteral("ROMN"), variants.m_asRomanized.at(i), none, marks);
+            formatter.AddLabelledField(output, QStringLiteral("ROMN.TYPE"), variants.m_asRomanizedTypes.at(i), none,
+                                       marks);
         }
-        if (m_pLatitude)
-            formatter.AddLabelledField(output, QStringLiteral("MAP.LATI"), m_pLatitude->m_value, none, marks);
-        if (m_pLongitude)
-            formatter.AddLabelledField(output, QStringLiteral("MAP.LONG"), m_pLongitude->m_value, none, marks);
+        if (variants.m_pLatitude)
+            formatter.AddLabelledField(output, QStringLiteral("MAP.LATI"), variants.m_pLatitude->m_value, none, marks);
+        if (variants.m_pLongitude)
+            formatter.AddLabelledField(output, QStringLiteral("MAP.LONG"), variants.m_pLongitude->m_value, none, marks);
         output.Append(m_notes.Format(formatter.Child(QStringLiteral("NOTE"), QStringLiteral("Note"))));
     } else {
         if (!formatter.Has(CFormatter::ATTACHEDONLY)) {
@@ -42,12 +45,12 @@ CFormattedOutput CGedPlaceStructure::Format(CFormatter const& formatter, CRefsIn
                     formatter.AddField(output, strLabel, strText, none, marks);
                 }
             };
-            addVariants(QStringLiteral("Phonetic"), m_asPhonetics, m_asPhoneticTypes);
-            addVariants(QStringLiteral("Romanized"), m_asRomanized, m_asRomanizedTypes);
-            if (m_pLatitude)
-                formatter.AddField(output, QStringLiteral("Latitude"), m_pLatitude->m_value, none, marks);
-            if (m_pLongitude)
-                formatter.AddField(output, QStringLiteral("Longitude"), m_pLongitude->m_value, none, marks);
+            addVariants(QStringLiteral("Phonetic"), variants.m_asPhonetics, variants.m_asPhoneticTypes);
+            addVariants(QStringLiteral("Romanized"), variants.m_asRomanized, variants.m_asRomanizedTypes);
+            if (variants.m_pLatitude)
+                formatter.AddField(output, QStringLiteral("Latitude"), variants.m_pLatitude->m_value, none, marks);
+            if (variants.m_pLongitude)
+                formatter.AddField(output, QStringLiteral("Longitude"), variants.m_pLongitude->m_value, none, marks);
         }
         if (formatter.m_refsFlags & REFS_NOTE_EMBEDDED) {
             CFormatter notes = formatter.Child(QStringLiteral("Note"), QStringLiteral("Note"));

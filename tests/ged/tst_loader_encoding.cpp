@@ -83,6 +83,8 @@ private slots:
     void sameTextInEveryForm();
     void concSplitsCharacter_data();
     void concSplitsCharacter();
+    void everyLineWithHighBytesDecoded_data();
+    void everyLineWithHighBytesDecoded();
     void overLongFile();
 };
 
@@ -267,6 +269,51 @@ void TestLoaderEncoding::concSplitsCharacter()
     // The line as read keeps one character per byte.
     CGedNode const* pNote = ged.m_pRootNode->m_apChildren.at(1);
     QCOMPARE(pNote->RawValue().first().toLatin1(), QByteArray(note).replace("\n1 CONC ", "").replace("\n", ""));
+}
+
+void TestLoaderEncoding::everyLineWithHighBytesDecoded_data()
+{
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<QStringList>("dump");  // of the records
+
+    QTest::newRow("only a CONT line has them")
+        << QByteArray("0 @N1@ NOTE plain\n1 CONT caf\xc3\xa9\n")
+        << QStringList{"0 @N1@ NOTE=plain|caf\u00e9"};
+    QTest::newRow("only a CONC piece has them")
+        << QByteArray("0 @N1@ NOTE plain\n1 CONC caf\xc3\xa9\n")
+        << QStringList{"0 @N1@ NOTE=plaincaf\u00e9 {0:5}"};
+    QTest::newRow("one value on several lines, one of them with CONC")
+        << QByteArray("0 @I1@ INDI\n1 NAME Zo\xc3\xab\n1 NOTE Zo\xc3\xab\n2 CONC x\n1 OCCU Zo\xc3\xab\n")
+        << QStringList{"0 @I1@ INDI", "1 NAME=Zo\u00eb", "1 NOTE=Zo\u00ebx {0:3}", "1 OCCU=Zo\u00eb"};
+    QTest::newRow("children and a later record with the same value")
+        << QByteArray("0 @I1@ INDI\n1 BIRT\n2 PLAC M\xc3\xa1laga\n1 DEAT\n2 PLAC M\xc3\xa1laga\n"
+                      "0 @I2@ INDI\n1 BIRT\n2 PLAC M\xc3\xa1laga\n")
+        << QStringList{"0 @I1@ INDI", "1 BIRT", "2 PLAC=M\u00e1laga", "1 DEAT", "2 PLAC=M\u00e1laga",
+                       "0 @I2@ INDI", "1 BIRT", "2 PLAC=M\u00e1laga"};
+    QTest::newRow("lines that are dropped with their values")
+        << QByteArray("0 @N1@ NOTE a\n3 DATA \xc3\xa9\n4 CONT x\xc3\xa9\n0 @N2@ NOTE b\xc3\xa9\n")
+        << QStringList{"0 @N1@ NOTE=a", "0 @N2@ NOTE=b\u00e9"};
+}
+
+void TestLoaderEncoding::everyLineWithHighBytesDecoded()
+{
+    QFETCH(QByteArray, records);
+    QFETCH(QStringList, dump);
+
+    CGed ged;
+    QCOMPARE(GedLoadBytes(ged, "0 HEAD\n1 NOTE \xc3\xa9t\xc3\xa9\n1 CHAR UTF-8\n" + records + "0 TRLR\n"), QString());
+    QStringList asDump = GedDumpTree(ged.m_pRootNode);
+    QCOMPARE(asDump.mid(0, 3), (QStringList{"0 HEAD", "1 NOTE=\u00e9t\u00e9", "1 CHAR=UTF-8"}));
+    QCOMPARE(asDump.mid(3, asDump.size() - 4), dump);
+    // Every value as read still has the file's bytes, whatever text it shares.
+    QList<CGedNode const*> apNodes{ged.m_pRootNode};
+    while (!apNodes.isEmpty()) {
+        CGedNode const* pNode = apNodes.takeFirst();
+        for (CGedNode const* pChild : pNode->m_apChildren)
+            apNodes.append(pChild);
+        QCOMPARE(QString::fromUtf8(pNode->RawValue().join(QLatin1Char('|')).toLatin1()),
+                 pNode->m_asValue.join(QLatin1Char('|')));
+    }
 }
 
 void TestLoaderEncoding::overLongFile()

@@ -18,6 +18,8 @@ private slots:
     void workingListRemoval();
     void takeAllKeepsOrder();
     void valueLinesConvert();
+    void valueLinesLikeList_data();
+    void valueLinesLikeList();
     void poolBlocks_data();
     void poolBlocks();
     void childNodesLikeList_data();
@@ -160,6 +162,63 @@ void TestLoaderNodes::valueLinesConvert()
         asIterated.append(str);
     QCOMPARE(asIterated, asLines);
     QCOMPARE(lines.join(QStringLiteral("/")), QStringLiteral("/b"));
+}
+
+void TestLoaderNodes::valueLinesLikeList_data()
+{
+    // Steps: "A:text" appends a line, "J:text" joins text to the last line,
+    // "R<n>:text" replaces line n, "X" clears; "\n" in a text breaks it.
+    QTest::addColumn<QStringList>("steps");
+
+    QTest::newRow("one line") << QStringList{"A:abc"};
+    QTest::newRow("one empty line") << QStringList{"A:"};
+    QTest::newRow("several lines, some empty") << QStringList{"A:a", "A:", "A:c", "A:"};
+    QTest::newRow("joined pieces") << QStringList{"J:a", "J:b", "A:c", "J:d"};
+    QTest::newRow("texts with breaks of their own") << QStringList{"A:a\nb", "A:c", "J:\nd", "A:\n"};
+    QTest::newRow("replaced single line") << QStringList{"A:a", "R0:b"};
+    QTest::newRow("replaced with breaks, then back") << QStringList{"A:a", "R0:b\nc", "R1:d", "R0:e"};
+    QTest::newRow("replaced middle line") << QStringList{"A:a", "A:b", "A:c", "R1:x\ny"};
+    QTest::newRow("cleared, then used again") << QStringList{"A:a", "A:b", "X", "A:c"};
+}
+
+void TestLoaderNodes::valueLinesLikeList()
+{
+    QFETCH(QStringList, steps);
+
+    CGedValueLines lines;
+    QStringList asModel;
+    for (QString const& strStep : steps) {
+        QString const strText = strStep.mid(strStep.indexOf(QLatin1Char(':')) + 1);
+        if (strStep.startsWith(QLatin1Char('A'))) {
+            lines.append(strText);
+            asModel += strText.split(QLatin1Char('\n'));
+        } else if (strStep.startsWith(QLatin1Char('J'))) {
+            lines.appendToLast(strText);
+            QStringList const asPieces = strText.split(QLatin1Char('\n'));
+            if (asModel.isEmpty())
+                asModel.append(QString());
+            asModel.last() += asPieces.first();
+            asModel += asPieces.mid(1);
+        } else if (strStep.startsWith(QLatin1Char('R'))) {
+            int const nLine = strStep.mid(1, strStep.indexOf(QLatin1Char(':')) - 1).toInt();
+            lines.replace(nLine, strText);
+            asModel = asModel.mid(0, nLine) + strText.split(QLatin1Char('\n')) + asModel.mid(nLine + 1);
+        } else {
+            lines.clear();
+            asModel.clear();
+        }
+        QCOMPARE(lines.size(), asModel.size());
+        QCOMPARE(lines.isEmpty(), asModel.isEmpty());
+        QCOMPARE(lines.toList(), asModel);
+        for (int i = 0; i < asModel.size(); ++i)
+            QCOMPARE(lines.at(i), asModel.at(i));
+        QCOMPARE(lines.value(asModel.size(), QStringLiteral("none")), QStringLiteral("none"));
+        if (!asModel.isEmpty()) {
+            QCOMPARE(lines.first(), asModel.first());
+            QCOMPARE(lines.last(), asModel.last());
+        }
+        QCOMPARE(lines.join(QStringLiteral(" / ")), asModel.join(QStringLiteral(" / ")));
+    }
 }
 
 void TestLoaderNodes::poolBlocks_data()

@@ -166,9 +166,9 @@ void TestLoaderStructs::eventDetail()
     QCOMPARE(event.m_strValue, QStringLiteral("Y"));
     QCOMPARE(event.m_pType->m_value, QStringLiteral("natural"));
     QCOMPARE(event.m_pDate->m_value.m_date1, GedExactDateFromString(QStringLiteral("1 JAN 1900")));
-    QCOMPARE(event.m_pCause->m_value, QStringLiteral("fever"));
+    QCOMPARE(event.Rare().m_pCause->m_value, QStringLiteral("fever"));
     // A value that is no pointer gives an empty link, still taken.
-    QVERIFY(event.m_pFamc && event.m_pFamc->m_value.IsEmpty());
+    QVERIFY(event.Rare().m_pFamc && event.Rare().m_pFamc->m_value.IsEmpty());
     QCOMPARE(event.m_nodes.size(), 1);
     QVERIFY(!event.m_fAttribute && !event.m_fFamilyEvent);
     QCOMPARE(CGedIndiAttributeStructure(*pRecord->m_apChildren.first()).m_fAttribute, true);
@@ -222,9 +222,9 @@ void TestLoaderStructs::place()
     CGedPlaceStructure const place(*pPlac);
     QCOMPARE(place.Name(), QStringLiteral("Leeds,, , Yorkshire."));
     QCOMPARE(place.CompactNameHTML(), QStringLiteral("Leeds, Yorkshire"));
-    QCOMPARE(place.m_asPhoneticTypes, QStringList{""});
-    QCOMPARE(place.m_asRomanizedTypes, QStringList{"t"});
-    QVERIFY(place.m_pLatitude && !place.m_pLongitude);
+    QCOMPARE(place.Variants().m_asPhoneticTypes, QStringList{""});
+    QCOMPARE(place.Variants().m_asRomanizedTypes, QStringList{"t"});
+    QVERIFY(place.Variants().m_pLatitude && !place.Variants().m_pLongitude);
 
     CRecordingVisitor visitor;
     place.VisitNodeHierarchy(pPlac, 2, &visitor);
