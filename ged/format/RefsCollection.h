@@ -64,7 +64,7 @@ public:
     void clear();
     void MarkAllRetrieved() { m_nRetrieved = m_refs.size(); }
 
-    int RefCount() const { return m_refs.size(); }
+    int RefCount() const { return m_fCountOnly ? m_nCounted : m_refs.size(); }
     int TargetCount() const { return m_targets.size(); }
     TRef<T> const& RefAt(int i) const { return m_refs.at(i); }
     CRefTarget const& TargetAt(int i) const { return m_targets.at(i); }
@@ -79,6 +79,9 @@ public:
     int m_nRetrieved;
     QHash<QString, int> m_index;
     QList<CRefTarget> m_targets;
+    // Added references are only counted (RefCount), none is kept.
+    bool m_fCountOnly = false;
+    int m_nCounted = 0;
 };
 
 // Number text of n in a numbering style (decimal, roman, alphabetic, lower

@@ -65,6 +65,11 @@ CCmnHtml TRef<T>::IntraPageJumpHTML(CGed const& ged, QString const& strAnchorPre
 template <typename T>
 void TRefsCollection<T>::AddRefFrom(CRefContext const& context, T const* pItem)
 {
+    if (m_fCountOnly)
+    {
+        ++m_nCounted;
+        return;
+    }
     int const r = m_refs.size();
     TRef<T> ref(context, pItem);
     QString const strKey = TRefKind<T>::Key(pItem);
@@ -149,5 +154,6 @@ void TRefsCollection<T>::clear()
     m_index.clear();
     m_targets.clear();
     m_nRetrieved = 0;
+    m_nCounted = 0;
 }
 

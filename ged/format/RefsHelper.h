@@ -27,6 +27,14 @@ public:
     CCmnHtml FootnotesHTML(CGed const& ged, int nFormatterFlags, ERefsFlags refsFlags);
 
     void BuildGallery(CGed const& ged, CGallery* pGallery) const;
+
+    // From now on citations, multimedia links and notes are only counted:
+    // enough to tell whether there are any.
+    void CountOnly()
+    {
+        m_citations.m_fCountOnly = m_multimedia.m_fCountOnly = m_notes.m_fCountOnly = true;
+    }
+    bool CountsOnly() const { return m_citations.m_fCountOnly; }
     QList<CCmnHtml> LinkedMultimediaThumbnailsHTML(CGed const& ged);
 
     bool m_fEnabled = true;

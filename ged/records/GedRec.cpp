@@ -170,10 +170,23 @@ void CGedRec::CollectStringIndexEntries(EIndexEntryType, QStringList&, QStringLi
 
 CRefsHelper const& CGedRec::CollectedRefs() const
 {
-    if (!m_fRefsCollected || !m_pRefs) {
+    if (!m_fRefsCollected || !m_pRefs || m_pRefs->CountsOnly()) {
         m_fRefsCollected = true;
         m_pRefs.Hold(new CRefsHelper());
         CollectRefs(CRefContext(), m_pRefs.get(), CRefsCollectParams());
+    }
+    return *m_pRefs;
+}
+
+CRefsHelper const& CGedRec::CountedRefs() const
+{
+    // Counting walks the same structures but keeps no reference.
+    if (!m_fRefsCollected || !m_pRefs) {
+        m_fRefsCollected = true;
+        CRefsHelper* pCounts = new CRefsHelper();
+        pCounts->CountOnly();
+        m_pRefs.Hold(pCounts);
+        CollectRefs(CRefContext(), pCounts, CRefsCollectParams());
     }
     return *m_pRefs;
 }
@@ -289,13 +302,19 @@ bool CGedRec::HasTabContent(QString const& strTab) const
 {
     if (!IsTabEnabled(strTab))
         return false;
+    // Whether there are references at all needs only their count.
     if (strTab == QLatin1String("gallery"))
+    {
+        // The gallery shows multimedia links: without any it is empty.
+        if (!m_fGalleryBuilt && CountedRefs().m_multimedia.RefCount() == 0)
+            return false;
         return Gallery().size() > 0;
+    }
     if (strTab == QLatin1String("multimedialinks"))
-        return CollectedRefs().m_fEnabled && CollectedRefs().m_multimedia.RefCount() > 0;
+        return CountedRefs().m_fEnabled && CountedRefs().m_multimedia.RefCount() > 0;
     if (strTab == QLatin1String("sourcecitations"))
-        return CollectedRefs().m_fEnabled && CollectedRefs().m_citations.RefCount() > 0;
+        return CountedRefs().m_fEnabled && CountedRefs().m_citations.RefCount() > 0;
     if (strTab == QLatin1String("notestructures"))
-        return CollectedRefs().m_fEnabled && CollectedRefs().m_notes.RefCount() > 0;
+        return CountedRefs().m_fEnabled && CountedRefs().m_notes.RefCount() > 0;
     return true;
 }

@@ -154,6 +154,8 @@ public:
     void SetRecordTabs(CRecordTabs const& tabs) { m_recordTabs = tabs; }
 
     CRefsHelper const& CollectedRefs() const;
+    // CollectedRefs when made already, else the references only counted.
+    CRefsHelper const& CountedRefs() const;
     CGallery const& Gallery() const;
     bool IsRecordTabOn(int nBit) const;
     void ResetRefsAndGallery();

@@ -2,6 +2,7 @@
 #include "ged/doc/GedRawTextOptions.h"
 #include "ged/format/Gallery.h"
 #include "ged/format/RefsCollection.h"
+#include "ged/format/RefsHelper.h"
 #include "ged/records/GedIndiRec.h"
 #include "ged/records/GedRecComparators.h"
 #include "ged/settings/MainMenuItemStackElt.h"
@@ -49,6 +50,8 @@ private slots:
     void noCitationsGivesEmptyPage();
     void galleryFilledOnFirstAsk();
     void filteredLists();
+    void refTabsFromCounts_data();
+    void refTabsFromCounts();
     void recordLinks();
     void rawValue_data();
     void rawValue();
@@ -207,6 +210,44 @@ void TestLoaderWholeFile::filteredLists()
     ged.DeletePageCaches();
     QVERIFY(!ged.m_apFilteredIndis[0]);
     QCOMPARE(ged.FilteredIndiRecs(RECORDFILTER_ALL)->size(), 3);
+}
+
+void TestLoaderWholeFile::refTabsFromCounts_data()
+{
+    QTest::addColumn<QString>("xref");
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<bool>("content");
+
+    QTest::newRow("picture: gallery") << "I1" << "gallery" << true;
+    QTest::newRow("multimedia tab off by default") << "I1" << "multimedialinks" << false;
+    QTest::newRow("note in place") << "I1" << "notestructures" << true;
+    QTest::newRow("no citation") << "I1" << "sourcecitations" << false;
+    QTest::newRow("note record") << "I2" << "notestructures" << true;
+    QTest::newRow("no multimedia: no gallery") << "I2" << "gallery" << false;
+    QTest::newRow("nothing") << "I10" << "multimedialinks" << false;
+}
+
+// Whether a record has references is told from their count; the references
+// themselves are collected in full when a page needs them.
+void TestLoaderWholeFile::refTabsFromCounts()
+{
+    QFETCH(QString, xref);
+    QFETCH(QString, tab);
+    QFETCH(bool, content);
+    CGed ged;
+    QCOMPARE(GedLoadBytes(ged, s_abFamily), QString());
+    CGedRec const* pRec = ged.FindRec(xref, EGedRecFlags());
+    QVERIFY(pRec);
+    QCOMPARE(pRec->HasTabContent(tab), content);
+    CRefsHelper const& counted = pRec->CountedRefs();
+    int const anCounts[] = {counted.m_citations.RefCount(), counted.m_multimedia.RefCount(),
+                            counted.m_notes.RefCount()};
+    CRefsHelper const& refs = pRec->CollectedRefs();
+    QVERIFY(!refs.CountsOnly());
+    QCOMPARE(refs.m_citations.m_refs.size(), anCounts[0]);
+    QCOMPARE(refs.m_multimedia.m_refs.size(), anCounts[1]);
+    QCOMPARE(refs.m_notes.m_refs.size(), anCounts[2]);
+    QCOMPARE(pRec->HasTabContent(tab), content);
 }
 
 void TestLoaderWholeFile::recordLinks()
