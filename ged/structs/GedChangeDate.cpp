@@ -5,11 +5,18 @@
 
 CGedChangeDate::CGedChangeDate(CGedNode const& node)
     : m_strTag(node.m_strTag)
-    , m_nodes(node.Children())
 {
-    CGedNode* pDate = GedTakeValue(m_nodes, g_strDATE, m_pDate,
-                                   [](CGedNode const& date) { return GedExactDateFromString(date.Value()); });
+    // The first DATE is taken in the same pass that gathers the other lines:
+    // nearly every record has a CHAN, so no copy of its lines is made first.
+    CGedNode* pDate = nullptr;
+    for (CGedNode* pChild : node.m_apChildren) {
+        if (!pDate && pChild->m_strTag == g_strDATE)
+            pDate = pChild;
+        else
+            m_nodes.append(pChild);
+    }
     if (pDate) {
+        m_pDate.Hold(new TGedValueNodePair<CCmnDate>{GedExactDateFromString(pDate->Value()), pDate});
         m_apDateNodes = pDate->Children();
         GedTakeValue(m_apDateNodes, g_strTIME, m_pTime, [](CGedNode const& time) { return CGedTime(time.Value()); });
         GedSqueeze(m_apDateNodes);

@@ -28,8 +28,7 @@ thread_local CGedPtrKeys const* t_pCurrentKeys = nullptr;
 } // namespace
 
 CGedPtrKeys::CGedPtrKeys(CGedNode const& root)
-    : m_root(root)
-    , m_nMask(0)
+    : m_nMask(0)
     , m_pPrevious(t_pCurrentKeys)
 {
     // At most three quarters full, so that a look-up ends after a few slots.
@@ -37,19 +36,22 @@ CGedPtrKeys::CGedPtrKeys(CGedNode const& root)
     int nSlots = 16;
     while (nSlots / 4 * 3 < nKeys)
         nSlots *= 2;
-    m_anSlots.resize(nSlots);
+    m_astrKeys.resize(nSlots);
+    m_anHashes.resize(nSlots);
     m_nMask = static_cast<uint>(nSlots - 1);
-    for (int iChild = 0; iChild < nKeys; ++iChild) {
-        QString const& strXref = root.m_apChildren.at(iChild)->m_strXref;
+    for (CGedNode const* pNode : root.m_apChildren) {
+        QString const& strXref = pNode->m_strXref;
         if (strXref.isEmpty())
             continue;
-        for (uint i = qHash(QStringView(strXref)) & m_nMask;; i = (i + 1) & m_nMask) {
-            quint32& nSlot = m_anSlots[static_cast<int>(i)];
-            if (!nSlot) {
-                nSlot = static_cast<quint32>(iChild) + 1;
+        uint const nHash = qHash(QStringView(strXref));
+        for (uint i = nHash & m_nMask;; i = (i + 1) & m_nMask) {
+            QString& strSlot = m_astrKeys[static_cast<int>(i)];
+            if (strSlot.isNull()) {
+                strSlot = strXref;
+                m_anHashes[static_cast<int>(i)] = nHash;
                 break;
             }
-            if (root.m_apChildren.at(static_cast<int>(nSlot - 1))->m_strXref == strXref)
+            if (m_anHashes.at(static_cast<int>(i)) == nHash && strSlot == strXref)
                 break;
         }
     }
@@ -63,12 +65,12 @@ CGedPtrKeys::~CGedPtrKeys()
 
 QString CGedPtrKeys::Find(QStringView xref) const
 {
-    for (uint i = qHash(xref) & m_nMask;; i = (i + 1) & m_nMask) {
-        quint32 const nSlot = m_anSlots.at(static_cast<int>(i));
-        if (!nSlot)
+    uint const nHash = qHash(xref);
+    for (uint i = nHash & m_nMask;; i = (i + 1) & m_nMask) {
+        QString const& strKey = m_astrKeys.at(static_cast<int>(i));
+        if (strKey.isNull())
             return QString();
-        QString const& strKey = m_root.m_apChildren.at(static_cast<int>(nSlot - 1))->m_strXref;
-        if (QStringView(strKey) == xref)
+        if (m_anHashes.at(static_cast<int>(i)) == nHash && QStringView(strKey) == xref)
             return strKey;
     }
 }

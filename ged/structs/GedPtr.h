@@ -69,10 +69,10 @@ public:
 private:
     Q_DISABLE_COPY(CGedPtrKeys)
 
-    CGedNode const& m_root;
-    // Open addressing over the root's children: one more than the child's
-    // index, 0 for a free slot.
-    QVector<quint32> m_anSlots;
+    // Open addressing: each slot's key (null when free) with its hash beside,
+    // so that a look-up reads a key's text only when the hashes agree.
+    QVector<QString> m_astrKeys;
+    QVector<uint> m_anHashes;
     uint m_nMask;
     CGedPtrKeys const* m_pPrevious;
 };
