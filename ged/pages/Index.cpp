@@ -122,21 +122,21 @@ void TIndex<K>::AddEntry(K const& key, quint32 nRole, QString const& strDisplayT
         m_mapEntryIndex.insert(mapKey, nEntry);
         m_vEntries.append(new TIndexEntry<K>(key, nRole));
     }
-    m_vStaged.push_back(SStagedTarget{nEntry, strDisplayText, strSortKey, pTarget});
+    m_staged.push_back(SStagedTarget{nEntry, strDisplayText, strSortKey, pTarget});
 }
 
 template <class K>
 void TIndex<K>::MoveStagedTargets()
 {
     QVector<int> anCounts(m_vEntries.size(), 0);
-    for (SStagedTarget const& staged : m_vStaged)
+    for (SStagedTarget const& staged : m_staged)
         ++anCounts[staged.nEntry];
     for (int i = 0; i < m_vEntries.size(); ++i)
         m_vEntries.at(i)->m_targets.reserve(m_vEntries.at(i)->m_targets.size() + anCounts.at(i));
-    for (SStagedTarget& staged : m_vStaged)
+    for (SStagedTarget& staged : m_staged)
         m_vEntries.at(staged.nEntry)->m_targets.append(qMakePair(
             qMakePair(std::move(staged.strDisplayText), staged.pTarget), std::move(staged.strSortKey)));
-    std::vector<SStagedTarget>().swap(m_vStaged);
+    std::deque<SStagedTarget>().swap(m_staged);
 }
 
 template <>

@@ -15,7 +15,7 @@
 #include <QString>
 #include <QVector>
 
-#include <vector>
+#include <deque>
 
 class CIndexTarget;
 
@@ -86,7 +86,8 @@ private:
         QString strSortKey;
         CIndexTarget const* pTarget;
     };
-    std::vector<SStagedTarget> m_vStaged;
+    // Chunked: growing never moves the targets already filed.
+    std::deque<SStagedTarget> m_staged;
 
     // Moves the staged targets to their entries, in the order they were filed.
     void MoveStagedTargets();
