@@ -61,7 +61,7 @@ void CIndexEntryTargetList::Sort()
     CIndexEntryTargetList sorted;
     sorted.reserve(size());
     for (SFoldedKey const& key : qAsConst(keys))
-        sorted.append(at(key.nIndex));
+        sorted.append(std::move(data()[key.nIndex]));
     swap(sorted);
 }
 
@@ -111,23 +111,38 @@ template <class K>
 void TIndex<K>::AddEntry(K const& key, quint32 nRole, QString const& strDisplayText, QString const& strSortKey,
                          CIndexTarget const* pTarget)
 {
-    TIndexEntry<K>* pEntry;
+    int nEntry;
     auto const& mapKey = EntryMapKey(key);
     auto const it = m_mapEntryIndex.constFind(mapKey);
     if (it != m_mapEntryIndex.constEnd())
-        pEntry = m_vEntries.at(it.value());
+        nEntry = it.value();
     else
     {
-        pEntry = new TIndexEntry<K>(key, nRole);
-        m_mapEntryIndex.insert(mapKey, m_vEntries.size());
-        m_vEntries.append(pEntry);
+        nEntry = m_vEntries.size();
+        m_mapEntryIndex.insert(mapKey, nEntry);
+        m_vEntries.append(new TIndexEntry<K>(key, nRole));
     }
-    pEntry->m_targets.Add(strDisplayText, strSortKey, pTarget);
+    m_vStaged.push_back(SStagedTarget{nEntry, strDisplayText, strSortKey, pTarget});
+}
+
+template <class K>
+void TIndex<K>::MoveStagedTargets()
+{
+    QVector<int> anCounts(m_vEntries.size(), 0);
+    for (SStagedTarget const& staged : m_vStaged)
+        ++anCounts[staged.nEntry];
+    for (int i = 0; i < m_vEntries.size(); ++i)
+        m_vEntries.at(i)->m_targets.reserve(m_vEntries.at(i)->m_targets.size() + anCounts.at(i));
+    for (SStagedTarget& staged : m_vStaged)
+        m_vEntries.at(staged.nEntry)->m_targets.append(qMakePair(
+            qMakePair(std::move(staged.strDisplayText), staged.pTarget), std::move(staged.strSortKey)));
+    std::vector<SStagedTarget>().swap(m_vStaged);
 }
 
 template <>
 void TIndex<QString>::Finalise()
 {
+    MoveStagedTargets();
     m_mapEntryIndex.clear();
     m_nTargetCount = 0;
     for (TIndexEntry<QString>* pEntry : qAsConst(m_vEntries))
@@ -145,6 +160,7 @@ void TIndex<QString>::Finalise()
 template <>
 void TIndex<CCmnDate>::Finalise()
 {
+    MoveStagedTargets();
     m_mapEntryIndex.clear();
     m_nTargetCount = 0;
     for (TIndexEntry<CCmnDate>* pEntry : qAsConst(m_vEntries))

@@ -15,6 +15,8 @@
 #include <QString>
 #include <QVector>
 
+#include <vector>
+
 class CIndexTarget;
 
 template <class K>
@@ -75,6 +77,20 @@ public:
     TNav* m_pNav;
 
 private:
+    // A target filed by AddEntry, kept until Finalise moves it to its
+    // entry: each entry's list is then allocated once at its final size.
+    struct SStagedTarget
+    {
+        int nEntry;
+        QString strDisplayText;
+        QString strSortKey;
+        CIndexTarget const* pTarget;
+    };
+    std::vector<SStagedTarget> m_vStaged;
+
+    // Moves the staged targets to their entries, in the order they were filed.
+    void MoveStagedTargets();
+
     // The key under which m_mapEntryIndex files an entry: keys are the same
     // entry exactly when they compare equal.
     static QString const& EntryMapKey(QString const& key) { return key; }

@@ -126,6 +126,8 @@ private slots:
     void targetsSortedAccentFolded();
     void longTargetListsSortAsShortOnes_data();
     void longTargetListsSortAsShortOnes();
+    void targetsReachTheirEntry_data();
+    void targetsReachTheirEntry();
     void emptyIndexIsFinalised();
     void targetsFreedWithTheIndex();
     void dateKeysIgnoreCalendar();
@@ -272,6 +274,43 @@ void TestPagesIndex::longTargetListsSortAsShortOnes()
     for (int i = 0; i < targets.size(); ++i)
         actual.append(targets.DisplayTextAt(i).toInt());
     QCOMPARE(actual, expected);
+}
+
+// Targets filed under keys in any interleaving reach their own entry, each
+// with its own display text and sort key, in the order they were filed.
+void TestPagesIndex::targetsReachTheirEntry_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("two keys alternating") << QStringList{"Paris", "Lyon", "Paris", "Lyon", "Paris"};
+    QTest::newRow("one key among many")
+        << QStringList{"Nice", "Arles", "Nice", "Metz", "Brest", "Nice", "Caen", "Nice", "Nice"};
+    QTest::newRow("no-entry key interleaved") << QStringList{"", "Paris", "", "", "Paris"};
+    QStringList asLong;
+    for (int i = 0; i < 40; ++i)
+        asLong << (i % 3 ? QStringLiteral("Rome") : QStringLiteral("Oslo"));
+    QTest::newRow("long lists") << asLong;
+}
+
+void TestPagesIndex::targetsReachTheirEntry()
+{
+    QFETCH(QStringList, keys);
+    TIndex<QString> index(QStringLiteral("Places"), 0, CGedIndexConfig(), QString());
+    QMap<QString, QStringList> expected;
+    for (int i = 0; i < keys.size(); ++i)
+    {
+        // Sort keys are equal but for case, so the filing order must hold.
+        QString const strSortKey = i % 2 ? QStringLiteral("SAME") : QStringLiteral("same");
+        AddText(index, keys.at(i), QString::number(i), strSortKey);
+        expected[keys.at(i)].append(QString::number(i) + QLatin1Char('/') + strSortKey);
+    }
+    index.Finalise();
+    QMap<QString, QStringList> actual;
+    for (TIndexEntry<QString> const* pEntry : qAsConst(index.m_vEntries))
+        for (int i = 0; i < pEntry->m_targets.size(); ++i)
+            actual[pEntry->m_key].append(pEntry->m_targets.DisplayTextAt(i) + QLatin1Char('/')
+                                         + pEntry->m_targets.at(i).second);
+    QCOMPARE(actual, expected);
+    QCOMPARE(index.m_nTargetCount, keys.size());
 }
 
 void TestPagesIndex::emptyIndexIsFinalised()
