@@ -21,28 +21,45 @@ CGedSourceCitation::CGedSourceCitation(CGedNode const& node)
 void CGedSourceCitation::InitFromNode(CGedNode const& node)
 {
     m_strTag = node.m_strTag;
-    m_nodes = node.Children();
     m_ptrSource.SetFrom(node.m_asValue.value(0), GEDREC_SOUR);
-    if (!m_ptrSource.IsEmpty()) {
-        GedTakeText(m_nodes, g_strPAGE, m_pPage);
-        if (CGedNode* pEvent = GedTakeText(m_nodes, g_strEVEN, m_pEvent)) {
-            m_nodesEvent = pEvent->Children();
-            GedTakeText(m_nodesEvent, g_strROLE, m_pRole);
-            GedSqueeze(m_nodesEvent);
-        }
-        if (CGedNode* pData = GedTakeText(m_nodes, g_strDATA, m_pData)) {
-            m_nodesData = pData->Children();
-            GedTakeValue(m_nodesData, g_strDATE, m_pDataDate, ParseDate);
-            GedTakeValue(m_nodesData, g_strTEXT, m_pDataText, GedTidiedLines);
-            GedSqueeze(m_nodesData);
-        }
-    } else {
+    bool const fPointer = !m_ptrSource.IsEmpty();
+    if (!fPointer)
         m_pasDescription.Hold(new QStringList(GedTidiedLines(node)));
-        GedTakeValue(m_nodes, g_strTEXT, m_pText, GedTidiedLines);
+    // One pass over the lines: the first line of each tag is taken, the rest
+    // stay in the working list in file order.
+    CGedNode* pEvent = nullptr;
+    CGedNode* pData = nullptr;
+    for (CGedNode* pChild : node.m_apChildren) {
+        QString const& strTag = pChild->m_strTag;
+        if (fPointer && !m_pPage && strTag == g_strPAGE) {
+            m_pPage.Hold(new TGedValueNodePair<QString>{pChild->Value(), pChild});
+        } else if (fPointer && !pEvent && strTag == g_strEVEN) {
+            pEvent = pChild;
+            m_pEvent.Hold(new TGedValueNodePair<QString>{pChild->Value(), pChild});
+        } else if (fPointer && !pData && strTag == g_strDATA) {
+            pData = pChild;
+            m_pData.Hold(new TGedValueNodePair<QString>{pChild->Value(), pChild});
+        } else if (!fPointer && !m_pText && strTag == g_strTEXT) {
+            m_pText.Hold(new TGedValueNodePair<QStringList>{GedTidiedLines(*pChild), pChild});
+        } else if (!m_pQuality && strTag == g_strQUAY) {
+            m_pQuality.Hold(new TGedValueNodePair<QString>{pChild->Value(), pChild});
+        } else {
+            m_nodes.append(pChild);
+        }
+    }
+    if (pEvent) {
+        m_nodesEvent = pEvent->Children();
+        GedTakeText(m_nodesEvent, g_strROLE, m_pRole);
+        GedSqueeze(m_nodesEvent);
+    }
+    if (pData) {
+        m_nodesData = pData->Children();
+        GedTakeValue(m_nodesData, g_strDATE, m_pDataDate, ParseDate);
+        GedTakeValue(m_nodesData, g_strTEXT, m_pDataText, GedTidiedLines);
+        GedSqueeze(m_nodesData);
     }
     m_multimedia.SetFrom(&m_nodes);
     m_notes.SetFrom(&m_nodes);
-    GedTakeText(m_nodes, g_strQUAY, m_pQuality);
     GedSqueeze(m_nodes);
 }
 
