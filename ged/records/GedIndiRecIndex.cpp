@@ -18,19 +18,18 @@
 
 namespace
 {
-// Events, then attributes, then (when shown at all) ordinances, each list in
-// its date order.
-QList<CGedEventStructure const*> IndexedEvents(CGedIndiRec const* pIndi)
+// Visits events, then attributes, then (when shown at all) ordinances, each
+// list in its date order, without gathering them in a list of their own.
+template <class TVisit>
+void ForEachIndexedEvent(CGedIndiRec const* pIndi, TVisit visit)
 {
-    QList<CGedEventStructure const*> apEvents;
     for (CGedIndiEventStructure const* pEvent : pIndi->SortedEvents())
-        apEvents.append(pEvent);
+        visit(pEvent);
     for (CGedIndiAttributeStructure const* pAttribute : pIndi->SortedAttributes())
-        apEvents.append(pAttribute);
+        visit(pAttribute);
     if (GedRecLdsEnabled(pIndi->Ged()))
         for (CGedLdsStructure const* pOrdinance : pIndi->SortedLdsOrdinances())
-            apEvents.append(pOrdinance);
-    return apEvents;
+            visit(pOrdinance);
 }
 
 // The individual's index name and sort key, made on first use and shared by
@@ -150,14 +149,14 @@ void CGedIndiRec::CollectStringIndexEntries(EIndexEntryType eType, QStringList& 
         break;
     }
     case INDEXENTRY_ALLPLACES:
-        for (CGedEventStructure const* pEvent : IndexedEvents(this)) {
+        ForEachIndexedEvent(this, [&](CGedEventStructure const* pEvent) {
             if (!pEvent->m_pPlace)
-                continue;
+                return;
             QString const strPlace = GedApplyCaseConversion(ePlaceCase, pEvent->m_pPlace->m_value.m_strName);
             if (!strPlace.isEmpty())
                 AddPlaceEntries(this, entryNames, keys, names, sortKeys, targets, strPlace,
                                 m_pGed->m_mapEventNouns.value(pEvent->m_strTag));
-        }
+        });
         break;
     default:
         break;
@@ -180,10 +179,11 @@ void CGedIndiRec::CollectDateIndexEntries(EIndexEntryType eType, QList<CGedDate>
         break;
     }
     case INDEXENTRY_ALLDATES:
-        for (CGedEventStructure const* pEvent : IndexedEvents(this))
+        ForEachIndexedEvent(this, [&](CGedEventStructure const* pEvent) {
             if (pEvent->m_pDate)
                 AddDateEntry(this, entryNames, keys, names, sortKeys, targets, pEvent->m_pDate->m_value,
                              m_pGed->m_mapEventNouns.value(pEvent->m_strTag));
+        });
         break;
     default:
         break;
