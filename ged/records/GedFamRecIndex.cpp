@@ -38,17 +38,16 @@ void AddPartnerEntries(CGedFamRec const* pFam, K const& key, QList<K>& keys, QSt
     }
 }
 
-// The events of the all-dates and all-places indexes, sealings last when
-// they are shown at all.
-QList<CGedEventStructure const*> IndexedEvents(CGedFamRec const* pFam)
+// Visits the events of the all-dates and all-places indexes, sealings last
+// when they are shown at all, without gathering them in a list of their own.
+template <class TVisit>
+void ForEachIndexedEvent(CGedFamRec const* pFam, TVisit visit)
 {
-    QList<CGedEventStructure const*> apEvents;
     for (CGedFamEventStructure const* pEvent : pFam->SortedEvents())
-        apEvents.append(pEvent);
+        visit(pEvent);
     if (GedRecLdsEnabled(pFam->Ged()))
         for (CGedLdsStructure const* pSealing : pFam->SortedLdsSpouseSealings())
-            apEvents.append(pSealing);
-    return apEvents;
+            visit(pSealing);
 }
 }
 
@@ -103,16 +102,16 @@ void CGedFamRec::CollectStringIndexEntries(EIndexEntryType eType, QStringList& k
                                    QStringLiteral("spouse"), QString(),
                                    GedRecSubstituteEventNoun(m_pGed, pEvent, g_strMARR));
     } else if (eType == INDEXENTRY_ALLPLACES) {
-        for (CGedEventStructure const* pEvent : IndexedEvents(this)) {
+        ForEachIndexedEvent(this, [&](CGedEventStructure const* pEvent) {
             if (!pEvent->m_pPlace)
-                continue;
+                return;
             QString const strPlace = GedApplyCaseConversion(ePlaceCase, pEvent->m_pPlace->m_value.m_strName);
             QString const strNoun = m_pGed->m_mapEventNouns.value(pEvent->m_strTag);
             if (strPlace.isEmpty() || strNoun.isEmpty())
-                continue;
+                return;
             AddPartnerPlaceEntries(strPlace, keys, names, sortKeys, targets, Husband(), Wife(),
                                    m_pGed->m_mapFamEventNounsWith.value(pEvent->m_strTag), strNoun, QString());
-        }
+        });
     }
 }
 
@@ -126,14 +125,14 @@ void CGedFamRec::CollectDateIndexEntries(EIndexEntryType eType, QList<CGedDate>&
             AddPartnerDateEntries(date, keys, names, sortKeys, targets, Husband(), Wife(), QStringLiteral("spouse"),
                                   QString(), GedRecSubstituteEventNoun(m_pGed, pEvent, g_strMARR));
     } else if (eType == INDEXENTRY_ALLDATES) {
-        for (CGedEventStructure const* pEvent : IndexedEvents(this)) {
+        ForEachIndexedEvent(this, [&](CGedEventStructure const* pEvent) {
             if (!pEvent->m_pDate)
-                continue;
+                return;
             QString const strNoun = m_pGed->m_mapEventNouns.value(pEvent->m_strTag);
             if (strNoun.isEmpty())
-                continue;
+                return;
             AddPartnerDateEntries(pEvent->m_pDate->m_value, keys, names, sortKeys, targets, Husband(), Wife(),
                                   m_pGed->m_mapFamEventNounsWith.value(pEvent->m_strTag), strNoun, QString());
-        }
+        });
     }
 }
