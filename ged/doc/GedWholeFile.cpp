@@ -145,15 +145,13 @@ void CGed::CollectAllRefs(CRefsHelper* pHelper, CRefsCollectParams const& params
     {
         QString const strText = pRec->DisplayText(1);
         CRefContext context;
+        auto link = [pRec]() {
+            return pRec->LinkHTML(0, 0x40, CCmnHtml(), CCmnHtml(), CClassicWebPageQueryArgs(), CCmnHtmlTagAttrs());
+        };
         if (fDefer)
-            context.AddDeferred(strText, strText, [pRec]() {
-                return pRec->LinkHTML(0, 0x40, CCmnHtml(), CCmnHtml(), CClassicWebPageQueryArgs(),
-                                      CCmnHtmlTagAttrs());
-            });
+            context.AddDeferred(strText, strText, link);
         else
-            context.Add(strText, strText,
-                        pRec->LinkHTML(0, 0x40, CCmnHtml(), CCmnHtml(), CClassicWebPageQueryArgs(),
-                                       CCmnHtmlTagAttrs()));
+            context.Add(strText, strText, link());
         pRec->CollectRefs(context, pHelper, params);
     }
 }

@@ -170,23 +170,25 @@ void CGedRec::CollectStringIndexEntries(EIndexEntryType, QStringList&, QStringLi
 
 CRefsHelper const& CGedRec::CollectedRefs() const
 {
-    if (!m_fRefsCollected || !m_pRefs || m_pRefs->CountsOnly()) {
-        m_fRefsCollected = true;
-        m_pRefs.Hold(new CRefsHelper());
-        CollectRefs(CRefContext(), m_pRefs.get(), CRefsCollectParams());
-    }
-    return *m_pRefs;
+    return Refs(false);
 }
 
 CRefsHelper const& CGedRec::CountedRefs() const
 {
-    // Counting walks the same structures but keeps no reference.
-    if (!m_fRefsCollected || !m_pRefs) {
+    return Refs(true);
+}
+
+CRefsHelper const& CGedRec::Refs(bool fCountOnly) const
+{
+    // Counting walks the same structures but keeps no reference; full
+    // references replace mere counts when they are asked for.
+    if (!m_fRefsCollected || !m_pRefs || (!fCountOnly && m_pRefs->CountsOnly())) {
         m_fRefsCollected = true;
-        CRefsHelper* pCounts = new CRefsHelper();
-        pCounts->CountOnly();
-        m_pRefs.Hold(pCounts);
-        CollectRefs(CRefContext(), pCounts, CRefsCollectParams());
+        CRefsHelper* pRefs = new CRefsHelper();
+        if (fCountOnly)
+            pRefs->CountOnly();
+        m_pRefs.Hold(pRefs);
+        CollectRefs(CRefContext(), pRefs, CRefsCollectParams());
     }
     return *m_pRefs;
 }

@@ -192,6 +192,9 @@ protected:
 
 private:
     CGedRec& operator=(CGedRec const&) = delete;
+    // The references, collected in full or only counted; counts made earlier
+    // give way to the full collection.
+    CRefsHelper const& Refs(bool fCountOnly) const;
 
     quint64 m_nLoadSequence;
 };

@@ -4,7 +4,7 @@
 #include "ged/doc/Ged.h"
 #include "ged/doc/GedNode.h"
 #include "ged/doc/GedNodeList.h"
-#include "ged/doc/GedPool.h"
+#include "ged/doc/GedPoolBlock.h"
 #include "ged/format/Formatter.h"
 #include "ged/format/RefsHelper.h"
 #include "ged/structs/GedValueNodePair.h"
@@ -79,92 +79,6 @@ private:
 
     QVector<CShort> m_aShort;
     QStringList m_asLong;
-};
-
-// The elements of a structure list in one block from the size pools, with no
-// list header of its own: a large file has millions of such lists, nearly all
-// filled once with a number known beforehand. E is copied as plain bytes.
-template <class E>
-class TGedElementBlock
-{
-    static_assert(std::is_trivially_copyable<E>::value, "elements are moved as bytes");
-
-public:
-    TGedElementBlock() = default;
-    ~TGedElementBlock() { clear(); }
-
-    int size() const { return m_pBlock ? m_pBlock->nSize : 0; }
-    bool isEmpty() const { return size() == 0; }
-    E const& at(int i) const
-    {
-        Q_ASSERT(i >= 0 && i < size());
-        return Data()[i];
-    }
-    E& operator[](int i)
-    {
-        Q_ASSERT(i >= 0 && i < size());
-        return Data()[i];
-    }
-    E const& first() const { return at(0); }
-    E const& last() const { return at(size() - 1); }
-    E const* begin() const { return m_pBlock ? Data() : nullptr; }
-    E const* end() const { return m_pBlock ? Data() + m_pBlock->nSize : nullptr; }
-    E const* cbegin() const { return begin(); }
-    E const* cend() const { return end(); }
-
-    // Room for exactly this many, so that a list filled once has no spare room.
-    void reserve(int nCapacity)
-    {
-        if (nCapacity <= (m_pBlock ? m_pBlock->nCapacity : 0))
-            return;
-        CBlock* pNew = static_cast<CBlock*>(GedPoolAllocate(BlockBytes(nCapacity)));
-        pNew->nSize = size();
-        pNew->nCapacity = nCapacity;
-        if (m_pBlock) {
-            std::memcpy(static_cast<void*>(pNew + 1), Data(), sizeof(E) * static_cast<std::size_t>(m_pBlock->nSize));
-            GedPoolFree(m_pBlock, BlockBytes(m_pBlock->nCapacity));
-        }
-        m_pBlock = pNew;
-    }
-    void append(E const& element)
-    {
-        int const nSize = size();
-        if (!m_pBlock || nSize == m_pBlock->nCapacity)
-            reserve(nSize ? 2 * nSize : 1);
-        Data()[nSize] = element;
-        ++m_pBlock->nSize;
-    }
-    // Drops the elements from nSize on; an emptied list gives its block back.
-    void truncate(int nSize)
-    {
-        if (nSize <= 0)
-            clear();
-        else if (nSize < size())
-            m_pBlock->nSize = nSize;
-    }
-    void clear()
-    {
-        if (m_pBlock)
-            GedPoolFree(m_pBlock, BlockBytes(m_pBlock->nCapacity));
-        m_pBlock = nullptr;
-    }
-
-private:
-    Q_DISABLE_COPY(TGedElementBlock)
-
-    struct CBlock
-    {
-        int nSize;
-        int nCapacity;
-    };
-
-    static std::size_t BlockBytes(int nCapacity)
-    {
-        return sizeof(CBlock) + sizeof(E) * static_cast<std::size_t>(nCapacity);
-    }
-    E* Data() const { return reinterpret_cast<E*>(m_pBlock + 1); }
-
-    CBlock* m_pBlock = nullptr;  // null while the list is empty
 };
 
 // All substructures of one kind under one record or structure, in file order,
@@ -393,7 +307,7 @@ private:
             m_elements.append(Element{new T(*element.m_value), element.m_pNode});
     }
 
-    TGedElementBlock<Element> m_elements;
+    TGedPoolBlock<Element> m_elements;
 
     static inline QStringList s_asTags;
     static inline CGedTagMatcher s_matcher;
