@@ -85,6 +85,10 @@ public:
     bool RegisterRecord(CGedRec* pRec);
     // Flags the node and its descendants whose tags are not GEDCOM 5.5 tags.
     static void MarkNonStandardTags(CGedNode* pNode, bool fInherited);
+    // A load builds and marks the records of a file with at least nMinRecords
+    // of them on several threads, handing out nSlice records at a time; the
+    // result is the same as on one thread. For tests and measurements.
+    static void SetParallelRecordBuild(int nMinRecords, int nSlice);
     // Walks the visitor through the header (when asked) and every record, in
     // load order; returns the number of records visited.
     int VisitAllRecords(CGedNodeVisitor* pVisitor, bool fWithHeader) const;

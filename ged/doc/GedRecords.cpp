@@ -20,6 +20,14 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
 bool CGed::RegisterRecord(CGedRec* pRec)
 {
     // A made-up key holds "@", which no cross-reference read from a file can,
@@ -99,7 +107,71 @@ CGedRec* NewRecord(CGed* pGed, CGedNode* pNode)
     return new TRec(pGed, pNode);
 }
 
+// Below this many records the threads would cost more than they save.
+int s_nParallelMinRecords = 4096;
+int s_nParallelSlice = 256;
+
+// Calls fnSlice(nFirst, nEnd) for consecutive slices of [0, nItems), on the
+// calling thread and on a few others at once. The first exception stops the
+// handing out of slices and is thrown again here once every thread is done.
+template <class TFn>
+void RunSlices(int nItems, TFn const& fnSlice)
+{
+    int const nSlice = qMax(s_nParallelSlice, 1);
+    std::atomic<int> nNext{0};
+    std::atomic<bool> fFailed{false};
+    std::exception_ptr pError;
+    std::mutex errorLock;
+    auto const work = [&] {
+        try {
+            while (!fFailed.load(std::memory_order_relaxed)) {
+                int const nFirst = nNext.fetch_add(nSlice, std::memory_order_relaxed);
+                if (nFirst >= nItems)
+                    return;
+                fnSlice(nFirst, nFirst + std::min(nSlice, nItems - nFirst));
+            }
+        } catch (...) {
+            std::lock_guard<std::mutex> lock(errorLock);
+            if (!pError)
+                pError = std::current_exception();
+            fFailed = true;
+        }
+    };
+    int const nHardware = static_cast<int>(std::thread::hardware_concurrency());
+    int const nOthers = std::min({qBound(2, nHardware, 8), (nItems + nSlice - 1) / nSlice}) - 1;
+    std::vector<std::thread> threads;
+    threads.reserve(static_cast<std::size_t>(qMax(nOthers, 0)));
+    try {
+        for (int i = 0; i < nOthers; ++i)
+            threads.emplace_back(work);
+    } catch (std::system_error const&) {
+        // Fewer threads do the same work.
+    }
+    work();
+    for (std::thread& thread : threads)
+        thread.join();
+    if (pError)
+        std::rethrow_exception(pError);
+}
+
+// Records built on this thread are numbered from a reserved run while it lives.
+class CLoadSequenceRun
+{
+public:
+    explicit CLoadSequenceRun(quint64 nNext) { CGedRec::SetThreadLoadSequence(nNext); }
+    ~CLoadSequenceRun() { CGedRec::SetThreadLoadSequence(0); }
+
+private:
+    Q_DISABLE_COPY(CLoadSequenceRun)
+};
+
 } // namespace
+
+void CGed::SetParallelRecordBuild(int nMinRecords, int nSlice)
+{
+    s_nParallelMinRecords = nMinRecords;
+    s_nParallelSlice = nSlice;
+}
 
 void CGed::BuildRecords(QStringList& asMessages)
 {
@@ -119,19 +191,69 @@ void CGed::BuildRecords(QStringList& asMessages)
                             {g_strOBJE, NewRecord<CGedObjeRec>}, {g_strNOTE, NewRecord<CGedNoteRec>},
                             {g_strREPO, NewRecord<CGedRepoRec>}, {g_strSOUR, NewRecord<CGedSourRec>},
                             {g_strSUBM, NewRecord<CGedSubmRec>}, {g_strSUBN, NewRecord<CGedSubnRec>}};
-    m_hashRecs.reserve(m_pRootNode->m_apChildren.size());
-    CGedPtrKeys const keys(*m_pRootNode);
+    struct CJob
+    {
+        CGedNode* pNode;
+        CGedRec* (*pfnNew)(CGed*, CGedNode*);
+    };
+    CGedChildNodes const& apTop = m_pRootNode->m_apChildren;
+    std::vector<CJob> jobs;
+    jobs.reserve(static_cast<std::size_t>(apTop.size()));
     for (CKind const& kind : aKinds)
-        for (CGedNode* pNode : qAsConst(m_pRootNode->m_apChildren))
+        for (CGedNode* pNode : apTop)
             if (pNode->m_strTag == kind.strTag)
-                RegisterRecord(kind.pfnNew(this, pNode));
+                jobs.push_back(CJob{pNode, kind.pfnNew});
+    int const nJobs = static_cast<int>(jobs.size());
+    bool const fParallel = nJobs >= s_nParallelMinRecords;
+
+    m_hashRecs.reserve(apTop.size());
+    CGedPtrKeys const keys(*m_pRootNode);
+    if (!fParallel) {
+        for (CJob const& job : jobs)
+            RegisterRecord(job.pfnNew(this, job.pNode));
+    } else {
+        // Built side by side, registered in the same order as on one thread,
+        // each numbered as it would have been there.
+        std::vector<CGedRec*> apBuilt(jobs.size(), nullptr);
+        quint64 const nFirstSequence = CGedRec::ReserveLoadSequences(nJobs);
+        try {
+            RunSlices(nJobs, [&](int nFirst, int nEnd) {
+                CGedPtrKeys::CUse const use(keys);
+                CLoadSequenceRun const run(nFirstSequence + static_cast<quint64>(nFirst));
+                for (std::size_t i = static_cast<std::size_t>(nFirst); i < static_cast<std::size_t>(nEnd); ++i)
+                    apBuilt[i] = jobs[i].pfnNew(this, jobs[i].pNode);
+            });
+        } catch (...) {
+            for (CGedRec* pRec : apBuilt)
+                delete pRec;
+            throw;
+        }
+        for (CGedRec* pRec : apBuilt)
+            RegisterRecord(pRec);
+    }
     if (m_nDuplicates)
         asMessages.append(QStringLiteral("File contains %1 duplicate records").arg(m_nDuplicates));
 
     CGedNodeMarkerVisitor marker;
-    VisitAllRecords(&marker, true);
-    MarkNonStandardTags(m_pRootNode, false);
-    for (CGedNode* pNode : qAsConst(m_pRootNode->m_apChildren))
+    if (!fParallel) {
+        VisitAllRecords(&marker, true);
+        MarkNonStandardTags(m_pRootNode, false);
+    } else {
+        // Each record marks only the lines of its own subtree.
+        m_pHeadRec->VisitNodeHierarchy(&marker);
+        RunSlices(m_apRecs.size(), [this](int nFirst, int nEnd) {
+            CGedNodeMarkerVisitor sliceMarker;
+            for (int i = nFirst; i < nEnd; ++i)
+                m_apRecs.at(i)->VisitNodeHierarchy(&sliceMarker);
+        });
+        // The root line has no tag of its own to judge.
+        m_pRootNode->m_fNonStandard = false;
+        RunSlices(apTop.size(), [&apTop](int nFirst, int nEnd) {
+            for (int i = nFirst; i < nEnd; ++i)
+                MarkNonStandardTags(apTop.at(i), false);
+        });
+    }
+    for (CGedNode* pNode : apTop)
         if (pNode->m_strTag == g_strTRLR)
             CGedNodeMarkerVisitor::MarkHierarchy(pNode, 0, true, true);
 }

@@ -9,11 +9,22 @@
 
 #include <QHash>
 
+#include <atomic>
+
 namespace
 {
 // Records are numbered as they are built, so load order can break ties
 // without looking at addresses.
-quint64 s_nNextLoadSequence = 1;
+std::atomic<quint64> s_nNextLoadSequence{1};
+// Not 0 while this thread numbers its records from a reserved run.
+thread_local quint64 t_nNextLoadSequence = 0;
+
+quint64 NextLoadSequence()
+{
+    if (t_nNextLoadSequence)
+        return t_nNextLoadSequence++;
+    return s_nNextLoadSequence.fetch_add(1, std::memory_order_relaxed);
+}
 }
 
 CGedRec::CGedRec(CGed* pGed, CGedNode* pNode, EGedRecFlags flags)
@@ -23,7 +34,7 @@ CGedRec::CGedRec(CGed* pGed, CGedNode* pNode, EGedRecFlags flags)
       m_fExcluded(false),
       m_fRefsCollected(false),
       m_fGalleryBuilt(false),
-      m_nLoadSequence(s_nNextLoadSequence++)
+      m_nLoadSequence(NextLoadSequence())
 {
     // A record follows the document's tabs until the user sets its own.
     m_recordTabs.SetAllIndeterminate();
@@ -47,11 +58,21 @@ CGedRec::CGedRec()
       m_fExcluded(false),
       m_fRefsCollected(false),
       m_fGalleryBuilt(false),
-      m_nLoadSequence(s_nNextLoadSequence++)
+      m_nLoadSequence(NextLoadSequence())
 {
 }
 
 CGedRec::~CGedRec() = default;
+
+quint64 CGedRec::ReserveLoadSequences(int nCount)
+{
+    return s_nNextLoadSequence.fetch_add(static_cast<quint64>(qMax(nCount, 0)), std::memory_order_relaxed);
+}
+
+void CGedRec::SetThreadLoadSequence(quint64 nNext)
+{
+    t_nNextLoadSequence = nNext;
+}
 
 QString CGedRec::DisplayText(int) const
 {

@@ -150,6 +150,12 @@ public:
     void SetExcluded(bool fExcluded) { m_fExcluded = fExcluded; }
     // Creation order; a copy keeps the number of its source, so clones sort alike.
     quint64 LoadSequence() const { return m_nLoadSequence; }
+    // For records built on several threads but numbered in one set order:
+    // takes nCount numbers and returns the first of them.
+    static quint64 ReserveLoadSequences(int nCount);
+    // Records built on this thread from now on are numbered from nNext up;
+    // 0 returns the thread to the common count.
+    static void SetThreadLoadSequence(quint64 nNext);
     CRecordTabs const& RecordTabs() const { return m_recordTabs; }
     void SetRecordTabs(CRecordTabs const& tabs) { m_recordTabs = tabs; }
 

@@ -80,6 +80,17 @@ CGedPtrKeys const* CGedPtrKeys::Current()
     return t_pCurrentKeys;
 }
 
+CGedPtrKeys::CUse::CUse(CGedPtrKeys const& keys)
+    : m_pPrevious(t_pCurrentKeys)
+{
+    t_pCurrentKeys = &keys;
+}
+
+CGedPtrKeys::CUse::~CUse()
+{
+    t_pCurrentKeys = m_pPrevious;
+}
+
 CGedRec* CGedPtr::Resolve(CGed const& ged) const
 {
     return m_strXref.isEmpty() ? nullptr : ged.FindRec(m_strXref, m_recFlags);

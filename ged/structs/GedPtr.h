@@ -66,6 +66,19 @@ public:
     // The table in use on this thread, or null.
     static CGedPtrKeys const* Current();
 
+    // Puts a table made on another thread in use on this one while it lives,
+    // for threads that build records beside the one that made the table.
+    class CUse
+    {
+    public:
+        explicit CUse(CGedPtrKeys const& keys);
+        ~CUse();
+
+    private:
+        Q_DISABLE_COPY(CUse)
+        CGedPtrKeys const* m_pPrevious;
+    };
+
 private:
     Q_DISABLE_COPY(CGedPtrKeys)
 

@@ -109,30 +109,19 @@ public:
         return *this;
     }
 
-    static void InitNodeTags()
-    {
-        if (s_fInit)
-            return;
-        s_fInit = true;
-        s_asTags = GedSplitStructureTags(*TAGS);
-        s_matcher = CGedTagMatcher(s_asTags);
-    }
-    static QStringList const& NodeTags()
-    {
-        InitNodeTags();
-        return s_asTags;
-    }
+    static void InitNodeTags() { Tags(); }
+    static QStringList const& NodeTags() { return Tags().asTags; }
 
     // Builds one structure from every node of the working list whose tag is one
     // of the kind's tags, in list order, and takes those nodes out of the list.
     // One pass over the list, however many tags the kind has.
     TGedStructures& SetFrom(CGedNodeList* pNodes)
     {
-        InitNodeTags();
+        CGedTagMatcher const& matcher = Tags().matcher;
         int nFirst = -1;
         int nTaken = 0;
         for (int i = 0; i < pNodes->size(); ++i) {
-            if (s_matcher.Matches(pNodes->at(i)->m_strTag)) {
+            if (matcher.Matches(pNodes->at(i)->m_strTag)) {
                 if (nFirst < 0)
                     nFirst = i;
                 ++nTaken;
@@ -151,7 +140,7 @@ public:
         int nKept = nFirst;
         for (int i = nFirst; i < pNodes->size(); ++i) {
             CGedNode* pNode = pNodes->at(i);
-            if (s_matcher.Matches(pNode->m_strTag))
+            if (matcher.Matches(pNode->m_strTag))
                 m_elements.append(Element{new T(*pNode), pNode});
             else
                 (*pNodes)[nKept++] = pNode;
@@ -222,7 +211,6 @@ public:
     void CollectRefs(CGed const& ged, CRefContext const& context, CRefsHelper* pHelper,
                      CRefsCollectParams const& params) const
     {
-        InitNodeTags();
         for (Element const& element : m_elements)
             element.m_value->CollectRefs(ged, ElementContext(ged, context, *element.m_value), pHelper, params);
     }
@@ -230,7 +218,6 @@ public:
     // Adds the elements themselves as references of their kind.
     void AddRefs(CGed const& ged, CRefContext const& context, CRefsHelper* pHelper) const
     {
-        InitNodeTags();
         for (Element const& element : m_elements)
             if (pHelper->m_fEnabled)
                 RefsCollectionOf(pHelper).AddRefFrom(ElementContext(ged, context, *element.m_value), element.m_value);
@@ -280,7 +267,7 @@ private:
     // its own tag in place of the list's generic label.
     static CRefContext ElementContext(CGed const& ged, CRefContext const& context, T const& structure)
     {
-        if (s_asTags.size() < 2 || context.isEmpty())
+        if (Tags().asTags.size() < 2 || context.isEmpty())
             return context;
         QString const strName = ged.m_mapEventTitles.value(structure.NodeTag());
         if (strName.isEmpty())
@@ -309,7 +296,20 @@ private:
 
     TGedPoolBlock<Element> m_elements;
 
-    static inline QStringList s_asTags;
-    static inline CGedTagMatcher s_matcher;
-    static inline bool s_fInit = false;
+    struct CTags
+    {
+        QStringList asTags;
+        CGedTagMatcher matcher;
+    };
+    // Made once, on first use, even when records are built on several threads.
+    static CTags const& Tags()
+    {
+        static CTags const s_tags = [] {
+            CTags tags;
+            tags.asTags = GedSplitStructureTags(*TAGS);
+            tags.matcher = CGedTagMatcher(tags.asTags);
+            return tags;
+        }();
+        return s_tags;
+    }
 };
