@@ -164,8 +164,8 @@ void TestLoaderParallel::pointersShareRecordKeys()
     CGedRec const* pHusband = ged.FindRec(QStringLiteral("I1"), GEDREC_INDI);
     CGedRec const* pWife = ged.FindRec(QStringLiteral("I2"), GEDREC_INDI);
     QVERIFY(pHusband && pWife);
-    QCOMPARE(pFam->m_pHUSB->m_value.m_strXref.constData(), pHusband->Node()->m_strXref.constData());
-    QCOMPARE(pFam->m_pWIFE->m_value.m_strXref.constData(), pWife->Node()->m_strXref.constData());
+    QCOMPARE(pFam->m_pHUSB->m_value.m_strXref.constData(), pHusband->Node()->Xref().constData());
+    QCOMPARE(pFam->m_pWIFE->m_value.m_strXref.constData(), pWife->Node()->Xref().constData());
 }
 
 QTEST_GUILESS_MAIN(TestLoaderParallel)
