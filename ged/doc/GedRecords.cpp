@@ -21,6 +21,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <climits>
 #include <atomic>
 #include <exception>
 #include <mutex>
@@ -107,8 +108,9 @@ CGedRec* NewRecord(CGed* pGed, CGedNode* pNode)
     return new TRec(pGed, pNode);
 }
 
-// Below this many records the threads would cost more than they save.
-int s_nParallelMinRecords = 4096;
+// One thread for now: the threads would spend their time waiting on the
+// pool's lock, which every block of a record passes through.
+int s_nParallelMinRecords = INT_MAX;
 int s_nParallelSlice = 256;
 
 // Calls fnSlice(nFirst, nEnd) for consecutive slices of [0, nItems), on the
