@@ -84,7 +84,7 @@ bool CGedRec::IsLessThan(CGedRec const* pOther) const
 
 QString CGedRec::Xref() const
 {
-    return m_pNode ? m_pNode->m_strXref : QString();
+    return m_pNode ? m_pNode->Xref() : QString();
 }
 
 QString CGedRec::Tag() const
