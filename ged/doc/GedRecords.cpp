@@ -98,6 +98,7 @@ void CGed::DeleteRecords()
     qDeleteAll(m_apRecs);
     m_apRecs.clear();
     m_hashRecs.clear();
+    m_apRecsInAllRefsOrder.clear();
 }
 
 namespace {
