@@ -71,7 +71,7 @@ QString Counts(CGed const& ged)
             ++mapCounts[pRec->Node()->m_strTag];
     } else if (ged.m_pRootNode) {
         for (CGedNode const* pNode : ged.m_pRootNode->m_apChildren)
-            if (!pNode->m_strXref.isEmpty())
+            if (!pNode->Xref().isEmpty())
                 ++mapCounts[pNode->m_strTag];
     }
     QStringList asCounts;

@@ -129,6 +129,12 @@ public:
     int AllNotesCount() const;
     // The gallery of the whole file, filled; still owned by the document.
     CGallery* Gallery() const;
+    // The numbers those pages and the gallery show, found without building
+    // them when they are not built yet.
+    int AllCitationsTargetCount() const;
+    int AllMultimediaTargetCount() const;
+    int AllNotesTargetCount() const;
+    int GalleryPictureCount() const;
     // The individuals meeting the condition, or null for a condition outside
     // 0 to 8. Owned by the document.
     QList<CGedIndiRec*> const* FilteredIndiRecs(ERecordFilterCondition eCondition) const;
@@ -344,6 +350,18 @@ public:
     // collected once and each whole-file page takes its own kind from them.
     mutable bool m_fShareAllRefs = false;
     mutable CRefsHelper* m_pSharedAllRefs = nullptr;
+    // The records in the order of the whole-file pages; empty until asked for.
+    mutable QVector<CGedRec const*> m_apRecsInAllRefsOrder;
+    // What the home page shows of the whole-file pages and the gallery,
+    // counted without building them.
+    mutable bool m_fAllRefsCounted = false;
+    mutable int m_nCountedCitations = 0;
+    mutable int m_nCountedMultimedia = 0;
+    mutable int m_nCountedNotes = 0;
+    mutable int m_nCountedPictures = 0;
+    // On while those counts are made: the footnotes formatted then are
+    // thrown away, so their thumbnails need no gallery.
+    mutable bool m_fCountingAllRefs = false;
 
     // Event wording by tag.
     QMap<QString, QString> m_mapEventTitles;
@@ -406,6 +424,9 @@ private:
                               CRefsHelper*& pPending) const;
     // The references of the whole file with only the kinds in nFlags kept.
     CRefsHelper* CollectAllRefsOfKind(int nFlags) const;
+    // Counts the footnotes of the three whole-file pages and the pictures of
+    // the gallery from the records' counted references.
+    void EnsureAllRefsCounted() const;
 
     QList<CGedRec*> m_apRecs;  // the records of m_hashRecs in load order
     int m_nIgnoreLevel;        // lines below an unreadable line are dropped with it

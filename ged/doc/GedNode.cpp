@@ -5,6 +5,10 @@
 #include <QMutex>
 #include <QVector>
 
+#include <new>
+
+static_assert(sizeof(CGedNode) % alignof(QString) == 0, "the cross-reference beside a node is aligned");
+
 namespace {
 
 void DeletePositions(QList<QList<int>*>& apPositions)
@@ -148,13 +152,24 @@ struct CGedNode::CExtra
     bool fRaw = false;
     CGedValueLines asRaw;
     QList<QList<int>*> apRawConc;
+    QString strXref;
 };
+
+namespace {
+
+// Whether the node being deleted on this thread was made by NewWithXref: its
+// destructor says so just before its memory is given back.
+thread_local bool t_fDeletingWithXref = false;
+
+} // namespace
 
 CGedNode::CGedNode()
     : m_fExpected(false)
     , m_fNonStandard(false)
     , m_fRawIsValue(false)
     , m_fHasExtra(false)
+    , m_fXrefBeside(false)
+    , m_fXrefInExtra(false)
 {
 }
 
@@ -164,6 +179,8 @@ CGedNode::CGedNode(QString const& strTag)
     , m_fNonStandard(false)
     , m_fRawIsValue(false)
     , m_fHasExtra(false)
+    , m_fXrefBeside(false)
+    , m_fXrefInExtra(false)
 {
 }
 
@@ -172,6 +189,51 @@ CGedNode::~CGedNode()
     qDeleteAll(m_apChildren);
     if (m_fHasExtra)
         delete static_cast<CExtra*>(Extras().Take(this));
+    if (m_fXrefBeside)
+        XrefBeside().~QString();
+    // Last, after the children: their deletion uses the same flag.
+    t_fDeletingWithXref = m_fXrefBeside;
+}
+
+void CGedNode::operator delete(void* p, std::size_t nSize)
+{
+    if (t_fDeletingWithXref) {
+        nSize += sizeof(QString);
+        t_fDeletingWithXref = false;
+    }
+    GedPoolFree(p, nSize);
+}
+
+CGedNode* CGedNode::NewWithXref(QString const& strTag, QString const& strXref)
+{
+    void* p = GedPoolAllocate(sizeof(CGedNode) + sizeof(QString));
+    CGedNode* pNode = ::new (p) CGedNode(strTag);
+    ::new (static_cast<void*>(pNode + 1)) QString(strXref);
+    pNode->m_fXrefBeside = true;
+    return pNode;
+}
+
+QString const& CGedNode::Xref() const
+{
+    static QString const s_strNone;
+    if (m_fXrefBeside)
+        return XrefBeside();
+    if (m_fXrefInExtra)
+        if (CExtra const* pExtra = FindExtra())
+            return pExtra->strXref;
+    return s_strNone;
+}
+
+void CGedNode::SetXref(QString const& strXref)
+{
+    if (m_fXrefBeside) {
+        XrefBeside() = strXref;
+        return;
+    }
+    if (!m_fXrefInExtra && strXref.isNull())
+        return;
+    Extra().strXref = strXref;
+    m_fXrefInExtra = true;
 }
 
 CGedNode::CExtra* CGedNode::FindExtra() const

@@ -23,8 +23,18 @@ public:
     explicit CGedNode(QString const& strTag);
     ~CGedNode();
 
-    // Nodes come from the pool: no per-line allocation overhead.
-    GED_POOLED
+    // Nodes come from the pool: no per-line allocation overhead. A node made
+    // by NewWithXref is larger; deletion finds its size by itself.
+    static void* operator new(std::size_t nSize) { return GedPoolAllocate(nSize); }
+    static void operator delete(void* p, std::size_t nSize);
+
+    // A node for a line with a cross-reference before its tag. Few lines have
+    // one, nearly all of them records, so only those nodes carry room for it.
+    static CGedNode* NewWithXref(QString const& strTag, QString const& strXref);
+
+    // The cross-reference, without the at-signs; null when the line has none.
+    QString const& Xref() const;
+    void SetXref(QString const& strXref);
 
     // Adds the text of the line itself or of a CONT line as a new value line,
     // or joins the text of a CONC line to the last value line.
@@ -52,7 +62,6 @@ public:
     QList<int> const* RawConcPositions(int nLine) const;
 
     QString m_strTag;   // upper case, shared between all nodes with the same tag
-    QString m_strXref;  // without the at-signs
     CGedChildNodes m_apChildren;  // owned, in file order
     // The flags below share the room the value leaves after its own fields.
     [[no_unique_address]] CGedValueLines m_asValue;
@@ -76,6 +85,10 @@ private:
     // Before the value changes, the raw value becomes a copy of its own.
     void DetachRaw();
 
-    bool m_fRawIsValue;  // the raw value is the value itself, unchanged since KeepRawValue
-    bool m_fHasExtra;
+    QString& XrefBeside() const { return *reinterpret_cast<QString*>(const_cast<CGedNode*>(this) + 1); }
+
+    bool m_fRawIsValue : 1;  // the raw value is the value itself, unchanged since KeepRawValue
+    bool m_fHasExtra : 1;
+    bool m_fXrefBeside : 1;   // made by NewWithXref: the cross-reference follows the node
+    bool m_fXrefInExtra : 1;  // a cross-reference set on any other node is an extra
 };

@@ -584,9 +584,10 @@ void CGedLineParser::Parse(Ch const* p, int n)
         return Ignore(p, n, nLevel);
 
     CStringTable::CValueStats* pStats = nullptr;
-    CGedNode* pNode = new CGedNode(m_tags.InternUpper(pTag, nTagLength, &pStats));
-    if (nXrefBegin >= 0)
-        pNode->m_strXref = MakeString(p + nXrefBegin, nXrefEnd - nXrefBegin);
+    QString const& strTag = m_tags.InternUpper(pTag, nTagLength, &pStats);
+    CGedNode* pNode = nXrefBegin >= 0
+                          ? CGedNode::NewWithXref(strTag, MakeString(p + nXrefBegin, nXrefEnd - nXrefBegin))
+                          : new CGedNode(strTag);
     pNode->AppendValue(MakeValue(pValue, nValueLength, pStats), false);
     NoteEightBit(pNode, pValue, nValueLength);
     if (nLevel <= m_nParseLevel)

@@ -24,7 +24,7 @@ bool CGed::RegisterRecord(CGedRec* pRec)
 {
     // A made-up key holds "@", which no cross-reference read from a file can,
     // so a real record never loses its place to a record without one.
-    QString strKey = pRec->Node() ? pRec->Node()->m_strXref : QString();
+    QString strKey = pRec->Node() ? pRec->Node()->Xref() : QString();
     if (strKey.isEmpty())
         strKey = QStringLiteral("?%1@").arg(m_hashRecs.size());
     auto it = m_hashRecs.find(strKey);
@@ -89,6 +89,7 @@ void CGed::DeleteRecords()
     qDeleteAll(m_apRecs);
     m_apRecs.clear();
     m_hashRecs.clear();
+    m_apRecsInAllRefsOrder.clear();
 }
 
 namespace {

@@ -15,9 +15,13 @@
 #include "ged/records/GedHeadRec.h"
 #include "ged/records/GedIndiRec.h"
 #include "ged/records/GedRecComparators.h"
+#include "ged/structs/GedMultimediaLink.h"
+#include "ged/structs/GedNoteStructure.h"
 #include "ged/structs/GedPtr.h"
+#include "ged/structs/GedSourceCitation.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -32,17 +36,62 @@ int const s_nFilterConditions = 9;
 
 namespace
 {
+// A folded name key with its first 16 characters packed into two integers,
+// most significant first, when they are all Latin-1: keys that differ there
+// are ordered by two integer comparisons, in the order of the strings.
+struct SNameKey
+{
+    QString const* pstr = nullptr; // null: no such partner
+    quint64 nHigh = 0;
+    quint64 nLow = 0;
+    bool fPacked = false;
+
+    void Set(QString const& str)
+    {
+        pstr = &str;
+        nHigh = nLow = 0;
+        fPacked = true;
+        int const n = str.size();
+        QChar const* pc = str.constData();
+        for (int i = 0; i < 16; ++i)
+        {
+            ushort const c = i < n ? pc[i].unicode() : 0;
+            if (c > 0xff)
+            {
+                fPacked = false;
+                return;
+            }
+            if (i < 8)
+                nHigh = (nHigh << 8) | c;
+            else
+                nLow = (nLow << 8) | c;
+        }
+    }
+};
+
+bool NameKeyLessThan(SNameKey const& a, SNameKey const& b)
+{
+    if (a.fPacked && b.fPacked)
+    {
+        if (a.nHigh != b.nHigh)
+            return a.nHigh < b.nHigh;
+        if (a.nLow != b.nLow)
+            return a.nLow < b.nLow;
+    }
+    return *a.pstr < *b.pstr;
+}
+
 // What GedRecPtrLessThan reads of a record, read once before the sort.
 struct SRecOrderKey
 {
     CGedRec const* pRec;
-    QString strTag;
-    QString strKindKey;
-    int nKind; // 0 individual, 1 family, 2 any other kind
+    int nTag;      // equal tags, equal numbers
+    int nKindRank; // the kind key's place among the kind keys, case-insensitively
+    int nKind;     // 0 individual, 1 family, 2 any other kind
     quint64 nLoadSequence;
     // The individual's folded sort key; a family's husband's and wife's.
-    QString const* pstrKey;
-    QString const* pstrWifeKey;
+    SNameKey key;
+    SNameKey wifeKey;
 };
 
 // CGedRec::IsLessThan over the keys: the base order is the load order, an
@@ -52,76 +101,105 @@ bool RecOrderKeyIsLessThan(SRecOrderKey const& a, SRecOrderKey const& b)
     if (a.nKind == 2 || a.nKind != b.nKind)
         return a.nLoadSequence < b.nLoadSequence;
     if (a.nKind == 0)
-        return *a.pstrKey < *b.pstrKey;
-    QString const* pHusband = a.pstrKey;
-    QString const* pWife = a.pstrWifeKey;
-    QString const* pOtherHusband = b.pstrKey;
-    QString const* pOtherWife = b.pstrWifeKey;
-    if (pHusband && pOtherHusband)
-        return *pHusband < *pOtherHusband;
-    if (pWife && pOtherWife)
-        return *pWife < *pOtherWife;
-    if (pHusband && pOtherWife)
-        return *pHusband < *pOtherWife;
-    if (pWife && pOtherHusband)
-        return *pWife < *pOtherHusband;
+        return NameKeyLessThan(a.key, b.key);
+    SNameKey const& husband = a.key;
+    SNameKey const& wife = a.wifeKey;
+    SNameKey const& otherHusband = b.key;
+    SNameKey const& otherWife = b.wifeKey;
+    if (husband.pstr && otherHusband.pstr)
+        return NameKeyLessThan(husband, otherHusband);
+    if (wife.pstr && otherWife.pstr)
+        return NameKeyLessThan(wife, otherWife);
+    if (husband.pstr && otherWife.pstr)
+        return NameKeyLessThan(husband, otherWife);
+    if (wife.pstr && otherHusband.pstr)
+        return NameKeyLessThan(wife, otherHusband);
     return false;
 }
 
 // GedRecPtrLessThan over the keys.
 bool RecOrderKeyLessThan(SRecOrderKey const& a, SRecOrderKey const& b)
 {
-    if (a.strTag == b.strTag)
+    if (a.nTag == b.nTag)
         return RecOrderKeyIsLessThan(a, b);
-    return a.strKindKey.compare(b.strKindKey, Qt::CaseInsensitive) < 0;
+    return a.nKindRank < b.nKindRank;
 }
 
 }
 
-// The keys are read once per record rather than once per comparison.
+// The keys are read once per record rather than once per comparison, and
+// the order is kept until the caches are reset.
 QVector<CGedRec const*> CGed::RecordsInAllRefsOrder() const
 {
     QList<CGedRec*> const& apRecs = m_apRecs;
-    QVector<SRecOrderKey> keys;
-    keys.reserve(apRecs.size());
-    QString const strIndi = QStringLiteral("0");
-    QString const strFam = QStringLiteral("1");
+    if (m_apRecsInAllRefsOrder.size() == apRecs.size())
+        return m_apRecsInAllRefsOrder;
+    std::vector<SRecOrderKey> keys;
+    keys.reserve(size_t(apRecs.size()));
+    // Tags and kind keys are few: each is numbered once.
+    QHash<QString, int> tagNumbers;
+    QStringList asKindKeys;
+    QVector<int> anKindKeyOfTag;
     for (CGedRec const* pRec : apRecs)
     {
         SRecOrderKey key;
         key.pRec = pRec;
-        key.strTag = pRec->Tag();
         key.nLoadSequence = pRec->LoadSequence();
-        key.pstrKey = nullptr;
-        key.pstrWifeKey = nullptr;
         if (pRec->Flags() & GEDREC_INDI)
         {
             key.nKind = 0;
-            key.strKindKey = strIndi;
-            key.pstrKey = &static_cast<CGedIndiRec const*>(pRec)->FoldedSortKey();
+            key.key.Set(static_cast<CGedIndiRec const*>(pRec)->FoldedSortKey());
         }
         else if (pRec->Flags() & GEDREC_FAM)
         {
             key.nKind = 1;
-            key.strKindKey = strFam;
             CGedFamRec const* pFam = static_cast<CGedFamRec const*>(pRec);
             if (CGedIndiRec const* pHusband = pFam->Husband())
-                key.pstrKey = &pHusband->FoldedSortKey();
+                key.key.Set(pHusband->FoldedSortKey());
             if (CGedIndiRec const* pWife = pFam->Wife())
-                key.pstrWifeKey = &pWife->FoldedSortKey();
+                key.wifeKey.Set(pWife->FoldedSortKey());
         }
         else
-        {
             key.nKind = 2;
-            key.strKindKey = QLatin1Char('2') + key.strTag;
+        QString const strTag = pRec->Tag();
+        auto it = tagNumbers.constFind(strTag);
+        if (it == tagNumbers.constEnd())
+            it = tagNumbers.insert(strTag, tagNumbers.size());
+        key.nTag = it.value();
+        // A tag's kind key is that of its first record, as every record of
+        // one tag is of one kind.
+        if (key.nTag == anKindKeyOfTag.size())
+        {
+            anKindKeyOfTag.append(asKindKeys.size());
+            asKindKeys.append(key.nKind == 0   ? QStringLiteral("0")
+                              : key.nKind == 1 ? QStringLiteral("1")
+                                               : QLatin1Char('2') + strTag);
         }
-        keys.append(key);
+        key.nKindRank = anKindKeyOfTag.at(key.nTag);
+        keys.push_back(key);
     }
+    // Kind keys ranked case-insensitively; keys equal that way share a rank.
+    QVector<int> anOrder(asKindKeys.size());
+    for (int i = 0; i < anOrder.size(); ++i)
+        anOrder[i] = i;
+    auto const kindKeyLess = [&asKindKeys](int a, int b) {
+        return asKindKeys.at(a).compare(asKindKeys.at(b), Qt::CaseInsensitive) < 0;
+    };
+    std::sort(anOrder.begin(), anOrder.end(), kindKeyLess);
+    QVector<int> anRank(asKindKeys.size());
+    for (int i = 0, nRank = 0; i < anOrder.size(); ++i)
+    {
+        if (i > 0 && kindKeyLess(anOrder.at(i - 1), anOrder.at(i)))
+            ++nRank;
+        anRank[anOrder.at(i)] = nRank;
+    }
+    for (SRecOrderKey& key : keys)
+        key.nKindRank = anRank.at(key.nKindRank);
     std::stable_sort(keys.begin(), keys.end(), RecOrderKeyLessThan);
-    QVector<CGedRec const*> apSorted;
-    apSorted.reserve(keys.size());
-    for (SRecOrderKey const& key : qAsConst(keys))
-        apSorted.append(key.pRec);
+    QVector<CGedRec const*> apSorted(int(keys.size()));
+    for (int i = 0; i < apSorted.size(); ++i)
+        apSorted[i] = keys[size_t(i)].pRec;
+    m_apRecsInAllRefsOrder = apSorted;
     return apSorted;
 }
 
@@ -327,6 +405,92 @@ CGallery* CGed::Gallery() const
     return m_pGallery;
 }
 
+void CGed::EnsureAllRefsCounted() const
+{
+    if (m_fAllRefsCounted)
+        return;
+    m_fAllRefsCounted = true;
+    // Each page starts from its own kind, in the order of the pages: the
+    // first of equal items is the one completion follows. Contexts, links
+    // and footnote HTML are not needed for a count.
+    CRefsHelper citations;
+    CRefsHelper multimedia;
+    CRefsHelper notes;
+    CRefContext const none;
+    auto const addItems = [&](CRefsHelper const& counted) {
+        counted.m_citations.ForEachItem(
+            [&](CGedSourceCitation const* pItem) { citations.m_citations.AddRefFrom(none, pItem); });
+        counted.m_multimedia.ForEachItem(
+            [&](CGedMultimediaLink const* pItem) { multimedia.m_multimedia.AddRefFrom(none, pItem); });
+        counted.m_notes.ForEachItem([&](CGedNoteStructure const* pItem) { notes.m_notes.AddRefFrom(none, pItem); });
+    };
+    // Individuals keep their counted references for the filter lists; the
+    // other records are counted in passing.
+    CRefsHelper passing;
+    passing.CountOnly();
+    auto const add = [&](CGedRec const* pRec) {
+        if (pRec->Flags() & GEDREC_INDI)
+        {
+            addItems(pRec->CountedRefs());
+            return;
+        }
+        pRec->CollectRefs(none, &passing, CRefsCollectParams());
+        addItems(passing);
+        passing.m_citations.clear();
+        passing.m_multimedia.clear();
+        passing.m_notes.clear();
+    };
+    if (m_pHeadRec)
+        add(m_pHeadRec);
+    for (CGedRec const* pRec : RecordsInAllRefsOrder())
+        add(pRec);
+
+    ERefsFlags const refsFlags = RefsFlags_FootnoteList();
+    m_fCountingAllRefs = true;
+    citations.CompleteRefsForCount(*this, s_nAllCitationsFlags, refsFlags);
+    m_nCountedCitations = KeptTargetCount(citations, s_nAllCitationsFlags);
+    multimedia.CompleteRefsForCount(*this, s_nAllMultimediaFlags, refsFlags);
+    m_nCountedMultimedia = KeptTargetCount(multimedia, s_nAllMultimediaFlags);
+    notes.CompleteRefsForCount(*this, s_nAllNotesFlags, refsFlags);
+    m_nCountedNotes = KeptTargetCount(notes, s_nAllNotesFlags);
+    m_fCountingAllRefs = false;
+    CGallery pictures;
+    multimedia.m_multimedia.AddItemsToGallery(*this, &pictures);
+    m_nCountedPictures = pictures.size();
+}
+
+int CGed::AllCitationsTargetCount() const
+{
+    if (m_fAllCitationsBuilt || m_fExporting)
+        return AllCitationsCount();
+    EnsureAllRefsCounted();
+    return m_nCountedCitations;
+}
+
+int CGed::AllMultimediaTargetCount() const
+{
+    if (m_fAllMultimediaBuilt || m_fExporting)
+        return AllMultimediaCount();
+    EnsureAllRefsCounted();
+    return m_nCountedMultimedia;
+}
+
+int CGed::AllNotesTargetCount() const
+{
+    if (m_fAllNotesBuilt || m_fExporting)
+        return AllNotesCount();
+    EnsureAllRefsCounted();
+    return m_nCountedNotes;
+}
+
+int CGed::GalleryPictureCount() const
+{
+    if (m_fAllMultimediaBuilt || m_fExporting)
+        return Gallery()->size();
+    EnsureAllRefsCounted();
+    return m_nCountedPictures;
+}
+
 QList<CGedIndiRec*> const* CGed::FilteredIndiRecs(ERecordFilterCondition eCondition) const
 {
     if (!m_apFilteredIndis[0])
@@ -356,6 +520,8 @@ void CGed::ResetWholeFileCaches() const
     m_strAllNotesHTML.clear();
     m_nAllCitations = m_nAllMultimedia = m_nAllNotes = 0;
     m_fAllCitationsBuilt = m_fAllMultimediaBuilt = m_fAllNotesBuilt = false;
+    m_fAllRefsCounted = false;
+    m_apRecsInAllRefsOrder.clear();
     for (CRefsHelper** ppRefs : {&m_pAllCitationsRefs, &m_pAllMultimediaRefs, &m_pAllNotesRefs, &m_pSharedAllRefs})
     {
         delete *ppRefs;

@@ -119,8 +119,8 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
 {
     QString const strIndent = fIndent ? QString(2 * nLevel, QLatin1Char(' ')) : QString();
     QString strHead = QString::number(nLevel);
-    if (!pNode->m_strXref.isEmpty())
-        strHead += QStringLiteral(" @") + pNode->m_strXref + QLatin1Char('@');
+    if (!pNode->Xref().isEmpty())
+        strHead += QStringLiteral(" @") + pNode->Xref() + QLatin1Char('@');
     strHead += QLatin1Char(' ') + pNode->m_strTag;
 
     // A file kept in its own 8-bit character set is copied byte for byte as it was read.

@@ -80,7 +80,7 @@ bool IsSelfContainedReport(CGed const& ged)
 
 CGallery const* DocumentGallery(CGed const& ged)
 {
-    return ged.Gallery();
+    return ged.m_fCountingAllRefs ? nullptr : ged.Gallery();
 }
 
 CCmnHtml RecordLinkHTML(CGed const& ged, CGedPtr const& ptr, int nType, int nOptions)

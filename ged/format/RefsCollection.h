@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVector>
 
 class CGed;
 class CGallery;
@@ -64,7 +65,23 @@ public:
     void clear();
     void MarkAllRetrieved() { m_nRetrieved = m_refs.size(); }
 
-    int RefCount() const { return m_fCountOnly ? m_nCounted : m_refs.size(); }
+    int RefCount() const { return m_fCountOnly ? m_apCounted.size() : m_refs.size(); }
+    // Calls f with every item added, in order, whether kept as a reference
+    // or only counted.
+    template <typename F>
+    void ForEachItem(F f) const
+    {
+        if (m_fCountOnly)
+        {
+            for (T const* pItem : m_apCounted)
+                f(pItem);
+        }
+        else
+        {
+            for (TRef<T> const& ref : m_refs)
+                f(ref.m_pItem);
+        }
+    }
     int TargetCount() const { return m_targets.size(); }
     TRef<T> const& RefAt(int i) const { return m_refs.at(i); }
     CRefTarget const& TargetAt(int i) const { return m_targets.at(i); }
@@ -79,9 +96,10 @@ public:
     int m_nRetrieved;
     QHash<QString, int> m_index;
     QList<CRefTarget> m_targets;
-    // Added references are only counted (RefCount), none is kept.
+    // Added references are only counted (RefCount): their items are kept,
+    // without context, key or footnote.
     bool m_fCountOnly = false;
-    int m_nCounted = 0;
+    QVector<T const*> m_apCounted;
 };
 
 // Number text of n in a numbering style (decimal, roman, alphabetic, lower

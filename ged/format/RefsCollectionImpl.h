@@ -67,7 +67,7 @@ void TRefsCollection<T>::AddRefFrom(CRefContext const& context, T const* pItem)
 {
     if (m_fCountOnly)
     {
-        ++m_nCounted;
+        m_apCounted.append(pItem);
         return;
     }
     int const r = m_refs.size();
@@ -154,6 +154,6 @@ void TRefsCollection<T>::clear()
     m_index.clear();
     m_targets.clear();
     m_nRetrieved = 0;
-    m_nCounted = 0;
+    m_apCounted.clear();
 }
 

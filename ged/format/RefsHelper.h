@@ -24,6 +24,9 @@ public:
     // Formats every footnote item once, so that what the items refer to is
     // collected too, until nothing new appears.
     void CompleteRefs(CGed const& ged, int nFormatterFlags, ERefsFlags refsFlags);
+    // The same references, found with less formatting; their contexts are
+    // not kept, so the result serves for counting only.
+    void CompleteRefsForCount(CGed const& ged, int nFormatterFlags, ERefsFlags refsFlags);
     CCmnHtml FootnotesHTML(CGed const& ged, int nFormatterFlags, ERefsFlags refsFlags);
 
     void BuildGallery(CGed const& ged, CGallery* pGallery) const;

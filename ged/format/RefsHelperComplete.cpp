@@ -12,6 +12,9 @@
 #include "ged/structs/GedNoteStructure.h"
 #include "ged/structs/GedSourceCitation.h"
 
+#include <QHash>
+#include <memory>
+
 namespace
 {
 CFormatter FootnoteFormatter(CGed const& ged, int nFlags, ERefsFlags refsFlags, CRefsHelper* pRefs,
@@ -56,42 +59,96 @@ void GedFollowFootnote(CGed const& ged, CGedSourceCitation const& citation, CRef
 
 namespace
 {
-// Formats the targets of one kind from *pnPos on, each once.
+// Hands what the item refers to to the collector, then formats the item so
+// that what its text refers to is collected too.
 template <typename T>
-void CompleteKind(CGed const& ged, CRefsHelper* pRefs, TRefsCollection<T> const& collection, CFormatter const& f,
-                  int* pnPos)
+void FollowAndFormat(CGed const& ged, CRefsHelper* pRefs, T const& item, CFormatter const& f)
+{
+    GedFollowFootnote(ged, item, f.m_refContext, pRefs, f.m_refsFlags);
+    pRefs->MarkAllJumpsRetrieved();
+    CRefsIntraPageJumps const noJumps;
+    item.Format(f, noJumps);
+}
+
+// Formats the targets of one kind from *pnPos on, each once.
+template <typename T, typename FFormat>
+void CompleteKind(TRefsCollection<T> const& collection, CFormatter const& f, int* pnPos, FFormat format)
 {
     while (*pnPos < collection.TargetCount())
     {
-        T const* pItem = collection.FirstRefOfTarget(*pnPos).m_pItem;
-        GedFollowFootnote(ged, *pItem, f.m_refContext, pRefs, f.m_refsFlags);
-        pRefs->MarkAllJumpsRetrieved();
-        CRefsIntraPageJumps const noJumps;
-        pItem->Format(f, noJumps);
+        format(*collection.FirstRefOfTarget(*pnPos).m_pItem, f);
         ++*pnPos;
     }
 }
-}
 
-void CRefsHelper::CompleteRefs(CGed const& ged, int nFormatterFlags, ERefsFlags refsFlags)
+template <typename FFormatCitation>
+void Complete(CGed const& ged, CRefsHelper* pRefs, int nFormatterFlags, ERefsFlags refsFlags,
+              FFormatCitation formatCitation)
 {
     int const nFlags = (nFormatterFlags & 0x46) | 0x88;
-    CFormatter const fMultimedia = FootnoteFormatter(ged, nFlags, refsFlags, this, QStringLiteral("Multimedia"));
-    CFormatter const fNote = FootnoteFormatter(ged, nFlags, refsFlags, this, QStringLiteral("Note"));
-    CFormatter const fCitation = FootnoteFormatter(ged, nFlags, refsFlags, this, QStringLiteral("Citation"));
+    CFormatter const fMultimedia = FootnoteFormatter(ged, nFlags, refsFlags, pRefs, QStringLiteral("Multimedia"));
+    CFormatter const fNote = FootnoteFormatter(ged, nFlags, refsFlags, pRefs, QStringLiteral("Note"));
+    CFormatter const fCitation = FootnoteFormatter(ged, nFlags, refsFlags, pRefs, QStringLiteral("Citation"));
+    auto const format = [&ged, pRefs](auto const& item, CFormatter const& f) { FollowAndFormat(ged, pRefs, item, f); };
     int nMultimedia = 0;
     int nNotes = 0;
     int nCitations = 0;
     // Each target is formatted once; targets only ever grow, and equal items
     // share a target, so cycles through records end.
-    while (nMultimedia < m_multimedia.TargetCount() || nNotes < m_notes.TargetCount()
-           || nCitations < m_citations.TargetCount())
+    while (nMultimedia < pRefs->m_multimedia.TargetCount() || nNotes < pRefs->m_notes.TargetCount()
+           || nCitations < pRefs->m_citations.TargetCount())
     {
-        CompleteKind(ged, this, m_multimedia, fMultimedia, &nMultimedia);
-        CompleteKind(ged, this, m_notes, fNote, &nNotes);
-        CompleteKind(ged, this, m_citations, fCitation, &nCitations);
+        CompleteKind(pRefs->m_multimedia, fMultimedia, &nMultimedia, format);
+        CompleteKind(pRefs->m_notes, fNote, &nNotes, format);
+        CompleteKind(pRefs->m_citations, fCitation, &nCitations, formatCitation);
     }
-    m_fComplete = true;
+    pRefs->m_fComplete = true;
+}
+
+template <typename T>
+void AddAgain(TRefsCollection<T>& to, TRefsCollection<T> const& from, CRefContext const& context)
+{
+    from.ForEachItem([&to, &context](T const* pItem) { to.AddRefFrom(context, pItem); });
+}
+}
+
+void CRefsHelper::CompleteRefs(CGed const& ged, int nFormatterFlags, ERefsFlags refsFlags)
+{
+    Complete(ged, this, nFormatterFlags, refsFlags,
+             [&ged, this](CGedSourceCitation const& citation, CFormatter const& f) {
+                 FollowAndFormat(ged, this, citation, f);
+             });
+}
+
+void CRefsHelper::CompleteRefsForCount(CGed const& ged, int nFormatterFlags, ERefsFlags refsFlags)
+{
+    // A citation without notes or multimedia of its own refers, when it is
+    // followed and formatted, only to what its source record refers to: the
+    // same for every citation of that source, so it is found once.
+    QHash<CGedRec const*, std::shared_ptr<CRefsHelper>> sourceRefs;
+    Complete(ged, this, nFormatterFlags, refsFlags,
+             [&ged, &sourceRefs, this](CGedSourceCitation const& citation, CFormatter const& f) {
+                 if (!citation.m_notes.isEmpty() || !citation.m_multimedia.isEmpty())
+                 {
+                     FollowAndFormat(ged, this, citation, f);
+                     return;
+                 }
+                 CGedRec const* pSource =
+                     citation.m_ptrSource.m_strXref.isEmpty() ? nullptr : citation.m_ptrSource.Resolve(ged);
+                 std::shared_ptr<CRefsHelper>& pRefs = sourceRefs[pSource];
+                 if (!pRefs)
+                 {
+                     pRefs = std::make_shared<CRefsHelper>();
+                     pRefs->CountOnly();
+                     CFormatter alone(f);
+                     alone.m_pRefsHelper = pRefs.get();
+                     FollowAndFormat(ged, pRefs.get(), citation, alone);
+                 }
+                 MarkAllJumpsRetrieved();
+                 AddAgain(m_multimedia, pRefs->m_multimedia, f.m_refContext);
+                 AddAgain(m_notes, pRefs->m_notes, f.m_refContext);
+                 AddAgain(m_citations, pRefs->m_citations, f.m_refContext);
+             });
 }
 
 void CRefsHelper::BuildGallery(CGed const& ged, CGallery* pGallery) const

@@ -117,7 +117,8 @@ CCmnHtml CGed::HomePageHTML()
                                              Detail(strDetail))));
     }
 
-    // The whole-file pages take their references from one walk of the file.
+    // The counts of the whole-file pages come without building the pages;
+    // a web export builds them here, from one walk of the file.
     m_fShareAllRefs = true;
     for (CCmnStackElt const* pElt : m_mainMenuItems.m_listElts)
     {
@@ -145,13 +146,13 @@ CCmnHtml CGed::HomePageHTML()
         else if (CMainMenuItem::IsIndiSummaryID(strID))
             append(HomePageSummaryItemSpans(*this, item));
         else if (strID == QLatin1String("ALLNOTESTRUCTURES"))
-            append(HomePageListItemSpans(*this, item, AllNotesCount()));
+            append(HomePageListItemSpans(*this, item, AllNotesTargetCount()));
         else if (strID == QLatin1String("ALLSOURCECITATIONS"))
-            append(HomePageListItemSpans(*this, item, AllCitationsCount()));
+            append(HomePageListItemSpans(*this, item, AllCitationsTargetCount()));
         else if (strID == QLatin1String("ALLMULTIMEDIALINKS"))
-            append(HomePageListItemSpans(*this, item, AllMultimediaCount()));
+            append(HomePageListItemSpans(*this, item, AllMultimediaTargetCount()));
         else if (strID == QLatin1String("GALLERY"))
-            append(HomePageListItemSpans(*this, item, Gallery()->size()));
+            append(HomePageListItemSpans(*this, item, GalleryPictureCount()));
         else if (strID == QLatin1String("GEDCOMINDEX"))
             append(OneRow(CCmnHtmlSpans::MkSpan2(
                 CCmnHtmlTagAttrs(), LinkedTitle(*this, strID, CClassicWebPageQueryArgs(), item.m_strTitle))));

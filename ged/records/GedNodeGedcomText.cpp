@@ -17,9 +17,9 @@ void AppendNodeLines(CGedNode const* pNode, CGed const& ged, CGedRawTextOptions 
 {
     QString const strIndent(2 * nLevel, QLatin1Char(' '));
     QString strHead = QString::number(nLevel);
-    if (!pNode->m_strXref.isEmpty()) {
+    if (!pNode->Xref().isEmpty()) {
         strHead += QLatin1String(" @");
-        strHead += pNode->m_strXref;
+        strHead += pNode->Xref();
         strHead += QLatin1Char('@');
     }
     strHead += QLatin1Char(' ');
@@ -63,16 +63,16 @@ void AppendNode(CGedNode const* pNode, CGed const& ged, CGedRawTextOptions const
                 QString& strOut, int nResultStart)
 {
     if (nLevel >= 0) {
-        if (!pNode->m_strXref.isEmpty()) {
-            CGedRec const* pRec = ged.FindRec(pNode->m_strXref, EGedRecFlags());
+        if (!pNode->Xref().isEmpty()) {
+            CGedRec const* pRec = ged.FindRec(pNode->Xref(), EGedRecFlags());
             if (pRec && !pRec->HasTabContent(s_strTextTab))
                 return;
         }
         if (strOut.size() > nResultStart)
             strOut += QLatin1Char('\n');
         if (ged.m_strPageKey == QLatin1String("GEDCOMTEXT") && options.m_fLinkPointers
-            && !pNode->m_strXref.isEmpty())
-            strOut += CCmnHtml::AddID(pNode->m_strXref, CCmnHtml()).m_strHtml;
+            && !pNode->Xref().isEmpty())
+            strOut += CCmnHtml::AddID(pNode->Xref(), CCmnHtml()).m_strHtml;
         if (pNode->m_fExpected) {
             AppendNodeLines(pNode, ged, options, nLevel, strOut);
         } else {

@@ -6,6 +6,7 @@
 #include "ged/format/Gallery.h"
 #include "ged/format/RefsHelper.h"
 #include "ged/records/GedRecSettings.h"
+#include "ged/structs/GedMultimediaLink.h"
 
 #include <QHash>
 
@@ -83,7 +84,7 @@ bool CGedRec::IsLessThan(CGedRec const* pOther) const
 
 QString CGedRec::Xref() const
 {
-    return m_pNode ? m_pNode->m_strXref : QString();
+    return m_pNode ? m_pNode->Xref() : QString();
 }
 
 QString CGedRec::Tag() const
@@ -307,10 +308,19 @@ bool CGedRec::HasTabContent(QString const& strTab) const
     // Whether there are references at all needs only their count.
     if (strTab == QLatin1String("gallery"))
     {
-        // The gallery shows multimedia links: without any it is empty.
-        if (!m_fGalleryBuilt && CountedRefs().m_multimedia.RefCount() == 0)
-            return false;
-        return Gallery().size() > 0;
+        if (m_fGalleryBuilt && m_pGallery)
+            return m_pGallery->size() > 0;
+        // The gallery holds the pictures the multimedia links reach: one
+        // picture is enough to know, and no gallery need be built.
+        bool fAny = false;
+        CountedRefs().m_multimedia.ForEachItem([this, &fAny](CGedMultimediaLink const* pLink) {
+            if (fAny)
+                return;
+            CGallery pictures;
+            pLink->AddItemsToGallery(*m_pGed, CRefContext(), &pictures);
+            fAny = pictures.size() > 0;
+        });
+        return fAny;
     }
     if (strTab == QLatin1String("multimedialinks"))
         return CountedRefs().m_fEnabled && CountedRefs().m_multimedia.RefCount() > 0;

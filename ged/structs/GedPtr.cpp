@@ -40,7 +40,7 @@ CGedPtrKeys::CGedPtrKeys(CGedNode const& root)
     m_anHashes.resize(nSlots);
     m_nMask = static_cast<uint>(nSlots - 1);
     for (CGedNode const* pNode : root.m_apChildren) {
-        QString const& strXref = pNode->m_strXref;
+        QString const& strXref = pNode->Xref();
         if (strXref.isEmpty())
             continue;
         uint const nHash = qHash(QStringView(strXref));

@@ -62,7 +62,7 @@ void TestFormatStructs::initTestCase()
 CGedNode const* TestFormatStructs::Line(QString const& strTag, int nIndex) const
 {
     for (CGedNode* pRec : m_ged.m_pRootNode->m_apChildren)
-        if (pRec->m_strXref == QLatin1String("I1"))
+        if (pRec->Xref() == QLatin1String("I1"))
             return pRec->FindChildren(strTag).value(nIndex);
     return nullptr;
 }

@@ -63,7 +63,7 @@ QByteArray Encode(QString const& strText, QString const& strForm)
 QString NameOf(CGed const& ged)
 {
     for (CGedNode const* pRecord : ged.m_pRootNode->m_apChildren)
-        if (pRecord->m_strXref == QLatin1String("I1"))
+        if (pRecord->Xref() == QLatin1String("I1"))
             return pRecord->m_apChildren.value(0) ? pRecord->m_apChildren.value(0)->Value() : QString();
     return QString();
 }

@@ -25,6 +25,8 @@ private slots:
     void poolBlocks();
     void childNodesLikeList_data();
     void childNodesLikeList();
+    void xrefKeptByNode_data();
+    void xrefKeptByNode();
 };
 
 void TestLoaderNodes::appendValue_data()
@@ -315,6 +317,58 @@ void TestLoaderNodes::childNodesLikeList()
         QVERIFY(!children.contains(node(apExpected.size())));
     }
     QCOMPARE(GedLivePooledBlocks(), nLiveBefore);
+}
+
+void TestLoaderNodes::xrefKeptByNode_data()
+{
+    QTest::addColumn<bool>("withXref");    // made by NewWithXref
+    QTest::addColumn<bool>("withConc");    // has an extra for CONC positions too
+    QTest::addColumn<QString>("xref");     // set afterwards unless null
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("record line keeps its reference") << true << false << QString() << "I1";
+    QTest::newRow("record line with CONC") << true << true << QString() << "I1";
+    QTest::newRow("record line set again") << true << false << "I2" << "I2";
+    QTest::newRow("plain line has none") << false << false << QString() << QString();
+    QTest::newRow("plain line given one") << false << false << "F7" << "F7";
+    QTest::newRow("plain line with CONC given one") << false << true << "F7" << "F7";
+    QTest::newRow("plain line given an empty one") << false << false << "" << "";
+}
+
+void TestLoaderNodes::xrefKeptByNode()
+{
+    QFETCH(bool, withXref);
+    QFETCH(bool, withConc);
+    QFETCH(QString, xref);
+    QFETCH(QString, expected);
+
+    std::size_t const nLarge = sizeof(CGedNode) + sizeof(QString);
+    long const nSmallBefore = GedPoolLiveBlocks(sizeof(CGedNode));
+    long const nLargeBefore = GedPoolLiveBlocks(nLarge);
+    {
+        CGedNode root;
+        CGedNode* pNode = withXref ? CGedNode::NewWithXref(g_strINDI, QStringLiteral("I1")) : new CGedNode(g_strINDI);
+        root.m_apChildren.append(pNode);
+        pNode->m_apChildren.append(new CGedNode(g_strNAME));
+        if (withConc) {
+            pNode->AppendValue(QStringLiteral("a"), false);
+            pNode->AppendValue(QStringLiteral("b"), true);
+        }
+        if (!xref.isNull())
+            pNode->SetXref(xref);
+        QCOMPARE(pNode->Xref(), expected);
+        QCOMPARE(pNode->Xref().isNull(), expected.isNull());
+        QVERIFY(pNode->m_apChildren.first()->Xref().isNull());
+        QCOMPARE(pNode->m_strTag, g_strINDI);
+        if (withConc)
+            QCOMPARE(pNode->m_asValue.toList(), QStringList{QStringLiteral("ab")});
+        QCOMPARE(GedPoolLiveBlocks(nLarge) - nLargeBefore, withXref ? 1L : 0L);
+        // Deleting a lone node, too, gives its block back at its own size.
+        delete CGedNode::NewWithXref(g_strFAM, QStringLiteral("F1"));
+        QCOMPARE(GedPoolLiveBlocks(nLarge) - nLargeBefore, withXref ? 1L : 0L);
+    }
+    QCOMPARE(GedPoolLiveBlocks(sizeof(CGedNode)), nSmallBefore);
+    QCOMPARE(GedPoolLiveBlocks(nLarge), nLargeBefore);
 }
 
 QTEST_APPLESS_MAIN(TestLoaderNodes)

@@ -69,7 +69,7 @@ QMap<QString, QStringList> Contents(CGed const& ged)
         };
         walk(pRec->Node(), QString());
         asLines.sort();
-        mapContents.insert(pRec->Node()->m_strXref, asLines);
+        mapContents.insert(pRec->Node()->Xref(), asLines);
     }
     return mapContents;
 }

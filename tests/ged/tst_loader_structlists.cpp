@@ -302,7 +302,7 @@ void TestLoaderStructLists::pointersShareRecordKeys()
     QString const astrKeys[] = {QStringLiteral("I1"), QStringLiteral("I2"), QStringLiteral("F1"), QString()};
     for (QString const& strKey : astrKeys) {
         CGedNode* pNode = new CGedNode(g_strINDI);
-        pNode->m_strXref = strKey;
+        pNode->SetXref(strKey);
         root.m_apChildren.append(pNode);
     }
     CGedPtr plain;
@@ -318,7 +318,7 @@ void TestLoaderStructLists::pointersShareRecordKeys()
     QVERIFY(keyed == plain);
     bool fFound = false;
     for (CGedNode const* pNode : root.m_apChildren)
-        fFound = fFound || (!keyed.IsEmpty() && pNode->m_strXref.constData() == keyed.m_strXref.constData());
+        fFound = fFound || (!keyed.IsEmpty() && pNode->Xref().constData() == keyed.m_strXref.constData());
     QCOMPARE(fFound, fShared);
 }
 

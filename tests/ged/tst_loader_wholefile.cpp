@@ -52,6 +52,8 @@ private slots:
     void filteredLists();
     void refTabsFromCounts_data();
     void refTabsFromCounts();
+    void galleryTabNeedsPicture_data();
+    void galleryTabNeedsPicture();
     void recordLinks();
     void rawValue_data();
     void rawValue();
@@ -77,20 +79,41 @@ void TestLoaderWholeFile::pagesBuiltOnceUntilReset()
     QVERIFY(ged.AllMultimediaHTML().startsWith(QStringLiteral("<div id='i-allmultimedia'>")));
 }
 
-// The home page counts the three pages from one shared walk of the file and
-// leaves their HTML until a page is shown: the counts and pages must be what
-// each page gives when it is asked for on its own.
+// The home page counts the three pages and the gallery without building
+// them, and leaves the pages until one is shown: its counts must be those of
+// the pages built on their own, and its text that of a home page made after
+// the pages.
 void TestLoaderWholeFile::homePageCountsMatchPages_data()
 {
     QTest::addColumn<QString>("strPath");
     // Lives as long as the test program, beyond this function.
     static QTemporaryDir s_dir;
-    QString const strFamily = s_dir.filePath(QStringLiteral("family.ged"));
-    QFile file(strFamily);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(s_abFamily);
-    file.close();
-    QTest::newRow("small family") << strFamily;
+    auto const addFile = [](char const* pszName, QByteArray const& abText) {
+        QString const strFile = s_dir.filePath(QString::fromLatin1(pszName));
+        QFile file(strFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(abText);
+        file.close();
+        QTest::newRow(pszName) << strFile;
+    };
+    addFile("small family", s_abFamily);
+    // Footnotes that lead to further footnotes: citations of one source with
+    // and without notes, notes and pictures with citations of their own, a
+    // source with a note, the same picture reached twice.
+    addFile("references within references",
+            "0 HEAD\n1 GEDC\n2 VERS 5.5\n"
+            "0 @I1@ INDI\n1 NAME Ann /Abel/\n1 SOUR @S1@\n2 PAGE p1\n1 SOUR @S1@\n2 PAGE p1\n2 NOTE @N2@\n"
+            "1 SOUR @S1@\n2 PAGE p2\n1 NOTE @N1@\n1 OBJE @O1@\n1 BIRT\n2 SOUR @S3@\n"
+            "0 @I2@ INDI\n1 NAME Bob /Abel/\n1 OBJE\n2 FILE pic.jpg\n2 FORM jpg\n1 SOUR No source record\n2 NOTE In place\n"
+            "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 MARR\n2 SOUR @S2@\n2 SOUR @S9@\n"
+            "0 @S1@ SOUR\n1 TITL First\n1 NOTE @N3@\n"
+            "0 @S2@ SOUR\n1 TITL Second\n1 OBJE @O1@\n"
+            "0 @S3@ SOUR\n1 TITL Third\n"
+            "0 @N1@ NOTE Note one\n1 SOUR @S2@\n2 PAGE n1\n"
+            "0 @N2@ NOTE Note two\n"
+            "0 @N3@ NOTE Note three\n1 SOUR @S1@\n2 PAGE from a note\n"
+            "0 @O1@ OBJE\n1 FILE pic.jpg\n1 FORM jpg\n1 NOTE @N2@\n1 SOUR @S3@\n"
+            "0 TRLR\n");
     QDirIterator it(QStringLiteral(KINLOOM_CORPUS_DIR), {"*.ged", "*.GED"}, QDir::Files, QDirIterator::Subdirectories);
     QStringList paths;
     while (it.hasNext())
@@ -108,12 +131,14 @@ void TestLoaderWholeFile::homePageCountsMatchPages()
     GedSetDefaultMainMenuItems(viaHome.m_mainMenuItems);
     viaHome.ResetCaches();
     QVERIFY(viaHome.SetCurrentPage(QStringLiteral("/index")));
-    QVERIFY(!viaHome.CurrentPageHTML().IsEmpty());
-    QVERIFY(viaHome.m_fAllNotesBuilt && viaHome.m_fAllCitationsBuilt && viaHome.m_fAllMultimediaBuilt);
-    int const nNotes = viaHome.m_nAllNotes;
-    int const nCitations = viaHome.m_nAllCitations;
-    int const nMultimedia = viaHome.m_nAllMultimedia;
-    int const nGallery = viaHome.Gallery()->size();
+    QString const strHome = viaHome.CurrentPageHTML().m_strHtml;
+    QVERIFY(!strHome.isEmpty());
+    QVERIFY(!viaHome.m_fAllNotesBuilt && !viaHome.m_fAllCitationsBuilt && !viaHome.m_fAllMultimediaBuilt);
+    int const nNotes = viaHome.AllNotesTargetCount();
+    int const nCitations = viaHome.AllCitationsTargetCount();
+    int const nMultimedia = viaHome.AllMultimediaTargetCount();
+    int const nGallery = viaHome.GalleryPictureCount();
+    QVERIFY(!viaHome.m_fAllMultimediaBuilt);
 
     CGed direct;
     QCOMPARE(direct.Load(strPath, 0, nullptr), QString());
@@ -126,10 +151,13 @@ void TestLoaderWholeFile::homePageCountsMatchPages()
     QCOMPARE(nCitations, direct.AllCitationsCount());
     QCOMPARE(nMultimedia, direct.AllMultimediaCount());
     QCOMPARE(nGallery, direct.Gallery()->size());
-    // Writing the pages leaves the counts the home page showed.
-    QCOMPARE(viaHome.AllNotesCount(), nNotes);
-    QCOMPARE(viaHome.AllCitationsCount(), nCitations);
-    QCOMPARE(viaHome.AllMultimediaCount(), nMultimedia);
+    // Once built, the pages answer the counts themselves.
+    QCOMPARE(direct.AllNotesTargetCount(), nNotes);
+    QCOMPARE(direct.AllCitationsTargetCount(), nCitations);
+    QCOMPARE(direct.AllMultimediaTargetCount(), nMultimedia);
+    QCOMPARE(direct.GalleryPictureCount(), nGallery);
+    QVERIFY(direct.SetCurrentPage(QStringLiteral("/index")));
+    QCOMPARE(direct.CurrentPageHTML().m_strHtml, strHome);
 }
 
 // The whole-file lists walk the records in the order of GedRecPtrLessThan,
@@ -149,6 +177,18 @@ void TestLoaderWholeFile::recordOrder_data()
                     "0 @F1@ FAM\n1 WIFE @I1@\n0 @F2@ FAM\n1 HUSB @I3@\n1 WIFE @I4@\n"
                     "0 @F3@ FAM\n1 HUSB @I2@\n0 @F4@ FAM\n0 @F5@ FAM\n1 HUSB @I9@\n1 WIFE @I4@\n"
                     "0 @F6@ FAM\n1 WIFE @I1@\n0 TRLR\n";
+    // Keys that share their first sixteen characters, or hold characters
+    // beyond Latin-1, are compared in full.
+    QTest::newRow("long and non-Latin names")
+        << abHead + "0 @I1@ INDI\n1 NAME Alexandrina Maria /Wolfeschlegelstein/\n"
+                    "0 @I2@ INDI\n1 NAME Alexandrina Mabel /Wolfeschlegelstein/\n"
+                    "0 @I3@ INDI\n1 NAME Ann /Wolfeschlegelste/\n"
+                    "0 @I4@ INDI\n1 NAME \xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd /\xd0\x9f\xd0\xb5\xd1\x82\xd1\x80\xd0\xbe\xd0\xb2/\n"
+                    "0 @I5@ INDI\n1 NAME Anna /\xce\xa9mega/\n"
+                    "0 @I6@ INDI\n1 NAME Alexandrina Maria /Wolfeschlegelstein/\n"
+                    "0 @I7@ INDI\n1 NAME Alexandrina /Wolfeschlegelstein/\n"
+                    "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I4@\n0 @F2@ FAM\n1 WIFE @I2@\n"
+                    "0 @F3@ FAM\n1 HUSB @I5@\n0 @F4@ FAM\n1 HUSB @I6@\n1 WIFE @I3@\n0 TRLR\n";
     QTest::newRow("other kinds by tag, then load order")
         << abHead + "0 @S1@ SOUR\n1 TITL B\n0 @N1@ NOTE x\n0 @O1@ OBJE\n1 FILE a.jpg\n0 @R1@ REPO\n1 NAME r\n"
                     "0 @N2@ NOTE y\n0 @U1@ SUBM\n1 NAME u\n0 @S2@ SOUR\n1 TITL A\n"
@@ -248,6 +288,39 @@ void TestLoaderWholeFile::refTabsFromCounts()
     QCOMPARE(refs.m_multimedia.m_refs.size(), anCounts[1]);
     QCOMPARE(refs.m_notes.m_refs.size(), anCounts[2]);
     QCOMPARE(pRec->HasTabContent(tab), content);
+}
+
+// The gallery tab is told from the multimedia links without building the
+// gallery: it has content when a link reaches a picture.
+void TestLoaderWholeFile::galleryTabNeedsPicture_data()
+{
+    QTest::addColumn<QString>("xref");
+    QTest::addColumn<bool>("content");
+    QTest::newRow("picture in place") << "I1" << true;
+    QTest::newRow("document in place") << "I2" << false;
+    QTest::newRow("picture record") << "I3" << true;
+    QTest::newRow("missing record") << "I4" << false;
+    QTest::newRow("document, then picture") << "I5" << true;
+}
+
+void TestLoaderWholeFile::galleryTabNeedsPicture()
+{
+    QFETCH(QString, xref);
+    QFETCH(bool, content);
+    CGed ged;
+    QCOMPARE(GedLoadBytes(ged, "0 HEAD\n1 GEDC\n2 VERS 5.5\n"
+                               "0 @I1@ INDI\n1 OBJE\n2 FILE a.png\n2 FORM png\n"
+                               "0 @I2@ INDI\n1 OBJE\n2 FILE letter.pdf\n2 FORM pdf\n"
+                               "0 @I3@ INDI\n1 OBJE @O1@\n"
+                               "0 @I4@ INDI\n1 OBJE @O9@\n"
+                               "0 @I5@ INDI\n1 OBJE\n2 FILE letter.pdf\n2 FORM pdf\n1 OBJE @O1@\n"
+                               "0 @O1@ OBJE\n1 FILE b.jpg\n1 FORM jpg\n0 TRLR\n"),
+             QString());
+    CGedRec const* pRec = ged.FindRec(xref, EGedRecFlags());
+    QVERIFY(pRec);
+    QCOMPARE(pRec->HasTabContent(QStringLiteral("gallery")), content);
+    QCOMPARE(pRec->Gallery().size() > 0, content);
+    QCOMPARE(pRec->HasTabContent(QStringLiteral("gallery")), content);
 }
 
 void TestLoaderWholeFile::recordLinks()

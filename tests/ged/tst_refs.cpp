@@ -140,7 +140,7 @@ namespace
 QList<CGedNode*> Lines(CGed const& ged, QString const& strTag)
 {
     for (CGedNode* pRec : ged.m_pRootNode->m_apChildren)
-        if (pRec->m_strXref == QLatin1String("I1"))
+        if (pRec->Xref() == QLatin1String("I1"))
             return pRec->FindChildren(strTag);
     return QList<CGedNode*>();
 }

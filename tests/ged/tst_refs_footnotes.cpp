@@ -23,7 +23,7 @@ QList<CGedNode*> Nodes(CGed const& ged, QString const& strXref, QString const& s
 {
     QList<CGedNode*> nodes;
     for (CGedNode* pRec : ged.m_pRootNode->m_apChildren)
-        if (pRec->m_strXref == strXref)
+        if (pRec->Xref() == strXref)
             nodes.append(pRec);
     for (QString const& strTag : strPath.split(QLatin1Char('/'), Qt::SkipEmptyParts))
     {

@@ -13,8 +13,8 @@ namespace {
 void Dump(CGedNode const* pNode, int nLevel, QStringList& asLines)
 {
     QString strLine = QString::number(nLevel);
-    if (!pNode->m_strXref.isEmpty())
-        strLine += QStringLiteral(" @%1@").arg(pNode->m_strXref);
+    if (!pNode->Xref().isEmpty())
+        strLine += QStringLiteral(" @%1@").arg(pNode->Xref());
     strLine += QLatin1Char(' ') + pNode->m_strTag;
     if (!(pNode->m_asValue.size() == 1 && pNode->m_asValue.first().isEmpty()))
         strLine += QLatin1Char('=') + pNode->m_asValue.join(QLatin1Char('|'));

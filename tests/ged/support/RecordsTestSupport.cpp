@@ -29,8 +29,8 @@ CGedRec* RecordsFind(CGed const& ged, QString const& strXref)
 void CGedcomLinesVisitor::VisitNode(int nLevel, CGedNode const* pNode, QString const& strValue)
 {
     QString strLine = QString::number(nLevel);
-    if (!pNode->m_strXref.isEmpty())
-        strLine += QStringLiteral(" @%1@").arg(pNode->m_strXref);
+    if (!pNode->Xref().isEmpty())
+        strLine += QStringLiteral(" @%1@").arg(pNode->Xref());
     strLine += QLatin1Char(' ') + pNode->m_strTag;
     QString const strText = strValue.isEmpty() ? pNode->m_asValue.join(QLatin1Char('|')) : strValue;
     if (!strText.isEmpty())
