@@ -76,6 +76,11 @@ public:
     QString Load(QString const& strPath, int nForcedEncoding, QString* pstrMessages);
     // Parses one line of text and attaches it to the tree.
     void ParseLine(QString const& strLine);
+    // A large file is parsed in pieces side by side: pieces of at least
+    // s_nMinParsePiece characters, at most s_nMaxParsePieces of them (0: one
+    // per processor, at most 8). Tests make them small.
+    static int s_nMinParsePiece;
+    static int s_nMaxParsePieces;
     // Decodes the value lines of the subtree again, from the low byte of each
     // character, with the codec.
     void RedecodeValues(CGedNode* pNode, QTextCodec* pCodec);

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <thread>
 #include <vector>
 
 #ifdef Q_OS_LINUX
@@ -31,6 +32,18 @@ struct CSlab
     std::size_t nSize;
     bool fMapped;
 };
+
+// What a thread's cache holds of one size: blocks given back on the thread,
+// then a run of fresh blocks carved from a slab. All count as in use.
+struct CCachedClass
+{
+    CFreeBlock* pFree = nullptr;
+    char* pNext = nullptr;
+    char* pEnd = nullptr;
+};
+
+// Blocks a thread's cache takes at once: one lock per batch.
+std::size_t const c_nBatchBytes = 16 * 1024;
 
 struct CSizeClass
 {
@@ -74,6 +87,65 @@ public:
             ReleaseSlabs(sizeClass);
     }
 
+    void* Allocate(CCachedClass* aCached, std::size_t nSize)
+    {
+        std::size_t const nBlock = BlockSize(nSize);
+        CCachedClass& cached = aCached[nBlock / c_nGrain];
+        for (;;) {
+            if (CFreeBlock* pBlock = cached.pFree) {
+                cached.pFree = pBlock->pNext;
+                return pBlock;
+            }
+            if (static_cast<std::size_t>(cached.pEnd - cached.pNext) >= nBlock) {
+                void* p = cached.pNext;
+                cached.pNext += nBlock;
+                return p;
+            }
+            Refill(cached, nBlock);
+        }
+    }
+
+    static void Free(CCachedClass* aCached, void* p, std::size_t nSize)
+    {
+        CCachedClass& cached = aCached[BlockSize(nSize) / c_nGrain];
+        CFreeBlock* pBlock = static_cast<CFreeBlock*>(p);
+        pBlock->pNext = cached.pFree;
+        cached.pFree = pBlock;
+    }
+
+    // Takes back all that a thread's cache holds of one size.
+    void Return(CCachedClass& cached, std::size_t nBlock)
+    {
+        if (!cached.pFree && cached.pNext == cached.pEnd)
+            return;
+        CLock lock(m_flag);
+        CSizeClass& sizeClass = m_classes[nBlock / c_nGrain];
+        long nReturned = 0;
+        while (CFreeBlock* pBlock = cached.pFree) {
+            cached.pFree = pBlock->pNext;
+            pBlock->pNext = sizeClass.pFree;
+            sizeClass.pFree = pBlock;
+            ++nReturned;
+        }
+        std::size_t const nRun = static_cast<std::size_t>(cached.pEnd - cached.pNext) / nBlock;
+        char* const pSlab = sizeClass.slabs.empty() ? nullptr : static_cast<char*>(sizeClass.slabs.back().p);
+        if (nRun > 0 && cached.pEnd == sizeClass.pNext && cached.pNext >= pSlab && pSlab) {
+            // Nothing was carved after the run: the slab takes it back untouched.
+            sizeClass.pNext = cached.pNext;
+        } else {
+            for (std::size_t i = 0; i < nRun; ++i) {
+                CFreeBlock* pBlock = reinterpret_cast<CFreeBlock*>(cached.pNext + i * nBlock);
+                pBlock->pNext = sizeClass.pFree;
+                sizeClass.pFree = pBlock;
+            }
+        }
+        nReturned += static_cast<long>(nRun);
+        cached.pNext = cached.pEnd = nullptr;
+        sizeClass.nLive -= nReturned;
+        if (sizeClass.nLive == 0)
+            ReleaseSlabs(sizeClass);
+    }
+
     long Live(std::size_t nSize)
     {
         CLock lock(m_flag);
@@ -86,8 +158,11 @@ private:
     public:
         explicit CLock(std::atomic_flag& flag) : m_flag(flag)
         {
-            while (m_flag.test_and_set(std::memory_order_acquire)) {
-            }
+            // A holder that lost its processor would keep spinners spinning:
+            // after a short spin the waiter lets others run.
+            for (int nTries = 0; m_flag.test_and_set(std::memory_order_acquire); ++nTries)
+                if (nTries >= 64)
+                    std::this_thread::yield();
         }
         ~CLock() { m_flag.clear(std::memory_order_release); }
 
@@ -98,6 +173,32 @@ private:
     static std::size_t BlockSize(std::size_t nSize)
     {
         return nSize < c_nGrain ? c_nGrain : (nSize + c_nGrain - 1) / c_nGrain * c_nGrain;
+    }
+
+    // Gives a thread's cache, now empty for this size, a batch: blocks given
+    // back to the pool, or else a run of fresh ones.
+    void Refill(CCachedClass& cached, std::size_t nBlock)
+    {
+        std::size_t const nBatch = qMax<std::size_t>(4, c_nBatchBytes / nBlock);
+        CLock lock(m_flag);
+        CSizeClass& sizeClass = m_classes[nBlock / c_nGrain];
+        std::size_t nTaken = 0;
+        if (CFreeBlock* pFirst = sizeClass.pFree) {
+            CFreeBlock* pLast = pFirst;
+            for (nTaken = 1; nTaken < nBatch && pLast->pNext; ++nTaken)
+                pLast = pLast->pNext;
+            sizeClass.pFree = pLast->pNext;
+            pLast->pNext = nullptr;
+            cached.pFree = pFirst;
+        } else {
+            if (static_cast<std::size_t>(sizeClass.pEnd - sizeClass.pNext) < nBlock)
+                NewSlab(sizeClass, nBlock);
+            nTaken = qMin(nBatch, static_cast<std::size_t>(sizeClass.pEnd - sizeClass.pNext) / nBlock);
+            cached.pNext = sizeClass.pNext;
+            cached.pEnd = sizeClass.pNext + nTaken * nBlock;
+            sizeClass.pNext = cached.pEnd;
+        }
+        sizeClass.nLive += static_cast<long>(nTaken);
     }
 
     static void NewSlab(CSizeClass& sizeClass, std::size_t nBlock)
@@ -156,10 +257,41 @@ CPool& Pool()
 
 } // namespace
 
+struct CGedPoolCache::CClasses
+{
+    CCachedClass aCached[c_nClasses];
+};
+
+namespace {
+
+// The cache that serves this thread, if any.
+thread_local CGedPoolCache::CClasses* t_pCache = nullptr;
+
+} // namespace
+
+CGedPoolCache::CGedPoolCache()
+    : m_pClasses(t_pCache ? nullptr : new CClasses)
+{
+    if (m_pClasses)
+        t_pCache = m_pClasses;
+}
+
+CGedPoolCache::~CGedPoolCache()
+{
+    if (!m_pClasses)
+        return;
+    t_pCache = nullptr;
+    for (std::size_t i = 1; i < c_nClasses; ++i)
+        Pool().Return(m_pClasses->aCached[i], i * c_nGrain);
+    delete m_pClasses;
+}
+
 void* GedPoolAllocate(std::size_t nSize)
 {
     if (nSize > GED_POOL_MAX_SIZE)
         return ::operator new(nSize);
+    if (CGedPoolCache::CClasses* pCache = t_pCache)
+        return Pool().Allocate(pCache->aCached, nSize);
     return Pool().Allocate(nSize);
 }
 
@@ -171,6 +303,8 @@ void GedPoolFree(void* p, std::size_t nSize)
         ::operator delete(p);
         return;
     }
+    if (CGedPoolCache::CClasses* pCache = t_pCache)
+        return CPool::Free(pCache->aCached, p, nSize);
     Pool().Free(p, nSize);
 }
 

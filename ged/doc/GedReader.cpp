@@ -13,7 +13,12 @@
 #include <QScopedPointer>
 #include <QTextDecoder>
 
+#include <QThread>
+
 #include <memory>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -127,6 +132,15 @@ public:
         QString const& strText = Find(aBuffer, n);
         *pfFound = m_nUsed == nUsed && &strText != &m_strSpare;
         return strText;
+    }
+
+    // Gives back the table's memory; the texts stay with the nodes that share them.
+    void Clear()
+    {
+        m_slots = QVector<CSlot>();
+        m_nUsed = 0;
+        m_strSpare = QString();
+        m_pLastStats = nullptr;
     }
 
     void Insert(QString const& strText)
@@ -284,8 +298,15 @@ bool IsUtf16CharSetName(QString const& strName)
 
 } // namespace
 
-// Parses lines into the document's tree. One parser reads a whole file, so
-// that all its lines share one table of tags.
+// Parses lines into the document's tree. One parser reads a whole file, or
+// one piece of it, so that all its lines share one table of tags.
+//
+// The state of the parser after a line that makes a level-0 node does not
+// depend on the lines before it: the nodes still open are closed, and the
+// level, the level table up to it and the state of ignored lines are set
+// anew. So a text cut in front of such lines can be parsed piece by piece,
+// each piece by its own parser on its own thread, and the pieces joined in
+// order give the tree, the counts and the line ending that one parser would.
 class CGedLineParser
 {
 public:
@@ -293,22 +314,37 @@ public:
     // a large file shares hundreds of thousands of them.
     // A parser that reads a whole file also keeps each value as read as the
     // raw value, and notes the nodes that a character set may decode anew.
-    explicit CGedLineParser(CGed& ged, bool fWholeFile = false)
-        : m_ged(ged), m_tags(1 << 16), m_values(1 << 20), m_fWholeFile(fWholeFile)
+    // A parser of a piece begins afresh and keeps what it parsed until
+    // HandOver; any other goes on from the document's state and hands over
+    // as it finishes.
+    explicit CGedLineParser(CGed& ged, bool fWholeFile = false, bool fPiece = false)
+        : m_ged(ged), m_tags(1 << 16), m_values(1 << 20), m_fWholeFile(fWholeFile), m_fPiece(fPiece)
     {
         for (QString const& strTag : GedKnownTags())
             m_tags.Insert(strTag);
+        if (!fPiece) {
+            m_nParseLevel = ged.m_nParseLevel;
+            m_nIgnoreLevel = ged.m_nIgnoreLevel;
+            for (int k = 0; k <= m_nParseLevel; ++k)
+                m_apParseNodes[k] = ged.m_apParseNodes[k];
+        }
     }
+
+    // Parses all of a text of at most c_nMaxFileSize characters into the
+    // document's tree, in pieces on several threads when it is large; returns
+    // the 8-bit nodes (TakeEightBitNodes) of the whole text.
+    template <class Ch>
+    static QVector<CGedNode*> ParseAll(CGed& ged, Ch const* p, int n);
 
     template <class Ch>
     void Parse(Ch const* p, int n);
 
     // Splits text into lines at CR, LF or CR LF and parses each; notes the
-    // first line ending in the document. Unless the text is the last of the
-    // file, a line that may go on in the next piece is left: returns how much
-    // was used.
+    // first line ending. Unless the text is the last of the file, a line that
+    // may go on in the next piece is left: returns how much was used. A last
+    // text that is followed by more (the next piece) ends with a line ending.
     template <class Ch>
-    int ParseText(Ch const* p, int n, bool fLast);
+    int ParseText(Ch const* p, int n, bool fLast, bool fFollowed = false);
 
     // Gives every node still open its children. Children are collected per
     // level and handed over when their parent is complete, so that each list
@@ -316,9 +352,15 @@ public:
     void Finish()
     {
         CloseLevels(0);
-        if (m_fWholeFile)
-            m_ged.m_pRootNode->m_fRawIsValue = true;
+        m_tags.Clear();
+        m_values.Clear();
+        if (!m_fPiece)
+            HandOver();
     }
+
+    // Gives the document what was parsed: the level-0 nodes, the count of
+    // ignored lines, the line ending unless it has one, the parser's state.
+    void HandOver();
 
     // The nodes of 8-bit text with a byte above 0x7F in their value, each
     // once, in file order: all that an ASCII-compatible character set changes.
@@ -339,6 +381,8 @@ private:
     void NoteEightBit(CGedNode*, ushort const*, int) {}
     // The nodes at this level and below are complete.
     void CloseLevels(int nLevel);
+    // Children are complete: their values can take no more CONT or CONC lines.
+    void Complete(CGedNode* const* apChildren, int nChildren);
     void Attach(CGedNode* pParent, QVector<CGedNode*>& apChildren);
 
     CGed& m_ged;
@@ -346,7 +390,17 @@ private:
     CStringTable m_values;
     QVector<CGedNode*> m_aapPending[101];  // entry n: the nodes of level n not yet handed to their parent
     bool m_fWholeFile;
+    bool m_fPiece;
+    int m_nCompleteTop = 0;  // of a piece: its level-0 nodes completed so far
     QVector<CGedNode*> m_apEightBit;
+
+    // What CGed keeps between lines, kept here while a text is parsed.
+    int m_nParseLevel = -1;
+    CGedNode* m_apParseNodes[100];
+    int m_nTopSet = -1;  // the highest entry of the level table set
+    int m_nIgnoreLevel = -1;
+    int m_nIgnoredLines = 0;
+    QString m_strLineEnding;
 };
 
 namespace {
@@ -384,16 +438,21 @@ QString CGedLineParser::MakeValue(Ch const* p, int n, CStringTable::CValueStats*
     return strValue;
 }
 
-void CGedLineParser::Attach(CGedNode* pParent, QVector<CGedNode*>& apChildren)
+void CGedLineParser::Complete(CGedNode* const* apChildren, int nChildren)
 {
-    if (apChildren.isEmpty())
-        return;
-    // Its value is complete: no CONT or CONC line can follow its children.
-    for (CGedNode* pChild : qAsConst(apChildren)) {
+    for (int i = 0; i < nChildren; ++i) {
+        CGedNode* pChild = apChildren[i];
         pChild->m_asValue.squeeze();
         if (m_fWholeFile)
             pChild->m_fRawIsValue = true;
     }
+}
+
+void CGedLineParser::Attach(CGedNode* pParent, QVector<CGedNode*>& apChildren)
+{
+    if (apChildren.isEmpty())
+        return;
+    Complete(apChildren.constData(), apChildren.size());
     // Most nodes get all their children at once, in a list of exactly their number.
     pParent->m_apChildren.append(apChildren.constData(), apChildren.size());
     apChildren.clear();
@@ -401,10 +460,38 @@ void CGedLineParser::Attach(CGedNode* pParent, QVector<CGedNode*>& apChildren)
 
 void CGedLineParser::CloseLevels(int nLevel)
 {
-    for (int k = m_ged.m_nParseLevel; k >= nLevel; --k)
-        Attach(m_ged.m_apParseNodes[k], m_aapPending[k + 1]);
-    if (nLevel == 0)
-        Attach(m_ged.m_pRootNode, m_aapPending[0]);
+    for (int k = m_nParseLevel; k >= nLevel; --k)
+        Attach(m_apParseNodes[k], m_aapPending[k + 1]);
+    if (nLevel > 0)
+        return;
+    QVector<CGedNode*>& apTop = m_aapPending[0];
+    if (!m_fPiece) {
+        Attach(m_ged.m_pRootNode, apTop);
+        return;
+    }
+    // A piece keeps its level-0 nodes for the root until it is joined.
+    Complete(apTop.constData() + m_nCompleteTop, apTop.size() - m_nCompleteTop);
+    m_nCompleteTop = apTop.size();
+}
+
+void CGedLineParser::HandOver()
+{
+    QVector<CGedNode*>& apTop = m_aapPending[0];
+    if (!apTop.isEmpty()) {
+        m_ged.m_pRootNode->m_apChildren.append(apTop.constData(), apTop.size());
+        apTop = QVector<CGedNode*>();
+        m_nCompleteTop = 0;
+    }
+    m_ged.m_nIgnoredLines += m_nIgnoredLines;
+    m_nIgnoredLines = 0;
+    if (m_ged.m_strLineEnding.isEmpty())
+        m_ged.m_strLineEnding = m_strLineEnding;
+    // Every piece but the first begins with a level-0 node, and the first
+    // began from the document's state as a new load leaves it.
+    m_ged.m_nParseLevel = m_nParseLevel;
+    m_ged.m_nIgnoreLevel = m_nIgnoreLevel;
+    for (int k = 0; k <= m_nTopSet; ++k)
+        m_ged.m_apParseNodes[k] = m_apParseNodes[k];
 }
 
 template <class Ch>
@@ -417,10 +504,10 @@ void CGedLineParser::Ignore(Ch const* p, int n, int nLevel)
         fContent = p[i] > 0x20 && p[i] != 0x7F && !IsSpace(p[i]);
     if (!fContent)
         return;
-    ++m_ged.m_nIgnoredLines;
+    ++m_nIgnoredLines;
     // Lines below it belong to it and go with it; without a level only its
     // continuation lines can be told to belong to it.
-    m_ged.m_nIgnoreLevel = nLevel >= 0 ? nLevel : 100;
+    m_nIgnoreLevel = nLevel >= 0 ? nLevel : 100;
 }
 
 template <class Ch>
@@ -475,25 +562,25 @@ void CGedLineParser::Parse(Ch const* p, int n)
     bool const fContinuation = nLevel >= 1 && nTagLength == 4 && pTag[0] == 'C' && pTag[1] == 'O'
                                && pTag[2] == 'N' && (pTag[3] == 'T' || pTag[3] == 'C');
     if (fContinuation) {
-        if (m_ged.m_nIgnoreLevel >= 0 || m_ged.m_nParseLevel < 0) {
-            ++m_ged.m_nIgnoredLines;
+        if (m_nIgnoreLevel >= 0 || m_nParseLevel < 0) {
+            ++m_nIgnoredLines;
             return;
         }
         // Pieces are joined to the node's value: looking them up would share nothing.
-        CGedNode* pNode = m_ged.m_apParseNodes[m_ged.m_nParseLevel];
+        CGedNode* pNode = m_apParseNodes[m_nParseLevel];
         pNode->AppendValue(MakeValue(pValue, nValueLength, nullptr), pTag[3] == 'C');
         NoteEightBit(pNode, pValue, nValueLength);
         return;
     }
 
-    if (m_ged.m_nIgnoreLevel >= 0) {
-        if (nLevel > m_ged.m_nIgnoreLevel) {
-            ++m_ged.m_nIgnoredLines;
+    if (m_nIgnoreLevel >= 0) {
+        if (nLevel > m_nIgnoreLevel) {
+            ++m_nIgnoredLines;
             return;
         }
-        m_ged.m_nIgnoreLevel = -1;
+        m_nIgnoreLevel = -1;
     }
-    if (nLevel > m_ged.m_nParseLevel + 1)
+    if (nLevel > m_nParseLevel + 1)
         return Ignore(p, n, nLevel);
 
     CStringTable::CValueStats* pStats = nullptr;
@@ -503,15 +590,16 @@ void CGedLineParser::Parse(Ch const* p, int n)
                           : new CGedNode(strTag);
     pNode->AppendValue(MakeValue(pValue, nValueLength, pStats), false);
     NoteEightBit(pNode, pValue, nValueLength);
-    if (nLevel <= m_ged.m_nParseLevel)
+    if (nLevel <= m_nParseLevel)
         CloseLevels(nLevel);
     m_aapPending[nLevel].append(pNode);
-    m_ged.m_apParseNodes[nLevel] = pNode;
-    m_ged.m_nParseLevel = nLevel;
+    m_apParseNodes[nLevel] = pNode;
+    m_nParseLevel = nLevel;
+    m_nTopSet = qMax(m_nTopSet, nLevel);
 }
 
 template <class Ch>
-int CGedLineParser::ParseText(Ch const* p, int n, bool fLast)
+int CGedLineParser::ParseText(Ch const* p, int n, bool fLast, bool fFollowed)
 {
     // A line ending at the very end of a piece is read with the next piece,
     // which tells whether CR is followed by LF.
@@ -521,11 +609,11 @@ int CGedLineParser::ParseText(Ch const* p, int n, bool fLast)
         Ch const c = p[i];
         if (c != '\r' && c != '\n')
             continue;
-        if (m_ged.m_strLineEnding.isEmpty() && i + 1 < n) {
+        if (m_strLineEnding.isEmpty() && (i + 1 < n || fFollowed)) {
             if (c == '\n')
-                m_ged.m_strLineEnding = QStringLiteral("LF");
+                m_strLineEnding = QStringLiteral("LF");
             else
-                m_ged.m_strLineEnding = p[i + 1] == '\n' ? QStringLiteral("CRLF") : QStringLiteral("CR");
+                m_strLineEnding = i + 1 < n && p[i + 1] == '\n' ? QStringLiteral("CRLF") : QStringLiteral("CR");
         }
         if (i > nLineBegin)
             Parse(p + nLineBegin, i - nLineBegin);
@@ -536,6 +624,114 @@ int CGedLineParser::ParseText(Ch const* p, int n, bool fLast)
     if (n > nLineBegin)
         Parse(p + nLineBegin, n - nLineBegin);
     return n;
+}
+
+namespace {
+
+// Whether the line at p (up to n characters, or to its CR or LF) makes a
+// level-0 node whatever came before it: the checks of Parse for such a line.
+template <class Ch>
+bool OpensTopNode(Ch const* p, int n)
+{
+    int nLine = 0;
+    while (nLine < n && p[nLine] != '\r' && p[nLine] != '\n')
+        ++nLine;
+    if (nLine < 3 || p[0] != '0' || !IsSpace(p[1]))
+        return false;
+    int i = 2;
+    if (p[i] == '@') {
+        ++i;
+        while (i < nLine && p[i] != '@')
+            ++i;
+        if (i >= nLine)
+            return false;
+        ++i;
+        if (i + 1 >= nLine || !IsSpace(p[i]))
+            return false;
+        ++i;
+    }
+    return i < nLine && IsTagChar(p[i]);
+}
+
+// Where the pieces begin that a text is parsed in side by side: 0, then
+// lines that make level-0 nodes, about evenly apart. A small text is one piece.
+template <class Ch>
+QVector<int> PieceStarts(Ch const* p, int n)
+{
+    int const nMaxPieces = CGed::s_nMaxParsePieces > 0 ? CGed::s_nMaxParsePieces
+                                                        : qBound(1, QThread::idealThreadCount(), 8);
+    int const nPieces = qBound(1, n / qMax(1, CGed::s_nMinParsePiece), nMaxPieces);
+    QVector<int> anStarts(1, 0);
+    for (int k = 1; k < nPieces; ++k) {
+        int i = qMax(anStarts.last() + 1, static_cast<int>(static_cast<qint64>(n) * k / nPieces));
+        for (; i < n; ++i)
+            if ((p[i - 1] == '\r' || p[i - 1] == '\n') && OpensTopNode(p + i, n - i))
+                break;
+        if (i >= n)
+            break;
+        anStarts.append(i);
+    }
+    return anStarts;
+}
+
+} // namespace
+
+int CGed::s_nMinParsePiece = 1024 * 1024;
+int CGed::s_nMaxParsePieces = 0;
+
+template <class Ch>
+QVector<CGedNode*> CGedLineParser::ParseAll(CGed& ged, Ch const* p, int n)
+{
+    QVector<int> const anStarts = PieceStarts(p, n);
+    int const nPieces = anStarts.size();
+    if (nPieces == 1) {
+        CGedLineParser parser(ged, true);
+        parser.ParseText(p, n, true);
+        parser.Finish();
+        ged.m_pRootNode->m_fRawIsValue = true;
+        return parser.TakeEightBitNodes();
+    }
+
+    std::vector<std::unique_ptr<CGedLineParser>> apParsers(nPieces);
+    auto parsePiece = [&](int nPiece) {
+        // Blocks for the nodes in batches, not one lock per node.
+        CGedPoolCache cache;
+        int const nBegin = anStarts.at(nPiece);
+        bool const fFollowed = nPiece + 1 < nPieces;
+        int const nEnd = fFollowed ? anStarts.at(nPiece + 1) : n;
+        std::unique_ptr<CGedLineParser> pParser(new CGedLineParser(ged, true, true));
+        pParser->ParseText(p + nBegin, nEnd - nBegin, true, fFollowed);
+        pParser->Finish();
+        apParsers[nPiece] = std::move(pParser);
+    };
+    // The first piece is parsed here; a piece whose thread cannot be started
+    // is parsed here too, after it.
+    std::vector<std::thread> threads;
+    QVector<int> anLeft;
+    for (int nPiece = 1; nPiece < nPieces; ++nPiece) {
+        try {
+            threads.emplace_back(parsePiece, nPiece);
+        } catch (std::system_error const&) {
+            anLeft.append(nPiece);
+        }
+    }
+    parsePiece(0);
+    for (int nPiece : qAsConst(anLeft))
+        parsePiece(nPiece);
+    for (std::thread& thread : threads)
+        thread.join();
+
+    int nTop = ged.m_pRootNode->m_apChildren.size();
+    for (auto const& pParser : apParsers)
+        nTop += pParser->m_aapPending[0].size();
+    ged.m_pRootNode->m_apChildren.reserve(nTop);
+    ged.m_pRootNode->m_fRawIsValue = true;
+    QVector<CGedNode*> apEightBit;
+    for (auto const& pParser : apParsers) {
+        pParser->HandOver();
+        apEightBit += pParser->TakeEightBitNodes();
+    }
+    return apEightBit;
 }
 
 void CGed::ParseLine(QString const& strLine)
@@ -650,8 +846,9 @@ QString CGed::Load(QString const& strPath, int nForcedEncoding, QString* pstrMes
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return QStringLiteral("Unable to open file, %1").arg(file.errorString());
 
-    // 4. The file is read in pieces, at most the limit in all: lines are
-    // parsed as they come, so the whole file is never held at once.
+    // 4. The file is read in pieces, at most the limit in all. The text is
+    // parsed once it is whole, so that it can be cut into pieces parsed side
+    // by side; Unicode is decoded piece by piece as it is read.
     QByteArray abBuffer;
     qint64 nTotal = 0;
     auto readMore = [&](int nKeep) {
@@ -735,39 +932,31 @@ QString CGed::Load(QString const& strPath, int nForcedEncoding, QString* pstrMes
     // 8. Lines and nodes: with a Unicode encoding each piece is decoded once,
     // the decoder carrying a character split between two pieces; otherwise
     // every byte is the character with the same code.
-    // The parser's tables are dropped once the tree is complete, before the
-    // records take their memory.
-    std::unique_ptr<CGedLineParser> pParser(new CGedLineParser(*this, true));
-    CGedLineParser& parser = *pParser;
+    qint64 const nExpected = qBound<qint64>(0, file.size(), c_nMaxFileSize);
+    QVector<CGedNode*> apEightBit;
     if (!m_strLowLevelEncoding.isEmpty()) {
         QTextCodec* pCodec = CodecForName(m_strLowLevelEncoding);
         if (!pCodec)
             return QStringLiteral("Unable to convert character set %1").arg(m_strLowLevelEncoding);
         QScopedPointer<QTextDecoder> pDecoder(pCodec->makeDecoder(QTextCodec::IgnoreHeader));
         QString strText;
+        // UTF-8 makes at most one character per byte, UTF-16 one per two.
+        strText.reserve(static_cast<int>(m_strLowLevelEncoding == QLatin1String("UTF-8") ? nExpected : nExpected / 2));
         int nFrom = nSkip;
         for (bool fMore = true; fMore; nFrom = 0) {
             strText += pDecoder->toUnicode(abBuffer.constData() + nFrom, abBuffer.size() - nFrom);
             fMore = readMore(0);
-            strText.remove(0, parser.ParseText(strText.utf16(), strText.length(), !fMore));
         }
+        abBuffer = QByteArray();
+        apEightBit = CGedLineParser::ParseAll(*this, strText.utf16(), strText.length());
     } else {
-        int nFrom = 0;
-        for (bool fMore = true; fMore;) {
-            fMore = readMore(abBuffer.size());
-            uchar const* pText = reinterpret_cast<uchar const*>(abBuffer.constData());
-            int const nUsed = parser.ParseText(pText + nFrom, abBuffer.size() - nFrom, !fMore);
-            // What the last line still needs goes to the front of the buffer.
-            int const nCarry = abBuffer.size() - nFrom - nUsed;
-            memmove(abBuffer.data(), abBuffer.constData() + nFrom + nUsed, nCarry);
-            abBuffer.resize(nCarry);
-            nFrom = 0;
+        abBuffer.reserve(static_cast<int>(nExpected));
+        while (readMore(abBuffer.size())) {
         }
+        apEightBit =
+            CGedLineParser::ParseAll(*this, reinterpret_cast<uchar const*>(abBuffer.constData()), abBuffer.size());
+        abBuffer = QByteArray();
     }
-    abBuffer = QByteArray();
-    parser.Finish();
-    QVector<CGedNode*> const apEightBit = parser.TakeEightBitNodes();
-    pParser.reset();
     m_nFileSize = static_cast<int>(nTotal);
     if (nTotal >= c_nMaxFileSize && !file.read(1).isEmpty())
         asMessages.append(QStringLiteral("File is larger than %1 bytes; only the first %1 bytes were read.")

@@ -2,6 +2,7 @@
 #include "ged/doc/GedNodeList.h"
 #include "ged/doc/GedPool.h"
 #include "ged/doc/GedTags.h"
+#include "ged/support/LoaderTestSupport.h"
 
 #include <QtTest>
 
@@ -268,18 +269,6 @@ void TestLoaderNodes::poolBlocks()
     GedPoolFree(pFresh, nSize);
 }
 
-namespace {
-
-long LivePooledBlocks()
-{
-    long nLive = 0;
-    for (int nSize = 8; nSize <= GED_POOL_MAX_SIZE; nSize += 8)
-        nLive += GedPoolLiveBlocks(nSize);
-    return nLive;
-}
-
-} // namespace
-
 void TestLoaderNodes::childNodesLikeList_data()
 {
     QTest::addColumn<QList<int>>("batches");  // nodes added at once; 1 is a single append
@@ -298,7 +287,7 @@ void TestLoaderNodes::childNodesLikeList()
     QFETCH(QList<int>, batches);
     // Only the pointers are kept, never followed.
     auto node = [](int i) { return reinterpret_cast<CGedNode*>(quintptr(8 * (i + 1))); };
-    long const nLiveBefore = LivePooledBlocks();
+    long const nLiveBefore = GedLivePooledBlocks();
     {
         CGedChildNodes children;
         QList<CGedNode*> apExpected;
@@ -327,7 +316,7 @@ void TestLoaderNodes::childNodesLikeList()
         QCOMPARE(children.value(apExpected.size()), static_cast<CGedNode*>(nullptr));
         QVERIFY(!children.contains(node(apExpected.size())));
     }
-    QCOMPARE(LivePooledBlocks(), nLiveBefore);
+    QCOMPARE(GedLivePooledBlocks(), nLiveBefore);
 }
 
 void TestLoaderNodes::xrefKeptByNode_data()

@@ -2,6 +2,7 @@
 
 #include "ged/doc/Ged.h"
 #include "ged/doc/GedNode.h"
+#include "ged/doc/GedPool.h"
 
 #include <QFile>
 #include <QScopedPointer>
@@ -58,4 +59,12 @@ CGedNode* GedFirstRecordNode(CGed& ged, QByteArray const& abText)
     if (!GedLoadBytes(ged, "0 HEAD\n" + abText).isEmpty() || ged.m_pRootNode->m_apChildren.size() < 2)
         return nullptr;
     return ged.m_pRootNode->m_apChildren.at(1);
+}
+
+long GedLivePooledBlocks()
+{
+    long nLive = 0;
+    for (int nSize = 8; nSize <= GED_POOL_MAX_SIZE; nSize += 8)
+        nLive += GedPoolLiveBlocks(nSize);
+    return nLive;
 }

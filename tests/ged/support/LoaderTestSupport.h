@@ -21,6 +21,9 @@ QString GedLoadBytes(CGed& ged, QByteArray const& abBytes, int nForcedEncoding =
 // the header; the document keeps the tree.
 CGedNode* GedFirstRecordNode(CGed& ged, QByteArray const& abText);
 
+// Blocks of every pooled size now in use.
+long GedLivePooledBlocks();
+
 // Skips the test when the shared corpus folder is not there.
 #define GED_SKIP_WITHOUT_CORPUS()                                                                                      \
     do {                                                                                                               \
