@@ -3,6 +3,7 @@
 #include "ged/doc/Ged.h"
 
 #include "ged/doc/GedNode.h"
+#include "ged/doc/GedParallel.h"
 #include "ged/doc/GedTags.h"
 #include "ged/export/GedNodeVisitors.h"
 #include "ged/records/GedFamRec.h"
@@ -22,11 +23,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <atomic>
-#include <exception>
-#include <mutex>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 bool CGed::RegisterRecord(CGedRec* pRec)
@@ -109,52 +105,14 @@ CGedRec* NewRecord(CGed* pGed, CGedNode* pNode)
     return new TRec(pGed, pNode);
 }
 
-// One thread for now: the threads would spend their time waiting on the
-// pool's lock, which every block of a record passes through.
-int s_nParallelMinRecords = INT_MAX;
+// Below this many records the threads would cost more than they save.
+int s_nParallelMinRecords = 20000;
 int s_nParallelSlice = 256;
 
-// Calls fnSlice(nFirst, nEnd) for consecutive slices of [0, nItems), on the
-// calling thread and on a few others at once. The first exception stops the
-// handing out of slices and is thrown again here once every thread is done.
 template <class TFn>
 void RunSlices(int nItems, TFn const& fnSlice)
 {
-    int const nSlice = qMax(s_nParallelSlice, 1);
-    std::atomic<int> nNext{0};
-    std::atomic<bool> fFailed{false};
-    std::exception_ptr pError;
-    std::mutex errorLock;
-    auto const work = [&] {
-        try {
-            while (!fFailed.load(std::memory_order_relaxed)) {
-                int const nFirst = nNext.fetch_add(nSlice, std::memory_order_relaxed);
-                if (nFirst >= nItems)
-                    return;
-                fnSlice(nFirst, nFirst + std::min(nSlice, nItems - nFirst));
-            }
-        } catch (...) {
-            std::lock_guard<std::mutex> lock(errorLock);
-            if (!pError)
-                pError = std::current_exception();
-            fFailed = true;
-        }
-    };
-    int const nHardware = static_cast<int>(std::thread::hardware_concurrency());
-    int const nOthers = std::min({qBound(2, nHardware, 8), (nItems + nSlice - 1) / nSlice}) - 1;
-    std::vector<std::thread> threads;
-    threads.reserve(static_cast<std::size_t>(qMax(nOthers, 0)));
-    try {
-        for (int i = 0; i < nOthers; ++i)
-            threads.emplace_back(work);
-    } catch (std::system_error const&) {
-        // Fewer threads do the same work.
-    }
-    work();
-    for (std::thread& thread : threads)
-        thread.join();
-    if (pError)
-        std::rethrow_exception(pError);
+    GedRunSlices(nItems, s_nParallelSlice, fnSlice);
 }
 
 // Records built on this thread are numbered from a reserved run while it lives.
