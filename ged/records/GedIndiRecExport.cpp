@@ -209,10 +209,11 @@ void CGedIndiRec::PruneForExport(int const& nCode)
     for (auto& pair : m_aNames) {
         CGedPersonalNameStructure* pName = pair.m_value;
         pName->m_pieces.PruneForExport(*pGed, nCode);
-        if (pName->m_pFonePieces)
-            pName->m_pFonePieces->PruneForExport(*pGed, nCode);
-        if (pName->m_pRomnPieces)
-            pName->m_pRomnPieces->PruneForExport(*pGed, nCode);
+        CGedPersonalNameStructure::CVariations const& variations = pName->Variations();
+        if (variations.m_pFonePieces)
+            variations.m_pFonePieces->PruneForExport(*pGed, nCode);
+        if (variations.m_pRomnPieces)
+            variations.m_pRomnPieces->PruneForExport(*pGed, nCode);
         pName->ResetCachedNames();
     }
     GedRecPruneStructures(pGed, m_aEvents, nCode);

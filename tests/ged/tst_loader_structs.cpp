@@ -66,6 +66,8 @@ private slots:
     void nameForms_data();
     void nameForms();
     void madeUpName();
+    void nameVariations_data();
+    void nameVariations();
     void splitNameAtSlashes();
 };
 
@@ -380,6 +382,50 @@ void TestLoaderStructs::madeUpName()
     CRecordingVisitor visitor;
     name.VisitNodeHierarchy(nullptr, 1, &visitor);
     QCOMPARE(visitor.m_asCalls, (QStringList{"N1 NAME=Jane /Doe/", "H2 GIVN=Jane", "H2 SURN=Doe", "E1"}));
+}
+
+void TestLoaderStructs::nameVariations_data()
+{
+    QTest::addColumn<QByteArray>("lines");  // below "0 @I1@ INDI"
+    QTest::addColumn<QStringList>("variations");  // FONE value, type, surname; ROMN the same; "-" when absent
+
+    QTest::newRow("none") << QByteArray("1 NAME John /Smith/\n2 SURN Smith\n")
+                          << QStringList{"-", "-", "-", "-", "-", "-"};
+    QTest::newRow("phonetic only")
+        << QByteArray("1 NAME John /Smith/\n2 FONE jon\n3 TYPE kana\n3 SURN sumisu\n")
+        << QStringList{"jon", "kana", "sumisu", "-", "-", "-"};
+    QTest::newRow("romanized only") << QByteArray("1 NAME Jan /Kowal/\n2 ROMN jan\n3 TYPE pinyin\n")
+                                    << QStringList{"-", "-", "-", "jan", "pinyin", "-"};
+    QTest::newRow("both, romanized first")
+        << QByteArray("1 NAME A /B/\n2 ROMN r\n3 SURN rs\n2 FONE f\n3 SURN fs\n")
+        << QStringList{"f", "-", "fs", "r", "-", "rs"};
+}
+
+void TestLoaderStructs::nameVariations()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(QStringList, variations);
+
+    CGed ged;
+    CGedNode const* pIndi = GedFirstRecordNode(ged, "0 @I1@ INDI\n" + lines);
+    CGedPersonalNameStructure const name(*pIndi->m_apChildren.first());
+    auto texts = [](CGedPersonalNameStructure const& structure) {
+        auto text = [](TGedHeldText const& held) { return held ? held->m_value : QStringLiteral("-"); };
+        auto surname = [&text](TCmnHoldPtr<CGedPersonalNamePieces> const& pieces) {
+            return pieces ? text(pieces->m_pSurn) : QStringLiteral("-");
+        };
+        CGedPersonalNameStructure::CVariations const& v = structure.Variations();
+        return QStringList{text(v.m_pFone), text(v.m_pFoneType), surname(v.m_pFonePieces),
+                           text(v.m_pRomn), text(v.m_pRomnType), surname(v.m_pRomnPieces)};
+    };
+    QCOMPARE(texts(name), variations);
+    QCOMPARE(name.Variations().m_pFoneNode != nullptr, variations.first() != QLatin1String("-"));
+    QCOMPARE(name.Variations().m_pRomnNode != nullptr, variations.at(3) != QLatin1String("-"));
+    // A copy, as a cloned record makes, has its own variations with the same lines.
+    CGedPersonalNameStructure const copy(name);
+    QCOMPARE(texts(copy), variations);
+    QCOMPARE(copy.Variations().m_pFoneNode, name.Variations().m_pFoneNode);
+    QVERIFY(!name.m_pVariations || copy.m_pVariations.get() != name.m_pVariations.get());
 }
 
 void TestLoaderStructs::splitNameAtSlashes()
