@@ -61,6 +61,8 @@ private slots:
     void place();
     void multimediaLayouts();
     void citationForms();
+    void citationDetails_data();
+    void citationDetails();
     void pedigreeTexts_data();
     void pedigreeTexts();
     void nameForms_data();
@@ -277,13 +279,66 @@ void TestLoaderStructs::citationForms()
     CGedSourceCitation const pointer(*pRecord->m_apChildren.at(0));
     QCOMPARE(pointer.m_ptrSource.m_strXref, QStringLiteral("S1"));
     QCOMPARE(pointer.m_pPage->m_value, QStringLiteral("p. 12"));
-    QCOMPARE(pointer.m_pDataText->m_value, (QStringList{"a", "", "b"}));
-    QVERIFY(!pointer.m_pasDescription);
+    QCOMPARE(pointer.Details().m_pDataText->m_value, (QStringList{"a", "", "b"}));
+    QVERIFY(!pointer.Details().m_pasDescription);
 
     CGedSourceCitation const inPlace(*pRecord->m_apChildren.at(1));
     QVERIFY(inPlace.m_ptrSource.IsEmpty());
-    QCOMPARE(*inPlace.m_pasDescription, QStringList{"Family Bible"});
-    QCOMPARE(inPlace.m_pText->m_value, QStringList{"t"});
+    QCOMPARE(*inPlace.Details().m_pasDescription, QStringList{"Family Bible"});
+    QCOMPARE(inPlace.Details().m_pText->m_value, QStringList{"t"});
+}
+
+void TestLoaderStructs::citationDetails_data()
+{
+    QTest::addColumn<QByteArray>("lines");  // below "0 @I1@ INDI"
+    QTest::addColumn<QStringList>("details");  // EVEN, ROLE, DATA, DATA.DATE, DATA.TEXT, description, TEXT; "-" absent
+    QTest::addColumn<bool>("held");  // whether the citation holds a block of them
+
+    QTest::newRow("page and quality only") << QByteArray("1 SOUR @S1@\n2 PAGE 3\n2 QUAY 2\n")
+                                           << QStringList{"-", "-", "-", "-", "-", "-", "-"} << false;
+    QTest::newRow("event with role")
+        << QByteArray("1 SOUR @S1@\n2 EVEN BIRT\n3 ROLE CHIL\n3 _X x\n")
+        << QStringList{"BIRT", "CHIL", "-", "-", "-", "-", "-"} << true;
+    QTest::newRow("data with date and text")
+        << QByteArray("1 SOUR @S1@\n2 DATA\n3 DATE 1 JAN 1900\n3 TEXT t\n4 CONT u\n")
+        << QStringList{"-", "-", "", "1 JAN 1900", "t|u", "-", "-"} << true;
+    QTest::newRow("in place with text, EVEN is unexpected")
+        << QByteArray("1 SOUR Parish book\n2 TEXT t\n2 EVEN BIRT\n")
+        << QStringList{"-", "-", "-", "-", "-", "Parish book", "t"} << true;
+}
+
+void TestLoaderStructs::citationDetails()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(QStringList, details);
+    QFETCH(bool, held);
+
+    CGed ged;
+    CGedNode const* pRecord = GedFirstRecordNode(ged, "0 @I1@ INDI\n" + lines);
+    CGedSourceCitation const citation(*pRecord->m_apChildren.first());
+    auto texts = [](CGedSourceCitation const& c) {
+        CGedSourceCitation::CDetails const& d = c.Details();
+        auto text = [](TGedHeldText const& held) { return held ? held->m_value : QStringLiteral("-"); };
+        return QStringList{text(d.m_pEvent),
+                           text(d.m_pRole),
+                           text(d.m_pData),
+                           d.m_pDataDate ? d.m_pDataDate->m_pNode->Value() : QStringLiteral("-"),
+                           d.m_pDataText ? d.m_pDataText->m_value.join(QLatin1Char('|')) : QStringLiteral("-"),
+                           d.m_pasDescription ? d.m_pasDescription->join(QLatin1Char('|')) : QStringLiteral("-"),
+                           d.m_pText ? d.m_pText->m_value.join(QLatin1Char('|')) : QStringLiteral("-")};
+    };
+    QCOMPARE(texts(citation), details);
+    QCOMPARE(!citation.m_pDetails.isNull(), held);
+    // A copy, as a cloned record makes, reads the same and writes the same lines back.
+    CGedSourceCitation const copy(citation);
+    QCOMPARE(texts(copy), details);
+    QCOMPARE(copy.RefKey(), citation.RefKey());
+    CGedNode const* pNode = pRecord->m_apChildren.first();
+    CRecordingVisitor original;
+    CRecordingVisitor copied;
+    citation.VisitNodeHierarchy(pNode, 1, &original);
+    copy.VisitNodeHierarchy(pNode, 1, &copied);
+    QCOMPARE(copied.m_asCalls, original.m_asCalls);
 }
 
 void TestLoaderStructs::pedigreeTexts_data()
