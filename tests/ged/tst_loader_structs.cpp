@@ -59,6 +59,8 @@ private slots:
     void ldsStatusDate();
     void addressBesideAddr();
     void place();
+    void placeFormAndNotes_data();
+    void placeFormAndNotes();
     void multimediaLayouts();
     void citationForms();
     void citationDetails_data();
@@ -235,6 +237,47 @@ void TestLoaderStructs::place()
     QCOMPARE(visitor.m_asCalls,
              (QStringList{"N2 PLAC", "H3 FORM", "N3 FONE", "E3", "N3 ROMN", "H4 TYPE", "E3", "N3 MAP", "H4 LATI",
                           "U4 X", "E3", "H3 NOTE", "U3 SOUR MAP", "E2"}));
+}
+
+void TestLoaderStructs::placeFormAndNotes_data()
+{
+    QTest::addColumn<QByteArray>("lines");  // below "2 PLAC Leeds"
+    QTest::addColumn<QString>("form");      // "-" when absent
+    QTest::addColumn<int>("notes");
+    QTest::addColumn<QStringList>("calls");
+
+    QTest::newRow("name only") << QByteArray() << "-" << 0 << QStringList{"N2 PLAC", "E2"};
+    QTest::newRow("an unknown line only") << QByteArray("3 _X x\n") << "-" << 0
+                                          << QStringList{"N2 PLAC", "U3 _X", "E2"};
+    QTest::newRow("form only") << QByteArray("3 FORM City\n") << "City" << 0
+                               << QStringList{"N2 PLAC", "H3 FORM", "E2"};
+    QTest::newRow("notes only")
+        << QByteArray("3 NOTE a\n3 NOTE @N1@\n") << "-" << 2 << QStringList{"N2 PLAC", "H3 NOTE", "H3 NOTE", "E2"};
+    QTest::newRow("note before form, second FORM unexpected")
+        << QByteArray("3 NOTE a\n3 FORM City\n3 FORM Town\n") << "City" << 1
+        << QStringList{"N2 PLAC", "H3 FORM", "H3 NOTE", "U3 FORM", "E2"};
+}
+
+void TestLoaderStructs::placeFormAndNotes()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(QString, form);
+    QFETCH(int, notes);
+    QFETCH(QStringList, calls);
+
+    CGed ged;
+    CGedNode const* pRecord = GedFirstRecordNode(ged, "0 @I1@ INDI\n1 BIRT\n2 PLAC Leeds\n" + lines);
+    CGedNode const* pPlac = pRecord->m_apChildren.first()->m_apChildren.first();
+    CGedPlaceStructure const place(*pPlac);
+    CGedPlaceStructure const copy(place);
+    for (CGedPlaceStructure const* pPlace : {&place, &copy}) {
+        CGedPlaceStructure::CVariants const& variants = pPlace->Variants();
+        QCOMPARE(variants.m_pForm ? variants.m_pForm->m_value : QStringLiteral("-"), form);
+        QCOMPARE(variants.m_notes.size(), notes);
+        CRecordingVisitor visitor;
+        pPlace->VisitNodeHierarchy(pPlac, 2, &visitor);
+        QCOMPARE(visitor.m_asCalls, calls);
+    }
 }
 
 void TestLoaderStructs::multimediaLayouts()
