@@ -11,11 +11,11 @@ using namespace GedChronDetail;
 
 QList<CGedFamChronItem> const& CGedFamRec::ChronItems() const
 {
-    if (m_fChronItemsBuilt)
-        return m_aChronItems;
-    m_fChronItemsBuilt = true;
-    m_aChronItems.clear();
-    QList<CGedFamChronItem>& items = m_aChronItems;
+    if (Caches().m_fChronItemsBuilt)
+        return Caches().m_aChronItems;
+    Caches().m_fChronItemsBuilt = true;
+    Caches().m_aChronItems.clear();
+    QList<CGedFamChronItem>& items = Caches().m_aChronItems;
 
     CGed const& ged = *m_pGed;
     CFamChronSettings const& settings = ged.m_famChronSettings;
@@ -74,7 +74,7 @@ QList<CGedFamChronItem> const& CGedFamRec::ChronItems() const
 
     if (!items.isEmpty())
         SortItems(items);
-    return m_aChronItems;
+    return Caches().m_aChronItems;
 }
 
 QString CGedFamRec::ChronologyTabHTML(ERefsFlags, CFormatter const& formatter) const

@@ -40,8 +40,9 @@ public:
     void Insert(void const* pNode, void* pExtra)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (2 * (m_nUsed + 1) > m_slots.size())
-            Rehash(qMax(64, 4 * (m_nLive + 1)));
+        // Filled up to three quarters: a large file has hundreds of thousands of extras.
+        if (4 * (m_nUsed + 1) > 3 * m_slots.size())
+            Rehash(qMax(64, 2 * (m_nLive + 1)));
         int const nMask = m_slots.size() - 1;
         int i = Start(pNode, nMask);
         while (m_slots.at(i).pNode && m_slots.at(i).pNode != Gone())
@@ -134,6 +135,26 @@ CExtras& Extras()
     return *s_pExtras;
 }
 
+// The bytes of the text in UTF-8, one character per byte, as a file read as
+// 8-bit text holds them.
+QString Utf8AsRead(QString const& strText)
+{
+    return QString::fromLatin1(strText.toUtf8());
+}
+
+// Whether the text as read is the UTF-8 of the decoded text, byte for byte.
+bool IsUtf8AsRead(QString const& strRead, QString const& strDecoded)
+{
+    QByteArray const abUtf8 = strDecoded.toUtf8();
+    if (abUtf8.size() != strRead.size())
+        return false;
+    QChar const* pRead = strRead.constData();
+    for (int i = 0; i < abUtf8.size(); ++i)
+        if (pRead[i].unicode() != static_cast<uchar>(abUtf8.at(i)))
+            return false;
+    return true;
+}
+
 } // namespace
 
 // What only some lines need. Positions: one entry per value line once any
@@ -170,6 +191,7 @@ CGedNode::CGedNode()
     , m_fHasExtra(false)
     , m_fXrefBeside(false)
     , m_fXrefInExtra(false)
+    , m_fRawIsUtf8(false)
 {
 }
 
@@ -181,6 +203,7 @@ CGedNode::CGedNode(QString const& strTag)
     , m_fHasExtra(false)
     , m_fXrefBeside(false)
     , m_fXrefInExtra(false)
+    , m_fRawIsUtf8(false)
 {
 }
 
@@ -253,6 +276,16 @@ CGedNode::CExtra& CGedNode::Extra()
 
 void CGedNode::DetachRaw()
 {
+    if (m_fRawIsUtf8) {
+        QString const strRaw = Utf8AsRead(m_asValue.at(0));
+        m_fRawIsUtf8 = false;
+        CExtra& extra = Extra();
+        extra.fRaw = true;
+        extra.asRaw.clear();
+        extra.asRaw.append(strRaw);
+        DeletePositions(extra.apRawConc);
+        return;
+    }
     if (!m_fRawIsValue)
         return;
     m_fRawIsValue = false;
@@ -294,12 +327,22 @@ void CGedNode::KeepRawValue()
         DeletePositions(pExtra->apRawConc);
     }
     m_fRawIsValue = true;
+    m_fRawIsUtf8 = false;
     for (CGedNode* pChild : qAsConst(m_apChildren))
         pChild->KeepRawValue();
 }
 
 void CGedNode::SetValueLine(int nLine, QString const& strText, QList<int> const* pPositions)
 {
+    // Most lines a file's character set re-decodes are one line of UTF-8:
+    // rather than a copy as read for each, the copy is made when asked for.
+    if (m_fRawIsValue && !m_fHasExtra && !pPositions && nLine == 0 && m_asValue.size() == 1
+        && IsUtf8AsRead(m_asValue.at(0), strText)) {
+        m_asValue.replace(0, strText);
+        m_fRawIsValue = false;
+        m_fRawIsUtf8 = true;
+        return;
+    }
     DetachRaw();
     m_asValue.replace(nLine, strText);
     CExtra* pExtra = FindExtra();
@@ -368,13 +411,17 @@ QList<int> const* CGedNode::ConcPositions(int nLine) const
     return pExtra && nLine >= 0 && nLine < pExtra->apConc.size() ? pExtra->apConc.at(nLine) : nullptr;
 }
 
-CGedValueLines const& CGedNode::RawValue() const
+CGedValueLines CGedNode::RawValue() const
 {
-    static CGedValueLines const s_none;
+    if (m_fRawIsUtf8) {
+        CGedValueLines asRaw;
+        asRaw.append(Utf8AsRead(m_asValue.at(0)));
+        return asRaw;
+    }
     CExtra const* pExtra = FindExtra();
     if (pExtra && pExtra->fRaw)
         return pExtra->asRaw;
-    return m_fRawIsValue ? m_asValue : s_none;
+    return m_fRawIsValue ? m_asValue : CGedValueLines();
 }
 
 QList<int> const* CGedNode::RawConcPositions(int nLine) const

@@ -58,7 +58,7 @@ public:
     QList<int> const* ConcPositions(int nLine) const;
     // The value as parsed, before re-decoding: for a file read as 8-bit text
     // each character is one byte of the file. Empty before KeepRawValue.
-    CGedValueLines const& RawValue() const;
+    CGedValueLines RawValue() const;
     QList<int> const* RawConcPositions(int nLine) const;
 
     QString m_strTag;   // upper case, shared between all nodes with the same tag
@@ -91,4 +91,7 @@ private:
     bool m_fHasExtra : 1;
     bool m_fXrefBeside : 1;   // made by NewWithXref: the cross-reference follows the node
     bool m_fXrefInExtra : 1;  // a cross-reference set on any other node is an extra
+    // The raw value is the UTF-8 of the single value line, one character per
+    // byte: made again when asked for, not kept.
+    bool m_fRawIsUtf8 : 1;
 };

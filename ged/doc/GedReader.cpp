@@ -15,6 +15,10 @@
 
 #include <QThread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <memory>
 #include <system_error>
 #include <thread>
@@ -1063,7 +1067,12 @@ QString CGed::Load(QString const& strPath, int nForcedEncoding, QString* pstrMes
         }
     }
 
-    // 12 to 17. Records, and the marks on every node.
+    // 12 to 17. Records, and the marks on every node. What reading freed goes
+    // back to the system first: the records are built on other threads,
+    // whose allocations would not reuse it.
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
     BuildRecords(asMessages);
 
     if (m_nIgnoredLines == 1)

@@ -12,6 +12,7 @@
 
 CFormattedOutput CGedSourceCitation::Format(CFormatter const& f, CRefsIntraPageJumps const& jumpsIn) const
 {
+    CDetails const& details = Details();
     CRefsIntraPageJumps jumps(jumpsIn);
     CRefsIntraPageJumps fieldJumps;
     CFormattedOutput output;
@@ -28,32 +29,33 @@ CFormattedOutput CGedSourceCitation::Format(CFormatter const& f, CRefsIntraPageJ
             if (m_pPage.get())
                 f.AddLabelledField(output, QStringLiteral("PAGE"), m_pPage.get()->m_value, CCmnHtml(),
                                    fieldJumps.Acquire(jumps));
-            if (m_pEvent.get())
-                f.AddLabelledField(output, QStringLiteral("EVEN"), m_pEvent.get()->m_value, CCmnHtml(),
+            if (details.m_pEvent.get())
+                f.AddLabelledField(output, QStringLiteral("EVEN"), details.m_pEvent.get()->m_value, CCmnHtml(),
                                    fieldJumps.Acquire(jumps));
-            if (m_pRole.get())
-                f.AddLabelledField(output, QStringLiteral("EVEN.ROLE"), m_pRole.get()->m_value, CCmnHtml(),
+            if (details.m_pRole.get())
+                f.AddLabelledField(output, QStringLiteral("EVEN.ROLE"), details.m_pRole.get()->m_value, CCmnHtml(),
                                    fieldJumps.Acquire(jumps));
-            if (m_pDataDate.get())
+            if (details.m_pDataDate.get())
             {
-                CGedDate const& date = m_pDataDate.get()->m_value;
+                CGedDate const& date = details.m_pDataDate.get()->m_value;
                 f.AddLabelledField(output, QStringLiteral("DATA.DATE"), date.Format(strDateFormat, 1),
                                    date.FormatHTML(strDateFormat, 1), fieldJumps.Acquire(jumps));
             }
-            if (m_pDataText.get())
+            if (details.m_pDataText.get())
                 f.AddLabelledField(output, QStringLiteral("DATA.TEXT"),
-                                   f.JoinTextLines(m_pDataText.get()->m_value, false), CCmnHtml(),
+                                   f.JoinTextLines(details.m_pDataText.get()->m_value, false), CCmnHtml(),
                                    fieldJumps.Acquire(jumps));
         }
         else
         {
             f.AddLabelledField(output, QString(),
-                               f.JoinTextLines(m_pasDescription.get() ? *m_pasDescription.get()
+                               f.JoinTextLines(details.m_pasDescription.get() ? *details.m_pasDescription.get()
                                                                           : QStringList(),
                                                false),
                                CCmnHtml(), fieldJumps.Acquire(jumps));
-            if (m_pText.get())
-                f.AddLabelledField(output, QStringLiteral("TEXT"), f.JoinTextLines(m_pText.get()->m_value, false),
+            if (details.m_pText.get())
+                f.AddLabelledField(output, QStringLiteral("TEXT"),
+                                   f.JoinTextLines(details.m_pText.get()->m_value, false),
                                    CCmnHtml(), fieldJumps.Acquire(jumps));
         }
         output.Append(m_multimedia.Format(f.Child(QStringLiteral("OBJE"), QStringLiteral("Multimedia"))));
@@ -88,24 +90,25 @@ CFormattedOutput CGedSourceCitation::Format(CFormatter const& f, CRefsIntraPageJ
             if (m_pPage.get())
                 f.AddField(output, QStringLiteral("Page"), m_pPage.get()->m_value, CCmnHtml(),
                            fieldJumps.Acquire(jumps));
-            if (m_pEvent.get())
+            if (details.m_pEvent.get())
             {
-                QString strEvent = GedFormatDoc::TagTitle(ged, m_pEvent.get()->m_value);
+                QString strEvent = GedFormatDoc::TagTitle(ged, details.m_pEvent.get()->m_value);
                 if (strEvent.isEmpty())
-                    strEvent = QStringLiteral("Unknown ('%1')").arg(m_pEvent.get()->m_value);
+                    strEvent = QStringLiteral("Unknown ('%1')").arg(details.m_pEvent.get()->m_value);
                 f.AddField(output, QStringLiteral("Event"), strEvent, CCmnHtml(), fieldJumps.Acquire(jumps));
             }
-            if (m_pRole.get())
-                f.AddField(output, QStringLiteral("Role"), RoleText(m_pRole.get()->m_value), CCmnHtml(),
+            if (details.m_pRole.get())
+                f.AddField(output, QStringLiteral("Role"), RoleText(details.m_pRole.get()->m_value), CCmnHtml(),
                            fieldJumps.Acquire(jumps));
-            if (m_pDataDate.get())
+            if (details.m_pDataDate.get())
             {
-                CGedDate const& date = m_pDataDate.get()->m_value;
+                CGedDate const& date = details.m_pDataDate.get()->m_value;
                 f.AddField(output, QStringLiteral("Entry Date"), date.Format(strDateFormat, 1),
                            date.FormatHTML(strDateFormat, 1), fieldJumps.Acquire(jumps));
             }
-            if (m_pDataText.get())
-                f.AddField(output, QStringLiteral("Text"), f.JoinTextLinesForMode(m_pDataText.get()->m_value, false),
+            if (details.m_pDataText.get())
+                f.AddField(output, QStringLiteral("Text"),
+                           f.JoinTextLinesForMode(details.m_pDataText.get()->m_value, false),
                            CCmnHtml(), fieldJumps.Acquire(jumps));
             if (f.m_refsFlags.testFlag(REFS_CITATION_RECORDLINKS))
                 f.AddField(output, QString(), QStringLiteral("[%1]").arg(m_ptrSource.m_strXref),
@@ -116,11 +119,11 @@ CFormattedOutput CGedSourceCitation::Format(CFormatter const& f, CRefsIntraPageJ
     {
         if (fOwnFields)
             f.AddField(output, QString(),
-                       f.JoinTextLinesForMode(m_pasDescription.get() ? *m_pasDescription.get() : QStringList(),
-                                              false),
+                       f.JoinTextLinesForMode(
+                           details.m_pasDescription.get() ? *details.m_pasDescription.get() : QStringList(), false),
                        CCmnHtml(), fieldJumps.Acquire(jumps));
-        if (m_pText.get())
-            f.AddField(output, QStringLiteral("Text"), f.JoinTextLinesForMode(m_pText.get()->m_value, false),
+        if (details.m_pText.get())
+            f.AddField(output, QStringLiteral("Text"), f.JoinTextLinesForMode(details.m_pText.get()->m_value, false),
                        CCmnHtml(), fieldJumps.Acquire(jumps));
     }
 

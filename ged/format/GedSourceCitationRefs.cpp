@@ -17,6 +17,7 @@ QString JoinedKeyLines(QStringList const& asLines)
 
 QString CGedSourceCitation::RefKey() const
 {
+    CDetails const& details = Details();
     QString strKey;
     auto add = [&strKey](QString const& str) {
         strKey += str;
@@ -24,12 +25,12 @@ QString CGedSourceCitation::RefKey() const
     };
     add(m_ptrSource.m_strXref);
     add(m_pPage.get() ? m_pPage.get()->m_value : QString());
-    add(m_pEvent.get() ? m_pEvent.get()->m_value : QString());
-    add(m_pRole.get() ? m_pRole.get()->m_value : QString());
-    add(m_pDataDate.get() ? m_pDataDate.get()->m_value.FormatFixed(1) : QString());
-    add(m_pDataText.get() ? JoinedKeyLines(m_pDataText.get()->m_value) : QString());
-    add(m_pasDescription.get() ? JoinedKeyLines(*m_pasDescription.get()) : QString());
-    add(m_pText.get() ? JoinedKeyLines(m_pText.get()->m_value) : QString());
+    add(details.m_pEvent.get() ? details.m_pEvent.get()->m_value : QString());
+    add(details.m_pRole.get() ? details.m_pRole.get()->m_value : QString());
+    add(details.m_pDataDate.get() ? details.m_pDataDate.get()->m_value.FormatFixed(1) : QString());
+    add(details.m_pDataText.get() ? JoinedKeyLines(details.m_pDataText.get()->m_value) : QString());
+    add(details.m_pasDescription.get() ? JoinedKeyLines(*details.m_pasDescription.get()) : QString());
+    add(details.m_pText.get() ? JoinedKeyLines(details.m_pText.get()->m_value) : QString());
     add(m_pQuality.get() ? m_pQuality.get()->m_value : QString());
     for (CGedMultimediaLink const* pLink : GedStructurePointers(m_multimedia))
         strKey += pLink->RefKey();

@@ -57,37 +57,44 @@ CGedRec* CGedFamRec::Clone() const
 void CGedFamRec::InitCaches()
 {
     InitBaseCaches();
-    m_pHusband = nullptr;
-    m_fHusbandCached = false;
-    m_pWife = nullptr;
-    m_fWifeCached = false;
-    m_fChildrenCached = false;
-    m_fMarriageDateCached = false;
-    m_pMarriageDateEvent = nullptr;
-    m_pMarriageDateStrictEvent = nullptr;
-    m_fMarriagePlaceCached = false;
-    m_eMarriagePlaceFormat = 0;
-    m_pMarriagePlaceEvent = nullptr;
-    m_eMarriagePlaceStrictFormat = 0;
-    m_pMarriagePlaceStrictEvent = nullptr;
-    m_fSortedEventsCached = false;
-    m_fAllEventsByDateCached = false;
-    m_fSortedLdsSpouseSealingsCached = false;
-    m_fSortedUserReferencesCached = false;
-    m_fSubmittersCached = false;
+    // Nothing cached yet: nothing to forget.
+    if (!m_pCaches)
+        return;
+    CCaches& caches = *m_pCaches;
+    caches.m_pHusband = nullptr;
+    caches.m_fHusbandCached = false;
+    caches.m_pWife = nullptr;
+    caches.m_fWifeCached = false;
+    caches.m_fChildrenCached = false;
+    caches.m_fMarriageDateCached = false;
+    caches.m_pMarriageDateEvent = nullptr;
+    caches.m_pMarriageDateStrictEvent = nullptr;
+    caches.m_fMarriagePlaceCached = false;
+    caches.m_eMarriagePlaceFormat = 0;
+    caches.m_pMarriagePlaceEvent = nullptr;
+    caches.m_eMarriagePlaceStrictFormat = 0;
+    caches.m_pMarriagePlaceStrictEvent = nullptr;
+    caches.m_fSortedEventsCached = false;
+    caches.m_fAllEventsByDateCached = false;
+    caches.m_fSortedLdsSpouseSealingsCached = false;
+    caches.m_fSortedUserReferencesCached = false;
+    caches.m_fSubmittersCached = false;
 }
 
 void CGedFamRec::ResetCaches()
 {
-    m_fChronItemsBuilt = false;
-    m_fMarriagePlaceCached = false;
+    if (!m_pCaches)
+        return;
+    CCaches& caches = *m_pCaches;
+    caches.m_fChronItemsBuilt = false;
+    caches.m_fMarriagePlaceCached = false;
     // The marriage date follows the alternate-event setting, the sealings
     // the LDS setting, and the children are ordered by birth dates that
     // follow the substitute events: all are built again.
-    m_fMarriageDateCached = false;
-    m_pMarriageDateEvent = nullptr;
-    m_pMarriageDateStrictEvent = nullptr;
-    m_fSortedLdsSpouseSealingsCached = false;
-    m_fAllEventsByDateCached = false;
-    m_fChildrenCached = false;
+    caches.m_fMarriageDateCached = false;
+    caches.m_pMarriageDateEvent = nullptr;
+    caches.m_pMarriageDateStrictEvent = nullptr;
+    caches.m_fSortedLdsSpouseSealingsCached = false;
+    caches.m_fAllEventsByDateCached = false;
+    caches.m_fChildrenCached = false;
 }

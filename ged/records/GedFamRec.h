@@ -19,6 +19,8 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+
 class CChartBoxDetails;
 class CGedAddressStructure;
 class CGedAssociationStructure;
@@ -70,6 +72,8 @@ public:
                                    QStringList& sortKeys, QList<CIndexTarget*>& targets) const override;
 
     void InitCaches();
+    // Forgets what was built from the events, after pruning changed them.
+    void ForgetEventCaches();
 
     // Page, overview, fact tables and family summary (ged/recpages/).
     CCmnHtml PageHTML() const override;
@@ -147,35 +151,48 @@ public:
     TGedStructures<CGedSourceCitation, &s_acSOUR> m_aCitations;
     TGedStructures<CGedMultimediaLink, &s_acOBJE> m_aMultimediaLinks;
 
-    // Caches, each with its flag.
-    mutable CGedIndiRec const* m_pHusband;
-    mutable bool m_fHusbandCached;
-    mutable CGedIndiRec const* m_pWife;
-    mutable bool m_fWifeCached;
-    mutable QList<CGedIndiRec const*> m_aChildren;
-    mutable bool m_fChildrenCached;
-    mutable bool m_fMarriageDateCached;
-    mutable CGedDate m_marriageDate;
-    mutable CGedFamEventStructure const* m_pMarriageDateEvent;
-    mutable CGedDate m_marriageDateStrict;
-    mutable CGedFamEventStructure const* m_pMarriageDateStrictEvent;
-    mutable bool m_fMarriagePlaceCached;
-    mutable QString m_strMarriagePlace;
-    mutable int m_eMarriagePlaceFormat;
-    mutable CGedFamEventStructure const* m_pMarriagePlaceEvent;
-    mutable QString m_strMarriagePlaceStrict;
-    mutable int m_eMarriagePlaceStrictFormat;
-    mutable CGedFamEventStructure const* m_pMarriagePlaceStrictEvent;
-    mutable bool m_fSortedEventsCached;
-    mutable QList<CGedFamEventStructure const*> m_aSortedEvents;
-    mutable bool m_fAllEventsByDateCached;
-    mutable QList<CGedEventStructure const*> m_aAllEventsByDate;
-    mutable bool m_fSortedLdsSpouseSealingsCached;
-    mutable QList<CGedLdsStructure const*> m_aSortedLdsSpouseSealings;
-    mutable bool m_fSortedUserReferencesCached;
-    mutable QList<CGedUserReferenceStructure const*> m_aSortedUserReferences;
-    mutable QList<CGedSubmRec const*> m_aSubmitters;
-    mutable bool m_fChronItemsBuilt = false;
-    mutable QList<CGedFamChronItem> m_aChronItems;
-    mutable bool m_fSubmittersCached;
+    // Caches, each with its flag. Held apart and made on first use: a large
+    // file has a hundred thousand families, most of which no page asks about.
+    struct CCaches
+    {
+        GED_POOLED
+
+        CGedIndiRec const* m_pHusband = nullptr;
+        bool m_fHusbandCached = false;
+        CGedIndiRec const* m_pWife = nullptr;
+        bool m_fWifeCached = false;
+        QList<CGedIndiRec const*> m_aChildren;
+        bool m_fChildrenCached = false;
+        bool m_fMarriageDateCached = false;
+        CGedDate m_marriageDate;
+        CGedFamEventStructure const* m_pMarriageDateEvent = nullptr;
+        CGedDate m_marriageDateStrict;
+        CGedFamEventStructure const* m_pMarriageDateStrictEvent = nullptr;
+        bool m_fMarriagePlaceCached = false;
+        QString m_strMarriagePlace;
+        int m_eMarriagePlaceFormat = 0;
+        CGedFamEventStructure const* m_pMarriagePlaceEvent = nullptr;
+        QString m_strMarriagePlaceStrict;
+        int m_eMarriagePlaceStrictFormat = 0;
+        CGedFamEventStructure const* m_pMarriagePlaceStrictEvent = nullptr;
+        bool m_fSortedEventsCached = false;
+        QList<CGedFamEventStructure const*> m_aSortedEvents;
+        bool m_fAllEventsByDateCached = false;
+        QList<CGedEventStructure const*> m_aAllEventsByDate;
+        bool m_fSortedLdsSpouseSealingsCached = false;
+        QList<CGedLdsStructure const*> m_aSortedLdsSpouseSealings;
+        bool m_fSortedUserReferencesCached = false;
+        QList<CGedUserReferenceStructure const*> m_aSortedUserReferences;
+        QList<CGedSubmRec const*> m_aSubmitters;
+        bool m_fChronItemsBuilt = false;
+        QList<CGedFamChronItem> m_aChronItems;
+        bool m_fSubmittersCached = false;
+    };
+    CCaches& Caches() const
+    {
+        if (!m_pCaches)
+            m_pCaches.reset(new CCaches);
+        return *m_pCaches;
+    }
+    mutable std::unique_ptr<CCaches> m_pCaches;
 };

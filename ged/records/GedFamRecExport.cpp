@@ -8,6 +8,17 @@
 #include "ged/doc/GedTags.h"
 #include "ged/records/GedRecHelpers.h"
 
+void CGedFamRec::ForgetEventCaches()
+{
+    if (!m_pCaches)
+        return;
+    m_pCaches->m_fMarriageDateCached = false;
+    m_pCaches->m_fMarriagePlaceCached = false;
+    m_pCaches->m_fSortedEventsCached = false;
+    m_pCaches->m_fAllEventsByDateCached = false;
+    m_pCaches->m_fSortedLdsSpouseSealingsCached = false;
+}
+
 void CGedFamRec::PruneForExport(int const& nCode)
 {
     CGed const* pGed = m_pGed;
@@ -26,22 +37,14 @@ void CGedFamRec::PruneForExport(int const& nCode)
     case GEDPRUNE_ALLEVENTS:
         m_aEvents.clear();
         m_aLdsSpouseSealings.clear();
-        m_fMarriageDateCached = false;
-        m_fMarriagePlaceCached = false;
-        m_fSortedEventsCached = false;
-        m_fAllEventsByDateCached = false;
-        m_fSortedLdsSpouseSealingsCached = false;
+        ForgetEventCaches();
         break;
     case GEDPRUNE_BMDEVENTS: {
         QStringList const asKept{g_strMARR, g_strMARB, g_strMARL, g_strMARC, g_strENGA};
         GedRecRemoveStructures(m_aEvents, [&asKept](CGedFamEventStructure const* p) { return !asKept.contains(p->m_strTag); });
         m_aLdsSpouseSealings.clear();
         // The marriage caches may name events just deleted.
-        m_fMarriageDateCached = false;
-        m_fMarriagePlaceCached = false;
-        m_fSortedEventsCached = false;
-        m_fAllEventsByDateCached = false;
-        m_fSortedLdsSpouseSealingsCached = false;
+        ForgetEventCaches();
         break;
     }
     case GEDPRUNE_NONVIABLELINKS:

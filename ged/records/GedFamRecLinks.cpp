@@ -30,85 +30,85 @@ QString PartnerText(CGedIndiRec const* pPartner, int nType)
 
 CGedIndiRec const* CGedFamRec::Husband() const
 {
-    if (!m_fHusbandCached) {
-        m_fHusbandCached = true;
-        m_pHusband = ResolvePartner(m_pGed, m_pHUSB);
+    if (!Caches().m_fHusbandCached) {
+        Caches().m_fHusbandCached = true;
+        Caches().m_pHusband = ResolvePartner(m_pGed, m_pHUSB);
     }
-    return m_pHusband;
+    return Caches().m_pHusband;
 }
 
 CGedIndiRec const* CGedFamRec::Wife() const
 {
-    if (!m_fWifeCached) {
-        m_fWifeCached = true;
-        m_pWife = ResolvePartner(m_pGed, m_pWIFE);
+    if (!Caches().m_fWifeCached) {
+        Caches().m_fWifeCached = true;
+        Caches().m_pWife = ResolvePartner(m_pGed, m_pWIFE);
     }
-    return m_pWife;
+    return Caches().m_pWife;
 }
 
 QList<CGedIndiRec const*> const& CGedFamRec::Children() const
 {
-    if (!m_fChildrenCached) {
-        m_fChildrenCached = true;
-        m_aChildren.clear();
+    if (!Caches().m_fChildrenCached) {
+        Caches().m_fChildrenCached = true;
+        Caches().m_aChildren.clear();
         for (auto const& pair : m_aCHIL)
             if (CGedRec const* pRec = GedRecResolve(m_pGed, pair.m_value))
-                m_aChildren.append(static_cast<CGedIndiRec const*>(pRec));
-        if (m_aChildren.size() < 2)
-            return m_aChildren;
+                Caches().m_aChildren.append(static_cast<CGedIndiRec const*>(pRec));
+        if (Caches().m_aChildren.size() < 2)
+            return Caches().m_aChildren;
         // Birth dates are worked out once per child before the sort.
         QVector<QPair<CGedDate, CGedIndiRec const*> > keyed;
-        keyed.reserve(m_aChildren.size());
-        for (CGedIndiRec const* pChild : qAsConst(m_aChildren))
+        keyed.reserve(Caches().m_aChildren.size());
+        for (CGedIndiRec const* pChild : qAsConst(Caches().m_aChildren))
             keyed.append(qMakePair(pChild->BirthDate(false), pChild));
         GedStableSort(keyed, [](auto const& a, auto const& b) {
             return GedDateLessThan(a.first, b.first);
         });
         for (int i = 0; i < keyed.size(); ++i)
-            m_aChildren[i] = keyed.at(i).second;
+            Caches().m_aChildren[i] = keyed.at(i).second;
     }
-    return m_aChildren;
+    return Caches().m_aChildren;
 }
 
 QList<CGedFamEventStructure const*> const& CGedFamRec::SortedEvents() const
 {
-    if (!m_fSortedEventsCached) {
-        m_fSortedEventsCached = true;
-        m_aSortedEvents.clear();
+    if (!Caches().m_fSortedEventsCached) {
+        Caches().m_fSortedEventsCached = true;
+        Caches().m_aSortedEvents.clear();
         for (auto const& pair : m_aEvents)
-            m_aSortedEvents.append(pair.m_value);
-        GedStableSort(m_aSortedEvents, GedEventDateLessThan);
+            Caches().m_aSortedEvents.append(pair.m_value);
+        GedStableSort(Caches().m_aSortedEvents, GedEventDateLessThan);
     }
-    return m_aSortedEvents;
+    return Caches().m_aSortedEvents;
 }
 
 QList<CGedLdsStructure const*> const& CGedFamRec::SortedLdsSpouseSealings() const
 {
-    if (!m_fSortedLdsSpouseSealingsCached) {
-        m_fSortedLdsSpouseSealingsCached = true;
-        m_aSortedLdsSpouseSealings.clear();
+    if (!Caches().m_fSortedLdsSpouseSealingsCached) {
+        Caches().m_fSortedLdsSpouseSealingsCached = true;
+        Caches().m_aSortedLdsSpouseSealings.clear();
         if (GedRecLdsEnabled(m_pGed)) {
             for (auto const& pair : m_aLdsSpouseSealings)
-                m_aSortedLdsSpouseSealings.append(pair.m_value);
-            GedStableSort(m_aSortedLdsSpouseSealings, GedEventDateLessThan);
+                Caches().m_aSortedLdsSpouseSealings.append(pair.m_value);
+            GedStableSort(Caches().m_aSortedLdsSpouseSealings, GedEventDateLessThan);
         }
     }
-    return m_aSortedLdsSpouseSealings;
+    return Caches().m_aSortedLdsSpouseSealings;
 }
 
 QList<CGedEventStructure const*> const& CGedFamRec::AllEventsByDate() const
 {
-    if (!m_fAllEventsByDateCached) {
-        m_fAllEventsByDateCached = true;
-        m_aAllEventsByDate.clear();
+    if (!Caches().m_fAllEventsByDateCached) {
+        Caches().m_fAllEventsByDateCached = true;
+        Caches().m_aAllEventsByDate.clear();
         for (auto const& pair : m_aEvents)
-            m_aAllEventsByDate.append(pair.m_value);
+            Caches().m_aAllEventsByDate.append(pair.m_value);
         if (GedRecLdsEnabled(m_pGed))
             for (auto const& pair : m_aLdsSpouseSealings)
-                m_aAllEventsByDate.append(pair.m_value);
-        GedStableSort(m_aAllEventsByDate, GedEventDateLessThan);
+                Caches().m_aAllEventsByDate.append(pair.m_value);
+        GedStableSort(Caches().m_aAllEventsByDate, GedEventDateLessThan);
     }
-    return m_aAllEventsByDate;
+    return Caches().m_aAllEventsByDate;
 }
 
 CGedDate CGedFamRec::FindMarriageDate(bool fStrict, CGedFamEventStructure const** ppEvent) const
@@ -144,14 +144,14 @@ CGedDate CGedFamRec::FindMarriageDate(bool fStrict, CGedFamEventStructure const*
 
 CGedDate CGedFamRec::MarriageDate(bool fStrict, CGedFamEventStructure const** ppEvent) const
 {
-    if (!m_fMarriageDateCached) {
-        m_fMarriageDateCached = true;
-        m_marriageDate = FindMarriageDate(false, &m_pMarriageDateEvent);
-        m_marriageDateStrict = FindMarriageDate(true, &m_pMarriageDateStrictEvent);
+    if (!Caches().m_fMarriageDateCached) {
+        Caches().m_fMarriageDateCached = true;
+        Caches().m_marriageDate = FindMarriageDate(false, &Caches().m_pMarriageDateEvent);
+        Caches().m_marriageDateStrict = FindMarriageDate(true, &Caches().m_pMarriageDateStrictEvent);
     }
     if (ppEvent)
-        *ppEvent = fStrict ? m_pMarriageDateStrictEvent : m_pMarriageDateEvent;
-    return fStrict ? m_marriageDateStrict : m_marriageDate;
+        *ppEvent = fStrict ? Caches().m_pMarriageDateStrictEvent : Caches().m_pMarriageDateEvent;
+    return fStrict ? Caches().m_marriageDateStrict : Caches().m_marriageDate;
 }
 
 QString CGedFamRec::FindMarriagePlace(bool fStrict, CGedFamEventStructure const** ppEvent, int ePlaceFormat) const
@@ -182,17 +182,17 @@ QString CGedFamRec::FindMarriagePlace(bool fStrict, CGedFamEventStructure const*
 
 QString CGedFamRec::MarriagePlace(int ePlaceFormat, bool fStrict, CGedFamEventStructure const** ppEvent) const
 {
-    if (!m_fMarriagePlaceCached || m_eMarriagePlaceFormat != ePlaceFormat
-        || m_eMarriagePlaceStrictFormat != ePlaceFormat) {
-        m_fMarriagePlaceCached = true;
-        m_eMarriagePlaceFormat = ePlaceFormat;
-        m_strMarriagePlace = FindMarriagePlace(false, &m_pMarriagePlaceEvent, ePlaceFormat);
-        m_eMarriagePlaceStrictFormat = ePlaceFormat;
-        m_strMarriagePlaceStrict = FindMarriagePlace(true, &m_pMarriagePlaceStrictEvent, ePlaceFormat);
+    if (!Caches().m_fMarriagePlaceCached || Caches().m_eMarriagePlaceFormat != ePlaceFormat
+        || Caches().m_eMarriagePlaceStrictFormat != ePlaceFormat) {
+        Caches().m_fMarriagePlaceCached = true;
+        Caches().m_eMarriagePlaceFormat = ePlaceFormat;
+        Caches().m_strMarriagePlace = FindMarriagePlace(false, &Caches().m_pMarriagePlaceEvent, ePlaceFormat);
+        Caches().m_eMarriagePlaceStrictFormat = ePlaceFormat;
+        Caches().m_strMarriagePlaceStrict = FindMarriagePlace(true, &Caches().m_pMarriagePlaceStrictEvent, ePlaceFormat);
     }
     if (ppEvent)
-        *ppEvent = fStrict ? m_pMarriagePlaceStrictEvent : m_pMarriagePlaceEvent;
-    return fStrict ? m_strMarriagePlaceStrict : m_strMarriagePlace;
+        *ppEvent = fStrict ? Caches().m_pMarriagePlaceStrictEvent : Caches().m_pMarriagePlaceEvent;
+    return fStrict ? Caches().m_strMarriagePlaceStrict : Caches().m_strMarriagePlace;
 }
 
 QString CGedFamRec::DisplayText(int nType) const

@@ -4,8 +4,21 @@
 #include "ged/doc/GedTags.h"
 #include "ged/records/GedRecHelpers.h"
 
+#include <QSet>
+
 namespace
 {
+// Whether any of the lines is one that goes to the rare lines.
+bool HasRareLine(CGedNodeList const& nodes)
+{
+    static QSet<QString> const s_setTags{g_strRESN, g_strSUBM, g_strASSO, g_strALIA, g_strANCI,
+                                         g_strDESI, g_strRFN,  g_strAFN,  g_strREFN, g_strRIN};
+    for (CGedNode const* pNode : nodes)
+        if (s_setTags.contains(pNode->m_strTag))
+            return true;
+    return false;
+}
+
 template<class TList>
 void MarkSex(TList& list, bool fMale, bool fFemale)
 {
@@ -23,7 +36,10 @@ CGedIndiRec::CGedIndiRec(CGed* pGed, CGedNode* pNode)
 {
     InitMembers();
     m_aUnexpectedNodes = pNode->Children();
-    GedTakeText(m_aUnexpectedNodes, g_strRESN, m_pRESN);
+    CRareLines* pRare = HasRareLine(m_aUnexpectedNodes) ? new CRareLines : nullptr;
+    m_pRare.Hold(pRare);
+    if (pRare)
+        GedTakeText(m_aUnexpectedNodes, g_strRESN, pRare->m_pRESN);
     m_aNames.SetFrom(&m_aUnexpectedNodes);
     GedTakeText(m_aUnexpectedNodes, g_strSEX, m_pSEX);
     QString const strSex = m_pSEX ? m_pSEX->m_value.toUpper() : QString();
@@ -37,15 +53,17 @@ CGedIndiRec::CGedIndiRec(CGed* pGed, CGedNode* pNode)
     MarkSex(m_aLdsOrdinances, fMale, fFemale);
     m_aChildToFamilyLinks.SetFrom(&m_aUnexpectedNodes);
     m_aSpouseToFamilyLinks.SetFrom(&m_aUnexpectedNodes);
-    GedRecTakePointers(m_aUnexpectedNodes, g_strSUBM, GEDREC_SUBM, m_aSUBM);
-    m_aAssociations.SetFrom(&m_aUnexpectedNodes);
-    GedRecTakePointers(m_aUnexpectedNodes, g_strALIA, GEDREC_INDI, m_aALIA);
-    GedRecTakePointers(m_aUnexpectedNodes, g_strANCI, GEDREC_SUBM, m_aANCI);
-    GedRecTakePointers(m_aUnexpectedNodes, g_strDESI, GEDREC_SUBM, m_aDESI);
-    GedTakeText(m_aUnexpectedNodes, g_strRFN, m_pRFN);
-    GedTakeText(m_aUnexpectedNodes, g_strAFN, m_pAFN);
-    m_aUserReferences.SetFrom(&m_aUnexpectedNodes);
-    GedTakeText(m_aUnexpectedNodes, g_strRIN, m_pRIN);
+    if (pRare) {
+        GedRecTakePointers(m_aUnexpectedNodes, g_strSUBM, GEDREC_SUBM, pRare->m_aSUBM);
+        pRare->m_aAssociations.SetFrom(&m_aUnexpectedNodes);
+        GedRecTakePointers(m_aUnexpectedNodes, g_strALIA, GEDREC_INDI, pRare->m_aALIA);
+        GedRecTakePointers(m_aUnexpectedNodes, g_strANCI, GEDREC_SUBM, pRare->m_aANCI);
+        GedRecTakePointers(m_aUnexpectedNodes, g_strDESI, GEDREC_SUBM, pRare->m_aDESI);
+        GedTakeText(m_aUnexpectedNodes, g_strRFN, pRare->m_pRFN);
+        GedTakeText(m_aUnexpectedNodes, g_strAFN, pRare->m_pAFN);
+        pRare->m_aUserReferences.SetFrom(&m_aUnexpectedNodes);
+        GedTakeText(m_aUnexpectedNodes, g_strRIN, pRare->m_pRIN);
+    }
     GedRecTakeChangeDate(m_aUnexpectedNodes, m_pCHAN);
     m_aNotes.SetFrom(&m_aUnexpectedNodes);
     m_aCitations.SetFrom(&m_aUnexpectedNodes);
@@ -56,7 +74,6 @@ CGedIndiRec::CGedIndiRec(CGed* pGed, CGedNode* pNode)
 CGedIndiRec::CGedIndiRec(CGedIndiRec const& other)
     : CGedRec(other),
       m_aUnexpectedNodes(other.m_aUnexpectedNodes),
-      m_pRESN(other.m_pRESN),
       m_aNames(other.m_aNames),
       m_pSEX(other.m_pSEX),
       m_aEvents(other.m_aEvents),
@@ -64,15 +81,7 @@ CGedIndiRec::CGedIndiRec(CGedIndiRec const& other)
       m_aLdsOrdinances(other.m_aLdsOrdinances),
       m_aChildToFamilyLinks(other.m_aChildToFamilyLinks),
       m_aSpouseToFamilyLinks(other.m_aSpouseToFamilyLinks),
-      m_aSUBM(other.m_aSUBM),
-      m_aAssociations(other.m_aAssociations),
-      m_aALIA(other.m_aALIA),
-      m_aANCI(other.m_aANCI),
-      m_aDESI(other.m_aDESI),
-      m_pRFN(other.m_pRFN),
-      m_pAFN(other.m_pAFN),
-      m_aUserReferences(other.m_aUserReferences),
-      m_pRIN(other.m_pRIN),
+      m_pRare(other.m_pRare),
       m_pCHAN(other.m_pCHAN),
       m_aNotes(other.m_aNotes),
       m_aCitations(other.m_aCitations),
@@ -85,6 +94,12 @@ CGedIndiRec::CGedIndiRec(CGedIndiRec const& other)
 }
 
 CGedIndiRec::~CGedIndiRec() = default;
+
+CGedIndiRec::CRareLines const& CGedIndiRec::Rare() const
+{
+    static CRareLines const s_none;
+    return m_pRare ? *m_pRare : s_none;
+}
 
 CGedRec* CGedIndiRec::Clone() const
 {

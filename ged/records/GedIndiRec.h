@@ -216,7 +216,6 @@ public:
     bool m_fDescendantsPrivatizedWalked;
     bool m_fDescendantsExcludedWalked;
     CGedNodeList m_aUnexpectedNodes;
-    TCmnHoldPtr<TGedValueNodePair<QString> > m_pRESN;
     TGedStructures<CGedPersonalNameStructure, &s_acNAME> m_aNames;
     TCmnHoldPtr<TGedValueNodePair<QString> > m_pSEX;
     TGedStructures<CGedIndiEventStructure, &s_acINDIEVENTS> m_aEvents;
@@ -224,15 +223,27 @@ public:
     TGedStructures<CGedLdsStructure, &s_acLDSINDIVIDUALORDINANCES> m_aLdsOrdinances;
     TGedStructures<CGedChildToFamilyLink, &s_acFAMC> m_aChildToFamilyLinks;
     TGedStructures<CGedSpouseToFamilyLink, &s_acFAMS> m_aSpouseToFamilyLinks;
-    QVector<TGedValueNodePair<CGedPtr> > m_aSUBM;
-    TGedStructures<CGedAssociationStructure, &s_acASSO> m_aAssociations;
-    QVector<TGedValueNodePair<CGedPtr> > m_aALIA;
-    QVector<TGedValueNodePair<CGedPtr> > m_aANCI;
-    QVector<TGedValueNodePair<CGedPtr> > m_aDESI;
-    TCmnHoldPtr<TGedValueNodePair<QString> > m_pRFN;
-    TCmnHoldPtr<TGedValueNodePair<QString> > m_pAFN;
-    TGedStructures<CGedUserReferenceStructure, &s_acREFN> m_aUserReferences;
-    TCmnHoldPtr<TGedValueNodePair<QString> > m_pRIN;
+    // The lines that few individuals have: RESN, SUBM, ASSO, ALIA, ANCI,
+    // DESI, RFN, AFN, REFN and RIN. A large file has hundreds of thousands of
+    // individuals, so these are held apart, made only for one that has any.
+    struct CRareLines
+    {
+        GED_POOLED
+
+        TCmnHoldPtr<TGedValueNodePair<QString> > m_pRESN;
+        QVector<TGedValueNodePair<CGedPtr> > m_aSUBM;
+        TGedStructures<CGedAssociationStructure, &s_acASSO> m_aAssociations;
+        QVector<TGedValueNodePair<CGedPtr> > m_aALIA;
+        QVector<TGedValueNodePair<CGedPtr> > m_aANCI;
+        QVector<TGedValueNodePair<CGedPtr> > m_aDESI;
+        TCmnHoldPtr<TGedValueNodePair<QString> > m_pRFN;
+        TCmnHoldPtr<TGedValueNodePair<QString> > m_pAFN;
+        TGedStructures<CGedUserReferenceStructure, &s_acREFN> m_aUserReferences;
+        TCmnHoldPtr<TGedValueNodePair<QString> > m_pRIN;
+    };
+    // The rare lines, empty ones when the individual has none.
+    CRareLines const& Rare() const;
+    TCmnHoldPtr<CRareLines> m_pRare;
     TCmnHoldPtr<TGedValueNodePair<CGedChangeDate> > m_pCHAN;
     TGedStructures<CGedNoteStructure, &s_acNOTE> m_aNotes;
     TGedStructures<CGedSourceCitation, &s_acSOUR> m_aCitations;

@@ -93,20 +93,11 @@ void CGedIndiRec::Privatize(int nMethod)
 {
     if (!m_fPrivatized)
         return;
-    m_pRESN.Hold(nullptr);
+    m_pRare.Hold(nullptr);
     m_aEvents.clear();
     m_aAttributes.clear();
     m_aLdsOrdinances.clear();
     m_aSpouseToFamilyLinks.clear();
-    m_aSUBM.clear();
-    m_aAssociations.clear();
-    m_aALIA.clear();
-    m_aANCI.clear();
-    m_aDESI.clear();
-    m_pRFN.Hold(nullptr);
-    m_pAFN.Hold(nullptr);
-    m_aUserReferences.clear();
-    m_pRIN.Hold(nullptr);
     m_pCHAN.Hold(nullptr);
     m_aNotes.clear();
     m_aCitations.clear();
@@ -196,11 +187,13 @@ void CGedIndiRec::PruneForExport(int const& nCode)
     case GEDPRUNE_DANGLINGRECORDS:
         m_aChildToFamilyLinks.RemoveNonViable(*pGed);
         m_aSpouseToFamilyLinks.RemoveNonViable(*pGed);
-        m_aAssociations.RemoveNonViable(*pGed);
-        GedRecRemoveDanglingPointers(pGed, m_aSUBM);
-        GedRecRemoveDanglingPointers(pGed, m_aALIA);
-        GedRecRemoveDanglingPointers(pGed, m_aANCI);
-        GedRecRemoveDanglingPointers(pGed, m_aDESI);
+        if (m_pRare) {
+            m_pRare->m_aAssociations.RemoveNonViable(*pGed);
+            GedRecRemoveDanglingPointers(pGed, m_pRare->m_aSUBM);
+            GedRecRemoveDanglingPointers(pGed, m_pRare->m_aALIA);
+            GedRecRemoveDanglingPointers(pGed, m_pRare->m_aANCI);
+            GedRecRemoveDanglingPointers(pGed, m_pRare->m_aDESI);
+        }
         break;
     default:
         break;
@@ -209,10 +202,11 @@ void CGedIndiRec::PruneForExport(int const& nCode)
     for (auto& pair : m_aNames) {
         CGedPersonalNameStructure* pName = pair.m_value;
         pName->m_pieces.PruneForExport(*pGed, nCode);
-        if (pName->m_pFonePieces)
-            pName->m_pFonePieces->PruneForExport(*pGed, nCode);
-        if (pName->m_pRomnPieces)
-            pName->m_pRomnPieces->PruneForExport(*pGed, nCode);
+        CGedPersonalNameStructure::CVariations const& variations = pName->Variations();
+        if (variations.m_pFonePieces)
+            variations.m_pFonePieces->PruneForExport(*pGed, nCode);
+        if (variations.m_pRomnPieces)
+            variations.m_pRomnPieces->PruneForExport(*pGed, nCode);
         pName->ResetCachedNames();
     }
     GedRecPruneStructures(pGed, m_aEvents, nCode);
@@ -220,7 +214,8 @@ void CGedIndiRec::PruneForExport(int const& nCode)
     GedRecPruneStructures(pGed, m_aLdsOrdinances, nCode);
     GedRecPruneStructures(pGed, m_aChildToFamilyLinks, nCode);
     GedRecPruneStructures(pGed, m_aSpouseToFamilyLinks, nCode);
-    GedRecPruneStructures(pGed, m_aAssociations, nCode);
+    if (m_pRare)
+        GedRecPruneStructures(pGed, m_pRare->m_aAssociations, nCode);
     if (m_pCHAN)
         m_pCHAN->m_value.PruneForExport(*pGed, nCode);
     GedRecPruneCitations(pGed, m_aCitations, nCode);
@@ -229,7 +224,7 @@ void CGedIndiRec::PruneForExport(int const& nCode)
 void CGedIndiRec::VisitNodeHierarchy(CGedNodeVisitor* pVisitor) const
 {
     pVisitor->VisitNode(0, m_pNode, QString());
-    GedRecVisitHeld(pVisitor, 1, m_pRESN);
+    GedRecVisitHeld(pVisitor, 1, Rare().m_pRESN);
     GedRecVisitStructures(pVisitor, 1, m_aNames);
     GedRecVisitHeld(pVisitor, 1, m_pSEX);
     GedRecVisitStructures(pVisitor, 1, m_aEvents);
@@ -237,15 +232,15 @@ void CGedIndiRec::VisitNodeHierarchy(CGedNodeVisitor* pVisitor) const
     GedRecVisitStructures(pVisitor, 1, m_aLdsOrdinances);
     GedRecVisitStructures(pVisitor, 1, m_aChildToFamilyLinks);
     GedRecVisitStructures(pVisitor, 1, m_aSpouseToFamilyLinks);
-    GedRecVisitPointers(pVisitor, 1, m_aSUBM);
-    GedRecVisitStructures(pVisitor, 1, m_aAssociations);
-    GedRecVisitPointers(pVisitor, 1, m_aALIA);
-    GedRecVisitPointers(pVisitor, 1, m_aANCI);
-    GedRecVisitPointers(pVisitor, 1, m_aDESI);
-    GedRecVisitHeld(pVisitor, 1, m_pRFN);
-    GedRecVisitHeld(pVisitor, 1, m_pAFN);
-    GedRecVisitStructures(pVisitor, 1, m_aUserReferences);
-    GedRecVisitHeld(pVisitor, 1, m_pRIN);
+    GedRecVisitPointers(pVisitor, 1, Rare().m_aSUBM);
+    GedRecVisitStructures(pVisitor, 1, Rare().m_aAssociations);
+    GedRecVisitPointers(pVisitor, 1, Rare().m_aALIA);
+    GedRecVisitPointers(pVisitor, 1, Rare().m_aANCI);
+    GedRecVisitPointers(pVisitor, 1, Rare().m_aDESI);
+    GedRecVisitHeld(pVisitor, 1, Rare().m_pRFN);
+    GedRecVisitHeld(pVisitor, 1, Rare().m_pAFN);
+    GedRecVisitStructures(pVisitor, 1, Rare().m_aUserReferences);
+    GedRecVisitHeld(pVisitor, 1, Rare().m_pRIN);
     if (m_pCHAN)
         m_pCHAN->m_value.VisitNodeHierarchy(m_pCHAN->m_pNode, 1, pVisitor);
     GedRecVisitStructures(pVisitor, 1, m_aNotes);

@@ -21,7 +21,7 @@ CFormattedOutput CGedIndiRec::Format(ERefsFlags refsFlags, CFormatter const& for
         return QString::fromLatin1(fTags ? pszTag : pszWords);
     };
     if (fOwn) {
-        writer.Value(label("RESN", "Restriction Notice"), m_pRESN);
+        writer.Value(label("RESN", "Restriction Notice"), Rare().m_pRESN);
         writer.List(m_aNames, label("NAME", "Name"), QStringLiteral("Name"));
         writer.Value(label("SEX", "Sex"), m_pSEX);
         writer.MultiTag(m_aEvents);
@@ -30,15 +30,15 @@ CFormattedOutput CGedIndiRec::Format(ERefsFlags refsFlags, CFormatter const& for
             writer.MultiTag(m_aLdsOrdinances);
         writer.List(m_aChildToFamilyLinks, label("FAMC", "Child Family"), QStringLiteral("Child Family Link"));
         writer.List(m_aSpouseToFamilyLinks, label("FAMS", "Spouse Family"), QStringLiteral("Spouse Family Link"));
-        writer.Pointers(label("SUBM", "Submitter"), m_aSUBM);
-        writer.List(m_aAssociations, label("ASSO", "Association"), QStringLiteral("Association"));
-        writer.Pointers(label("ALIA", "Alias"), m_aALIA);
-        writer.Pointers(label("ANCI", "Ancestor Interest"), m_aANCI);
-        writer.Pointers(label("DESI", "Descendant Interest"), m_aDESI);
-        writer.Value(label("RFN", "Record File Number"), m_pRFN);
-        writer.Value(label("AFN", "Ancestral File Number"), m_pAFN);
-        writer.List(m_aUserReferences, label("REFN", "User Reference"), QStringLiteral("User Reference"));
-        writer.Value(label("RIN", "Automated Record ID"), m_pRIN);
+        writer.Pointers(label("SUBM", "Submitter"), Rare().m_aSUBM);
+        writer.List(Rare().m_aAssociations, label("ASSO", "Association"), QStringLiteral("Association"));
+        writer.Pointers(label("ALIA", "Alias"), Rare().m_aALIA);
+        writer.Pointers(label("ANCI", "Ancestor Interest"), Rare().m_aANCI);
+        writer.Pointers(label("DESI", "Descendant Interest"), Rare().m_aDESI);
+        writer.Value(label("RFN", "Record File Number"), Rare().m_pRFN);
+        writer.Value(label("AFN", "Ancestral File Number"), Rare().m_pAFN);
+        writer.List(Rare().m_aUserReferences, label("REFN", "User Reference"), QStringLiteral("User Reference"));
+        writer.Value(label("RIN", "Automated Record ID"), Rare().m_pRIN);
         writer.ChangeDate(label("CHAN", "Change Date"), m_pCHAN);
     }
     writer.Attached(m_aNotes, fTags || (refsFlags & REFS_NOTE_EMBEDDED), label("NOTE", "Note"),
@@ -67,14 +67,14 @@ void CGedIndiRec::CollectRefs(CRefContext const& context, CRefsHelper* pHelper,
     m_aChildToFamilyLinks.CollectRefs(ged, context.Child(QStringLiteral("Child To Family Link")), pHelper, params);
     m_aSpouseToFamilyLinks.CollectRefs(ged, context.Child(QStringLiteral("Spouse To Family Link")), pHelper,
                                        params);
-    m_aAssociations.CollectRefs(ged, context.Child(QStringLiteral("Association")), pHelper, params);
-    m_aUserReferences.CollectRefs(ged, context.Child(QStringLiteral("User Reference")), pHelper, params);
+    Rare().m_aAssociations.CollectRefs(ged, context.Child(QStringLiteral("Association")), pHelper, params);
+    Rare().m_aUserReferences.CollectRefs(ged, context.Child(QStringLiteral("User Reference")), pHelper, params);
     if (m_pCHAN)
         m_pCHAN->m_value.CollectRefs(ged, context.Child(QStringLiteral("Change Date")), pHelper, params);
-    GedRecCollectPointers(pHelper, context, QStringLiteral("Submitter Link"), m_aSUBM);
-    GedRecCollectPointers(pHelper, context, QStringLiteral("Alias Link"), m_aALIA);
-    GedRecCollectPointers(pHelper, context, QStringLiteral("Ancestor Interest Link"), m_aANCI);
-    GedRecCollectPointers(pHelper, context, QStringLiteral("Descendant Interest Link"), m_aDESI);
+    GedRecCollectPointers(pHelper, context, QStringLiteral("Submitter Link"), Rare().m_aSUBM);
+    GedRecCollectPointers(pHelper, context, QStringLiteral("Alias Link"), Rare().m_aALIA);
+    GedRecCollectPointers(pHelper, context, QStringLiteral("Ancestor Interest Link"), Rare().m_aANCI);
+    GedRecCollectPointers(pHelper, context, QStringLiteral("Descendant Interest Link"), Rare().m_aDESI);
 }
 
 void CGedIndiRec::AddFootnoteRefs(CRefContext const& context, CRefsHelper* pHelper, ERefsFlags flags) const

@@ -208,7 +208,7 @@ QList<CGedSubmRec const*> const& CGedIndiRec::Submitters() const
 {
     if (!Caches().m_fSubmittersCached) {
         Caches().m_fSubmittersCached = true;
-        ResolvePointers(m_pGed, m_aSUBM, Caches().m_aSubmitters);
+        ResolvePointers(m_pGed, Rare().m_aSUBM, Caches().m_aSubmitters);
         GedStableSort(Caches().m_aSubmitters, GedSubmNameLessThan);
     }
     return Caches().m_aSubmitters;
@@ -218,7 +218,7 @@ QList<CGedSubmRec const*> const& CGedIndiRec::AncestorInterestSubmitters() const
 {
     if (!Caches().m_fAncestorInterestSubmittersCached) {
         Caches().m_fAncestorInterestSubmittersCached = true;
-        ResolvePointers(m_pGed, m_aANCI, Caches().m_aAncestorInterestSubmitters);
+        ResolvePointers(m_pGed, Rare().m_aANCI, Caches().m_aAncestorInterestSubmitters);
         GedStableSort(Caches().m_aAncestorInterestSubmitters, GedSubmNameLessThan);
     }
     return Caches().m_aAncestorInterestSubmitters;
@@ -228,7 +228,7 @@ QList<CGedSubmRec const*> const& CGedIndiRec::DescendantInterestSubmitters() con
 {
     if (!Caches().m_fDescendantInterestSubmittersCached) {
         Caches().m_fDescendantInterestSubmittersCached = true;
-        ResolvePointers(m_pGed, m_aDESI, Caches().m_aDescendantInterestSubmitters);
+        ResolvePointers(m_pGed, Rare().m_aDESI, Caches().m_aDescendantInterestSubmitters);
         GedStableSort(Caches().m_aDescendantInterestSubmitters, GedSubmNameLessThan);
     }
     return Caches().m_aDescendantInterestSubmitters;
@@ -238,7 +238,7 @@ QList<CGedIndiRec const*> const& CGedIndiRec::Aliases() const
 {
     if (!Caches().m_fAliasesCached) {
         Caches().m_fAliasesCached = true;
-        ResolvePointers(m_pGed, m_aALIA, Caches().m_aAliases);
+        ResolvePointers(m_pGed, Rare().m_aALIA, Caches().m_aAliases);
         GedStableSort(Caches().m_aAliases, GedIndiSortKeyLessThan);
     }
     return Caches().m_aAliases;
@@ -248,7 +248,7 @@ QList<CGedAssociationStructure const*> const& CGedIndiRec::SortedAssociations() 
 {
     if (!Caches().m_fSortedAssociationsCached) {
         Caches().m_fSortedAssociationsCached = true;
-        CopyPointers(m_aAssociations, Caches().m_aSortedAssociations);
+        CopyPointers(Rare().m_aAssociations, Caches().m_aSortedAssociations);
         GedStableSort(Caches().m_aSortedAssociations, GedAssociationLessThan);
     }
     return Caches().m_aSortedAssociations;
@@ -258,7 +258,7 @@ QList<CGedUserReferenceStructure const*> const& CGedIndiRec::SortedUserReference
 {
     if (!Caches().m_fSortedUserReferencesCached) {
         Caches().m_fSortedUserReferencesCached = true;
-        CopyPointers(m_aUserReferences, Caches().m_aSortedUserReferences);
+        CopyPointers(Rare().m_aUserReferences, Caches().m_aSortedUserReferences);
         GedStableSort(Caches().m_aSortedUserReferences, GedUserReferenceLessThan);
     }
     return Caches().m_aSortedUserReferences;

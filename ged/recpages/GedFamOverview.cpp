@@ -105,29 +105,29 @@ CCmnHtml CGedFamRec::OverviewHTML(ERefsFlags collectFlags, CFormatter const& for
 
 QList<CGedSubmRec const*> const& CGedFamRec::Submitters() const
 {
-    if (!m_fSubmittersCached)
+    if (!Caches().m_fSubmittersCached)
     {
-        m_fSubmittersCached = true;
-        m_aSubmitters.clear();
+        Caches().m_fSubmittersCached = true;
+        Caches().m_aSubmitters.clear();
         for (TGedValueNodePair<CGedPtr> const& pair : m_aSUBM)
         {
             if (pair.m_value.m_strXref.isEmpty())
                 continue;
             if (CGedRec const* pRec = m_pGed->FindRec(pair.m_value.m_strXref, GEDREC_SUBM))
-                m_aSubmitters.append(static_cast<CGedSubmRec const*>(pRec));
+                Caches().m_aSubmitters.append(static_cast<CGedSubmRec const*>(pRec));
         }
-        std::stable_sort(m_aSubmitters.begin(), m_aSubmitters.end(), GedSubmNameLessThan);
+        std::stable_sort(Caches().m_aSubmitters.begin(), Caches().m_aSubmitters.end(), GedSubmNameLessThan);
     }
-    return m_aSubmitters;
+    return Caches().m_aSubmitters;
 }
 
 QList<CGedUserReferenceStructure const*> const& CGedFamRec::SortedUserReferences() const
 {
-    if (!m_fSortedUserReferencesCached)
+    if (!Caches().m_fSortedUserReferencesCached)
     {
-        m_fSortedUserReferencesCached = true;
-        m_aSortedUserReferences = GedStructurePointers(m_aUserReferences);
-        std::stable_sort(m_aSortedUserReferences.begin(), m_aSortedUserReferences.end(), GedUserReferenceLessThan);
+        Caches().m_fSortedUserReferencesCached = true;
+        Caches().m_aSortedUserReferences = GedStructurePointers(m_aUserReferences);
+        std::stable_sort(Caches().m_aSortedUserReferences.begin(), Caches().m_aSortedUserReferences.end(), GedUserReferenceLessThan);
     }
-    return m_aSortedUserReferences;
+    return Caches().m_aSortedUserReferences;
 }

@@ -200,13 +200,13 @@ CCmnHtml CGedIndiRec::KeyDetailsHTML(ERefsFlags refsFlags, CFormatter const& for
     AddLinkRows(rows, Aliases(), "Alias");
     AddLinkRows(rows, AncestorInterestSubmitters(), "Ancestor Interest");
     AddLinkRows(rows, DescendantInterestSubmitters(), "Descendant Interest");
-    rows.AddText(QStringLiteral("Record File Number"), m_pRFN);
-    rows.AddText(QStringLiteral("Ancestral File Number"), m_pAFN);
+    rows.AddText(QStringLiteral("Record File Number"), Rare().m_pRFN);
+    rows.AddText(QStringLiteral("Ancestral File Number"), Rare().m_pAFN);
     rows.AddRows(rows.Formatter().Format_HSpans3(SortedUserReferences(), QStringLiteral("User Reference")));
-    rows.AddText(QStringLiteral("Automated Record ID"), m_pRIN);
+    rows.AddText(QStringLiteral("Automated Record ID"), Rare().m_pRIN);
     if (m_pCHAN)
         rows.AddBlock(QStringLiteral("Change Date"), m_pCHAN->m_value, QStringLiteral("Change Date"));
-    rows.AddText(QStringLiteral("Restriction Notice"), m_pRESN);
+    rows.AddText(QStringLiteral("Restriction Notice"), Rare().m_pRESN);
     rows.AddEmbeddedRecordRefs(refsFlags, m_aMultimediaLinks, m_aNotes, m_aCitations);
     return rows.KeyDetailsHTML();
 }

@@ -98,6 +98,7 @@ void CGedPersonalNamePieces::AddFootnoteRefs(CGed const& ged, CRefContext const&
 
 CFormattedOutput CGedPersonalNameStructure::Format(CFormatter const& formatter, CRefsIntraPageJumps const& jumps) const
 {
+    CVariations const& v = Variations();
     CFormattedOutput output;
     CRefsIntraPageJumps marks(jumps);
     CRefsIntraPageJumps noMarks;
@@ -145,13 +146,13 @@ CFormattedOutput CGedPersonalNameStructure::Format(CFormatter const& formatter, 
         if (m_pType)
             formatter.AddLabelledField(output, QStringLiteral("TYPE"), m_pType->m_value, none, noMarks);
         output.Append(m_pieces.Format(formatter, CRefsIntraPageJumps()));
-        addVariation(QStringLiteral("FONE"), strPhonetic, m_pFone, m_pFoneType, m_pFonePieces);
-        addVariation(QStringLiteral("ROMN"), strRomanized, m_pRomn, m_pRomnType, m_pRomnPieces);
+        addVariation(QStringLiteral("FONE"), strPhonetic, v.m_pFone, v.m_pFoneType, v.m_pFonePieces);
+        addVariation(QStringLiteral("ROMN"), strRomanized, v.m_pRomn, v.m_pRomnType, v.m_pRomnPieces);
     } else if (!formatter.m_pGed || formatter.m_pGed->m_miscSettings.m_bDisplayFullPersonalNameStructures) {
         if (!fAttachedOnly) {
-            bool const fBare = !m_pType && !IsPresent(m_pieces) && !m_pFone && !m_pFoneType
-                               && !(m_pFonePieces && IsPresent(*m_pFonePieces)) && !m_pRomn && !m_pRomnType
-                               && !(m_pRomnPieces && IsPresent(*m_pRomnPieces));
+            bool const fBare = !m_pType && !IsPresent(m_pieces) && !v.m_pFone && !v.m_pFoneType
+                               && !(v.m_pFonePieces && IsPresent(*v.m_pFonePieces)) && !v.m_pRomn
+                               && !v.m_pRomnType && !(v.m_pRomnPieces && IsPresent(*v.m_pRomnPieces));
             formatter.AddField(output, fBare ? QString() : QStringLiteral("Full Name"),
                                GedFormatNameValue(m_strValue, nForenameCase, nSurnameCase), none, marks);
             if (m_pType)
@@ -159,8 +160,8 @@ CFormattedOutput CGedPersonalNameStructure::Format(CFormatter const& formatter, 
         }
         output.Append(m_pieces.Format(formatter, CRefsIntraPageJumps()));
         if (!fAttachedOnly) {
-            addVariation(QStringLiteral("FONE"), strPhonetic, m_pFone, m_pFoneType, m_pFonePieces);
-            addVariation(QStringLiteral("ROMN"), strRomanized, m_pRomn, m_pRomnType, m_pRomnPieces);
+            addVariation(QStringLiteral("FONE"), strPhonetic, v.m_pFone, v.m_pFoneType, v.m_pFonePieces);
+            addVariation(QStringLiteral("ROMN"), strRomanized, v.m_pRomn, v.m_pRomnType, v.m_pRomnPieces);
         }
     } else if (!fAttachedOnly) {
         formatter.AddField(output, QString(), FullName(nForenameCase, nSurnameCase), none, marks);
@@ -172,11 +173,12 @@ CFormattedOutput CGedPersonalNameStructure::Format(CFormatter const& formatter, 
 void CGedPersonalNameStructure::CollectRefs(CGed const& ged, CRefContext const& context, CRefsHelper* pHelper,
                                             CRefsCollectParams const& params) const
 {
+    CVariations const& v = Variations();
     m_pieces.CollectRefs(ged, context, pHelper, params);
-    if (m_pFonePieces)
-        m_pFonePieces->CollectRefs(ged, context.Child(QStringLiteral("Phonetic")), pHelper, params);
-    if (m_pRomnPieces)
-        m_pRomnPieces->CollectRefs(ged, context.Child(QStringLiteral("Romanized")), pHelper, params);
+    if (v.m_pFonePieces)
+        v.m_pFonePieces->CollectRefs(ged, context.Child(QStringLiteral("Phonetic")), pHelper, params);
+    if (v.m_pRomnPieces)
+        v.m_pRomnPieces->CollectRefs(ged, context.Child(QStringLiteral("Romanized")), pHelper, params);
 }
 
 void CGedPersonalNameStructure::AddFootnoteRefs(CGed const& ged, CRefContext const& context, CRefsHelper* pHelper,

@@ -4,8 +4,6 @@
 #include "ged/format/CaseConversion.h"
 
 CGedPersonalNameStructure::CGedPersonalNameStructure()
-    : m_pFoneNode(nullptr)
-    , m_pRomnNode(nullptr)
 {
     ResetCachedNames();
 }
@@ -49,19 +47,30 @@ CGedPersonalNameStructure::CGedPersonalNameStructure(CGedNode const& node)
     , m_pieces(&m_nodes)
 {
     GedTakeText(m_nodes, g_strTYPE, m_pType);
-    m_pFoneNode = TakeVariation(m_nodes, g_strFONE, m_pFone, m_nodesFone, m_pFoneType, m_pFonePieces);
-    m_pRomnNode = TakeVariation(m_nodes, g_strROMN, m_pRomn, m_nodesRomn, m_pRomnType, m_pRomnPieces);
+    if (m_nodes.Find(g_strFONE) || m_nodes.Find(g_strROMN)) {
+        CVariations* pVariations = new CVariations;
+        m_pVariations.Hold(pVariations);
+        CVariations& v = *pVariations;
+        v.m_pFoneNode = TakeVariation(m_nodes, g_strFONE, v.m_pFone, v.m_nodesFone, v.m_pFoneType, v.m_pFonePieces);
+        v.m_pRomnNode = TakeVariation(m_nodes, g_strROMN, v.m_pRomn, v.m_nodesRomn, v.m_pRomnType, v.m_pRomnPieces);
+    }
     GedSqueeze(m_nodes);
     ResetCachedNames();
+}
+
+CGedPersonalNameStructure::CVariations const& CGedPersonalNameStructure::Variations() const
+{
+    static CVariations const s_none;
+    return m_pVariations ? *m_pVariations : s_none;
 }
 
 void CGedPersonalNameStructure::PruneForExport(CGed const& ged, int const& nCode)
 {
     m_pieces.PruneForExport(ged, nCode);
-    if (m_pFonePieces)
-        m_pFonePieces->PruneForExport(ged, nCode);
-    if (m_pRomnPieces)
-        m_pRomnPieces->PruneForExport(ged, nCode);
+    if (m_pVariations && m_pVariations->m_pFonePieces)
+        m_pVariations->m_pFonePieces->PruneForExport(ged, nCode);
+    if (m_pVariations && m_pVariations->m_pRomnPieces)
+        m_pVariations->m_pRomnPieces->PruneForExport(ged, nCode);
     ResetCachedNames();
 }
 
@@ -78,8 +87,9 @@ void CGedPersonalNameStructure::VisitNodeHierarchy(CGedNode const* pNode, int nL
     pVisitor->VisitNode(nLevel, pNode, pVisitor->AdjustFullname(pNode->Value()));
     GedVisitHeld(pVisitor, nLevel + 1, m_pType);
     m_pieces.VisitNodeHierarchy(nLevel + 1, pVisitor);
-    VisitVariation(m_pFoneNode, m_pFoneType, m_nodesFone, m_pFonePieces, nLevel + 1, pVisitor);
-    VisitVariation(m_pRomnNode, m_pRomnType, m_nodesRomn, m_pRomnPieces, nLevel + 1, pVisitor);
+    CVariations const& v = Variations();
+    VisitVariation(v.m_pFoneNode, v.m_pFoneType, v.m_nodesFone, v.m_pFonePieces, nLevel + 1, pVisitor);
+    VisitVariation(v.m_pRomnNode, v.m_pRomnType, v.m_nodesRomn, v.m_pRomnPieces, nLevel + 1, pVisitor);
     pVisitor->VisitUnexpectedNodes(nLevel + 1, m_nodes);
     pVisitor->EndVisit(nLevel);
 }

@@ -50,16 +50,27 @@ public:
     QString m_strValue;
     TGedHeldText m_pType;
     CGedPersonalNamePieces m_pieces;
-    CGedNode const* m_pFoneNode;
-    TGedHeldText m_pFone;
-    CGedNodeList m_nodesFone;
-    TGedHeldText m_pFoneType;
-    TCmnHoldPtr<CGedPersonalNamePieces> m_pFonePieces;
-    CGedNode const* m_pRomnNode;
-    TGedHeldText m_pRomn;
-    CGedNodeList m_nodesRomn;
-    TGedHeldText m_pRomnType;
-    TCmnHoldPtr<CGedPersonalNamePieces> m_pRomnPieces;
+    // The phonetic (FONE) and romanized (ROMN) variations. Few names have
+    // either, and a large file has hundreds of thousands of names, so they are
+    // held apart, made only for a name with one.
+    struct CVariations
+    {
+        GED_POOLED
+
+        CGedNode const* m_pFoneNode = nullptr;
+        TGedHeldText m_pFone;
+        CGedNodeList m_nodesFone;
+        TGedHeldText m_pFoneType;
+        TCmnHoldPtr<CGedPersonalNamePieces> m_pFonePieces;
+        CGedNode const* m_pRomnNode = nullptr;
+        TGedHeldText m_pRomn;
+        CGedNodeList m_nodesRomn;
+        TGedHeldText m_pRomnType;
+        TCmnHoldPtr<CGedPersonalNamePieces> m_pRomnPieces;
+    };
+    // The variations, empty ones when the name has none.
+    CVariations const& Variations() const;
+    TCmnHoldPtr<CVariations> m_pVariations;
     // The display forms with the case conversions they were built with, made
     // on first use: most names of a large file are never shown.
     struct CCaches

@@ -38,10 +38,11 @@ CGedPlaceStructure::CGedPlaceStructure(CGedNode const& node)
     if (node.m_apChildren.isEmpty())
         return;
     m_nodes = node.Children();
-    GedTakeText(m_nodes, g_strFORM, m_pForm);
-    if (m_nodes.Find(g_strFONE) || m_nodes.Find(g_strROMN) || m_nodes.Find(g_strMAP)) {
+    if (m_nodes.Find(g_strFORM) || m_nodes.Find(g_strFONE) || m_nodes.Find(g_strROMN) || m_nodes.Find(g_strMAP)
+        || m_nodes.Find(g_strNOTE)) {
         CVariants* pVariants = new CVariants;
         m_pVariants.Hold(pVariants);
+        GedTakeText(m_nodes, g_strFORM, pVariants->m_pForm);
         TakeVariants(m_nodes, g_strFONE, pVariants->m_apPhoneticNodes, pVariants->m_asPhonetics,
                      pVariants->m_asPhoneticTypes);
         TakeVariants(m_nodes, g_strROMN, pVariants->m_apRomanizedNodes, pVariants->m_asRomanized,
@@ -53,8 +54,8 @@ CGedPlaceStructure::CGedPlaceStructure(CGedNode const& node)
             GedTakeText(pVariants->m_apMapNodes, g_strLONG, pVariants->m_pLongitude);
             GedSqueeze(pVariants->m_apMapNodes);
         }
+        pVariants->m_notes.SetFrom(&m_nodes);
     }
-    m_notes.SetFrom(&m_nodes);
     GedSqueeze(m_nodes);
 }
 
@@ -77,14 +78,15 @@ QString CGedPlaceStructure::CompactNameHTML() const
 
 void CGedPlaceStructure::PruneForExport(CGed const& ged, int const& nCode)
 {
-    GedPruneNotes(m_notes, ged, nCode);
+    if (m_pVariants)
+        GedPruneNotes(m_pVariants->m_notes, ged, nCode);
 }
 
 void CGedPlaceStructure::VisitNodeHierarchy(CGedNode const* pNode, int nLevel, CGedNodeVisitor* pVisitor) const
 {
     pVisitor->VisitNode(nLevel, pNode, pVisitor->AdjustPlacename(pNode->Value()));
-    GedVisitHeld(pVisitor, nLevel + 1, m_pForm);
     CVariants const& variants = Variants();
+    GedVisitHeld(pVisitor, nLevel + 1, variants.m_pForm);
     VisitVariants(variants.m_apPhoneticNodes, nLevel + 1, pVisitor);
     VisitVariants(variants.m_apRomanizedNodes, nLevel + 1, pVisitor);
     if (variants.m_pMapNode) {
@@ -94,7 +96,7 @@ void CGedPlaceStructure::VisitNodeHierarchy(CGedNode const* pNode, int nLevel, C
         pVisitor->VisitUnexpectedNodes(nLevel + 2, variants.m_apMapNodes);
         pVisitor->EndVisit(nLevel + 1);
     }
-    m_notes.VisitElements(nLevel + 1, pVisitor);
+    variants.m_notes.VisitElements(nLevel + 1, pVisitor);
     pVisitor->VisitUnexpectedNodes(nLevel + 1, m_nodes);
     pVisitor->EndVisit(nLevel);
 }

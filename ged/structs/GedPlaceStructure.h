@@ -38,9 +38,10 @@ public:
     void PruneForExport(CGed const& ged, int const& nCode);
     void VisitNodeHierarchy(CGedNode const* pNode, int nLevel, CGedNodeVisitor* pVisitor) const;
 
-    // The phonetic and romanized variants and the map position. Few places
-    // have any, and a large file has hundreds of thousands of places, so
-    // they are held apart, made only for a place that has them.
+    // What few places have beside their name: the jurisdiction form, the
+    // phonetic and romanized variants, the map position and notes. A large
+    // file has hundreds of thousands of places, so these are held apart, made
+    // only for a place that has any.
     struct CVariants
     {
         GED_POOLED
@@ -55,6 +56,8 @@ public:
         CGedNodeList m_apMapNodes;
         TGedHeldText m_pLatitude;
         TGedHeldText m_pLongitude;
+        TGedHeldText m_pForm;
+        TGedStructures<CGedNoteStructure, &s_acNOTE> m_notes;
     };
     // The variants, empty ones when the place has none.
     CVariants const& Variants() const;
@@ -62,7 +65,5 @@ public:
     QString m_strTag;
     CGedNodeList m_nodes;
     QString m_strName;
-    TGedHeldText m_pForm;
     TCmnHoldPtr<CVariants> m_pVariants;
-    TGedStructures<CGedNoteStructure, &s_acNOTE> m_notes;
 };

@@ -13,8 +13,8 @@ CFormattedOutput CGedPlaceStructure::Format(CFormatter const& formatter, CRefsIn
     CVariants const& variants = Variants();
     if (formatter.Has(CFormatter::GEDCOMTAGS)) {
         formatter.AddLabelledField(output, QString(), m_strName, none, marks);
-        if (m_pForm)
-            formatter.AddLabelledField(output, QStringLiteral("FORM"), m_pForm->m_value, none, marks);
+        if (variants.m_pForm)
+            formatter.AddLabelledField(output, QStringLiteral("FORM"), variants.m_pForm->m_value, none, marks);
         for (int i = 0; i < variants.m_asPhonetics.size(); ++i) {
             formatter.AddLabelledField(output, QStringLiteral("FONE"), variants.m_asPhonetics.at(i), none, marks);
             formatter.AddLabelledField(output, QStringLiteral("FONE.TYPE"), variants.m_asPhoneticTypes.at(i), none,
@@ -29,14 +29,14 @@ CFormattedOutput CGedPlaceStructure::Format(CFormatter const& formatter, CRefsIn
             formatter.AddLabelledField(output, QStringLiteral("MAP.LATI"), variants.m_pLatitude->m_value, none, marks);
         if (variants.m_pLongitude)
             formatter.AddLabelledField(output, QStringLiteral("MAP.LONG"), variants.m_pLongitude->m_value, none, marks);
-        output.Append(m_notes.Format(formatter.Child(QStringLiteral("NOTE"), QStringLiteral("Note"))));
+        output.Append(variants.m_notes.Format(formatter.Child(QStringLiteral("NOTE"), QStringLiteral("Note"))));
     } else {
         if (!formatter.Has(CFormatter::ATTACHEDONLY)) {
             int const nCase = formatter.m_pGed ? formatter.m_pGed->m_miscStyles.m_nPlaceNameCaseConversion : NONE;
             formatter.AddField(output, formatter.m_strLabelPath.isEmpty() ? QStringLiteral("Place") : QString(),
                                GedApplyCaseConversion(nCase, m_strName), none, marks);
-            if (m_pForm)
-                formatter.AddField(output, QStringLiteral("Form"), m_pForm->m_value, none, marks);
+            if (variants.m_pForm)
+                formatter.AddField(output, QStringLiteral("Form"), variants.m_pForm->m_value, none, marks);
             auto addVariants = [&](QString const& strLabel, QStringList const& asValues, QStringList const& asTypes) {
                 for (int i = 0; i < asValues.size(); ++i) {
                     QString strText = asValues.at(i);
@@ -55,7 +55,7 @@ CFormattedOutput CGedPlaceStructure::Format(CFormatter const& formatter, CRefsIn
         if (formatter.m_refsFlags & REFS_NOTE_EMBEDDED) {
             CFormatter notes = formatter.Child(QStringLiteral("Note"), QStringLiteral("Note"));
             notes.m_nFlags &= ~CFormatter::ATTACHEDONLY;
-            output.Append(m_notes.Format(notes));
+            output.Append(variants.m_notes.Format(notes));
         }
     }
     formatter.AddSeeFootnoteField(output, marks);
@@ -65,12 +65,12 @@ CFormattedOutput CGedPlaceStructure::Format(CFormatter const& formatter, CRefsIn
 void CGedPlaceStructure::CollectRefs(CGed const& ged, CRefContext const& context, CRefsHelper* pHelper,
                                      CRefsCollectParams const& params) const
 {
-    m_notes.CollectRefs(ged, context.Child(QStringLiteral("Note")), pHelper, params);
+    Variants().m_notes.CollectRefs(ged, context.Child(QStringLiteral("Note")), pHelper, params);
 }
 
 void CGedPlaceStructure::AddFootnoteRefs(CGed const& ged, CRefContext const& context, CRefsHelper* pHelper,
                                          ERefsFlags refsFlags) const
 {
     if (refsFlags & REFS_NOTE_FOOTNOTES)
-        m_notes.AddRefs(ged, context.Child(QStringLiteral("Note")), pHelper);
+        Variants().m_notes.AddRefs(ged, context.Child(QStringLiteral("Note")), pHelper);
 }

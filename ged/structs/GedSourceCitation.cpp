@@ -24,7 +24,7 @@ void CGedSourceCitation::InitFromNode(CGedNode const& node)
     m_ptrSource.SetFrom(node.m_asValue.value(0), GEDREC_SOUR);
     bool const fPointer = !m_ptrSource.IsEmpty();
     if (!fPointer)
-        m_pasDescription.Hold(new QStringList(GedTidiedLines(node)));
+        EditDetails().m_pasDescription.Hold(new QStringList(GedTidiedLines(node)));
     // One pass over the lines: the first line of each tag is taken, the rest
     // stay in the working list in file order.
     CGedNode* pEvent = nullptr;
@@ -35,12 +35,12 @@ void CGedSourceCitation::InitFromNode(CGedNode const& node)
             m_pPage.Hold(new TGedValueNodePair<QString>{pChild->Value(), pChild});
         } else if (fPointer && !pEvent && strTag == g_strEVEN) {
             pEvent = pChild;
-            m_pEvent.Hold(new TGedValueNodePair<QString>{pChild->Value(), pChild});
+            EditDetails().m_pEvent.Hold(new TGedValueNodePair<QString>{pChild->Value(), pChild});
         } else if (fPointer && !pData && strTag == g_strDATA) {
             pData = pChild;
-            m_pData.Hold(new TGedValueNodePair<QString>{pChild->Value(), pChild});
-        } else if (!fPointer && !m_pText && strTag == g_strTEXT) {
-            m_pText.Hold(new TGedValueNodePair<QStringList>{GedTidiedLines(*pChild), pChild});
+            EditDetails().m_pData.Hold(new TGedValueNodePair<QString>{pChild->Value(), pChild});
+        } else if (!fPointer && !Details().m_pText && strTag == g_strTEXT) {
+            EditDetails().m_pText.Hold(new TGedValueNodePair<QStringList>{GedTidiedLines(*pChild), pChild});
         } else if (!m_pQuality && strTag == g_strQUAY) {
             m_pQuality.Hold(new TGedValueNodePair<QString>{pChild->Value(), pChild});
         } else {
@@ -48,19 +48,34 @@ void CGedSourceCitation::InitFromNode(CGedNode const& node)
         }
     }
     if (pEvent) {
-        m_nodesEvent = pEvent->Children();
-        GedTakeText(m_nodesEvent, g_strROLE, m_pRole);
-        GedSqueeze(m_nodesEvent);
+        CDetails& details = EditDetails();
+        details.m_nodesEvent = pEvent->Children();
+        GedTakeText(details.m_nodesEvent, g_strROLE, details.m_pRole);
+        GedSqueeze(details.m_nodesEvent);
     }
     if (pData) {
-        m_nodesData = pData->Children();
-        GedTakeValue(m_nodesData, g_strDATE, m_pDataDate, ParseDate);
-        GedTakeValue(m_nodesData, g_strTEXT, m_pDataText, GedTidiedLines);
-        GedSqueeze(m_nodesData);
+        CDetails& details = EditDetails();
+        details.m_nodesData = pData->Children();
+        GedTakeValue(details.m_nodesData, g_strDATE, details.m_pDataDate, ParseDate);
+        GedTakeValue(details.m_nodesData, g_strTEXT, details.m_pDataText, GedTidiedLines);
+        GedSqueeze(details.m_nodesData);
     }
     m_multimedia.SetFrom(&m_nodes);
     m_notes.SetFrom(&m_nodes);
     GedSqueeze(m_nodes);
+}
+
+CGedSourceCitation::CDetails const& CGedSourceCitation::Details() const
+{
+    static CDetails const s_none;
+    return m_pDetails ? *m_pDetails : s_none;
+}
+
+CGedSourceCitation::CDetails& CGedSourceCitation::EditDetails()
+{
+    if (!m_pDetails)
+        m_pDetails.Hold(new CDetails);
+    return *m_pDetails;
 }
 
 bool CGedSourceCitation::IsViable(CGed const& ged) const
@@ -92,23 +107,24 @@ void CGedSourceCitation::ApplyExportPruning(CGed const& ged, int const& nCode)
 
 void CGedSourceCitation::VisitNodeHierarchy(CGedNode const* pNode, int nLevel, CGedNodeVisitor* pVisitor) const
 {
+    CDetails const& details = Details();
     QString const strNone;
     pVisitor->VisitNode(nLevel, pNode, strNone);
     if (m_ptrSource.IsEmpty()) {
-        GedVisitHeld(pVisitor, nLevel + 1, m_pText);
+        GedVisitHeld(pVisitor, nLevel + 1, details.m_pText);
     } else {
         GedVisitHeld(pVisitor, nLevel + 1, m_pPage);
-        if (m_pEvent) {
-            pVisitor->VisitNode(nLevel + 1, m_pEvent->m_pNode, strNone);
-            GedVisitHeld(pVisitor, nLevel + 2, m_pRole);
-            pVisitor->VisitUnexpectedNodes(nLevel + 2, m_nodesEvent);
+        if (details.m_pEvent) {
+            pVisitor->VisitNode(nLevel + 1, details.m_pEvent->m_pNode, strNone);
+            GedVisitHeld(pVisitor, nLevel + 2, details.m_pRole);
+            pVisitor->VisitUnexpectedNodes(nLevel + 2, details.m_nodesEvent);
             pVisitor->EndVisit(nLevel + 1);
         }
-        if (m_pData) {
-            pVisitor->VisitNode(nLevel + 1, m_pData->m_pNode, strNone);
-            GedVisitHeld(pVisitor, nLevel + 2, m_pDataDate);
-            GedVisitHeld(pVisitor, nLevel + 2, m_pDataText);
-            pVisitor->VisitUnexpectedNodes(nLevel + 2, m_nodesData);
+        if (details.m_pData) {
+            pVisitor->VisitNode(nLevel + 1, details.m_pData->m_pNode, strNone);
+            GedVisitHeld(pVisitor, nLevel + 2, details.m_pDataDate);
+            GedVisitHeld(pVisitor, nLevel + 2, details.m_pDataText);
+            pVisitor->VisitUnexpectedNodes(nLevel + 2, details.m_nodesData);
             pVisitor->EndVisit(nLevel + 1);
         }
     }

@@ -57,19 +57,32 @@ public:
     CGedNodeList m_nodes;
     CGedPtr m_ptrSource;  // empty for a source described in place
     TGedHeldText m_pPage;
-    TGedHeldText m_pEvent;
-    CGedNodeList m_nodesEvent;
-    TGedHeldText m_pRole;
-    TGedHeldText m_pData;
-    CGedNodeList m_nodesData;
-    TCmnHoldPtr<TGedValueNodePair<CGedDate> > m_pDataDate;
-    TCmnHoldPtr<TGedValueNodePair<QStringList> > m_pDataText;
-    TCmnHoldPtr<QStringList> m_pasDescription;  // present exactly when the pointer is empty
-    TCmnHoldPtr<TGedValueNodePair<QStringList> > m_pText;
+    // The lines that few citations have: the event cited with its role, the
+    // data with its date and text, and for a source described in place its
+    // description and text. A large file has hundreds of thousands of
+    // citations, so these are held apart, made only for a citation with one.
+    struct CDetails
+    {
+        GED_POOLED
+
+        TGedHeldText m_pEvent;
+        CGedNodeList m_nodesEvent;
+        TGedHeldText m_pRole;
+        TGedHeldText m_pData;
+        CGedNodeList m_nodesData;
+        TCmnHoldPtr<TGedValueNodePair<CGedDate> > m_pDataDate;
+        TCmnHoldPtr<TGedValueNodePair<QStringList> > m_pDataText;
+        TCmnHoldPtr<QStringList> m_pasDescription;  // present exactly when the pointer is empty
+        TCmnHoldPtr<TGedValueNodePair<QStringList> > m_pText;
+    };
+    // The details, empty ones when the citation has none.
+    CDetails const& Details() const;
+    TCmnHoldPtr<CDetails> m_pDetails;
     TGedStructures<CGedMultimediaLink, &s_acOBJE> m_multimedia;
     TGedStructures<CGedNoteStructure, &s_acNOTE> m_notes;
     TGedHeldText m_pQuality;
 
 private:
     void InitFromNode(CGedNode const& node);
+    CDetails& EditDetails();
 };

@@ -15,6 +15,8 @@ private slots:
     void appendValue_data();
     void appendValue();
     void rawValueIsIndependent();
+    void rawValueAfterRedecoding_data();
+    void rawValueAfterRedecoding();
     void lookUpsAreExact();
     void workingListRemoval();
     void takeAllKeepsOrder();
@@ -95,6 +97,63 @@ void TestLoaderNodes::rawValueIsIndependent()
     QCOMPARE(*pNote->RawConcPositions(0), QList<int>{2});
     QVERIFY(!pNote->RawConcPositions(1));
     QVERIFY(root.RawValue().isEmpty());
+}
+
+void TestLoaderNodes::rawValueAfterRedecoding_data()
+{
+    QTest::addColumn<QString>("read");     // one character per byte
+    QTest::addColumn<QString>("decoded");
+    QTest::addColumn<QString>("step");     // what happens to the value afterwards
+    QTest::addColumn<QStringList>("raw");
+    QTest::addColumn<QStringList>("value");
+
+    QString const strUtf8 = QString::fromLatin1("Zo\xc3\xab");
+    QString const strLatin1 = QString::fromLatin1("caf\xe9");
+    QString const strBad = QString::fromLatin1("a\xff");
+    QTest::newRow("UTF-8 decoded") << strUtf8 << QStringLiteral("Zo\u00eb") << "" << QStringList{strUtf8}
+                                   << QStringList{QStringLiteral("Zo\u00eb")};
+    QTest::newRow("decoded otherwise") << strLatin1 << QStringLiteral("caf\u00e9") << "" << QStringList{strLatin1}
+                                       << QStringList{QStringLiteral("caf\u00e9")};
+    QTest::newRow("bytes that are no UTF-8") << strBad << QStringLiteral("a\ufffd") << "" << QStringList{strBad}
+                                             << QStringList{QStringLiteral("a\ufffd")};
+    QTest::newRow("ASCII") << "abc" << "abc" << "" << QStringList{"abc"} << QStringList{"abc"};
+    QTest::newRow("UTF-8 decoded, then set again")
+        << strUtf8 << QStringLiteral("Zo\u00eb") << "set" << QStringList{strUtf8} << QStringList{"new"};
+    QTest::newRow("UTF-8 decoded, then a CONT line")
+        << strUtf8 << QStringLiteral("Zo\u00eb") << "cont" << QStringList{strUtf8}
+        << QStringList{QStringLiteral("Zo\u00eb"), "more"};
+    QTest::newRow("UTF-8 decoded, then kept again")
+        << strUtf8 << QStringLiteral("Zo\u00eb") << "keep" << QStringList{QStringLiteral("Zo\u00eb")}
+        << QStringList{QStringLiteral("Zo\u00eb")};
+    QTest::newRow("decoded otherwise, then set again")
+        << strLatin1 << QStringLiteral("caf\u00e9") << "set" << QStringList{strLatin1} << QStringList{"new"};
+}
+
+void TestLoaderNodes::rawValueAfterRedecoding()
+{
+    QFETCH(QString, read);
+    QFETCH(QString, decoded);
+    QFETCH(QString, step);
+    QFETCH(QStringList, raw);
+    QFETCH(QStringList, value);
+
+    CGedNode root;
+    CGedNode* pName = new CGedNode(g_strNAME);
+    root.m_apChildren.append(pName);
+    pName->AppendValue(read, false);
+    root.KeepRawValue();
+    pName->SetValueLine(0, decoded, nullptr);
+    if (step == QLatin1String("set"))
+        pName->SetValueLine(0, QStringLiteral("new"), nullptr);
+    else if (step == QLatin1String("cont"))
+        pName->AppendValue(QStringLiteral("more"), false);
+    else if (step == QLatin1String("keep"))
+        root.KeepRawValue();
+
+    QCOMPARE(pName->m_asValue.toList(), value);
+    QCOMPARE(pName->RawValue().toList(), raw);
+    QVERIFY(!pName->RawConcPositions(0));
+    QVERIFY(!pName->ConcPositions(0));
 }
 
 void TestLoaderNodes::lookUpsAreExact()

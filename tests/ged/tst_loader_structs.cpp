@@ -59,13 +59,19 @@ private slots:
     void ldsStatusDate();
     void addressBesideAddr();
     void place();
+    void placeFormAndNotes_data();
+    void placeFormAndNotes();
     void multimediaLayouts();
     void citationForms();
+    void citationDetails_data();
+    void citationDetails();
     void pedigreeTexts_data();
     void pedigreeTexts();
     void nameForms_data();
     void nameForms();
     void madeUpName();
+    void nameVariations_data();
+    void nameVariations();
     void splitNameAtSlashes();
 };
 
@@ -233,6 +239,47 @@ void TestLoaderStructs::place()
                           "U4 X", "E3", "H3 NOTE", "U3 SOUR MAP", "E2"}));
 }
 
+void TestLoaderStructs::placeFormAndNotes_data()
+{
+    QTest::addColumn<QByteArray>("lines");  // below "2 PLAC Leeds"
+    QTest::addColumn<QString>("form");      // "-" when absent
+    QTest::addColumn<int>("notes");
+    QTest::addColumn<QStringList>("calls");
+
+    QTest::newRow("name only") << QByteArray() << "-" << 0 << QStringList{"N2 PLAC", "E2"};
+    QTest::newRow("an unknown line only") << QByteArray("3 _X x\n") << "-" << 0
+                                          << QStringList{"N2 PLAC", "U3 _X", "E2"};
+    QTest::newRow("form only") << QByteArray("3 FORM City\n") << "City" << 0
+                               << QStringList{"N2 PLAC", "H3 FORM", "E2"};
+    QTest::newRow("notes only")
+        << QByteArray("3 NOTE a\n3 NOTE @N1@\n") << "-" << 2 << QStringList{"N2 PLAC", "H3 NOTE", "H3 NOTE", "E2"};
+    QTest::newRow("note before form, second FORM unexpected")
+        << QByteArray("3 NOTE a\n3 FORM City\n3 FORM Town\n") << "City" << 1
+        << QStringList{"N2 PLAC", "H3 FORM", "H3 NOTE", "U3 FORM", "E2"};
+}
+
+void TestLoaderStructs::placeFormAndNotes()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(QString, form);
+    QFETCH(int, notes);
+    QFETCH(QStringList, calls);
+
+    CGed ged;
+    CGedNode const* pRecord = GedFirstRecordNode(ged, "0 @I1@ INDI\n1 BIRT\n2 PLAC Leeds\n" + lines);
+    CGedNode const* pPlac = pRecord->m_apChildren.first()->m_apChildren.first();
+    CGedPlaceStructure const place(*pPlac);
+    CGedPlaceStructure const copy(place);
+    for (CGedPlaceStructure const* pPlace : {&place, &copy}) {
+        CGedPlaceStructure::CVariants const& variants = pPlace->Variants();
+        QCOMPARE(variants.m_pForm ? variants.m_pForm->m_value : QStringLiteral("-"), form);
+        QCOMPARE(variants.m_notes.size(), notes);
+        CRecordingVisitor visitor;
+        pPlace->VisitNodeHierarchy(pPlac, 2, &visitor);
+        QCOMPARE(visitor.m_asCalls, calls);
+    }
+}
+
 void TestLoaderStructs::multimediaLayouts()
 {
     CGed ged;
@@ -275,13 +322,66 @@ void TestLoaderStructs::citationForms()
     CGedSourceCitation const pointer(*pRecord->m_apChildren.at(0));
     QCOMPARE(pointer.m_ptrSource.m_strXref, QStringLiteral("S1"));
     QCOMPARE(pointer.m_pPage->m_value, QStringLiteral("p. 12"));
-    QCOMPARE(pointer.m_pDataText->m_value, (QStringList{"a", "", "b"}));
-    QVERIFY(!pointer.m_pasDescription);
+    QCOMPARE(pointer.Details().m_pDataText->m_value, (QStringList{"a", "", "b"}));
+    QVERIFY(!pointer.Details().m_pasDescription);
 
     CGedSourceCitation const inPlace(*pRecord->m_apChildren.at(1));
     QVERIFY(inPlace.m_ptrSource.IsEmpty());
-    QCOMPARE(*inPlace.m_pasDescription, QStringList{"Family Bible"});
-    QCOMPARE(inPlace.m_pText->m_value, QStringList{"t"});
+    QCOMPARE(*inPlace.Details().m_pasDescription, QStringList{"Family Bible"});
+    QCOMPARE(inPlace.Details().m_pText->m_value, QStringList{"t"});
+}
+
+void TestLoaderStructs::citationDetails_data()
+{
+    QTest::addColumn<QByteArray>("lines");  // below "0 @I1@ INDI"
+    QTest::addColumn<QStringList>("details");  // EVEN, ROLE, DATA, DATA.DATE, DATA.TEXT, description, TEXT; "-" absent
+    QTest::addColumn<bool>("held");  // whether the citation holds a block of them
+
+    QTest::newRow("page and quality only") << QByteArray("1 SOUR @S1@\n2 PAGE 3\n2 QUAY 2\n")
+                                           << QStringList{"-", "-", "-", "-", "-", "-", "-"} << false;
+    QTest::newRow("event with role")
+        << QByteArray("1 SOUR @S1@\n2 EVEN BIRT\n3 ROLE CHIL\n3 _X x\n")
+        << QStringList{"BIRT", "CHIL", "-", "-", "-", "-", "-"} << true;
+    QTest::newRow("data with date and text")
+        << QByteArray("1 SOUR @S1@\n2 DATA\n3 DATE 1 JAN 1900\n3 TEXT t\n4 CONT u\n")
+        << QStringList{"-", "-", "", "1 JAN 1900", "t|u", "-", "-"} << true;
+    QTest::newRow("in place with text, EVEN is unexpected")
+        << QByteArray("1 SOUR Parish book\n2 TEXT t\n2 EVEN BIRT\n")
+        << QStringList{"-", "-", "-", "-", "-", "Parish book", "t"} << true;
+}
+
+void TestLoaderStructs::citationDetails()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(QStringList, details);
+    QFETCH(bool, held);
+
+    CGed ged;
+    CGedNode const* pRecord = GedFirstRecordNode(ged, "0 @I1@ INDI\n" + lines);
+    CGedSourceCitation const citation(*pRecord->m_apChildren.first());
+    auto texts = [](CGedSourceCitation const& c) {
+        CGedSourceCitation::CDetails const& d = c.Details();
+        auto text = [](TGedHeldText const& held) { return held ? held->m_value : QStringLiteral("-"); };
+        return QStringList{text(d.m_pEvent),
+                           text(d.m_pRole),
+                           text(d.m_pData),
+                           d.m_pDataDate ? d.m_pDataDate->m_pNode->Value() : QStringLiteral("-"),
+                           d.m_pDataText ? d.m_pDataText->m_value.join(QLatin1Char('|')) : QStringLiteral("-"),
+                           d.m_pasDescription ? d.m_pasDescription->join(QLatin1Char('|')) : QStringLiteral("-"),
+                           d.m_pText ? d.m_pText->m_value.join(QLatin1Char('|')) : QStringLiteral("-")};
+    };
+    QCOMPARE(texts(citation), details);
+    QCOMPARE(!citation.m_pDetails.isNull(), held);
+    // A copy, as a cloned record makes, reads the same and writes the same lines back.
+    CGedSourceCitation const copy(citation);
+    QCOMPARE(texts(copy), details);
+    QCOMPARE(copy.RefKey(), citation.RefKey());
+    CGedNode const* pNode = pRecord->m_apChildren.first();
+    CRecordingVisitor original;
+    CRecordingVisitor copied;
+    citation.VisitNodeHierarchy(pNode, 1, &original);
+    copy.VisitNodeHierarchy(pNode, 1, &copied);
+    QCOMPARE(copied.m_asCalls, original.m_asCalls);
 }
 
 void TestLoaderStructs::pedigreeTexts_data()
@@ -380,6 +480,50 @@ void TestLoaderStructs::madeUpName()
     CRecordingVisitor visitor;
     name.VisitNodeHierarchy(nullptr, 1, &visitor);
     QCOMPARE(visitor.m_asCalls, (QStringList{"N1 NAME=Jane /Doe/", "H2 GIVN=Jane", "H2 SURN=Doe", "E1"}));
+}
+
+void TestLoaderStructs::nameVariations_data()
+{
+    QTest::addColumn<QByteArray>("lines");  // below "0 @I1@ INDI"
+    QTest::addColumn<QStringList>("variations");  // FONE value, type, surname; ROMN the same; "-" when absent
+
+    QTest::newRow("none") << QByteArray("1 NAME John /Smith/\n2 SURN Smith\n")
+                          << QStringList{"-", "-", "-", "-", "-", "-"};
+    QTest::newRow("phonetic only")
+        << QByteArray("1 NAME John /Smith/\n2 FONE jon\n3 TYPE kana\n3 SURN sumisu\n")
+        << QStringList{"jon", "kana", "sumisu", "-", "-", "-"};
+    QTest::newRow("romanized only") << QByteArray("1 NAME Jan /Kowal/\n2 ROMN jan\n3 TYPE pinyin\n")
+                                    << QStringList{"-", "-", "-", "jan", "pinyin", "-"};
+    QTest::newRow("both, romanized first")
+        << QByteArray("1 NAME A /B/\n2 ROMN r\n3 SURN rs\n2 FONE f\n3 SURN fs\n")
+        << QStringList{"f", "-", "fs", "r", "-", "rs"};
+}
+
+void TestLoaderStructs::nameVariations()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(QStringList, variations);
+
+    CGed ged;
+    CGedNode const* pIndi = GedFirstRecordNode(ged, "0 @I1@ INDI\n" + lines);
+    CGedPersonalNameStructure const name(*pIndi->m_apChildren.first());
+    auto texts = [](CGedPersonalNameStructure const& structure) {
+        auto text = [](TGedHeldText const& held) { return held ? held->m_value : QStringLiteral("-"); };
+        auto surname = [&text](TCmnHoldPtr<CGedPersonalNamePieces> const& pieces) {
+            return pieces ? text(pieces->m_pSurn) : QStringLiteral("-");
+        };
+        CGedPersonalNameStructure::CVariations const& v = structure.Variations();
+        return QStringList{text(v.m_pFone), text(v.m_pFoneType), surname(v.m_pFonePieces),
+                           text(v.m_pRomn), text(v.m_pRomnType), surname(v.m_pRomnPieces)};
+    };
+    QCOMPARE(texts(name), variations);
+    QCOMPARE(name.Variations().m_pFoneNode != nullptr, variations.first() != QLatin1String("-"));
+    QCOMPARE(name.Variations().m_pRomnNode != nullptr, variations.at(3) != QLatin1String("-"));
+    // A copy, as a cloned record makes, has its own variations with the same lines.
+    CGedPersonalNameStructure const copy(name);
+    QCOMPARE(texts(copy), variations);
+    QCOMPARE(copy.Variations().m_pFoneNode, name.Variations().m_pFoneNode);
+    QVERIFY(!name.m_pVariations || copy.m_pVariations.get() != name.m_pVariations.get());
 }
 
 void TestLoaderStructs::splitNameAtSlashes()

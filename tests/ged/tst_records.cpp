@@ -14,6 +14,7 @@
 #include "ged/structs/GedStructureLists.h"
 
 #include <QtTest>
+#include <QTemporaryDir>
 
 class TestRecords : public QObject
 {
@@ -36,6 +37,8 @@ private slots:
     void lifeSpans();
     void displayTexts();
     void copyStartsWithoutCaches();
+    void rareLines_data();
+    void rareLines();
 
 private:
     CGedIndiRec const* Indi(QString const& strXref) const
@@ -320,6 +323,82 @@ void TestRecords::copyStartsWithoutCaches()
     QVERIFY(!pIndiCopy->Caches().m_fParentFamiliesCached);
     QCOMPARE(pIndiCopy->Node(), pIndi->Node());
     QCOMPARE(RecordsEmit(pIndiCopy), RecordsEmit(pIndi));
+}
+
+void TestRecords::rareLines_data()
+{
+    QTest::addColumn<QByteArray>("lines");  // below "0 @I1@ INDI"
+    QTest::addColumn<QStringList>("rare");  // RESN, SUBM, ASSO, ALIA, ANCI, DESI, RFN, AFN, REFN, RIN
+    QTest::addColumn<QStringList>("emitted");
+
+    QStringList const asNone{"", "", "", "", "", "", "", "", "", ""};
+    QTest::newRow("none") << QByteArray("1 NAME A /B/\n1 SEX F\n1 _X x\n") << asNone
+                          << QStringList{"0 @I1@ INDI", "1 NAME A /B/", "1 SEX F", "1 _X x"};
+    QTest::newRow("texts, second RIN unexpected")
+        << QByteArray("1 RIN 8\n1 NAME A /B/\n1 AFN af\n1 RESN locked\n1 RFN rf\n1 RIN 9\n")
+        << QStringList{"locked", "", "", "", "", "", "rf", "af", "", "8"}
+        << QStringList{"0 @I1@ INDI", "1 RESN locked", "1 NAME A /B/", "1 RFN rf", "1 AFN af", "1 RIN 8",
+                       "1 RIN 9"};
+    QTest::newRow("links and references")
+        << QByteArray("1 DESI @U1@\n1 ALIA @I2@\n1 REFN r1\n2 TYPE t\n1 ASSO @I2@\n2 RELA Godfather\n"
+                      "1 ANCI @U1@\n1 SUBM @U1@\n1 ALIA @I3@\n")
+        << QStringList{"", "U1", "I2", "I2 I3", "U1", "U1", "", "", "r1", ""}
+        << QStringList{"0 @I1@ INDI", "1 SUBM @U1@", "1 ASSO @I2@", "2 RELA Godfather", "1 ALIA @I2@",
+                       "1 ALIA @I3@", "1 ANCI @U1@", "1 DESI @U1@", "1 REFN r1", "2 TYPE t"};
+}
+
+void TestRecords::rareLines()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(QStringList, rare);
+    QFETCH(QStringList, emitted);
+
+    QTemporaryDir dir;
+    QString const strPath = dir.filePath(QStringLiteral("rare.ged"));
+    QFile file(strPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n" + lines + "0 @I2@ INDI\n0 @I3@ INDI\n0 @U1@ SUBM\n0 TRLR\n");
+    file.close();
+    std::unique_ptr<CGed> pGed = RecordsLoadFile(strPath);
+    QVERIFY(pGed);
+    CGedIndiRec const* pIndi = static_cast<CGedIndiRec const*>(pGed->FindRec(QStringLiteral("I1"), GEDREC_INDI));
+    QVERIFY(pIndi);
+
+    auto texts = [](CGedIndiRec const& indi) {
+        CGedIndiRec::CRareLines const& r = indi.Rare();
+        auto text = [](TCmnHoldPtr<TGedValueNodePair<QString> > const& held) {
+            return held ? held->m_value : QString();
+        };
+        auto xrefs = [](QVector<TGedValueNodePair<CGedPtr> > const& pointers) {
+            QStringList as;
+            for (auto const& pair : pointers)
+                as.append(pair.m_value.m_strXref);
+            return as.join(QLatin1Char(' '));
+        };
+        return QStringList{text(r.m_pRESN),
+                           xrefs(r.m_aSUBM),
+                           r.m_aAssociations.isEmpty() ? QString()
+                                                       : r.m_aAssociations.first().m_value->m_ptrIndividual.m_strXref,
+                           xrefs(r.m_aALIA),
+                           xrefs(r.m_aANCI),
+                           xrefs(r.m_aDESI),
+                           text(r.m_pRFN),
+                           text(r.m_pAFN),
+                           r.m_aUserReferences.isEmpty() ? QString()
+                                                         : r.m_aUserReferences.first().m_value->m_strValue,
+                           text(r.m_pRIN)};
+    };
+    QCOMPARE(texts(*pIndi), rare);
+    bool const fAny = rare.join(QString()) != QString();
+    QCOMPARE(!pIndi->m_pRare.isNull(), fAny);
+    QCOMPARE(RecordsEmit(pIndi), emitted);
+
+    // A clone has its own rare lines, the same as the original's.
+    std::unique_ptr<CGedRec> pCopy(pIndi->Clone());
+    CGedIndiRec const* pIndiCopy = static_cast<CGedIndiRec const*>(pCopy.get());
+    QCOMPARE(texts(*pIndiCopy), rare);
+    QVERIFY(pIndi->m_pRare.isNull() || pIndiCopy->m_pRare.get() != pIndi->m_pRare.get());
+    QCOMPARE(RecordsEmit(pIndiCopy), emitted);
 }
 
 QTEST_GUILESS_MAIN(TestRecords)
