@@ -2,9 +2,9 @@
 
 #include "cmn/core/CmnText.h"
 #include "ged/pages/IndexTarget.h"
-#include "ged/records/GedRecComparators.h"
 
 #include <algorithm>
+#include <vector>
 
 void CIndexEntryTargetList::Add(QString const& strDisplayText, QString const& strSortKey,
                                 CIndexTarget const* pTarget)
@@ -14,23 +14,17 @@ void CIndexEntryTargetList::Add(QString const& strDisplayText, QString const& st
 
 namespace
 {
-// A sort key folded once. Without accent marks (and NULs) the folded texts
-// compare as CmnCompareIgnoringAccents compares the keys; with them the keys
-// are compared as they are.
+// A sort key folded once, into a buffer shared by the keys of one list.
+// Without accent marks (and NULs) the folded texts compare as
+// CmnCompareIgnoringAccents compares the keys; with them the keys are
+// compared as they are.
 struct SFoldedKey
 {
-    QString const* pstrKey;
-    QString strFolded;
+    int nFirst;
+    int nSize;
     bool fExact;
     int nIndex;
 };
-
-bool FoldedKeyLessThan(SFoldedKey const& a, SFoldedKey const& b)
-{
-    if (a.fExact && b.fExact)
-        return a.strFolded < b.strFolded;
-    return CmnCompareIgnoringAccents(*a.pstrKey, *b.pstrKey, false) < 0;
-}
 
 // Below this length folding each key costs more than it saves.
 int const s_nFoldFrom = 16;
@@ -48,19 +42,30 @@ void CIndexEntryTargetList::Sort()
         });
         return;
     }
-    QVector<SFoldedKey> keys;
-    keys.reserve(size());
+    int nUnits = 0;
+    for (int i = 0; i < size(); ++i)
+        nUnits += at(i).second.size();
+    std::vector<ushort> aFolded(std::size_t(std::max(nUnits, 1)));
+    std::vector<SFoldedKey> keys;
+    keys.reserve(std::size_t(size()));
+    int nNext = 0;
     for (int i = 0; i < size(); ++i)
     {
         QString const& strKey = at(i).second;
-        QString strFolded = GedFoldedText(strKey);
-        bool const fExact = strFolded.size() == strKey.size();
-        keys.append(SFoldedKey{&strKey, std::move(strFolded), fExact, i});
+        int const nSize = CmnFoldTextInto(strKey, false, aFolded.data() + nNext);
+        keys.push_back(SFoldedKey{nNext, nSize, nSize == strKey.size(), i});
+        nNext += nSize;
     }
-    std::stable_sort(keys.begin(), keys.end(), FoldedKeyLessThan);
+    ushort const* pFolded = aFolded.data();
+    std::stable_sort(keys.begin(), keys.end(), [this, pFolded](SFoldedKey const& a, SFoldedKey const& b) {
+        if (a.fExact && b.fExact)
+            return std::lexicographical_compare(pFolded + a.nFirst, pFolded + a.nFirst + a.nSize,
+                                                pFolded + b.nFirst, pFolded + b.nFirst + b.nSize);
+        return CmnCompareIgnoringAccents(at(a.nIndex).second, at(b.nIndex).second, false) < 0;
+    });
     CIndexEntryTargetList sorted;
     sorted.reserve(size());
-    for (SFoldedKey const& key : qAsConst(keys))
+    for (SFoldedKey const& key : keys)
         sorted.append(std::move(data()[key.nIndex]));
     swap(sorted);
 }
