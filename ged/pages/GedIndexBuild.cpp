@@ -26,18 +26,34 @@ bool Usable(QString const& strDisplayText, QString const& strSortKey)
     return !strDisplayText.isEmpty() && !strSortKey.isEmpty();
 }
 
-// The lists records fill, one item per entry in each.
+// Empties a list and keeps its buffer.
+template <class TList>
+void Empty(TList& list)
+{
+    if (!list.isEmpty())
+        list.erase(list.begin(), list.end());
+}
+
+// The lists a record fills, kept over the records of a part so that their
+// buffers are reused.
 template <class TKeys>
 struct SEntryLists
 {
+    void clear()
+    {
+        Empty(keys);
+        Empty(names);
+        Empty(sortKeys);
+        Empty(targets);
+    }
+
     TKeys keys;
     QStringList names;
     QStringList sortKeys;
     QList<CIndexTarget*> targets;
 };
 
-// Every entry below has a key, a display text, a sort key and a target.
-void AddIndexEntries(SEntryLists<QStringList> const& lists, TIndexPart<QString>* pIndex)
+void AddIndexEntries(SEntryLists<QStringList> const& lists, TIndexPart<QString>* pPart)
 {
     QStringList const& keys = lists.keys;
     QStringList const& names = lists.names;
@@ -45,18 +61,18 @@ void AddIndexEntries(SEntryLists<QStringList> const& lists, TIndexPart<QString>*
     QList<CIndexTarget*> const& targets = lists.targets;
     for (int i = 0; i < targets.size(); ++i)
     {
-        if (!Usable(names.at(i), sortKeys.at(i)))
+        if (!Usable(names.value(i), sortKeys.value(i)))
         {
             delete targets.at(i);
             continue;
         }
-        pIndex->AdoptTarget(targets.at(i));
+        pPart->AdoptTarget(targets.at(i));
         // An empty key is the index's no-entry entry.
-        pIndex->AddEntry(keys.at(i).trimmed(), 0, names.at(i), sortKeys.at(i), targets.at(i));
+        pPart->AddEntry(keys.value(i).trimmed(), 0, names.at(i), sortKeys.at(i), targets.at(i));
     }
 }
 
-void AddIndexEntries(SEntryLists<QList<CGedDate> > const& lists, TIndexPart<CCmnDate>* pIndex)
+void AddIndexEntries(SEntryLists<QList<CGedDate> > const& lists, TIndexPart<CCmnDate>* pPart)
 {
     QList<CGedDate> const& keys = lists.keys;
     QStringList const& names = lists.names;
@@ -64,33 +80,22 @@ void AddIndexEntries(SEntryLists<QList<CGedDate> > const& lists, TIndexPart<CCmn
     QList<CIndexTarget*> const& targets = lists.targets;
     for (int i = 0; i < targets.size(); ++i)
     {
-        CGedDate const& date = keys.at(i);
-        if (!Usable(names.at(i), sortKeys.at(i)) || date.m_date1.IsEmpty())
+        CGedDate const date = keys.value(i);
+        if (!Usable(names.value(i), sortKeys.value(i)) || date.m_date1.IsEmpty())
         {
             delete targets.at(i);
             continue;
         }
-        pIndex->AdoptTarget(targets.at(i));
+        pPart->AdoptTarget(targets.at(i));
         // Both ends of a two-date value are listed, with one shared target.
         if (!date.m_date2.IsEmpty())
         {
-            pIndex->AddEntry(date.m_date1, 1, names.at(i), sortKeys.at(i), targets.at(i));
-            pIndex->AddEntry(date.m_date2, 2, names.at(i), sortKeys.at(i), targets.at(i));
+            pPart->AddEntry(date.m_date1, 1, names.at(i), sortKeys.at(i), targets.at(i));
+            pPart->AddEntry(date.m_date2, 2, names.at(i), sortKeys.at(i), targets.at(i));
         }
         else
-            pIndex->AddEntry(date.m_date1, 0, names.at(i), sortKeys.at(i), targets.at(i));
+            pPart->AddEntry(date.m_date1, 0, names.at(i), sortKeys.at(i), targets.at(i));
     }
-}
-
-// A list that a record left shorter than its targets reads as empty texts
-// there; what it has beyond them is not read.
-template <class TList>
-void FitTo(TList& list, int nSize)
-{
-    while (list.size() < nSize)
-        list.append(typename TList::value_type());
-    if (list.size() > nSize)
-        list.erase(list.begin() + nSize, list.end());
 }
 
 template <class K>
@@ -136,18 +141,13 @@ struct TIndexJob
     TIndex<K>* pIndex;
     std::vector<TIndexPart<K> > parts;
 
-    void Collect(CGedRec const* pRec, SEntryLists<typename TEntryKeysOf<K>::Type>& lists) const
+    void Collect(CGedRec const* pRec, SEntryLists<typename TEntryKeysOf<K>::Type>& lists, std::size_t nPart)
     {
         if (!(pRec->Flags() & recFlags) || !pRec->SatisfiesFilterCondition(RECORDFILTER_ALL))
             return;
+        lists.clear();
         CollectEntries(pRec, eType, lists);
-        int const nSize = lists.targets.size();
-        if (lists.keys.size() != nSize || lists.names.size() != nSize || lists.sortKeys.size() != nSize)
-        {
-            FitTo(lists.keys, nSize);
-            FitTo(lists.names, nSize);
-            FitTo(lists.sortKeys, nSize);
-        }
+        AddIndexEntries(lists, &parts[nPart]);
     }
 
     // The parts in record order, so that ties come out as from one pass
@@ -214,20 +214,16 @@ public:
             job.parts.resize(std::size_t(nParts));
         GedRunSlices(nRecs, nPartSize, [&](int nFirst, int nEnd) {
             std::size_t const nPart = std::size_t(nFirst / nPartSize);
-            std::vector<SEntryLists<QStringList> > stringLists(m_stringJobs.size());
-            std::vector<SEntryLists<QList<CGedDate> > > dateLists(m_dateJobs.size());
+            SEntryLists<QStringList> stringLists;
+            SEntryLists<QList<CGedDate> > dateLists;
             for (int i = nFirst; i < nEnd; ++i)
             {
                 CGedRec const* pRec = recs.at(i);
-                for (std::size_t j = 0; j < m_stringJobs.size(); ++j)
-                    m_stringJobs[j].Collect(pRec, stringLists[j]);
-                for (std::size_t j = 0; j < m_dateJobs.size(); ++j)
-                    m_dateJobs[j].Collect(pRec, dateLists[j]);
+                for (auto& job : m_stringJobs)
+                    job.Collect(pRec, stringLists, nPart);
+                for (auto& job : m_dateJobs)
+                    job.Collect(pRec, dateLists, nPart);
             }
-            for (std::size_t j = 0; j < m_stringJobs.size(); ++j)
-                AddIndexEntries(stringLists[j], &m_stringJobs[j].parts[nPart]);
-            for (std::size_t j = 0; j < m_dateJobs.size(); ++j)
-                AddIndexEntries(dateLists[j], &m_dateJobs[j].parts[nPart]);
         });
 
         // Each index is its own data.
