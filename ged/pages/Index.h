@@ -135,8 +135,8 @@ private:
     std::deque<TIndexPart<K> > m_parts;
     // Per part entry, in the order added: the index entry and its targets.
     std::vector<std::pair<int, CIndexEntryTargetList*> > m_chunks;
-    // After GatherTargets: the chunks of entry i are m_gathered[m_anGatheredFirst[i]] up
-    // to m_gathered[m_anGatheredFirst[i + 1]], in the order added.
+    // After GatherTargets: the chunks of entry i, in the order added, from
+    // m_gathered[m_anGatheredFirst[i]] up to m_gathered[m_anGatheredFirst[i + 1]].
     std::vector<CIndexEntryTargetList*> m_gathered;
     std::vector<int> m_anGatheredFirst;
 

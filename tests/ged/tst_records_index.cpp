@@ -49,9 +49,11 @@ QByteArray ManyRecordsText()
         text += QStringLiteral("1 BIRT\n2 DATE %1 JAN %2\n2 PLAC Town%3, Shire%4, Land%5\n")
                     .arg(i % 28 + 1).arg(1800 + i % 90).arg(i % 17).arg(i % 5).arg(i % 2).toUtf8();
         if (i % 3 == 0)
-            text += QStringLiteral("1 DEAT\n2 DATE BET 1890 AND %1\n2 PLAC Town%2\n").arg(1891 + i % 9).arg(i % 7).toUtf8();
+            text += QStringLiteral("1 DEAT\n2 DATE BET 1890 AND %1\n2 PLAC Town%2\n")
+                        .arg(1891 + i % 9).arg(i % 7).toUtf8();
         if (i % 4 == 0)
-            text += QStringLiteral("1 CHR\n2 DATE %1\n2 PLAC  Town%2 , Shire%3\n").arg(1800 + i % 90).arg(i * 7 % 17).arg(i % 5).toUtf8();
+            text += QStringLiteral("1 CHR\n2 DATE %1\n2 PLAC  Town%2 , Shire%3\n")
+                        .arg(1800 + i % 90).arg(i * 7 % 17).arg(i % 5).toUtf8();
     }
     for (int j = 0; j < nIndis * 2 / 5; ++j)
     {
@@ -59,7 +61,8 @@ QByteArray ManyRecordsText()
         if (j % 9)
             text += QStringLiteral("1 HUSB @I%1@\n").arg(2 * j).toUtf8();
         text += QStringLiteral("1 WIFE @I%1@\n").arg(2 * j + 1).toUtf8();
-        text += QStringLiteral("1 MARR\n2 DATE ABT %1\n2 PLAC Town%2, Shire%3\n").arg(1820 + j % 70).arg(j % 17).arg(j % 5).toUtf8();
+        text += QStringLiteral("1 MARR\n2 DATE ABT %1\n2 PLAC Town%2, Shire%3\n")
+                    .arg(1820 + j % 70).arg(j % 17).arg(j % 5).toUtf8();
     }
     text += "0 TRLR\n";
     return text;
