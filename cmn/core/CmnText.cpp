@@ -72,6 +72,10 @@ inline ushort Folded(ushort u)
 
 inline ushort FoldedForCompare(ushort u, bool bCaseSensitive)
 {
+    // ASCII below the folding table, the bulk of most texts, is upper-cased
+    // here rather than through the Unicode tables.
+    if (u < 0x80 && u < s_nFoldingFirst)
+        return !bCaseSensitive && u >= 'a' && u <= 'z' ? ushort(u - ('a' - 'A')) : u;
     u = Folded(u);
     return bCaseSensitive ? u : QChar(u).toUpper().unicode();
 }
@@ -464,11 +468,9 @@ QChar CmnFoldedInitial(QString const& strText, bool bCaseSensitive)
     return QChar();
 }
 
-QString CmnFoldedText(QString const& strText, bool bCaseSensitive)
+int CmnFoldTextInto(QString const& strText, bool bCaseSensitive, ushort* pOut)
 {
     CmnBuildFoldingTable();
-    QString strFolded(strText.size(), Qt::Uninitialized);
-    ushort* pOut = reinterpret_cast<ushort*>(strFolded.data());
     int n = 0;
     for (QChar const c : strText) {
         if (IsMark(c.unicode()))
@@ -477,7 +479,13 @@ QString CmnFoldedText(QString const& strText, bool bCaseSensitive)
         if (u != 0)
             pOut[n++] = u;
     }
-    strFolded.truncate(n);
+    return n;
+}
+
+QString CmnFoldedText(QString const& strText, bool bCaseSensitive)
+{
+    QString strFolded(strText.size(), Qt::Uninitialized);
+    strFolded.truncate(CmnFoldTextInto(strText, bCaseSensitive, reinterpret_cast<ushort*>(strFolded.data())));
     return strFolded;
 }
 

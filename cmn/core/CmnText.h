@@ -62,6 +62,9 @@ int CmnCompareIgnoringAccents(QString const& strA, QString const& strB, bool bCa
 QChar CmnFoldedInitial(QString const& strText, bool bCaseSensitive);
 // Every unit folded as CmnCompareIgnoringAccents folds it, marks and NULs dropped.
 QString CmnFoldedText(QString const& strText, bool bCaseSensitive);
+// The same into pOut, which has room for strText.size() units; returns how
+// many it wrote.
+int CmnFoldTextInto(QString const& strText, bool bCaseSensitive, ushort* pOut);
 void CmnBuildFoldingTable();
 
 // Codec names and byte-order marks of exported files

@@ -117,6 +117,8 @@ CCmnHtml CGed::HomePageHTML()
                                              Detail(strDetail))));
     }
 
+    // The items' indexes are built together, from one walk of the records.
+    GedBuildEnabledIndexes(*this);
     // The counts of the whole-file pages come without building the pages;
     // a web export builds them here, from one walk of the file.
     m_fShareAllRefs = true;

@@ -4,12 +4,18 @@
 #include "ged/pages/GedIndexBuild.h"
 #include "ged/pages/GedIndiSummaryPage.h"
 
+#include "cmn/core/CmnText.h"
 #include "ged/dates/GedDate.h"
 #include "ged/doc/Ged.h"
+#include "ged/doc/GedParallel.h"
 #include "ged/pages/Index.h"
 #include "ged/pages/IndexTarget.h"
 #include "ged/records/GedRec.h"
 #include "ged/settings/MainMenuItem.h"
+#include "ged/settings/MainMenuItemStackElt.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -28,8 +34,8 @@ void Empty(TList& list)
         list.erase(list.begin(), list.end());
 }
 
-// The lists a record fills, kept over the records of one index so that
-// their buffers are reused.
+// The lists a record fills, kept over the records of a part so that their
+// buffers are reused.
 template <class TKeys>
 struct SEntryLists
 {
@@ -47,15 +53,12 @@ struct SEntryLists
     QList<CIndexTarget*> targets;
 };
 
-void AddIndexEntries(CGedRec const* pRec, EIndexEntryType eType, TIndex<QString>* pIndex,
-                     SEntryLists<QStringList>& lists)
+void AddIndexEntries(SEntryLists<QStringList> const& lists, TIndexPart<QString>* pPart)
 {
-    lists.clear();
     QStringList const& keys = lists.keys;
     QStringList const& names = lists.names;
     QStringList const& sortKeys = lists.sortKeys;
     QList<CIndexTarget*> const& targets = lists.targets;
-    pRec->CollectStringIndexEntries(eType, lists.keys, lists.names, lists.sortKeys, lists.targets);
     for (int i = 0; i < targets.size(); ++i)
     {
         if (!Usable(names.value(i), sortKeys.value(i)))
@@ -63,21 +66,18 @@ void AddIndexEntries(CGedRec const* pRec, EIndexEntryType eType, TIndex<QString>
             delete targets.at(i);
             continue;
         }
-        pIndex->AdoptTarget(targets.at(i));
+        pPart->AdoptTarget(targets.at(i));
         // An empty key is the index's no-entry entry.
-        pIndex->AddEntry(keys.value(i).trimmed(), 0, names.at(i), sortKeys.at(i), targets.at(i));
+        pPart->AddEntry(keys.value(i).trimmed(), 0, names.at(i), sortKeys.at(i), targets.at(i));
     }
 }
 
-void AddIndexEntries(CGedRec const* pRec, EIndexEntryType eType, TIndex<CCmnDate>* pIndex,
-                     SEntryLists<QList<CGedDate> >& lists)
+void AddIndexEntries(SEntryLists<QList<CGedDate> > const& lists, TIndexPart<CCmnDate>* pPart)
 {
-    lists.clear();
     QList<CGedDate> const& keys = lists.keys;
     QStringList const& names = lists.names;
     QStringList const& sortKeys = lists.sortKeys;
     QList<CIndexTarget*> const& targets = lists.targets;
-    pRec->CollectDateIndexEntries(eType, lists.keys, lists.names, lists.sortKeys, lists.targets);
     for (int i = 0; i < targets.size(); ++i)
     {
         CGedDate const date = keys.value(i);
@@ -86,19 +86,18 @@ void AddIndexEntries(CGedRec const* pRec, EIndexEntryType eType, TIndex<CCmnDate
             delete targets.at(i);
             continue;
         }
-        pIndex->AdoptTarget(targets.at(i));
+        pPart->AdoptTarget(targets.at(i));
         // Both ends of a two-date value are listed, with one shared target.
         if (!date.m_date2.IsEmpty())
         {
-            pIndex->AddEntry(date.m_date1, 1, names.at(i), sortKeys.at(i), targets.at(i));
-            pIndex->AddEntry(date.m_date2, 2, names.at(i), sortKeys.at(i), targets.at(i));
+            pPart->AddEntry(date.m_date1, 1, names.at(i), sortKeys.at(i), targets.at(i));
+            pPart->AddEntry(date.m_date2, 2, names.at(i), sortKeys.at(i), targets.at(i));
         }
         else
-            pIndex->AddEntry(date.m_date1, 0, names.at(i), sortKeys.at(i), targets.at(i));
+            pPart->AddEntry(date.m_date1, 0, names.at(i), sortKeys.at(i), targets.at(i));
     }
 }
 
-// Records are visited in load order, so ties sort the same on every run.
 template <class K>
 struct TEntryKeysOf
 {
@@ -110,7 +109,17 @@ struct TEntryKeysOf<CCmnDate>
     typedef QList<CGedDate> Type;
 };
 
-// Place forms are kept while an index is built.
+void CollectEntries(CGedRec const* pRec, EIndexEntryType eType, SEntryLists<QStringList>& lists)
+{
+    pRec->CollectStringIndexEntries(eType, lists.keys, lists.names, lists.sortKeys, lists.targets);
+}
+
+void CollectEntries(CGedRec const* pRec, EIndexEntryType eType, SEntryLists<QList<CGedDate> >& lists)
+{
+    pRec->CollectDateIndexEntries(eType, lists.keys, lists.names, lists.sortKeys, lists.targets);
+}
+
+// Place forms are kept while indexes are built.
 class CPlaceFormsKept
 {
 public:
@@ -119,17 +128,167 @@ public:
     Q_DISABLE_COPY(CPlaceFormsKept)
 };
 
+// Records per slice of the passes over the whole file that make the
+// records' own caches.
+int const s_nRecordsPerSlice = 1024;
+
+// One index being built from parts of the records, one part per slice.
 template <class K>
-void BuildRecIndex(CGed const& ged, EIndexEntryType eType, ERecordFilterCondition eCondition, TIndex<K>* pIndex,
-                   EGedRecFlags recFlags)
+struct TIndexJob
 {
-    CPlaceFormsKept const placeForms;
-    SEntryLists<typename TEntryKeysOf<K>::Type> lists;
-    for (CGedRec const* pRec : ged.Records())
-        if ((pRec->Flags() & recFlags) && pRec->SatisfiesFilterCondition(eCondition))
-            AddIndexEntries(pRec, eType, pIndex, lists);
-    pIndex->Finalise();
-}
+    EIndexEntryType eType;
+    EGedRecFlags recFlags;
+    TIndex<K>* pIndex;
+    std::vector<TIndexPart<K> > parts;
+
+    void Collect(CGedRec const* pRec, SEntryLists<typename TEntryKeysOf<K>::Type>& lists, std::size_t nPart)
+    {
+        if (!(pRec->Flags() & recFlags) || !pRec->SatisfiesFilterCondition(RECORDFILTER_ALL))
+            return;
+        lists.clear();
+        CollectEntries(pRec, eType, lists);
+        AddIndexEntries(lists, &parts[nPart]);
+    }
+
+    // The parts in record order, so that ties come out as from one pass
+    // over the file.
+    void AddParts()
+    {
+        for (TIndexPart<K>& part : parts)
+            pIndex->AddPart(part);
+        parts.clear();
+        pIndex->GatherTargets();
+    }
+};
+
+// A range of the entries of one index that FinaliseEntries handles at once.
+struct SEntryRange
+{
+    int nJob;
+    int nFirst;
+    int nEnd;
+};
+
+// The indexes built together: one walk of the records gives the entries of
+// all of them, and each index is then filled and finalised on several
+// threads.
+class CIndexBuild
+{
+public:
+    explicit CIndexBuild(CGed const& ged) : m_ged(ged) {}
+
+    void Add(EIndexEntryType eType, EGedRecFlags recFlags, TIndex<QString>* pIndex)
+    {
+        m_stringJobs.push_back(TIndexJob<QString>{eType, recFlags, pIndex, {}});
+    }
+    void Add(EIndexEntryType eType, EGedRecFlags recFlags, TIndex<CCmnDate>* pIndex)
+    {
+        m_dateJobs.push_back(TIndexJob<CCmnDate>{eType, recFlags, pIndex, {}});
+    }
+
+    void Run()
+    {
+        if (m_stringJobs.empty() && m_dateJobs.empty())
+            return;
+        CPlaceFormsKept const placeForms;
+        // Tables made on first use are made here, before any other thread
+        // needs them.
+        CmnBuildFoldingTable();
+        QList<CGedRec*> const& recs = m_ged.Records();
+        int const nRecs = recs.size();
+
+        // A family's entries show its partners' index names: each individual
+        // makes its own first, so that the walk below only reads them.
+        GedRunSlices(nRecs, s_nRecordsPerSlice, [&](int nFirst, int nEnd) {
+            for (int i = nFirst; i < nEnd; ++i)
+                if (recs.at(i)->Flags() & GEDREC_INDI)
+                    recs.at(i)->IndexNameWithLifeSpan();
+        });
+
+        // Few slices, each a part: an index adds each key of a part once.
+        int const nPartSize = std::max(s_nRecordsPerSlice, (nRecs + 63) / 64);
+        int const nParts = (nRecs + nPartSize - 1) / nPartSize;
+        for (auto& job : m_stringJobs)
+            job.parts.resize(std::size_t(nParts));
+        for (auto& job : m_dateJobs)
+            job.parts.resize(std::size_t(nParts));
+        GedRunSlices(nRecs, nPartSize, [&](int nFirst, int nEnd) {
+            std::size_t const nPart = std::size_t(nFirst / nPartSize);
+            SEntryLists<QStringList> stringLists;
+            SEntryLists<QList<CGedDate> > dateLists;
+            for (int i = nFirst; i < nEnd; ++i)
+            {
+                CGedRec const* pRec = recs.at(i);
+                for (auto& job : m_stringJobs)
+                    job.Collect(pRec, stringLists, nPart);
+                for (auto& job : m_dateJobs)
+                    job.Collect(pRec, dateLists, nPart);
+            }
+        });
+
+        // Each index is its own data.
+        int const nStrings = int(m_stringJobs.size());
+        int const nJobs = nStrings + int(m_dateJobs.size());
+        GedRunSlices(nJobs, 1, [&](int nJob, int) {
+            if (nJob < nStrings)
+                m_stringJobs[std::size_t(nJob)].AddParts();
+            else
+                m_dateJobs[std::size_t(nJob - nStrings)].AddParts();
+        });
+
+        std::vector<SEntryRange> ranges;
+        for (int nJob = 0; nJob < nJobs; ++nJob)
+        {
+            if (nJob < nStrings)
+                AddEntryRanges(*m_stringJobs[std::size_t(nJob)].pIndex, nJob, ranges);
+            else
+                AddEntryRanges(*m_dateJobs[std::size_t(nJob - nStrings)].pIndex, nJob, ranges);
+        }
+        GedRunSlices(int(ranges.size()), 1, [&](int nRange, int) {
+            SEntryRange const& range = ranges[std::size_t(nRange)];
+            if (range.nJob < nStrings)
+                m_stringJobs[std::size_t(range.nJob)].pIndex->FinaliseEntries(range.nFirst, range.nEnd);
+            else
+                m_dateJobs[std::size_t(range.nJob - nStrings)].pIndex->FinaliseEntries(range.nFirst, range.nEnd);
+        });
+
+        GedRunSlices(nJobs, 1, [&](int nJob, int) {
+            if (nJob < nStrings)
+                m_stringJobs[std::size_t(nJob)].pIndex->FinaliseNav();
+            else
+                m_dateJobs[std::size_t(nJob - nStrings)].pIndex->FinaliseNav();
+        });
+    }
+
+private:
+    CGed const& m_ged;
+    std::vector<TIndexJob<QString> > m_stringJobs;
+    std::vector<TIndexJob<CCmnDate> > m_dateJobs;
+
+    // Ranges of about the same number of targets, for sorting on several
+    // threads.
+    template <class K>
+    static void AddEntryRanges(TIndex<K> const& index, int nJob, std::vector<SEntryRange>& ranges)
+    {
+        int const nTargetsPerRange = 4096;
+        int nFirst = 0;
+        int nTargets = 0;
+        for (int i = 0; i < index.m_vEntries.size(); ++i)
+        {
+            nTargets += index.GatheredTargetCount(i);
+            if (nTargets >= nTargetsPerRange)
+            {
+                ranges.push_back(SEntryRange{nJob, nFirst, i + 1});
+                nFirst = i + 1;
+                nTargets = 0;
+            }
+        }
+        if (nFirst < index.m_vEntries.size())
+            ranges.push_back(SEntryRange{nJob, nFirst, index.m_vEntries.size()});
+    }
+
+    Q_DISABLE_COPY(CIndexBuild)
+};
 
 template <class K>
 struct SIndexSlot
@@ -154,9 +313,32 @@ SIndexSlot<CCmnDate> const s_aDateIndexes[] = {
     {"DATE-ALL", INDEXENTRY_ALLDATES, GEDREC_INDI | GEDREC_FAM, &CGed::m_pAllDatesIndex},
 };
 
+QString NoEntryLabelOfFirst(CGed const& ged, QString const*)
+{
+    // Only the name index has a no-entry label: the surname term.
+    return QStringLiteral("No %1").arg(ged.m_miscStyles.m_strSurnameSingular);
+}
+
+QString NoEntryLabelOfFirst(CGed const&, CCmnDate const*)
+{
+    return QString();
+}
+
+EIndexNavStyle NavStyle(CMainMenuItem const& item, QString const*)
+{
+    return GedStringIndexNavStyleFromKey(item.m_indexConfig.m_strStyle);
+}
+
+EIndexNavStyle NavStyle(CMainMenuItem const& item, CCmnDate const*)
+{
+    return GedDateIndexNavStyleFromKey(item.m_indexConfig.m_strStyle);
+}
+
+// The index slot of the item: its index, made empty for *pBuild to fill
+// when it is not there yet. False for an item without an index of this kind.
 template <class K, size_t N>
-TIndex<K>* CachedIndex(CGed const& ged, SIndexSlot<K> const (&aSlots)[N], CMainMenuItem const& item,
-                       EIndexNavStyle eStyle, QString const& strNoEntryLabelOfFirst)
+bool IndexOfItem(CGed const& ged, SIndexSlot<K> const (&aSlots)[N], CMainMenuItem const& item,
+                 CIndexBuild* pBuild, TIndex<K>** ppIndex)
 {
     for (size_t i = 0; i < N; ++i)
     {
@@ -166,13 +348,42 @@ TIndex<K>* CachedIndex(CGed const& ged, SIndexSlot<K> const (&aSlots)[N], CMainM
         TIndex<K>*& pIndex = const_cast<CGed&>(ged).*slot.pMember;
         if (!pIndex)
         {
-            pIndex = new TIndex<K>(item.m_strTitle, eStyle, item.m_indexConfig, i == 0 ? strNoEntryLabelOfFirst : QString());
-            BuildRecIndex(ged, slot.eType, RECORDFILTER_ALL, pIndex, EGedRecFlags(slot.nRecFlags));
+            K const* pKind = nullptr;
+            pIndex = new TIndex<K>(item.m_strTitle, NavStyle(item, pKind), item.m_indexConfig,
+                                   i == 0 ? NoEntryLabelOfFirst(ged, pKind) : QString());
+            pBuild->Add(slot.eType, EGedRecFlags(slot.nRecFlags), pIndex);
         }
-        return pIndex;
+        *ppIndex = pIndex;
+        return true;
     }
-    return nullptr;
+    return false;
 }
+
+template <class K, size_t N>
+TIndex<K>* CachedIndex(CGed const& ged, SIndexSlot<K> const (&aSlots)[N], CMainMenuItem const& item)
+{
+    CIndexBuild build(ged);
+    TIndex<K>* pIndex = nullptr;
+    IndexOfItem(ged, aSlots, item, &build, &pIndex);
+    build.Run();
+    return pIndex;
+}
+}
+
+void GedBuildEnabledIndexes(CGed const& ged)
+{
+    CIndexBuild build(ged);
+    for (CCmnStackElt const* pElt : ged.m_mainMenuItems.m_listElts)
+    {
+        CMainMenuItem const& item = static_cast<CMainMenuItemStackElt const*>(pElt)->m_settings;
+        if (!item.m_bEnabled)
+            continue;
+        TIndex<QString>* pStringIndex = nullptr;
+        TIndex<CCmnDate>* pDateIndex = nullptr;
+        if (!IndexOfItem(ged, s_aStringIndexes, item, &build, &pStringIndex))
+            IndexOfItem(ged, s_aDateIndexes, item, &build, &pDateIndex);
+    }
+    build.Run();
 }
 
 bool GedRecordFilterConditionFromKeyword(QString const& strKeyword, ERecordFilterCondition* peCondition)
@@ -195,15 +406,12 @@ bool GedRecordFilterConditionFromKeyword(QString const& strKeyword, ERecordFilte
 
 TIndex<QString>* CGed::StringIndex(CMainMenuItem const& item) const
 {
-    // Only the name index has a no-entry label: the surname term.
-    return CachedIndex(*this, s_aStringIndexes, item, GedStringIndexNavStyleFromKey(item.m_indexConfig.m_strStyle),
-                       QStringLiteral("No %1").arg(m_miscStyles.m_strSurnameSingular));
+    return CachedIndex(*this, s_aStringIndexes, item);
 }
 
 TIndex<CCmnDate>* CGed::DateIndex(CMainMenuItem const& item) const
 {
-    return CachedIndex(*this, s_aDateIndexes, item, GedDateIndexNavStyleFromKey(item.m_indexConfig.m_strStyle),
-                       QString());
+    return CachedIndex(*this, s_aDateIndexes, item);
 }
 
 void CGed::DeletePageCaches() const

@@ -16,6 +16,8 @@
 #include <QVector>
 
 #include <deque>
+#include <utility>
+#include <vector>
 
 class CIndexTarget;
 
@@ -48,6 +50,43 @@ struct TIndexEntryMapOf<CCmnDate>
 };
 
 template <class K>
+class TIndex;
+
+// The entries that one part of the records gives an index, by key in the
+// order the keys first came, each with its targets in the order they came.
+// Parts are filled apart (on threads of their own) and then added to their
+// index in the order of the records.
+template <class K>
+class TIndexPart
+{
+public:
+    TIndexPart() = default;
+    TIndexPart(TIndexPart&&) = default;
+    ~TIndexPart();
+
+    // As TIndex::AddEntry and TIndex::AdoptTarget.
+    void AddEntry(K const& key, quint32 nRole, QString const& strDisplayText, QString const& strSortKey,
+                  CIndexTarget const* pTarget);
+    void AdoptTarget(CIndexTarget* pTarget) { m_lOwnedTargets.append(pTarget); }
+    bool IsEmpty() const { return m_entries.empty() && m_lOwnedTargets.isEmpty(); }
+
+private:
+    friend class TIndex<K>;
+
+    struct SEntry
+    {
+        K key;
+        quint32 nRole;
+        CIndexEntryTargetList targets;
+    };
+    std::vector<SEntry> m_entries;
+    typename TIndexEntryMapOf<K>::Type m_mapEntryIndex;
+    QList<CIndexTarget*> m_lOwnedTargets;
+
+    Q_DISABLE_COPY(TIndexPart)
+};
+
+template <class K>
 class TIndex
 {
 public:
@@ -63,8 +102,20 @@ public:
                   CIndexTarget const* pTarget);
     // Takes ownership of a target that entries will point at.
     void AdoptTarget(CIndexTarget* pTarget) { m_lOwnedTargets.append(pTarget); }
+    // Files the entries of a part after those filed so far, and takes its
+    // targets; the part is left empty.
+    void AddPart(TIndexPart<K>& part);
     // Counts, sorts and builds the navigation data; no entry may follow.
     void Finalise();
+
+    // Finalise in three steps, the second of which may run on several
+    // threads at once for disjoint ranges of entries: GatherTargets, then
+    // FinaliseEntries over all entries, then FinaliseNav.
+    void GatherTargets();
+    // Targets an entry will have; between GatherTargets and FinaliseEntries.
+    int GatheredTargetCount(int nEntry) const;
+    void FinaliseEntries(int nFirst, int nEnd);
+    void FinaliseNav();
 
     QString m_strTitle;
     EIndexNavStyle m_eNavStyle;
@@ -77,33 +128,37 @@ public:
     TNav* m_pNav;
 
 private:
-    // A target filed by AddEntry, kept until Finalise moves it to its
-    // entry: each entry's list is then allocated once at its final size.
-    struct SStagedTarget
-    {
-        int nEntry;
-        QString strDisplayText;
-        QString strSortKey;
-        CIndexTarget const* pTarget;
-    };
-    // Chunked: growing never moves the targets already filed.
-    std::deque<SStagedTarget> m_staged;
+    // The entries AddEntry files, as one part added before any later one.
+    TIndexPart<K> m_open;
+    // The parts added, kept until their targets are moved to their entries;
+    // chunked, so that adding one never moves the others.
+    std::deque<TIndexPart<K> > m_parts;
+    // Per part entry, in the order added: the index entry and its targets.
+    std::vector<std::pair<int, CIndexEntryTargetList*> > m_chunks;
+    // After GatherTargets: the chunks of entry i, in the order added, from
+    // m_gathered[m_anGatheredFirst[i]] up to m_gathered[m_anGatheredFirst[i + 1]].
+    std::vector<CIndexEntryTargetList*> m_gathered;
+    std::vector<int> m_anGatheredFirst;
 
-    // Moves the staged targets to their entries, in the order they were filed.
-    void MoveStagedTargets();
+    // Adds m_open as a part when it has entries.
+    void AddOpenPart();
 
     // The key under which m_mapEntryIndex files an entry: keys are the same
     // entry exactly when they compare equal.
     static QString const& EntryMapKey(QString const& key) { return key; }
     static quint64 EntryMapKey(CCmnDate const& key);
 
+    friend class TIndexPart<K>;
+
     Q_DISABLE_COPY(TIndex)
 };
 
 template <>
-void TIndex<QString>::Finalise();
+void TIndex<QString>::FinaliseNav();
 template <>
-void TIndex<CCmnDate>::Finalise();
+void TIndex<CCmnDate>::FinaliseNav();
 
+extern template class TIndexPart<QString>;
+extern template class TIndexPart<CCmnDate>;
 extern template class TIndex<QString>;
 extern template class TIndex<CCmnDate>;

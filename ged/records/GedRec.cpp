@@ -237,16 +237,13 @@ bool CGedRec::IsRecordTabOn(int nBit) const
 namespace
 {
 // The forms made while they are kept, by place text; the forms depend only
-// on the text and on whether places are hierarchical.
-struct SKeptPlaceForms
-{
-    int nDepth = 0;
-    QHash<QString, QStringList> aHierarchical;
-};
+// on the text and on whether places are hierarchical. Each thread keeps its
+// own: indexes are built on several threads.
+std::atomic<int> s_nKeepPlaceFormsDepth{0};
 
-SKeptPlaceForms& KeptPlaceForms()
+QHash<QString, QStringList>& KeptPlaceForms()
 {
-    static SKeptPlaceForms s_kept;
+    thread_local QHash<QString, QStringList> s_kept;
     return s_kept;
 }
 
@@ -267,26 +264,26 @@ QStringList HierarchicalPlaceIndexForms(QString const& strPlace)
 
 void CGedRec::BeginKeepingPlaceIndexForms()
 {
-    ++KeptPlaceForms().nDepth;
+    ++s_nKeepPlaceFormsDepth;
 }
 
 void CGedRec::EndKeepingPlaceIndexForms()
 {
-    SKeptPlaceForms& kept = KeptPlaceForms();
-    if (kept.nDepth > 0 && --kept.nDepth == 0)
-        kept.aHierarchical.clear();
+    // The forms other threads kept go with their threads.
+    if (s_nKeepPlaceFormsDepth.load() > 0 && --s_nKeepPlaceFormsDepth == 0)
+        KeptPlaceForms().clear();
 }
 
 QStringList CGedRec::PlaceIndexForms(QString const& strPlace) const
 {
     if (!GedRecHierarchicalPlaceEntries(m_pGed))
         return QStringList{strPlace.trimmed()};
-    SKeptPlaceForms& kept = KeptPlaceForms();
-    if (kept.nDepth == 0)
+    if (s_nKeepPlaceFormsDepth.load(std::memory_order_relaxed) == 0)
         return HierarchicalPlaceIndexForms(strPlace);
-    auto it = kept.aHierarchical.constFind(strPlace);
-    if (it == kept.aHierarchical.constEnd())
-        it = kept.aHierarchical.insert(strPlace, HierarchicalPlaceIndexForms(strPlace));
+    QHash<QString, QStringList>& kept = KeptPlaceForms();
+    auto it = kept.constFind(strPlace);
+    if (it == kept.constEnd())
+        it = kept.insert(strPlace, HierarchicalPlaceIndexForms(strPlace));
     return it.value();
 }
 

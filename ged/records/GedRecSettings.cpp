@@ -7,7 +7,8 @@
 
 namespace
 {
-// A comma list split once and kept while the text it came from stays the same.
+// A comma list split once and kept while the text it came from stays the
+// same; once per thread, as records give their index entries on several.
 struct SAlternateEvents
 {
     QString m_strText;
@@ -25,9 +26,9 @@ struct SAlternateEvents
     }
 };
 
-SAlternateEvents s_familyStart;
-SAlternateEvents s_lifeStart;
-SAlternateEvents s_lifeEnd;
+thread_local SAlternateEvents s_familyStart;
+thread_local SAlternateEvents s_lifeStart;
+thread_local SAlternateEvents s_lifeEnd;
 }
 
 bool GedRecLdsEnabled(CGed const* pGed)

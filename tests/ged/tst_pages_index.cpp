@@ -128,6 +128,9 @@ private slots:
     void longTargetListsSortAsShortOnes();
     void targetsReachTheirEntry_data();
     void targetsReachTheirEntry();
+    void partsFileAsOneIndex_data();
+    void partsFileAsOneIndex();
+    void partsKeepFirstDateAndRole();
     void emptyIndexIsFinalised();
     void targetsFreedWithTheIndex();
     void dateKeysIgnoreCalendar();
@@ -311,6 +314,109 @@ void TestPagesIndex::targetsReachTheirEntry()
                                          + pEntry->m_targets.at(i).second);
     QCOMPARE(actual, expected);
     QCOMPARE(index.m_nTargetCount, keys.size());
+}
+
+// An index filled from parts (as the records of a large file are, slice by
+// slice on several threads) has the entries, targets and stems it has when
+// every target is filed one by one: entries in the order their keys first
+// came, targets in filing order within each sort-key tie.
+void TestPagesIndex::partsFileAsOneIndex_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QList<int> >("partEnds");
+    QStringList const asKeys{"Smith", "Adams", "SMITH", "", "Smith", "adams", "Brown", "", "Adams", "Smith"};
+    QTest::newRow("one part") << asKeys << QList<int>{10};
+    QTest::newRow("a part per target") << asKeys << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    QTest::newRow("keys new to a later part") << asKeys << QList<int>{2, 6, 10};
+    QTest::newRow("empty parts between") << asKeys << QList<int>{0, 3, 3, 7, 7, 10, 10};
+    QTest::newRow("one key throughout") << QStringList{"Oslo", "Oslo", "Oslo", "Oslo", "Oslo"}
+                                        << QList<int>{1, 4, 5};
+}
+
+void TestPagesIndex::partsFileAsOneIndex()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QList<int>, partEnds);
+    TIndex<QString> whole(QStringLiteral("Names"), 4, CGedIndexConfig(), QStringLiteral("No Surname"));
+    TIndex<QString> parted(QStringLiteral("Names"), 4, CGedIndexConfig(), QStringLiteral("No Surname"));
+    int nFirst = 0;
+    for (int nEnd : qAsConst(partEnds))
+    {
+        TIndexPart<QString> part;
+        for (int i = nFirst; i < nEnd; ++i)
+        {
+            // Sort keys equal but for case, so that only the filing order
+            // decides the order of the targets.
+            QString const strSortKey = i % 2 ? QStringLiteral("SAME") : QStringLiteral("same");
+            AddText(whole, keys.at(i), QString::number(i), strSortKey);
+            CTextTarget* pTarget = new CTextTarget;
+            part.AdoptTarget(pTarget);
+            part.AddEntry(keys.at(i), 0, QString::number(i), strSortKey, pTarget);
+        }
+        parted.AddPart(part);
+        QVERIFY(part.IsEmpty());
+        nFirst = nEnd;
+    }
+    whole.Finalise();
+    parted.Finalise();
+
+    auto const describe = [](TIndex<QString> const& index) {
+        QStringList asEntries;
+        for (TIndexEntry<QString> const* pEntry : index.m_vEntries)
+        {
+            QStringList asTargets;
+            for (int i = 0; i < pEntry->m_targets.size(); ++i)
+                asTargets.append(pEntry->m_targets.DisplayTextAt(i));
+            asEntries.append(pEntry->m_key + QLatin1Char(':') + asTargets.join(QLatin1Char(',')));
+        }
+        for (CGedIndexStem const& stem : index.m_pNav->m_lLetterStems)
+            asEntries.append(QStringLiteral("stem ") + StemTexts(stem).join(QLatin1Char(',')));
+        return asEntries;
+    };
+    QCOMPARE(describe(parted), describe(whole));
+    QCOMPARE(parted.m_nTargetCount, keys.size());
+    QCOMPARE(parted.m_lOwnedTargets.size(), keys.size());
+    QCOMPARE(bool(parted.m_pNav->m_pNoEntryEntry), keys.contains(QString()));
+}
+
+// Dates are one entry when their days are, whatever their calendar: the
+// entry keeps the date and role that came first, though a later part meets
+// it first in its own order.
+void TestPagesIndex::partsKeepFirstDateAndRole()
+{
+    CCmnDate const julian = Date(QStringLiteral("@#DJULIAN@ 1 JAN 1700"));
+    int d = 0, m = 0, y = 0;
+    CCmnDate::DayNumberToDayMonthYear(1, julian.FirstDayNumber(), d, m, y);
+    CCmnDate gregorian;
+    gregorian.SetFromDayMonthYear(d, m, y, false);
+    QVERIFY(gregorian.SecondWord() != julian.SecondWord());
+
+    TIndex<CCmnDate> index(QStringLiteral("Dates"), 8, CGedIndexConfig(), QString());
+    // Filed one by one before the parts come.
+    AddDate(index, gregorian, 1, 2);
+    TIndexPart<CCmnDate> first;
+    CTextTarget* pTarget = new CTextTarget;
+    first.AdoptTarget(pTarget);
+    first.AddEntry(Year(1701), 0, QStringLiteral("x"), QStringLiteral("x"), pTarget);
+    index.AddPart(first);
+    TIndexPart<CCmnDate> second;
+    for (CCmnDate const& date : {julian, Year(1701)})
+    {
+        pTarget = new CTextTarget;
+        second.AdoptTarget(pTarget);
+        second.AddEntry(date, 1, QStringLiteral("x"), QStringLiteral("x"), pTarget);
+    }
+    index.AddPart(second);
+    index.Finalise();
+
+    QCOMPARE(index.m_vEntries.size(), 2);
+    QCOMPARE(index.m_vEntries.at(0)->m_key.SecondWord(), gregorian.SecondWord());
+    QCOMPARE(index.m_vEntries.at(0)->m_nRole, 2u);
+    QCOMPARE(index.m_vEntries.at(0)->m_targets.size(), 2);
+    QCOMPARE(index.m_vEntries.at(1)->m_nRole, 0u);
+    QCOMPARE(index.m_vEntries.at(1)->m_targets.size(), 2);
+    QCOMPARE(index.m_nTargetCount, 4);
+    QCOMPARE(index.m_lOwnedTargets.size(), 4);
 }
 
 void TestPagesIndex::emptyIndexIsFinalised()

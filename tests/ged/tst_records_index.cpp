@@ -5,11 +5,14 @@
 
 #include "ged/dates/GedDate.h"
 #include "ged/doc/Ged.h"
+#include "ged/pages/GedIndexBuild.h"
 #include "ged/pages/Index.h"
 #include "ged/pages/IndexTarget.h"
 #include "ged/settings/MainMenuItem.h"
+#include "ged/settings/MainMenuItemStackElt.h"
 #include "ged/records/GedRec.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace
@@ -29,6 +32,133 @@ QString Describe(QString const& strKey, QString const& strName, QString const& s
     return QStringLiteral("%1: %2 [%3] %4 {%5}")
         .arg(strKey, strName, strSortKey, strRecord, asParts.join(QLatin1Char('|')));
 }
+
+// A file of some thousands of individuals and their marriages, more than
+// one part of the records when the indexes are built: the same names,
+// places and dates come back all through it, so that entries and ties of
+// targets span the parts.
+QByteArray ManyRecordsText()
+{
+    QByteArray text("0 HEAD\n1 CHAR UTF-8\n1 GEDC\n2 VERS 5.5.1\n");
+    int const nIndis = 3000;
+    for (int i = 0; i < nIndis; ++i)
+    {
+        text += QStringLiteral("0 @I%1@ INDI\n").arg(i).toUtf8();
+        if (i % 11)
+            text += QStringLiteral("1 NAME Given%1 /Sur%2/\n").arg(i % 13).arg(i % 29).toUtf8();
+        text += QStringLiteral("1 BIRT\n2 DATE %1 JAN %2\n2 PLAC Town%3, Shire%4, Land%5\n")
+                    .arg(i % 28 + 1).arg(1800 + i % 90).arg(i % 17).arg(i % 5).arg(i % 2).toUtf8();
+        if (i % 3 == 0)
+            text += QStringLiteral("1 DEAT\n2 DATE BET 1890 AND %1\n2 PLAC Town%2\n")
+                        .arg(1891 + i % 9).arg(i % 7).toUtf8();
+        if (i % 4 == 0)
+            text += QStringLiteral("1 CHR\n2 DATE %1\n2 PLAC  Town%2 , Shire%3\n")
+                        .arg(1800 + i % 90).arg(i * 7 % 17).arg(i % 5).toUtf8();
+    }
+    for (int j = 0; j < nIndis * 2 / 5; ++j)
+    {
+        text += QStringLiteral("0 @F%1@ FAM\n").arg(j).toUtf8();
+        if (j % 9)
+            text += QStringLiteral("1 HUSB @I%1@\n").arg(2 * j).toUtf8();
+        text += QStringLiteral("1 WIFE @I%1@\n").arg(2 * j + 1).toUtf8();
+        text += QStringLiteral("1 MARR\n2 DATE ABT %1\n2 PLAC Town%2, Shire%3\n")
+                    .arg(1820 + j % 70).arg(j % 17).arg(j % 5).toUtf8();
+    }
+    text += "0 TRLR\n";
+    return text;
+}
+
+// Every entry of an index, with its targets, in the index's order.
+QStringList DescribeIndex(TIndex<QString> const& index)
+{
+    QStringList asLines;
+    for (TIndexEntry<QString> const* pEntry : index.m_vEntries)
+        for (int i = 0; i < pEntry->m_targets.size(); ++i)
+            asLines.append(Describe(pEntry->m_key, pEntry->m_targets.DisplayTextAt(i), pEntry->m_targets.at(i).second,
+                                    pEntry->m_targets.TargetAt(i)));
+    return asLines;
+}
+
+QStringList DescribeIndex(TIndex<CCmnDate> const& index)
+{
+    QStringList asLines;
+    for (TIndexEntry<CCmnDate> const* pEntry : index.m_vEntries)
+    {
+        QString const strKey = QStringLiteral("%1-%2/%3 role %4")
+                                   .arg(pEntry->m_key.FirstDayNumber())
+                                   .arg(pEntry->m_key.LastDayNumber())
+                                   .arg(pEntry->m_key.SecondWord())
+                                   .arg(pEntry->m_nRole);
+        for (int i = 0; i < pEntry->m_targets.size(); ++i)
+            asLines.append(Describe(strKey, pEntry->m_targets.DisplayTextAt(i), pEntry->m_targets.at(i).second,
+                                    pEntry->m_targets.TargetAt(i)));
+    }
+    return asLines;
+}
+
+// The index made from the records one at a time, in file order, each entry
+// filed as it comes.
+void FileOneByOne(CGed const& ged, EIndexEntryType eType, EGedRecFlags recFlags, TIndex<QString>& index)
+{
+    for (CGedRec const* pRec : ged.Records())
+    {
+        if (!(pRec->Flags() & recFlags))
+            continue;
+        QStringList keys, names, sortKeys;
+        QList<CIndexTarget*> targets;
+        pRec->CollectStringIndexEntries(eType, keys, names, sortKeys, targets);
+        for (int i = 0; i < targets.size(); ++i)
+        {
+            index.AdoptTarget(targets.at(i));
+            if (!names.at(i).isEmpty() && !sortKeys.at(i).isEmpty())
+                index.AddEntry(keys.at(i).trimmed(), 0, names.at(i), sortKeys.at(i), targets.at(i));
+        }
+    }
+    index.Finalise();
+}
+
+void FileOneByOne(CGed const& ged, EIndexEntryType eType, EGedRecFlags recFlags, TIndex<CCmnDate>& index)
+{
+    for (CGedRec const* pRec : ged.Records())
+    {
+        if (!(pRec->Flags() & recFlags))
+            continue;
+        QList<CGedDate> keys;
+        QStringList names, sortKeys;
+        QList<CIndexTarget*> targets;
+        pRec->CollectDateIndexEntries(eType, keys, names, sortKeys, targets);
+        for (int i = 0; i < targets.size(); ++i)
+        {
+            index.AdoptTarget(targets.at(i));
+            CGedDate const& date = keys.at(i);
+            if (names.at(i).isEmpty() || sortKeys.at(i).isEmpty() || date.m_date1.IsEmpty())
+                continue;
+            if (date.m_date2.IsEmpty())
+                index.AddEntry(date.m_date1, 0, names.at(i), sortKeys.at(i), targets.at(i));
+            else
+            {
+                index.AddEntry(date.m_date1, 1, names.at(i), sortKeys.at(i), targets.at(i));
+                index.AddEntry(date.m_date2, 2, names.at(i), sortKeys.at(i), targets.at(i));
+            }
+        }
+    }
+    index.Finalise();
+}
+
+template <class K>
+void CompareWithOneByOne(CGed const& ged, TIndex<K> const* pBuilt, EIndexEntryType eType, EGedRecFlags recFlags)
+{
+    QVERIFY(pBuilt);
+    TIndex<K> oneByOne(QStringLiteral("Index"), 0, CGedIndexConfig(), QString());
+    FileOneByOne(ged, eType, recFlags, oneByOne);
+    QVERIFY(oneByOne.m_nTargetCount > 1000);
+    QCOMPARE(pBuilt->m_nTargetCount, oneByOne.m_nTargetCount);
+    QCOMPARE(pBuilt->m_vEntries.size(), oneByOne.m_vEntries.size());
+    QStringList const asBuilt = DescribeIndex(*pBuilt);
+    QStringList const asOneByOne = DescribeIndex(oneByOne);
+    for (int i = 0; i < asBuilt.size(); ++i)
+        QCOMPARE(asBuilt.at(i), asOneByOne.at(i));
+}
 }
 
 class TestRecordsIndex : public QObject
@@ -45,11 +175,14 @@ private slots:
     void indexNameFollowsSettings_data();
     void indexNameFollowsSettings();
     void entriesReachTheIndexes();
+    void indexesOfManyRecords_data();
+    void indexesOfManyRecords();
 
 private:
     void Configure(bool fHierarchical, bool fLds);
 
     std::unique_ptr<CGed> m_pGed;
+    std::unique_ptr<CGed> m_pMany;
 };
 
 void TestRecordsIndex::initTestCase()
@@ -298,6 +431,48 @@ void TestRecordsIndex::entriesReachTheIndexes()
     QVERIFY(pNames);
     QCOMPARE(pNames->m_nTargetCount, 4);
     m_pGed->DeletePageCaches();
+}
+
+// The indexes of the home page, built together from parts of the records on
+// several threads, are those the records give one at a time.
+void TestRecordsIndex::indexesOfManyRecords_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("recFlags");
+    QTest::newRow("names") << "STRING-NAME" << int(INDEXENTRY_NAME) << int(GEDREC_INDI);
+    QTest::newRow("birth places") << "STRING-BIRTHPLACE" << int(INDEXENTRY_BIRTHPLACE) << int(GEDREC_INDI);
+    QTest::newRow("marriage places") << "STRING-MARRIAGEPLACE" << int(INDEXENTRY_MARRIAGEPLACE) << int(GEDREC_FAM);
+    QTest::newRow("all places") << "STRING-ALLPLACES" << int(INDEXENTRY_ALLPLACES) << int(GEDREC_INDI | GEDREC_FAM);
+    QTest::newRow("birth dates") << "DATE-BIRTH" << int(INDEXENTRY_BIRTHDATE) << int(GEDREC_INDI);
+    QTest::newRow("death dates") << "DATE-DEATH" << int(INDEXENTRY_DEATHDATE) << int(GEDREC_INDI);
+    QTest::newRow("marriage dates") << "DATE-MARRIAGE" << int(INDEXENTRY_MARRIAGEDATE) << int(GEDREC_FAM);
+    QTest::newRow("all dates") << "DATE-ALL" << int(INDEXENTRY_ALLDATES) << int(GEDREC_INDI | GEDREC_FAM);
+}
+
+void TestRecordsIndex::indexesOfManyRecords()
+{
+    QFETCH(QString, id);
+    QFETCH(int, type);
+    QFETCH(int, recFlags);
+    if (!m_pMany)
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("many.ged")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ManyRecordsText());
+        file.close();
+        m_pMany = RecordsLoadFile(file.fileName());
+        QVERIFY(m_pMany);
+        QVERIFY(m_pMany->Records().size() > 4000);
+        GedSetDefaultMainMenuItems(m_pMany->m_mainMenuItems);
+        GedBuildEnabledIndexes(*m_pMany);
+    }
+    CMainMenuItem const item(id, QStringLiteral("Index"), true);
+    if (CMainMenuItem::IsStringIndexID(id))
+        CompareWithOneByOne(*m_pMany, m_pMany->StringIndex(item), EIndexEntryType(type), EGedRecFlags(recFlags));
+    else
+        CompareWithOneByOne(*m_pMany, m_pMany->DateIndex(item), EIndexEntryType(type), EGedRecFlags(recFlags));
 }
 
 QTEST_GUILESS_MAIN(TestRecordsIndex)
