@@ -6,6 +6,7 @@
 #include "ged/doc/Ged.h"
 
 #include "cmn/html/CmnHtmlElements.h"
+#include "ged/doc/GedParallel.h"
 #include "ged/doc/GedRawTextOptions.h"
 #include "ged/format/Gallery.h"
 #include "ged/format/RefContext.h"
@@ -15,12 +16,19 @@
 #include "ged/records/GedHeadRec.h"
 #include "ged/records/GedIndiRec.h"
 #include "ged/records/GedRecComparators.h"
+#include "ged/records/GedRecHelpers.h"
+#include "ged/structs/GedChildToFamilyLink.h"
 #include "ged/structs/GedMultimediaLink.h"
 #include "ged/structs/GedNoteStructure.h"
 #include "ged/structs/GedPtr.h"
 #include "ged/structs/GedSourceCitation.h"
+#include "ged/structs/GedSpouseToFamilyLink.h"
+
+#include <QSet>
 
 #include <algorithm>
+#include <climits>
+#include <utility>
 #include <vector>
 
 namespace
@@ -32,25 +40,72 @@ char const* const s_pszAllCitationsId = "i-allcitations";
 char const* const s_pszAllMultimediaId = "i-allmultimedia";
 char const* const s_pszAllNotesId = "i-allnotes";
 int const s_nFilterConditions = 9;
+// Records per slice of a pass on several threads.
+int const s_nRecordsPerSlice = 1024;
 }
 
 namespace
 {
+// What GedRecPtrLessThan reads of a record, read once before the sort. A
+// name stands as its place among the distinct folded sort keys of the
+// individuals, -1 for no such partner: the names then compare as integers,
+// in the order of the strings.
+struct SRecOrderKey
+{
+    CGedRec const* pRec = nullptr;
+    int nTag = 0;      // equal tags, equal numbers
+    int nKindRank = 0; // the kind key's place among the kind keys, case-insensitively
+    int nKind = 2;     // 0 individual, 1 family, 2 any other kind
+    quint64 nLoadSequence = 0;
+    // The individual's folded sort key; a family's husband's and wife's.
+    int nName = -1;
+    int nWifeName = -1;
+};
+
+// CGedRec::IsLessThan over the keys: the base order is the load order, an
+// individual's its folded name, a family's its partners' names.
+bool RecOrderKeyIsLessThan(SRecOrderKey const& a, SRecOrderKey const& b)
+{
+    if (a.nKind == 2 || a.nKind != b.nKind)
+        return a.nLoadSequence < b.nLoadSequence;
+    if (a.nKind == 0)
+        return a.nName < b.nName;
+    int const nHusband = a.nName;
+    int const nWife = a.nWifeName;
+    int const nOtherHusband = b.nName;
+    int const nOtherWife = b.nWifeName;
+    if (nHusband >= 0 && nOtherHusband >= 0)
+        return nHusband < nOtherHusband;
+    if (nWife >= 0 && nOtherWife >= 0)
+        return nWife < nOtherWife;
+    if (nHusband >= 0 && nOtherWife >= 0)
+        return nHusband < nOtherWife;
+    if (nWife >= 0 && nOtherHusband >= 0)
+        return nWife < nOtherHusband;
+    return false;
+}
+
+// GedRecPtrLessThan over the keys.
+bool RecOrderKeyLessThan(SRecOrderKey const& a, SRecOrderKey const& b)
+{
+    if (a.nTag == b.nTag)
+        return RecOrderKeyIsLessThan(a, b);
+    return a.nKindRank < b.nKindRank;
+}
+
 // A folded name key with its first 16 characters packed into two integers,
 // most significant first, when they are all Latin-1: keys that differ there
 // are ordered by two integer comparisons, in the order of the strings.
 struct SNameKey
 {
-    QString const* pstr = nullptr; // null: no such partner
+    QString const* pstr = nullptr;
     quint64 nHigh = 0;
     quint64 nLow = 0;
     bool fPacked = false;
 
-    void Set(QString const& str)
+    SNameKey() = default;
+    explicit SNameKey(QString const& str) : pstr(&str), fPacked(true)
     {
-        pstr = &str;
-        nHigh = nLow = 0;
-        fPacked = true;
         int const n = str.size();
         QChar const* pc = str.constData();
         for (int i = 0; i < 16; ++i)
@@ -81,87 +136,111 @@ bool NameKeyLessThan(SNameKey const& a, SNameKey const& b)
     return *a.pstr < *b.pstr;
 }
 
-// What GedRecPtrLessThan reads of a record, read once before the sort.
-struct SRecOrderKey
+// The place of each individual's folded sort key among the distinct ones,
+// by the address of the key the individual keeps, in the order of the
+// addresses. Each individual makes its own key on one of several threads;
+// the keys are sorted in runs side by side, and the runs merged in pairs.
+class CFoldedNameRanks
 {
-    CGedRec const* pRec;
-    int nTag;      // equal tags, equal numbers
-    int nKindRank; // the kind key's place among the kind keys, case-insensitively
-    int nKind;     // 0 individual, 1 family, 2 any other kind
-    quint64 nLoadSequence;
-    // The individual's folded sort key; a family's husband's and wife's.
-    SNameKey key;
-    SNameKey wifeKey;
+public:
+    explicit CFoldedNameRanks(QList<CGedRec*> const& apRecs)
+    {
+        int const nRecs = apRecs.size();
+        std::vector<SNameKey> all(static_cast<size_t>(nRecs));
+        GedRunSlices(nRecs, s_nRecordsPerSlice, [&apRecs, &all](int nFirst, int nEnd) {
+            for (int i = nFirst; i < nEnd; ++i)
+                if (apRecs.at(i)->Flags() & GEDREC_INDI)
+                    all[size_t(i)] = SNameKey(static_cast<CGedIndiRec const*>(apRecs.at(i))->FoldedSortKey());
+        });
+        std::vector<SNameKey> names;
+        names.reserve(all.size());
+        for (SNameKey const& name : all)
+            if (name.pstr)
+                names.push_back(name);
+        all.clear();
+        int const nNames = int(names.size());
+        int const nRun = std::max(s_nRecordsPerSlice, (nNames + 7) / 8);
+        GedRunSlices(nNames, nRun, [&names](int nFirst, int nEnd) {
+            std::sort(names.begin() + nFirst, names.begin() + nEnd, NameKeyLessThan);
+        });
+        for (int nWidth = nRun; nWidth < nNames; nWidth *= 2)
+        {
+            int const nPairs = (nNames + 2 * nWidth - 1) / (2 * nWidth);
+            GedRunSlices(nPairs, 1, [&names, nWidth, nNames](int nPair, int) {
+                int const nFirst = nPair * 2 * nWidth;
+                if (nFirst + nWidth < nNames)
+                    std::inplace_merge(names.begin() + nFirst, names.begin() + nFirst + nWidth,
+                                       names.begin() + std::min(nFirst + 2 * nWidth, nNames), NameKeyLessThan);
+            });
+        }
+        m_ranks.reserve(names.size());
+        int nRank = -1;
+        for (size_t i = 0; i < names.size(); ++i)
+        {
+            if (i == 0 || NameKeyLessThan(names[i - 1], names[i]))
+                ++nRank;
+            m_ranks.emplace_back(names[i].pstr, nRank);
+        }
+        std::sort(m_ranks.begin(), m_ranks.end());
+    }
+
+    int Rank(CGedIndiRec const* pIndi) const
+    {
+        QString const* pstr = &pIndi->FoldedSortKey();
+        auto it = std::lower_bound(m_ranks.begin(), m_ranks.end(), std::make_pair(pstr, INT_MIN));
+        return it != m_ranks.end() && it->first == pstr ? it->second : -1;
+    }
+
+private:
+    std::vector<std::pair<QString const*, int>> m_ranks;
 };
 
-// CGedRec::IsLessThan over the keys: the base order is the load order, an
-// individual's its folded name, a family's its partners' names.
-bool RecOrderKeyIsLessThan(SRecOrderKey const& a, SRecOrderKey const& b)
-{
-    if (a.nKind == 2 || a.nKind != b.nKind)
-        return a.nLoadSequence < b.nLoadSequence;
-    if (a.nKind == 0)
-        return NameKeyLessThan(a.key, b.key);
-    SNameKey const& husband = a.key;
-    SNameKey const& wife = a.wifeKey;
-    SNameKey const& otherHusband = b.key;
-    SNameKey const& otherWife = b.wifeKey;
-    if (husband.pstr && otherHusband.pstr)
-        return NameKeyLessThan(husband, otherHusband);
-    if (wife.pstr && otherWife.pstr)
-        return NameKeyLessThan(wife, otherWife);
-    if (husband.pstr && otherWife.pstr)
-        return NameKeyLessThan(husband, otherWife);
-    if (wife.pstr && otherHusband.pstr)
-        return NameKeyLessThan(wife, otherHusband);
-    return false;
 }
 
-// GedRecPtrLessThan over the keys.
-bool RecOrderKeyLessThan(SRecOrderKey const& a, SRecOrderKey const& b)
-{
-    if (a.nTag == b.nTag)
-        return RecOrderKeyIsLessThan(a, b);
-    return a.nKindRank < b.nKindRank;
-}
-
-}
-
-// The keys are read once per record rather than once per comparison, and
-// the order is kept until the caches are reset.
+// The keys are read once per record rather than once per comparison, on
+// several threads, and the order is kept until the caches are reset.
 QVector<CGedRec const*> CGed::RecordsInAllRefsOrder() const
 {
     QList<CGedRec*> const& apRecs = m_apRecs;
     if (m_apRecsInAllRefsOrder.size() == apRecs.size())
         return m_apRecsInAllRefsOrder;
-    std::vector<SRecOrderKey> keys;
-    keys.reserve(size_t(apRecs.size()));
+    int const nRecs = apRecs.size();
+    // Individuals make their own sort keys first; a family then reads those
+    // of its partners, made already.
+    CFoldedNameRanks const nameRanks(apRecs);
+    std::vector<SRecOrderKey> keys(static_cast<size_t>(nRecs));
+    GedRunSlices(nRecs, s_nRecordsPerSlice, [&apRecs, &keys, &nameRanks](int nFirst, int nEnd) {
+        for (int i = nFirst; i < nEnd; ++i)
+        {
+            CGedRec const* pRec = apRecs.at(i);
+            SRecOrderKey& key = keys[size_t(i)];
+            key.pRec = pRec;
+            key.nLoadSequence = pRec->LoadSequence();
+            if (pRec->Flags() & GEDREC_INDI)
+            {
+                key.nKind = 0;
+                key.nName = nameRanks.Rank(static_cast<CGedIndiRec const*>(pRec));
+            }
+            else if (pRec->Flags() & GEDREC_FAM)
+            {
+                key.nKind = 1;
+                CGedFamRec const* pFam = static_cast<CGedFamRec const*>(pRec);
+                if (CGedIndiRec const* pHusband = pFam->Husband())
+                    key.nName = nameRanks.Rank(pHusband);
+                if (CGedIndiRec const* pWife = pFam->Wife())
+                    key.nWifeName = nameRanks.Rank(pWife);
+            }
+            else
+                key.nKind = 2;
+        }
+    });
     // Tags and kind keys are few: each is numbered once.
     QHash<QString, int> tagNumbers;
     QStringList asKindKeys;
     QVector<int> anKindKeyOfTag;
-    for (CGedRec const* pRec : apRecs)
+    for (SRecOrderKey& key : keys)
     {
-        SRecOrderKey key;
-        key.pRec = pRec;
-        key.nLoadSequence = pRec->LoadSequence();
-        if (pRec->Flags() & GEDREC_INDI)
-        {
-            key.nKind = 0;
-            key.key.Set(static_cast<CGedIndiRec const*>(pRec)->FoldedSortKey());
-        }
-        else if (pRec->Flags() & GEDREC_FAM)
-        {
-            key.nKind = 1;
-            CGedFamRec const* pFam = static_cast<CGedFamRec const*>(pRec);
-            if (CGedIndiRec const* pHusband = pFam->Husband())
-                key.key.Set(pHusband->FoldedSortKey());
-            if (CGedIndiRec const* pWife = pFam->Wife())
-                key.wifeKey.Set(pWife->FoldedSortKey());
-        }
-        else
-            key.nKind = 2;
-        QString const strTag = pRec->Tag();
+        QString const strTag = key.pRec->Tag();
         auto it = tagNumbers.constFind(strTag);
         if (it == tagNumbers.constEnd())
             it = tagNumbers.insert(strTag, tagNumbers.size());
@@ -176,7 +255,6 @@ QVector<CGedRec const*> CGed::RecordsInAllRefsOrder() const
                                                : QLatin1Char('2') + strTag);
         }
         key.nKindRank = anKindKeyOfTag.at(key.nTag);
-        keys.push_back(key);
     }
     // Kind keys ranked case-insensitively; keys equal that way share a rank.
     QVector<int> anOrder(asKindKeys.size());
@@ -196,8 +274,8 @@ QVector<CGedRec const*> CGed::RecordsInAllRefsOrder() const
     for (SRecOrderKey& key : keys)
         key.nKindRank = anRank.at(key.nKindRank);
     std::stable_sort(keys.begin(), keys.end(), RecOrderKeyLessThan);
-    QVector<CGedRec const*> apSorted(int(keys.size()));
-    for (int i = 0; i < apSorted.size(); ++i)
+    QVector<CGedRec const*> apSorted(nRecs);
+    for (int i = 0; i < nRecs; ++i)
         apSorted[i] = keys[size_t(i)].pRec;
     m_apRecsInAllRefsOrder = apSorted;
     return apSorted;
@@ -405,6 +483,47 @@ CGallery* CGed::Gallery() const
     return m_pGallery;
 }
 
+namespace
+{
+// The items of one kind a run of records refers to, in the order they are
+// met, each with its key; an item whose key came earlier in the run is left
+// out, as only the first of equal items makes a footnote.
+template <typename T>
+struct TKeyedItems
+{
+    QVector<T const*> apItems;
+    QVector<QString> asKeys;
+    QSet<QString> seen;
+
+    void Add(T const* pItem)
+    {
+        QString strKey = TRefsCollection<T>::ItemKey(pItem);
+        if (!strKey.isEmpty())
+        {
+            int const nSeen = seen.size();
+            seen.insert(strKey);
+            if (seen.size() == nSeen)
+                return;
+        }
+        apItems.append(pItem);
+        asKeys.append(std::move(strKey));
+    }
+
+    void AddTo(TRefsCollection<T>& to, CRefContext const& context) const
+    {
+        for (int i = 0; i < apItems.size(); ++i)
+            to.AddKeyedRefFrom(context, apItems.at(i), asKeys.at(i));
+    }
+};
+
+struct SKeyedRefs
+{
+    TKeyedItems<CGedSourceCitation> citations;
+    TKeyedItems<CGedMultimediaLink> multimedia;
+    TKeyedItems<CGedNoteStructure> notes;
+};
+}
+
 void CGed::EnsureAllRefsCounted() const
 {
     if (m_fAllRefsCounted)
@@ -412,38 +531,47 @@ void CGed::EnsureAllRefsCounted() const
     m_fAllRefsCounted = true;
     // Each page starts from its own kind, in the order of the pages: the
     // first of equal items is the one completion follows. Contexts, links
-    // and footnote HTML are not needed for a count.
+    // and footnote HTML are not needed for a count. The records are walked
+    // and their keys made on several threads, a run of records each; the
+    // runs are joined in order.
+    QVector<CGedRec const*> apRecs = RecordsInAllRefsOrder();
+    if (m_pHeadRec)
+        apRecs.prepend(m_pHeadRec);
+    int const nRecs = apRecs.size();
+    std::vector<SKeyedRefs> runs(size_t((nRecs + s_nRecordsPerSlice - 1) / s_nRecordsPerSlice));
+    GedRunSlices(nRecs, s_nRecordsPerSlice, [&apRecs, &runs](int nFirst, int nEnd) {
+        SKeyedRefs& run = runs[size_t(nFirst / s_nRecordsPerSlice)];
+        CRefContext const none = CRefContext::Discarding();
+        CRefsHelper passing;
+        passing.CountOnly();
+        for (int i = nFirst; i < nEnd; ++i)
+        {
+            apRecs.at(i)->CollectRefs(none, &passing, CRefsCollectParams());
+            passing.m_citations.ForEachItem([&run](CGedSourceCitation const* pItem) { run.citations.Add(pItem); });
+            passing.m_multimedia.ForEachItem([&run](CGedMultimediaLink const* pItem) { run.multimedia.Add(pItem); });
+            passing.m_notes.ForEachItem([&run](CGedNoteStructure const* pItem) { run.notes.Add(pItem); });
+            passing.m_citations.clear();
+            passing.m_multimedia.clear();
+            passing.m_notes.clear();
+        }
+    });
     CRefsHelper citations;
     CRefsHelper multimedia;
     CRefsHelper notes;
-    CRefContext const none;
-    auto const addItems = [&](CRefsHelper const& counted) {
-        counted.m_citations.ForEachItem(
-            [&](CGedSourceCitation const* pItem) { citations.m_citations.AddRefFrom(none, pItem); });
-        counted.m_multimedia.ForEachItem(
-            [&](CGedMultimediaLink const* pItem) { multimedia.m_multimedia.AddRefFrom(none, pItem); });
-        counted.m_notes.ForEachItem([&](CGedNoteStructure const* pItem) { notes.m_notes.AddRefFrom(none, pItem); });
-    };
-    // Individuals keep their counted references for the filter lists; the
-    // other records are counted in passing.
-    CRefsHelper passing;
-    passing.CountOnly();
-    auto const add = [&](CGedRec const* pRec) {
-        if (pRec->Flags() & GEDREC_INDI)
+    // The three kinds are joined side by side.
+    GedRunSlices(3, 1, [&runs, &citations, &multimedia, &notes](int nKind, int) {
+        CRefContext const none;
+        for (SKeyedRefs const& run : runs)
         {
-            addItems(pRec->CountedRefs());
-            return;
+            if (nKind == 0)
+                run.citations.AddTo(citations.m_citations, none);
+            else if (nKind == 1)
+                run.multimedia.AddTo(multimedia.m_multimedia, none);
+            else
+                run.notes.AddTo(notes.m_notes, none);
         }
-        pRec->CollectRefs(none, &passing, CRefsCollectParams());
-        addItems(passing);
-        passing.m_citations.clear();
-        passing.m_multimedia.clear();
-        passing.m_notes.clear();
-    };
-    if (m_pHeadRec)
-        add(m_pHeadRec);
-    for (CGedRec const* pRec : RecordsInAllRefsOrder())
-        add(pRec);
+    });
+    runs.clear();
 
     ERefsFlags const refsFlags = RefsFlags_FootnoteList();
     m_fCountingAllRefs = true;
@@ -491,19 +619,125 @@ int CGed::GalleryPictureCount() const
     return m_nCountedPictures;
 }
 
+namespace
+{
+bool HasResolvedFamilyAsSpouse(CGed const* pGed, CGedIndiRec const& indi, bool fWithChildren)
+{
+    for (auto const& pair : indi.m_aSpouseToFamilyLinks)
+    {
+        auto const* pFam = static_cast<CGedFamRec const*>(GedRecResolve(pGed, pair.m_value->m_ptrFamily));
+        if (!pFam)
+            continue;
+        if (!fWithChildren)
+            return true;
+        for (auto const& child : pFam->m_aCHIL)
+            if (GedRecResolve(pGed, child.m_value))
+                return true;
+    }
+    return false;
+}
+
+// Whether the individual has birth parents: a family as child that is not
+// only adoptive, foster or sealing.
+bool HasResolvedBirthParents(CGed const* pGed, CGedIndiRec const& indi)
+{
+    for (auto const& pair : indi.m_aChildToFamilyLinks)
+    {
+        CGedChildToFamilyLink const* pLink = pair.m_value;
+        if (!GedRecResolve(pGed, pLink->m_ptrFamily))
+            continue;
+        if (!pLink->m_pPedigree)
+            return true;
+        QString const strPedigree = pLink->m_pPedigree->m_value.toUpper();
+        if (strPedigree != QLatin1String("ADOPTED") && strPedigree != QLatin1String("FOSTER")
+            && strPedigree != QLatin1String("SEALING"))
+            return true;
+    }
+    return false;
+}
+
+// The record filters the individual meets, a bit for each condition, as
+// SatisfiesFilterCondition answers them but without the caches of the
+// individual or of its families: other threads ask about the relatives at
+// the same time. counted is a count-only collector for the references.
+quint32 FilterConditionBits(CGed const& ged, CGedIndiRec const& indi, CRefsHelper& counted)
+{
+    auto const bit = [](ERecordFilterCondition eCondition) { return quint32(1) << eCondition; };
+    quint32 nBits = bit(RECORDFILTER_ALL);
+    bool const fChildren = HasResolvedFamilyAsSpouse(&ged, indi, true);
+    if (fChildren)
+        nBits |= bit(RECORDFILTER_WITHISSUE);
+    // A privatised individual shows no tab but its overview.
+    if (indi.IsPrivatized())
+        return nBits;
+
+    bool const fGallery = indi.IsTabEnabled(QStringLiteral("gallery"));
+    bool const fMultimedia = indi.IsTabEnabled(QStringLiteral("multimedialinks"));
+    bool const fCitations = indi.IsTabEnabled(QStringLiteral("sourcecitations"));
+    bool const fNotes = indi.IsTabEnabled(QStringLiteral("notestructures"));
+    if (fGallery || fMultimedia || fCitations || fNotes)
+    {
+        indi.CollectRefs(CRefContext::Discarding(), &counted, CRefsCollectParams());
+        if (fGallery)
+        {
+            // One picture is enough to know.
+            CGallery pictures;
+            counted.m_multimedia.ForEachItem([&ged, &pictures](CGedMultimediaLink const* pLink) {
+                if (pictures.size() == 0)
+                    pLink->AddItemsToGallery(ged, CRefContext(), &pictures);
+            });
+            if (pictures.size() > 0)
+                nBits |= bit(RECORDFILTER_WITHGALLERY);
+        }
+        if (fMultimedia && counted.m_multimedia.RefCount() > 0)
+            nBits |= bit(RECORDFILTER_WITHMULTIMEDIALINKS);
+        if (fCitations && counted.m_citations.RefCount() > 0)
+            nBits |= bit(RECORDFILTER_WITHSOURCECITATIONS);
+        if (fNotes && counted.m_notes.RefCount() > 0)
+            nBits |= bit(RECORDFILTER_WITHNOTESTRUCTURES);
+        counted.m_citations.clear();
+        counted.m_multimedia.clear();
+        counted.m_notes.clear();
+    }
+
+    if (fChildren && indi.IsTabEnabled(QStringLiteral("descchart")))
+        nBits |= bit(RECORDFILTER_WITHDESCENDANTSCHARTS);
+    bool const fBirthParents = HasResolvedBirthParents(&ged, indi);
+    if (fBirthParents && indi.IsTabEnabled(QStringLiteral("pedigree")))
+        nBits |= bit(RECORDFILTER_WITHPEDIGREECHARTS);
+    if ((fBirthParents && indi.IsTabEnabled(QStringLiteral("famchild")))
+        || (HasResolvedFamilyAsSpouse(&ged, indi, false) && indi.IsTabEnabled(QStringLiteral("famspouse"))))
+        nBits |= bit(RECORDFILTER_WITHFAMILYCHARTS);
+    return nBits;
+}
+}
+
 QList<CGedIndiRec*> const* CGed::FilteredIndiRecs(ERecordFilterCondition eCondition) const
 {
     if (!m_apFilteredIndis[0])
     {
+        // The conditions are asked on several threads, a run of records
+        // each; the lists are filled in record order afterwards.
+        QList<CGedRec*> const& apRecs = m_apRecs;
+        std::vector<quint32> anBits(size_t(apRecs.size()), 0);
+        GedRunSlices(apRecs.size(), s_nRecordsPerSlice, [this, &apRecs, &anBits](int nFirst, int nEnd) {
+            CRefsHelper counted;
+            counted.CountOnly();
+            for (int i = nFirst; i < nEnd; ++i)
+            {
+                CGedRec const* pRec = apRecs.at(i);
+                if (pRec->Flags() & GEDREC_INDI)
+                    anBits[size_t(i)] = FilterConditionBits(*this, *static_cast<CGedIndiRec const*>(pRec), counted);
+            }
+        });
         for (int i = 0; i < s_nFilterConditions; ++i)
             m_apFilteredIndis[i] = new QList<CGedIndiRec*>;
-        for (CGedRec* pRec : m_apRecs)
+        for (int i = 0; i < apRecs.size(); ++i)
         {
-            if (!(pRec->Flags() & GEDREC_INDI))
-                continue;
-            for (int i = 0; i < s_nFilterConditions; ++i)
-                if (pRec->SatisfiesFilterCondition(ERecordFilterCondition(i)))
-                    m_apFilteredIndis[i]->append(static_cast<CGedIndiRec*>(pRec));
+            quint32 const nBits = anBits[size_t(i)];
+            for (int c = 0; c < s_nFilterConditions; ++c)
+                if (nBits & (quint32(1) << c))
+                    m_apFilteredIndis[c]->append(static_cast<CGedIndiRec*>(apRecs.at(i)));
         }
     }
     if (eCondition < 0 || eCondition >= s_nFilterConditions)

@@ -48,6 +48,8 @@ CRefContextElt CRefContext::MakeElt(QString const& strLabel, QString const& strK
 
 CRefContext& CRefContext::Add(QString const& strLabel, QString const& strKey, CCmnHtml const& html)
 {
+    if (m_fDiscarding)
+        return *this;
     m_elts.append(MakeElt(strLabel, strKey, html));
     return *this;
 }
@@ -55,6 +57,8 @@ CRefContext& CRefContext::Add(QString const& strLabel, QString const& strKey, CC
 CRefContext& CRefContext::AddDeferred(QString const& strLabel, QString const& strKey,
                                       std::function<CCmnHtml()> makeHtml)
 {
+    if (m_fDiscarding)
+        return *this;
     CRefContextElt elt(strLabel, strKey.isEmpty() ? strLabel : strKey, CCmnHtml(), 1);
     elt.m_pDeferred = std::make_shared<CRefContextElt::SDeferredHtml>();
     elt.m_pDeferred->make = std::move(makeHtml);
@@ -64,6 +68,8 @@ CRefContext& CRefContext::AddDeferred(QString const& strLabel, QString const& st
 
 CRefContext CRefContext::Child(QString const& strLabel, QString const& strKey, CCmnHtml const& html) const
 {
+    if (m_fDiscarding)
+        return *this;
     CRefContext child(*this);
     child.Add(strLabel, strKey, html);
     return child;

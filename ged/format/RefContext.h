@@ -48,6 +48,14 @@ class CRefContext
 public:
     CRefContext() = default;
     explicit CRefContext(QList<CRefContextElt> const& elts) : m_elts(elts.toVector()) {}
+    // For walks that only count references: the context stays empty, and
+    // the children made of it cost nothing.
+    static CRefContext Discarding()
+    {
+        CRefContext context;
+        context.m_fDiscarding = true;
+        return context;
+    }
 
     CRefContext& Add(QString const& strLabel, QString const& strKey = QString(),
                      CCmnHtml const& html = CCmnHtml());
@@ -82,6 +90,7 @@ private:
     // A vector: a child context copies its parent's elements in one
     // allocation, not one per element.
     QVector<CRefContextElt> m_elts;
+    bool m_fDiscarding = false;
 };
 
 // Elements with equal labels merged (counts summed, first element's key and

@@ -59,6 +59,11 @@ public:
     TRefsCollection() : m_nRetrieved(0) {}
 
     void AddRefFrom(CRefContext const& context, T const* pItem);
+    // AddRefFrom with the item's key made already (ItemKey), perhaps on
+    // another thread.
+    void AddKeyedRefFrom(CRefContext const& context, T const* pItem, QString const& strKey);
+    // What makes equal items share a footnote; empty items never share one.
+    static QString ItemKey(T const* pItem);
     CRefsIntraPageJumps RetrieveNewIntraPageJumps(CGed const& ged, QString const& strAnchorPrefix);
     QList<CRefContextElt> BuildReferrerList(CRefTarget const& target, bool fOmitLast) const;
 

@@ -63,7 +63,24 @@ CCmnHtml TRef<T>::IntraPageJumpHTML(CGed const& ged, QString const& strAnchorPre
 }
 
 template <typename T>
+QString TRefsCollection<T>::ItemKey(T const* pItem)
+{
+    return TRefKind<T>::Key(pItem);
+}
+
+template <typename T>
 void TRefsCollection<T>::AddRefFrom(CRefContext const& context, T const* pItem)
+{
+    if (m_fCountOnly)
+    {
+        m_apCounted.append(pItem);
+        return;
+    }
+    AddKeyedRefFrom(context, pItem, TRefKind<T>::Key(pItem));
+}
+
+template <typename T>
+void TRefsCollection<T>::AddKeyedRefFrom(CRefContext const& context, T const* pItem, QString const& strKey)
 {
     if (m_fCountOnly)
     {
@@ -72,7 +89,6 @@ void TRefsCollection<T>::AddRefFrom(CRefContext const& context, T const* pItem)
     }
     int const r = m_refs.size();
     TRef<T> ref(context, pItem);
-    QString const strKey = TRefKind<T>::Key(pItem);
     int t = -1;
     if (!strKey.isEmpty())
     {

@@ -24,6 +24,52 @@ QByteArray const s_abFamily = "0 HEAD\n1 GEDC\n2 VERS 5.5\n"
                               "0 @F1@ FAM\n1 HUSB @I2@\n1 CHIL @I10@\n"
                               "0 @N1@ NOTE Shared note\n0 TRLR\n";
 
+// More records than one thread takes at a time: equal names, families with
+// one partner or none or a missing one, children adopted or by birth, and
+// references repeated far apart, so that runs of records taken on different
+// threads share them.
+QByteArray ManyRecords(int nPeople)
+{
+    static char const* const s_apszNames[] = {"Ann /Abel/", "Bob /Baker/", "ann /Abel/", "Cy /\xc3\x89rnst/", "Di /Baker/"};
+    QByteArray ab = "0 HEAD\n1 GEDC\n2 VERS 5.5\n";
+    for (int i = 0; i < nPeople; ++i)
+    {
+        QByteArray const abI = QByteArray::number(i);
+        ab += "0 @I" + abI + "@ INDI\n";
+        if (i % 9 != 0)
+            ab += QByteArray("1 NAME ") + s_apszNames[i % 5] + "\n";
+        ab += "1 SOUR @S" + QByteArray::number(i % 7) + "@\n2 PAGE p" + QByteArray::number(i % 5) + "\n";
+        if (i % 3 == 0)
+            ab += "1 NOTE Note " + QByteArray::number(i % 11) + "\n";
+        if (i % 4 == 0)
+            ab += "1 OBJE\n2 FILE pic" + QByteArray::number(i % 13) + (i % 8 ? ".jpg" : ".pdf") + "\n";
+        if (i % 10 == 5)
+            ab += "1 OBJE @O1@\n";
+        if (i % 2 == 0)
+            ab += "1 FAMS @F" + QByteArray::number(i / 2) + "@\n";
+        if (i % 6 != 0)
+            ab += "1 FAMC @F" + QByteArray::number(i / 4) + "@\n" + (i % 5 == 1 ? "2 PEDI adopted\n" : "");
+    }
+    for (int f = 0; f < nPeople / 2; ++f)
+    {
+        ab += "0 @F" + QByteArray::number(f) + "@ FAM\n";
+        if (f % 3 != 0)
+            ab += "1 HUSB @I" + QByteArray::number(2 * f) + "@\n";
+        if (f % 4 != 0)
+            ab += "1 WIFE @I" + QByteArray::number(f % 7 == 0 ? nPeople + f : 2 * f + 1) + "@\n";
+        for (int c = 4 * f; c < 4 * f + 4 && c < nPeople; ++c)
+            if (c % 6 != 0)
+                ab += "1 CHIL @I" + QByteArray::number(f % 5 == 0 ? nPeople + c : c) + "@\n";
+        if (f % 17 == 0)
+            ab += "1 NOTE Note " + QByteArray::number(f % 11) + "\n";
+    }
+    for (int s = 0; s < 7; ++s)
+        ab += "0 @S" + QByteArray::number(s) + "@ SOUR\n1 TITL Source " + QByteArray::number(s) + "\n"
+              + (s == 3 ? "1 NOTE Note 4\n" : "");
+    ab += "0 @O1@ OBJE\n1 FILE pic1.jpg\n1 FORM jpg\n0 TRLR\n";
+    return ab;
+}
+
 QStringList Xrefs(QList<CGedIndiRec*> const& apRecs)
 {
     QStringList asXrefs;
@@ -50,6 +96,8 @@ private slots:
     void noCitationsGivesEmptyPage();
     void galleryFilledOnFirstAsk();
     void filteredLists();
+    void filteredListsAsConditions_data();
+    void filteredListsAsConditions();
     void refTabsFromCounts_data();
     void refTabsFromCounts();
     void galleryTabNeedsPicture_data();
@@ -114,6 +162,7 @@ void TestLoaderWholeFile::homePageCountsMatchPages_data()
             "0 @N3@ NOTE Note three\n1 SOUR @S1@\n2 PAGE from a note\n"
             "0 @O1@ OBJE\n1 FILE pic.jpg\n1 FORM jpg\n1 NOTE @N2@\n1 SOUR @S3@\n"
             "0 TRLR\n");
+    addFile("many records", ManyRecords(3000));
     QDirIterator it(QStringLiteral(KINLOOM_CORPUS_DIR), {"*.ged", "*.GED"}, QDir::Files, QDirIterator::Subdirectories);
     QStringList paths;
     while (it.hasNext())
@@ -189,6 +238,7 @@ void TestLoaderWholeFile::recordOrder_data()
                     "0 @I7@ INDI\n1 NAME Alexandrina /Wolfeschlegelstein/\n"
                     "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I4@\n0 @F2@ FAM\n1 WIFE @I2@\n"
                     "0 @F3@ FAM\n1 HUSB @I5@\n0 @F4@ FAM\n1 HUSB @I6@\n1 WIFE @I3@\n0 TRLR\n";
+    QTest::newRow("many records") << ManyRecords(3000);
     QTest::newRow("other kinds by tag, then load order")
         << abHead + "0 @S1@ SOUR\n1 TITL B\n0 @N1@ NOTE x\n0 @O1@ OBJE\n1 FILE a.jpg\n0 @R1@ REPO\n1 NAME r\n"
                     "0 @N2@ NOTE y\n0 @U1@ SUBM\n1 NAME u\n0 @S2@ SOUR\n1 TITL A\n"
@@ -250,6 +300,61 @@ void TestLoaderWholeFile::filteredLists()
     ged.DeletePageCaches();
     QVERIFY(!ged.m_apFilteredIndis[0]);
     QCOMPARE(ged.FilteredIndiRecs(RECORDFILTER_ALL)->size(), 3);
+}
+
+// The lists are made on several threads without the caches of individuals
+// and families: each must hold, in record order, the individuals that
+// SatisfiesFilterCondition accepts.
+void TestLoaderWholeFile::filteredListsAsConditions_data()
+{
+    QTest::addColumn<QByteArray>("abFile");
+    QTest::addColumn<bool>("fPrivatize");
+    QTest::addColumn<quint32>("nTabsOff");
+    QByteArray const abRelatives =
+        "0 HEAD\n1 GEDC\n2 VERS 5.5\n"
+        "0 @I1@ INDI\n1 FAMS @F1@\n1 NOTE n\n0 @I2@ INDI\n1 FAMC @F1@\n2 PEDI adopted\n1 SOUR x\n"
+        "0 @I3@ INDI\n1 FAMC @F1@\n2 PEDI Birth\n0 @I4@ INDI\n1 FAMC @F1@\n2 PEDI step\n"
+        "0 @I5@ INDI\n1 FAMC @F1@\n2 PEDI foster\n1 FAMC @F9@\n1 OBJE\n2 FILE a.pdf\n"
+        "0 @I6@ INDI\n1 FAMS @F2@\n1 FAMS @F9@\n1 OBJE\n2 FILE b.png\n"
+        "0 @I7@ INDI\n1 FAMS @F3@\n1 FAMC @F3@\n"
+        "0 @F1@ FAM\n1 HUSB @I1@\n1 CHIL @I2@\n1 CHIL @I3@\n0 @F2@ FAM\n1 WIFE @I6@\n1 CHIL @I99@\n"
+        "0 @F3@ FAM\n1 HUSB @I7@\n1 CHIL @I7@\n0 TRLR\n";
+    QTest::newRow("relatives") << abRelatives << false << quint32(0);
+    QTest::newRow("relatives, privatised") << abRelatives << true << quint32(0);
+    QTest::newRow("relatives, chart and note tabs off")
+        << abRelatives << false << quint32(CRecordTabs::FamilyCharts | CRecordTabs::Pedigrees | CRecordTabs::Notes);
+    QTest::newRow("many records") << ManyRecords(3000) << false << quint32(0);
+    QTest::newRow("many records, gallery and descendants off")
+        << ManyRecords(3000) << false << quint32(CRecordTabs::Gallery | CRecordTabs::DescendantsCharts);
+}
+
+void TestLoaderWholeFile::filteredListsAsConditions()
+{
+    QFETCH(QByteArray, abFile);
+    QFETCH(bool, fPrivatize);
+    QFETCH(quint32, nTabsOff);
+    CGed ged;
+    QCOMPARE(GedLoadBytes(ged, abFile), QString());
+    ged.m_recordTabs.m_uFlags |= CRecordTabs::Multimedia;
+    ged.m_recordTabs.m_uFlags &= ~nTabsOff;
+    if (fPrivatize)
+        for (CGedRec* pRec : ged.Records())
+            if ((pRec->Flags() & GEDREC_INDI) && pRec->Xref().endsWith(QLatin1Char('1')))
+                static_cast<CGedIndiRec*>(pRec)->SetPrivatized(true);
+    for (int c = 0; c < 9; ++c)
+    {
+        ERecordFilterCondition const eCondition = ERecordFilterCondition(c);
+        QList<CGedIndiRec*> const* pList = ged.FilteredIndiRecs(eCondition);
+        QVERIFY(pList);
+        QList<CGedIndiRec*> expected;
+        for (CGedRec* pRec : ged.Records())
+            if ((pRec->Flags() & GEDREC_INDI) && pRec->SatisfiesFilterCondition(eCondition))
+                expected.append(static_cast<CGedIndiRec*>(pRec));
+        QVERIFY2(*pList == expected, qPrintable(QStringLiteral("condition %1: %2 against %3")
+                                                   .arg(c)
+                                                   .arg(Xrefs(*pList).join(QLatin1Char(' ')))
+                                                   .arg(Xrefs(expected).join(QLatin1Char(' ')))));
+    }
 }
 
 void TestLoaderWholeFile::refTabsFromCounts_data()
