@@ -621,6 +621,8 @@ int CGed::GalleryPictureCount() const
 
 namespace
 {
+// Whether the individual is a partner in a family of the file; with
+// fWithChildren, in one with a child of the file.
 bool HasResolvedFamilyAsSpouse(CGed const* pGed, CGedIndiRec const& indi, bool fWithChildren)
 {
     for (auto const& pair : indi.m_aSpouseToFamilyLinks)
@@ -637,8 +639,8 @@ bool HasResolvedFamilyAsSpouse(CGed const* pGed, CGedIndiRec const& indi, bool f
     return false;
 }
 
-// Whether the individual has birth parents: a family as child that is not
-// only adoptive, foster or sealing.
+// Whether the individual has birth parents: a family of the file as child
+// whose link is not one of adoption, fostering or sealing.
 bool HasResolvedBirthParents(CGed const* pGed, CGedIndiRec const& indi)
 {
     for (auto const& pair : indi.m_aChildToFamilyLinks)

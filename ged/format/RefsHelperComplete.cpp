@@ -81,9 +81,9 @@ void CompleteKind(TRefsCollection<T> const& collection, CFormatter const& f, int
     }
 }
 
-template <typename FFormatCitation>
+template <typename FFormatCitation, typename FFormatNote>
 void Complete(CGed const& ged, CRefsHelper* pRefs, int nFormatterFlags, ERefsFlags refsFlags,
-              FFormatCitation formatCitation)
+              FFormatCitation formatCitation, FFormatNote formatNote)
 {
     int const nFlags = (nFormatterFlags & 0x46) | 0x88;
     CFormatter const fMultimedia = FootnoteFormatter(ged, nFlags, refsFlags, pRefs, QStringLiteral("Multimedia"));
@@ -99,7 +99,7 @@ void Complete(CGed const& ged, CRefsHelper* pRefs, int nFormatterFlags, ERefsFla
            || nCitations < pRefs->m_citations.TargetCount())
     {
         CompleteKind(pRefs->m_multimedia, fMultimedia, &nMultimedia, format);
-        CompleteKind(pRefs->m_notes, fNote, &nNotes, format);
+        CompleteKind(pRefs->m_notes, fNote, &nNotes, formatNote);
         CompleteKind(pRefs->m_citations, fCitation, &nCitations, formatCitation);
     }
     pRefs->m_fComplete = true;
@@ -114,10 +114,8 @@ void AddAgain(TRefsCollection<T>& to, TRefsCollection<T> const& from, CRefContex
 
 void CRefsHelper::CompleteRefs(CGed const& ged, int nFormatterFlags, ERefsFlags refsFlags)
 {
-    Complete(ged, this, nFormatterFlags, refsFlags,
-             [&ged, this](CGedSourceCitation const& citation, CFormatter const& f) {
-                 FollowAndFormat(ged, this, citation, f);
-             });
+    auto const format = [&ged, this](auto const& item, CFormatter const& f) { FollowAndFormat(ged, this, item, f); };
+    Complete(ged, this, nFormatterFlags, refsFlags, format, format);
 }
 
 void CRefsHelper::CompleteRefsForCount(CGed const& ged, int nFormatterFlags, ERefsFlags refsFlags)
@@ -148,6 +146,16 @@ void CRefsHelper::CompleteRefsForCount(CGed const& ged, int nFormatterFlags, ERe
                  AddAgain(m_multimedia, pRefs->m_multimedia, f.m_refContext);
                  AddAgain(m_notes, pRefs->m_notes, f.m_refContext);
                  AddAgain(m_citations, pRefs->m_citations, f.m_refContext);
+             },
+             // A note written in place refers to nothing further: only
+             // its text is formatted.
+             [&ged, this](CGedNoteStructure const& note, CFormatter const& f) {
+                 if (note.m_ptrNote.m_strXref.isEmpty())
+                 {
+                     MarkAllJumpsRetrieved();
+                     return;
+                 }
+                 FollowAndFormat(ged, this, note, f);
              });
 }
 
