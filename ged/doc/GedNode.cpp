@@ -2,9 +2,9 @@
 
 #include "ged/doc/GedNodeList.h"
 
-#include <QMutex>
 #include <QVector>
 
+#include <mutex>
 #include <new>
 
 static_assert(sizeof(CGedNode) % alignof(QString) == 0, "the cross-reference beside a node is aligned");
@@ -32,14 +32,14 @@ class CExtras
 public:
     void* Find(void const* pNode)
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         int const i = Slot(pNode);
         return i >= 0 ? m_slots.at(i).pExtra : nullptr;
     }
 
     void Insert(void const* pNode, void* pExtra)
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         // Filled up to three quarters: a large file has hundreds of thousands of extras.
         if (4 * (m_nUsed + 1) > 3 * m_slots.size())
             Rehash(qMax(64, 2 * (m_nLive + 1)));
@@ -55,7 +55,7 @@ public:
 
     void* Take(void const* pNode)
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         int const i = Slot(pNode);
         if (i < 0)
             return nullptr;
@@ -121,7 +121,7 @@ private:
     }
 
     static char const s_chGone;
-    QBasicMutex m_mutex;
+    std::mutex m_mutex;
     QVector<CSlot> m_slots;
     int m_nUsed = 0;  // slots ever filled since the last rehash, taken ones too
     int m_nLive = 0;

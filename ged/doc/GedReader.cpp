@@ -855,8 +855,11 @@ QString CGed::Load(QString const& strPath, int nForcedEncoding, QString* pstrMes
     // by side; Unicode is decoded piece by piece as it is read.
     QByteArray abBuffer;
     qint64 nTotal = 0;
+    // A small file is read in a piece of its own size, not a whole piece.
+    qint64 const nFileSize = file.size();
+    qint64 const nPiece = nFileSize > 0 ? qBound<qint64>(4096, nFileSize + 1, c_nReadPiece) : c_nReadPiece;
     auto readMore = [&](int nKeep) {
-        int const nWant = static_cast<int>(qMin<qint64>(c_nReadPiece, c_nMaxFileSize - nTotal));
+        int const nWant = static_cast<int>(qMin<qint64>(nPiece, c_nMaxFileSize - nTotal));
         abBuffer.resize(nKeep + qMax(nWant, 0));
         qint64 const nRead = nWant > 0 ? file.read(abBuffer.data() + nKeep, nWant) : 0;
         abBuffer.resize(nKeep + static_cast<int>(qMax<qint64>(nRead, 0)));
