@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <vector>
 
 bool CGed::RegisterRecord(CGedRec* pRec)
@@ -168,7 +169,8 @@ void CGed::BuildRecords(QStringList& asMessages)
     bool const fParallel = nJobs >= s_nParallelMinRecords;
 
     m_hashRecs.reserve(apTop.size());
-    CGedPtrKeys const keys(*m_pRootNode);
+    std::unique_ptr<CGedPtrKeys const> pKeys(new CGedPtrKeys(*m_pRootNode));
+    CGedPtrKeys const& keys = *pKeys;
     if (!fParallel) {
         for (CJob const& job : jobs)
             RegisterRecord(job.pfnNew(this, job.pNode));
@@ -189,6 +191,10 @@ void CGed::BuildRecords(QStringList& asMessages)
                 delete pRec;
             throw;
         }
+        // The key table and the work list go before the records' table
+        // grows: a large file's load peaks here.
+        pKeys.reset();
+        std::vector<CJob>().swap(jobs);
         for (CGedRec* pRec : apBuilt)
             RegisterRecord(pRec);
     }

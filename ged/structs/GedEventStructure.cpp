@@ -81,9 +81,12 @@ void CGedEventStructure::InitFromNode(CGedNode const& node)
         GedTakeText(rare.m_famcNodes, g_strADOP, rare.m_pFamcAdop);
         GedSqueeze(rare.m_famcNodes);
     }
-    m_notes.SetFrom(&m_nodes);
+    if (m_nodes.Find(g_strNOTE) || m_nodes.Find(g_strOBJE)) {
+        CRareLines& rare = EditRare();
+        rare.m_notes.SetFrom(&m_nodes);
+        rare.m_multimedia.SetFrom(&m_nodes);
+    }
     m_citations.SetFrom(&m_nodes);
-    m_multimedia.SetFrom(&m_nodes);
     GedSqueeze(m_nodes);
 }
 
@@ -115,7 +118,8 @@ void CGedEventStructure::PruneForExport(CGed const& ged, int const& nCode)
 {
     switch (nCode) {
     case 1:
-        m_notes.clear();
+        if (m_pRare)
+            m_pRare->m_notes.clear();
         break;
     case 2:
         // Sources are left out: citations written in place go as well as
@@ -123,17 +127,22 @@ void CGedEventStructure::PruneForExport(CGed const& ged, int const& nCode)
         m_citations.clear();
         break;
     case 3:
-        m_multimedia.clear();
+        if (m_pRare)
+            m_pRare->m_multimedia.clear();
         break;
     case 6:
-        m_notes.RemoveNonViable(ged);
+        if (m_pRare)
+            m_pRare->m_notes.RemoveNonViable(ged);
         m_citations.RemoveNonViable(ged);
-        m_multimedia.RemoveNonViable(ged);
+        if (m_pRare)
+            m_pRare->m_multimedia.RemoveNonViable(ged);
         break;
     case 7:
-        m_notes.KeepLinkedRecords(ged);
+        if (m_pRare)
+            m_pRare->m_notes.KeepLinkedRecords(ged);
         m_citations.KeepLinkedRecords(ged);
-        m_multimedia.KeepLinkedRecords(ged);
+        if (m_pRare)
+            m_pRare->m_multimedia.KeepLinkedRecords(ged);
         break;
     case 9:
         // A link to a family the export left out goes with its line and ADOP.
@@ -172,9 +181,9 @@ void CGedEventStructure::VisitDetailNodes(int nLevel, CGedNodeVisitor* pVisitor)
         pVisitor->VisitUnexpectedNodes(nLevel + 1, rare.m_famcNodes);
         pVisitor->EndVisit(nLevel);
     }
-    m_notes.VisitElements(nLevel, pVisitor);
+    rare.m_notes.VisitElements(nLevel, pVisitor);
     m_citations.VisitElements(nLevel, pVisitor);
-    m_multimedia.VisitElements(nLevel, pVisitor);
+    rare.m_multimedia.VisitElements(nLevel, pVisitor);
 }
 
 void CGedEventStructure::VisitNodeHierarchy(CGedNode const* pNode, int nLevel, CGedNodeVisitor* pVisitor) const

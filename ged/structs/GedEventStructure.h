@@ -46,8 +46,9 @@ public:
     QString SummaryText() const;
 
     // The lines that few events have: a FAMC link with its ADOP, an address,
-    // AGNC, RELI, CAUS and RESN. A large file has hundreds of thousands of
-    // events, so these are held apart, made only for an event with one.
+    // AGNC, RELI, CAUS, RESN, notes and multimedia links. A large file has
+    // hundreds of thousands of events, so these are held apart, made only for
+    // an event with one.
     struct CRareLines
     {
         GED_POOLED
@@ -61,6 +62,8 @@ public:
         TGedHeldText m_pReligion;
         TGedHeldText m_pCause;
         TGedHeldText m_pRestriction;
+        TGedStructures<CGedNoteStructure, &s_acNOTE> m_notes;
+        TGedStructures<CGedMultimediaLink, &s_acOBJE> m_multimedia;
     };
     // The rare lines, empty ones when the event has none.
     CRareLines const& Rare() const;
@@ -72,9 +75,7 @@ public:
     TCmnHoldPtr<TGedValueNodePair<CGedDate> > m_pDate;
     TCmnHoldPtr<TGedValueNodePair<CGedPlaceStructure> > m_pPlace;
     TCmnHoldPtr<CRareLines> m_pRare;
-    TGedStructures<CGedNoteStructure, &s_acNOTE> m_notes;
     TGedStructures<CGedSourceCitation, &s_acSOUR> m_citations;
-    TGedStructures<CGedMultimediaLink, &s_acOBJE> m_multimedia;
     bool m_fFamilyEvent;
     bool m_fMale;
     bool m_fFemale;

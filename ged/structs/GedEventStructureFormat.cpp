@@ -70,9 +70,9 @@ CFormattedOutput CGedEventStructure::Format(CFormatter const& formatter, CRefsIn
                                        marks);
         if (rare.m_pFamcAdop)
             formatter.AddLabelledField(output, QStringLiteral("FAMC.ADOP"), rare.m_pFamcAdop->m_value, none, marks);
-        output.Append(m_notes.Format(formatter.Child(QStringLiteral("NOTE"), QStringLiteral("Note"))));
+        output.Append(rare.m_notes.Format(formatter.Child(QStringLiteral("NOTE"), QStringLiteral("Note"))));
         output.Append(m_citations.Format(formatter.Child(QStringLiteral("SOUR"), QStringLiteral("Citation"))));
-        output.Append(m_multimedia.Format(formatter.Child(QStringLiteral("OBJE"), QStringLiteral("Multimedia"))));
+        output.Append(rare.m_multimedia.Format(formatter.Child(QStringLiteral("OBJE"), QStringLiteral("Multimedia"))));
         formatter.AddSeeFootnoteField(output, marks);
         return output;
     }
@@ -129,11 +129,11 @@ CFormattedOutput CGedEventStructure::Format(CFormatter const& formatter, CRefsIn
         }
     }
     if (formatter.m_refsFlags & REFS_NOTE_EMBEDDED)
-        output.Append(m_notes.Format(EmbeddedChild(formatter, QStringLiteral("Note"))));
+        output.Append(rare.m_notes.Format(EmbeddedChild(formatter, QStringLiteral("Note"))));
     if (formatter.m_refsFlags & REFS_CITATION_EMBEDDED)
         output.Append(m_citations.Format(EmbeddedChild(formatter, QStringLiteral("Citation"))));
     if (formatter.m_refsFlags & REFS_MULTIMEDIA_EMBEDDED)
-        output.Append(m_multimedia.Format(EmbeddedChild(formatter, QStringLiteral("Multimedia"))));
+        output.Append(rare.m_multimedia.Format(EmbeddedChild(formatter, QStringLiteral("Multimedia"))));
     formatter.AddSeeFootnoteField(output, marks);
     return output;
 }
@@ -147,19 +147,20 @@ void CGedEventStructure::CollectRefs(CGed const& ged, CRefContext const& context
     if (rare.m_pFamc)
         rare.m_pFamc->m_value.CollectRefs(ged, context.Child(QStringLiteral("Family Link")), pHelper);
     m_citations.CollectRefs(ged, context.Child(QStringLiteral("Citation")), pHelper, params);
-    m_notes.CollectRefs(ged, context.Child(QStringLiteral("Note")), pHelper, params);
-    m_multimedia.CollectRefs(ged, context.Child(QStringLiteral("Multimedia")), pHelper, params);
+    rare.m_notes.CollectRefs(ged, context.Child(QStringLiteral("Note")), pHelper, params);
+    rare.m_multimedia.CollectRefs(ged, context.Child(QStringLiteral("Multimedia")), pHelper, params);
 }
 
 void CGedEventStructure::AddFootnoteRefs(CGed const& ged, CRefContext const& context, CRefsHelper* pHelper,
                                          ERefsFlags refsFlags) const
 {
+    CRareLines const& rare = Rare();
     if (refsFlags & REFS_NOTE_FOOTNOTES)
-        m_notes.AddRefs(ged, context.Child(QStringLiteral("Note")), pHelper);
+        rare.m_notes.AddRefs(ged, context.Child(QStringLiteral("Note")), pHelper);
     if (refsFlags & REFS_CITATION_FOOTNOTES)
         m_citations.AddRefs(ged, context.Child(QStringLiteral("Citation")), pHelper);
     if (refsFlags & REFS_MULTIMEDIA_FOOTNOTES)
-        m_multimedia.AddRefs(ged, context.Child(QStringLiteral("Multimedia")), pHelper);
+        rare.m_multimedia.AddRefs(ged, context.Child(QStringLiteral("Multimedia")), pHelper);
 }
 
 namespace {

@@ -56,6 +56,8 @@ private slots:
     void reemission_data();
     void reemission();
     void eventDetail();
+    void eventNotesAndLinks_data();
+    void eventNotesAndLinks();
     void ldsStatusDate();
     void addressBesideAddr();
     void place();
@@ -179,6 +181,47 @@ void TestLoaderStructs::eventDetail()
     QVERIFY(!event.m_fAttribute && !event.m_fFamilyEvent);
     QCOMPARE(CGedIndiAttributeStructure(*pRecord->m_apChildren.first()).m_fAttribute, true);
     QCOMPARE(CGedFamEventStructure(*pRecord->m_apChildren.first()).m_fFamilyEvent, true);
+}
+
+void TestLoaderStructs::eventNotesAndLinks_data()
+{
+    QTest::addColumn<QByteArray>("lines");  // below "0 @I1@ INDI"
+    QTest::addColumn<int>("notes");
+    QTest::addColumn<int>("links");
+    QTest::addColumn<bool>("held");  // whether the event holds a block of rare lines
+    QTest::addColumn<QStringList>("calls");
+
+    QTest::newRow("date and place only") << QByteArray("1 BIRT\n2 DATE 1900\n2 PLAC Leeds\n") << 0 << 0 << false
+                                         << QStringList{"N1 BIRT", "H2 DATE", "N2 PLAC", "E2", "E1"};
+    QTest::newRow("a citation only") << QByteArray("1 BIRT\n2 SOUR @S1@\n") << 0 << 0 << false
+                                     << QStringList{"N1 BIRT", "N2 SOUR", "E2", "E1"};
+    QTest::newRow("notes and a link around a citation")
+        << QByteArray("1 DEAT\n2 OBJE @O1@\n2 NOTE a\n2 SOUR @S1@\n2 NOTE @N1@\n") << 2 << 1 << true
+        << QStringList{"N1 DEAT", "H2 NOTE", "H2 NOTE", "N2 SOUR", "E2", "N2 OBJE", "E2", "E1"};
+}
+
+void TestLoaderStructs::eventNotesAndLinks()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(int, notes);
+    QFETCH(int, links);
+    QFETCH(bool, held);
+    QFETCH(QStringList, calls);
+
+    CGed ged;
+    CGedNode const* pRecord = GedFirstRecordNode(ged, "0 @I1@ INDI\n" + lines);
+    CGedNode const* pEventNode = pRecord->m_apChildren.first();
+    CGedIndiEventStructure const event(*pEventNode);
+    QCOMPARE(!event.m_pRare.isNull(), held);
+    // A copy, as a cloned record makes, keeps them and writes the same lines.
+    CGedIndiEventStructure const copy(event);
+    for (CGedIndiEventStructure const* pEvent : {&event, &copy}) {
+        QCOMPARE(pEvent->Rare().m_notes.size(), notes);
+        QCOMPARE(pEvent->Rare().m_multimedia.size(), links);
+        CRecordingVisitor visitor;
+        pEvent->VisitNodeHierarchy(pEventNode, 1, &visitor);
+        QCOMPARE(visitor.m_asCalls, calls);
+    }
 }
 
 void TestLoaderStructs::ldsStatusDate()
