@@ -1,7 +1,8 @@
 // Times the pages a reader opens first on a large file: the first home page
 // (which builds every enabled index), the home page again, the list of all
-// citations, a name index page, a record page, and the record table of all
-// individuals sorted by each of its columns.
+// citations, a name index page, a record page (its first visit, which may
+// build the gallery its pictures link to, and again), and the record table of
+// all individuals sorted by each of its columns.
 //
 // Usage: kinloom-bench-pages FILE
 
@@ -87,7 +88,8 @@ int main(int argc, char** argv)
         if (recs.at(i)->Flags() & GEDREC_INDI)
             strXref = recs.at(i)->Xref();
     QString const strRec = QStringLiteral("/REC") + CClassicWebPageQueryArgs(QStringLiteral("id"), strXref).Encode();
-    TimePage(ged, strRec, 1);
+    dMs = TimePage(ged, strRec, 1, &nSize);
+    Print("record page of an individual, first visit", dMs, nSize);
     dMs = TimePage(ged, strRec, 20, &nSize);
     Print("record page of an individual", dMs, nSize);
 
