@@ -13,6 +13,7 @@
 #include <QBuffer>
 #include <QTextCodec>
 
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -30,33 +31,38 @@ QString MemoryFile(uint8_t const* pData, size_t nSize)
     return QStringLiteral("/proc/self/fd/%1").arg(s_nFd);
 }
 
-// The load messages and every line written back, as one text.
-QByteArray LoadAndWrite(QString const& strPath, int nForced, bool fSmallPieces)
+// How the loads that follow read: in one piece on this thread, or cut into
+// small pieces with the records built on several threads.
+void ReadInPieces(bool fPieces)
 {
-    int const nMinPiece = CGed::s_nMinParsePiece;
-    if (fSmallPieces) {
-        CGed::s_nMinParsePiece = 16;
-        CGed::s_nMaxParsePieces = 4;
-        CGed::SetParallelRecordBuild(2, 1);
-    }
-    CGed ged;
+    CGed::s_nMinParsePiece = 16;
+    CGed::s_nMaxParsePieces = fPieces ? 4 : 1;
+    CGed::SetParallelRecordBuild(fPieces ? 2 : INT_MAX, 1);
+}
+
+// Every record's lines, unexpected ones too, written to the device.
+void WriteAll(CGed const& ged, CGedNodeExportVisitor& writer, QIODevice* pDevice, QTextCodec* pCodec, bool fPreserve)
+{
+    writer.m_pDevice = pDevice;
+    writer.m_pCodec = pCodec;
+    writer.m_strLineEnding = QStringLiteral("\n");
+    writer.m_fUnexpectedTags = true;
+    writer.m_fPreserve = fPreserve;
+    ged.VisitAllRecords(&writer, true);
+}
+
+// Loads the file; returns its error, then its messages and every line written
+// back, as one text.
+QByteArray LoadAndWrite(CGed& ged, QString const& strPath, int nForced, QString* pstrError)
+{
     QString strMessages;
-    QString const strError = ged.Load(strPath, nForced, &strMessages);
-    if (fSmallPieces) {
-        CGed::s_nMinParsePiece = nMinPiece;
-        CGed::s_nMaxParsePieces = 0;
-        CGed::SetParallelRecordBuild(20000, 256);
-    }
+    *pstrError = ged.Load(strPath, nForced, &strMessages);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    buffer.write((strError + QLatin1Char('\n') + strMessages + QLatin1Char('\n')).toUtf8());
-    if (strError.isEmpty()) {
+    buffer.write((*pstrError + QLatin1Char('\n') + strMessages + QLatin1Char('\n')).toUtf8());
+    if (pstrError->isEmpty()) {
         CGedNodeExportVisitor writer;
-        writer.m_pDevice = &buffer;
-        writer.m_pCodec = QTextCodec::codecForName("UTF-8");
-        writer.m_strLineEnding = QStringLiteral("\n");
-        writer.m_fUnexpectedTags = true;
-        ged.VisitAllRecords(&writer, true);
+        WriteAll(ged, writer, &buffer, QTextCodec::codecForName("UTF-8"), false);
     }
     return buffer.data();
 }
@@ -69,22 +75,25 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* pData, size_t nSize)
     if (strPath.isEmpty())
         return 0;
     for (int nForced : {0, nSize % 4 == 1 ? 1 : 3}) {
+        ReadInPieces(false);
         CGed ged;
-        QString strMessages;
-        if (!ged.Load(strPath, nForced, &strMessages).isEmpty())
+        QString strError;
+        QByteArray const abText = LoadAndWrite(ged, strPath, nForced, &strError);
+        // Only inputs that hold a second level-0 line can be cut into pieces.
+        if (nForced == 0 && nSize < 4096 && memchr(pData, '0', nSize)) {
+            ReadInPieces(true);
+            CGed inPieces;
+            QString strPiecesError;
+            if (LoadAndWrite(inPieces, strPath, nForced, &strPiecesError) != abText)
+                abort();
+        }
+        if (!strError.isEmpty())
             continue;
 
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         CGedNodeExportVisitor writer;
-        writer.m_pDevice = &buffer;
-        writer.m_pCodec = QTextCodec::codecForName("UTF-8");
-        writer.m_strLineEnding = QStringLiteral("\n");
-        writer.m_fUnexpectedTags = true;
-        ged.VisitAllRecords(&writer, true);
-        writer.m_fPreserve = true;
-        writer.m_pCodec = ged.CodecForName(ged.m_strCharSet);
-        ged.VisitAllRecords(&writer, true);
+        WriteAll(ged, writer, &buffer, ged.CodecForName(ged.m_strCharSet), true);
         writer.WriteTrailer();
 
         CGed* pClone = ged.Clone();
@@ -93,9 +102,5 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* pData, size_t nSize)
                 pRec->PruneForExport(nCode);
         delete pClone;
     }
-    // Only inputs that hold a second level-0 line can be cut into pieces.
-    if (nSize < 4096 && memchr(pData, '0', nSize))
-        if (LoadAndWrite(strPath, 0, false) != LoadAndWrite(strPath, 0, true))
-            abort();
     return 0;
 }
