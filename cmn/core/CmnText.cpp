@@ -3,6 +3,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -74,7 +75,7 @@ inline ushort FoldedForCompare(ushort u, bool bCaseSensitive)
 {
     // ASCII below the folding table, the bulk of most texts, is upper-cased
     // here rather than through the Unicode tables.
-    if (u < 0x80 && u < s_nFoldingFirst)
+    if (u < 0x80)
         return !bCaseSensitive && u >= 'a' && u <= 'z' ? ushort(u - ('a' - 'A')) : u;
     u = Folded(u);
     return bCaseSensitive ? u : QChar(u).toUpper().unicode();
@@ -393,19 +394,22 @@ bool CmnIsVowel(QChar c)
 
 void CmnBuildFoldingTable()
 {
-    if (s_nFoldingFirst != 0)
-        return;
-    quint16 nFirst = 0xFFFF;
-    quint16 nLast = 0;
-    for (SCmnFoldingPair const& pair : CmnFoldingTable) {
-        nFirst = std::min(nFirst, pair.nCodePoint);
-        nLast = std::max(nLast, pair.nCodePoint);
-    }
-    s_vecCmnAccentFolding.fill(0, nLast - nFirst + 1);
-    for (SCmnFoldingPair const& pair : CmnFoldingTable)
-        s_vecCmnAccentFolding[pair.nCodePoint - nFirst] = pair.nBase;
-    s_nFoldingLast = nLast;
-    s_nFoldingFirst = nFirst;
+    // Texts are compared on several threads at once: the first call builds
+    // the vector, the others wait for it.
+    static std::once_flag s_built;
+    std::call_once(s_built, [] {
+        quint16 nFirst = 0xFFFF;
+        quint16 nLast = 0;
+        for (SCmnFoldingPair const& pair : CmnFoldingTable) {
+            nFirst = std::min(nFirst, pair.nCodePoint);
+            nLast = std::max(nLast, pair.nCodePoint);
+        }
+        s_vecCmnAccentFolding.fill(0, nLast - nFirst + 1);
+        for (SCmnFoldingPair const& pair : CmnFoldingTable)
+            s_vecCmnAccentFolding[pair.nCodePoint - nFirst] = pair.nBase;
+        s_nFoldingLast = nLast;
+        s_nFoldingFirst = nFirst;
+    });
 }
 
 int CmnCompareIgnoringAccents(QString const& strA, QString const& strB, bool bCaseSensitive)
