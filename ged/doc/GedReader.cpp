@@ -4,6 +4,7 @@
 #include "ged/doc/Ged.h"
 
 #include "ged/doc/GedNode.h"
+#include "ged/doc/GedParallel.h"
 #include "ged/doc/GedTags.h"
 
 #include <QDir>
@@ -20,8 +21,6 @@
 #endif
 
 #include <memory>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -696,10 +695,9 @@ QVector<CGedNode*> CGedLineParser::ParseAll(CGed& ged, Ch const* p, int n)
         return parser.TakeEightBitNodes();
     }
 
+    // Each piece gets a parser of its own; they are handed over in order below.
     std::vector<std::unique_ptr<CGedLineParser>> apParsers(nPieces);
-    auto parsePiece = [&](int nPiece) {
-        // Blocks for the nodes in batches, not one lock per node.
-        CGedPoolCache cache;
+    GedRunSlices(nPieces, 1, [&](int nPiece, int) {
         int const nBegin = anStarts.at(nPiece);
         bool const fFollowed = nPiece + 1 < nPieces;
         int const nEnd = fFollowed ? anStarts.at(nPiece + 1) : n;
@@ -707,23 +705,7 @@ QVector<CGedNode*> CGedLineParser::ParseAll(CGed& ged, Ch const* p, int n)
         pParser->ParseText(p + nBegin, nEnd - nBegin, true, fFollowed);
         pParser->Finish();
         apParsers[nPiece] = std::move(pParser);
-    };
-    // The first piece is parsed here; a piece whose thread cannot be started
-    // is parsed here too, after it.
-    std::vector<std::thread> threads;
-    QVector<int> anLeft;
-    for (int nPiece = 1; nPiece < nPieces; ++nPiece) {
-        try {
-            threads.emplace_back(parsePiece, nPiece);
-        } catch (std::system_error const&) {
-            anLeft.append(nPiece);
-        }
-    }
-    parsePiece(0);
-    for (int nPiece : qAsConst(anLeft))
-        parsePiece(nPiece);
-    for (std::thread& thread : threads)
-        thread.join();
+    });
 
     int nTop = ged.m_pRootNode->m_apChildren.size();
     for (auto const& pParser : apParsers)
@@ -939,7 +921,7 @@ QString CGed::Load(QString const& strPath, int nForcedEncoding, QString* pstrMes
     // 8. Lines and nodes: with a Unicode encoding each piece is decoded once,
     // the decoder carrying a character split between two pieces; otherwise
     // every byte is the character with the same code.
-    qint64 const nExpected = qBound<qint64>(0, file.size(), c_nMaxFileSize);
+    qint64 const nExpected = qBound<qint64>(0, nFileSize, c_nMaxFileSize);
     QVector<CGedNode*> apEightBit;
     if (!m_strLowLevelEncoding.isEmpty()) {
         QTextCodec* pCodec = CodecForName(m_strLowLevelEncoding);

@@ -109,7 +109,6 @@ public:
         return *this;
     }
 
-    static void InitNodeTags() { Tags(); }
     static QStringList const& NodeTags() { return Tags().asTags; }
 
     // Builds one structure from every node of the working list whose tag is one
