@@ -143,7 +143,7 @@ struct TIndexJob
 
     void Collect(CGedRec const* pRec, SEntryLists<typename TEntryKeysOf<K>::Type>& lists, std::size_t nPart)
     {
-        if (!(pRec->Flags() & recFlags) || !pRec->SatisfiesFilterCondition(RECORDFILTER_ALL))
+        if (!(pRec->Flags() & recFlags))
             return;
         lists.clear();
         CollectEntries(pRec, eType, lists);
@@ -227,43 +227,35 @@ public:
         });
 
         // Each index is its own data.
-        int const nStrings = int(m_stringJobs.size());
-        int const nJobs = nStrings + int(m_dateJobs.size());
-        GedRunSlices(nJobs, 1, [&](int nJob, int) {
-            if (nJob < nStrings)
-                m_stringJobs[std::size_t(nJob)].AddParts();
-            else
-                m_dateJobs[std::size_t(nJob - nStrings)].AddParts();
-        });
+        int const nJobs = int(m_stringJobs.size() + m_dateJobs.size());
+        GedRunSlices(nJobs, 1, [&](int nJob, int) { ForJob(nJob, [](auto& job) { job.AddParts(); }); });
 
         std::vector<SEntryRange> ranges;
         for (int nJob = 0; nJob < nJobs; ++nJob)
-        {
-            if (nJob < nStrings)
-                AddEntryRanges(*m_stringJobs[std::size_t(nJob)].pIndex, nJob, ranges);
-            else
-                AddEntryRanges(*m_dateJobs[std::size_t(nJob - nStrings)].pIndex, nJob, ranges);
-        }
+            ForJob(nJob, [&](auto& job) { AddEntryRanges(*job.pIndex, nJob, ranges); });
         GedRunSlices(int(ranges.size()), 1, [&](int nRange, int) {
             SEntryRange const& range = ranges[std::size_t(nRange)];
-            if (range.nJob < nStrings)
-                m_stringJobs[std::size_t(range.nJob)].pIndex->FinaliseEntries(range.nFirst, range.nEnd);
-            else
-                m_dateJobs[std::size_t(range.nJob - nStrings)].pIndex->FinaliseEntries(range.nFirst, range.nEnd);
+            ForJob(range.nJob, [&](auto& job) { job.pIndex->FinaliseEntries(range.nFirst, range.nEnd); });
         });
 
-        GedRunSlices(nJobs, 1, [&](int nJob, int) {
-            if (nJob < nStrings)
-                m_stringJobs[std::size_t(nJob)].pIndex->FinaliseNav();
-            else
-                m_dateJobs[std::size_t(nJob - nStrings)].pIndex->FinaliseNav();
-        });
+        GedRunSlices(nJobs, 1, [&](int nJob, int) { ForJob(nJob, [](auto& job) { job.pIndex->FinaliseNav(); }); });
     }
 
 private:
     CGed const& m_ged;
     std::vector<TIndexJob<QString> > m_stringJobs;
     std::vector<TIndexJob<CCmnDate> > m_dateJobs;
+
+    // Jobs are numbered string indexes first, then date indexes.
+    template <class TFn>
+    void ForJob(int nJob, TFn const& fn)
+    {
+        int const nStrings = int(m_stringJobs.size());
+        if (nJob < nStrings)
+            fn(m_stringJobs[std::size_t(nJob)]);
+        else
+            fn(m_dateJobs[std::size_t(nJob - nStrings)]);
+    }
 
     // Ranges of about the same number of targets, for sorting on several
     // threads.
@@ -335,10 +327,10 @@ EIndexNavStyle NavStyle(CMainMenuItem const& item, CCmnDate const*)
 }
 
 // The index slot of the item: its index, made empty for *pBuild to fill
-// when it is not there yet. False for an item without an index of this kind.
+// when it is not there yet. Null for an item without an index of this kind.
 template <class K, size_t N>
-bool IndexOfItem(CGed const& ged, SIndexSlot<K> const (&aSlots)[N], CMainMenuItem const& item,
-                 CIndexBuild* pBuild, TIndex<K>** ppIndex)
+TIndex<K>* IndexOfItem(CGed const& ged, SIndexSlot<K> const (&aSlots)[N], CMainMenuItem const& item,
+                       CIndexBuild* pBuild)
 {
     for (size_t i = 0; i < N; ++i)
     {
@@ -353,18 +345,16 @@ bool IndexOfItem(CGed const& ged, SIndexSlot<K> const (&aSlots)[N], CMainMenuIte
                                    i == 0 ? NoEntryLabelOfFirst(ged, pKind) : QString());
             pBuild->Add(slot.eType, EGedRecFlags(slot.nRecFlags), pIndex);
         }
-        *ppIndex = pIndex;
-        return true;
+        return pIndex;
     }
-    return false;
+    return nullptr;
 }
 
 template <class K, size_t N>
 TIndex<K>* CachedIndex(CGed const& ged, SIndexSlot<K> const (&aSlots)[N], CMainMenuItem const& item)
 {
     CIndexBuild build(ged);
-    TIndex<K>* pIndex = nullptr;
-    IndexOfItem(ged, aSlots, item, &build, &pIndex);
+    TIndex<K>* const pIndex = IndexOfItem(ged, aSlots, item, &build);
     build.Run();
     return pIndex;
 }
@@ -378,10 +368,8 @@ void GedBuildEnabledIndexes(CGed const& ged)
         CMainMenuItem const& item = static_cast<CMainMenuItemStackElt const*>(pElt)->m_settings;
         if (!item.m_bEnabled)
             continue;
-        TIndex<QString>* pStringIndex = nullptr;
-        TIndex<CCmnDate>* pDateIndex = nullptr;
-        if (!IndexOfItem(ged, s_aStringIndexes, item, &build, &pStringIndex))
-            IndexOfItem(ged, s_aDateIndexes, item, &build, &pDateIndex);
+        if (!IndexOfItem(ged, s_aStringIndexes, item, &build))
+            IndexOfItem(ged, s_aDateIndexes, item, &build);
     }
     build.Run();
 }

@@ -144,14 +144,14 @@ void TIndex<K>::AddEntry(K const& key, quint32 nRole, QString const& strDisplayT
 }
 
 template <class K>
-void TIndex<K>::AddOpenPart()
+void TIndex<K>::FilePart(TIndexPart<K>& added)
 {
-    if (m_open.IsEmpty())
+    if (added.IsEmpty())
         return;
-    m_parts.push_back(std::move(m_open));
-    m_open.m_entries.clear();
-    m_open.m_mapEntryIndex.clear();
-    m_open.m_lOwnedTargets.clear();
+    m_parts.push_back(std::move(added));
+    added.m_entries.clear();
+    added.m_mapEntryIndex.clear();
+    added.m_lOwnedTargets.clear();
     TIndexPart<K>& part = m_parts.back();
     m_lOwnedTargets += part.m_lOwnedTargets;
     part.m_lOwnedTargets.clear();
@@ -178,17 +178,14 @@ void TIndex<K>::AddOpenPart()
 template <class K>
 void TIndex<K>::AddPart(TIndexPart<K>& part)
 {
-    AddOpenPart();
-    m_open.m_entries.swap(part.m_entries);
-    m_open.m_mapEntryIndex.swap(part.m_mapEntryIndex);
-    m_open.m_lOwnedTargets.swap(part.m_lOwnedTargets);
-    AddOpenPart();
+    FilePart(m_open);
+    FilePart(part);
 }
 
 template <class K>
 void TIndex<K>::GatherTargets()
 {
-    AddOpenPart();
+    FilePart(m_open);
     m_mapEntryIndex.clear();
     // The chunks by entry, each entry's in the order they were added.
     std::size_t const nEntries = std::size_t(m_vEntries.size());
@@ -247,16 +244,22 @@ void TIndex<K>::Finalise()
     FinaliseNav();
 }
 
-template <>
-void TIndex<QString>::FinaliseNav()
+template <class K>
+void TIndex<K>::FinaliseNav()
 {
     m_parts.clear();
     std::vector<CIndexEntryTargetList*>().swap(m_gathered);
     std::vector<int>().swap(m_anGatheredFirst);
     m_nTargetCount = 0;
-    for (TIndexEntry<QString> const* pEntry : qAsConst(m_vEntries))
+    for (TIndexEntry<K> const* pEntry : qAsConst(m_vEntries))
         m_nTargetCount += pEntry->m_targets.size();
     delete m_pNav;
+    BuildNav();
+}
+
+template <>
+void TIndex<QString>::BuildNav()
+{
     m_pNav = new CGedIndexNav_QString(m_strTitle, m_eNavStyle, m_config, m_strNoEntryLabel, QLatin1Char('-'));
     for (TIndexEntry<QString> const* pEntry : qAsConst(m_vEntries))
         m_pNav->AddEntry(pEntry);
@@ -264,15 +267,8 @@ void TIndex<QString>::FinaliseNav()
 }
 
 template <>
-void TIndex<CCmnDate>::FinaliseNav()
+void TIndex<CCmnDate>::BuildNav()
 {
-    m_parts.clear();
-    std::vector<CIndexEntryTargetList*>().swap(m_gathered);
-    std::vector<int>().swap(m_anGatheredFirst);
-    m_nTargetCount = 0;
-    for (TIndexEntry<CCmnDate> const* pEntry : qAsConst(m_vEntries))
-        m_nTargetCount += pEntry->m_targets.size();
-    delete m_pNav;
     m_pNav = new CGedIndexNav_CCmnDate(m_strTitle, m_eNavStyle, m_config, m_strNoEntryLabel, QLatin1Char('-'));
     m_pNav->m_lEntries.reserve(m_vEntries.size());
     for (TIndexEntry<CCmnDate> const* pEntry : qAsConst(m_vEntries))

@@ -140,8 +140,11 @@ private:
     std::vector<CIndexEntryTargetList*> m_gathered;
     std::vector<int> m_anGatheredFirst;
 
-    // Adds m_open as a part when it has entries.
-    void AddOpenPart();
+    // Files a part after those filed so far when it has entries, and takes
+    // its targets; the part is left empty.
+    void FilePart(TIndexPart<K>& added);
+    // Makes m_pNav from the finalised entries (m_pNav already deleted).
+    void BuildNav();
 
     // The key under which m_mapEntryIndex files an entry: keys are the same
     // entry exactly when they compare equal.
@@ -154,9 +157,9 @@ private:
 };
 
 template <>
-void TIndex<QString>::FinaliseNav();
+void TIndex<QString>::BuildNav();
 template <>
-void TIndex<CCmnDate>::FinaliseNav();
+void TIndex<CCmnDate>::BuildNav();
 
 extern template class TIndexPart<QString>;
 extern template class TIndexPart<CCmnDate>;
