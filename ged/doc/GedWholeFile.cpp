@@ -237,24 +237,20 @@ QVector<CGedRec const*> CGed::RecordsInAllRefsOrder() const
     // Tags and kind keys are few: each is numbered once.
     QHash<QString, int> tagNumbers;
     QStringList asKindKeys;
-    QVector<int> anKindKeyOfTag;
     for (SRecOrderKey& key : keys)
     {
         QString const strTag = key.pRec->Tag();
         auto it = tagNumbers.constFind(strTag);
         if (it == tagNumbers.constEnd())
-            it = tagNumbers.insert(strTag, tagNumbers.size());
-        key.nTag = it.value();
-        // A tag's kind key is that of its first record, as every record of
-        // one tag is of one kind.
-        if (key.nTag == anKindKeyOfTag.size())
         {
-            anKindKeyOfTag.append(asKindKeys.size());
+            // A tag's kind key is that of its first record, as every record
+            // of one tag is of one kind; tag number and kind key index agree.
+            it = tagNumbers.insert(strTag, tagNumbers.size());
             asKindKeys.append(key.nKind == 0   ? QStringLiteral("0")
                               : key.nKind == 1 ? QStringLiteral("1")
                                                : QLatin1Char('2') + strTag);
         }
-        key.nKindRank = anKindKeyOfTag.at(key.nTag);
+        key.nTag = it.value();
     }
     // Kind keys ranked case-insensitively; keys equal that way share a rank.
     QVector<int> anOrder(asKindKeys.size());
@@ -272,7 +268,7 @@ QVector<CGedRec const*> CGed::RecordsInAllRefsOrder() const
         anRank[anOrder.at(i)] = nRank;
     }
     for (SRecOrderKey& key : keys)
-        key.nKindRank = anRank.at(key.nKindRank);
+        key.nKindRank = anRank.at(key.nTag);
     std::stable_sort(keys.begin(), keys.end(), RecOrderKeyLessThan);
     QVector<CGedRec const*> apSorted(nRecs);
     for (int i = 0; i < nRecs; ++i)
@@ -382,11 +378,7 @@ void CGed::BuildAllRefsPage(int nFlags, char const* pszId, QString& strHTML, int
     CRefsHelper* pHelper = CollectAllRefsOfKind(nFlags);
     pHelper->CompleteRefs(*this, nFlags, RefsFlags_FootnoteList());
     if (nFlags & 0x1000)
-    {
-        m_pGallery->clear();
-        pHelper->m_multimedia.AddItemsToGallery(*this, m_pGallery);
-        m_pGallery->CompleteItems();
-    }
+        pHelper->BuildGallery(*this, m_pGallery);
     delete pPending;
     pPending = pHelper;
     nCount = KeptTargetCount(*pHelper, nFlags);
@@ -680,17 +672,8 @@ quint32 FilterConditionBits(CGed const& ged, CGedIndiRec const& indi, CRefsHelpe
     if (fGallery || fMultimedia || fCitations || fNotes)
     {
         indi.CollectRefs(CRefContext::Discarding(), &counted, CRefsCollectParams());
-        if (fGallery)
-        {
-            // One picture is enough to know.
-            CGallery pictures;
-            counted.m_multimedia.ForEachItem([&ged, &pictures](CGedMultimediaLink const* pLink) {
-                if (pictures.size() == 0)
-                    pLink->AddItemsToGallery(ged, CRefContext(), &pictures);
-            });
-            if (pictures.size() > 0)
-                nBits |= bit(RECORDFILTER_WITHGALLERY);
-        }
+        if (fGallery && counted.m_multimedia.ReachesAnyPicture(ged))
+            nBits |= bit(RECORDFILTER_WITHGALLERY);
         if (fMultimedia && counted.m_multimedia.RefCount() > 0)
             nBits |= bit(RECORDFILTER_WITHMULTIMEDIALINKS);
         if (fCitations && counted.m_citations.RefCount() > 0)

@@ -114,6 +114,18 @@ void TRefsCollection<CGedMultimediaLink>::AddItemsToGallery(CGed const& ged, CGa
 }
 
 template <>
+bool TRefsCollection<CGedMultimediaLink>::ReachesAnyPicture(CGed const& ged) const
+{
+    // One picture is enough to know, and no gallery need be built.
+    CGallery pictures;
+    ForEachItem([&ged, &pictures](CGedMultimediaLink const* pLink) {
+        if (pictures.size() == 0)
+            pLink->AddItemsToGallery(ged, CRefContext(), &pictures);
+    });
+    return pictures.size() > 0;
+}
+
+template <>
 QList<CCmnHtml> TRefsCollection<CGedMultimediaLink>::GalleryLinkedMultimediaItemsThumbnailImgTagsHTML_HList(
     CGed const& ged) const
 {

@@ -95,6 +95,8 @@ public:
 
     // Multimedia only (galleries and linked thumbnails).
     void AddItemsToGallery(CGed const& ged, CGallery* pGallery) const;
+    // Whether any item reaches a picture, as many as needed looked at.
+    bool ReachesAnyPicture(CGed const& ged) const;
     QList<CCmnHtml> GalleryLinkedMultimediaItemsThumbnailImgTagsHTML_HList(CGed const& ged) const;
 
     QList<TRef<T>> m_refs;
@@ -113,6 +115,8 @@ QString GedFootnoteNumberText(int nNumber, int nStyle);
 
 template <>
 void TRefsCollection<CGedMultimediaLink>::AddItemsToGallery(CGed const& ged, CGallery* pGallery) const;
+template <>
+bool TRefsCollection<CGedMultimediaLink>::ReachesAnyPicture(CGed const& ged) const;
 template <>
 QList<CCmnHtml> TRefsCollection<CGedMultimediaLink>::GalleryLinkedMultimediaItemsThumbnailImgTagsHTML_HList(
     CGed const& ged) const;

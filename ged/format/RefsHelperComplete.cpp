@@ -131,8 +131,7 @@ void CRefsHelper::CompleteRefsForCount(CGed const& ged, int nFormatterFlags, ERe
                      FollowAndFormat(ged, this, citation, f);
                      return;
                  }
-                 CGedRec const* pSource =
-                     citation.m_ptrSource.m_strXref.isEmpty() ? nullptr : citation.m_ptrSource.Resolve(ged);
+                 CGedRec const* pSource = citation.m_ptrSource.Resolve(ged);
                  std::shared_ptr<CRefsHelper>& pRefs = sourceRefs[pSource];
                  if (!pRefs)
                  {

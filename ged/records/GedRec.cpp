@@ -328,17 +328,8 @@ bool CGedRec::HasTabContent(QString const& strTab) const
     {
         if (m_fGalleryBuilt && m_pGallery)
             return m_pGallery->size() > 0;
-        // The gallery holds the pictures the multimedia links reach: one
-        // picture is enough to know, and no gallery need be built.
-        bool fAny = false;
-        CountedRefs().m_multimedia.ForEachItem([this, &fAny](CGedMultimediaLink const* pLink) {
-            if (fAny)
-                return;
-            CGallery pictures;
-            pLink->AddItemsToGallery(*m_pGed, CRefContext(), &pictures);
-            fAny = pictures.size() > 0;
-        });
-        return fAny;
+        // The gallery holds the pictures the multimedia links reach.
+        return CountedRefs().m_multimedia.ReachesAnyPicture(*m_pGed);
     }
     if (strTab == QLatin1String("multimedialinks"))
         return CountedRefs().m_fEnabled && CountedRefs().m_multimedia.RefCount() > 0;
