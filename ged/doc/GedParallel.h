@@ -10,6 +10,9 @@
 #include <thread>
 #include <vector>
 
+// Records per slice of a pass over the whole file on several threads.
+int const g_nGedRecordsPerSlice = 1024;
+
 // Calls fnSlice(nFirst, nEnd) for consecutive slices of [0, nItems) of
 // nSlice items each, on the calling thread and on up to seven others at once,
 // each of them taking pool blocks in batches. Slices are handed out in order

@@ -40,8 +40,6 @@ char const* const s_pszAllCitationsId = "i-allcitations";
 char const* const s_pszAllMultimediaId = "i-allmultimedia";
 char const* const s_pszAllNotesId = "i-allnotes";
 int const s_nFilterConditions = 9;
-// Records per slice of a pass on several threads.
-int const s_nRecordsPerSlice = 1024;
 }
 
 namespace
@@ -147,7 +145,7 @@ public:
     {
         int const nRecs = apRecs.size();
         std::vector<SNameKey> all(static_cast<size_t>(nRecs));
-        GedRunSlices(nRecs, s_nRecordsPerSlice, [&apRecs, &all](int nFirst, int nEnd) {
+        GedRunSlices(nRecs, g_nGedRecordsPerSlice, [&apRecs, &all](int nFirst, int nEnd) {
             for (int i = nFirst; i < nEnd; ++i)
                 if (apRecs.at(i)->Flags() & GEDREC_INDI)
                     all[size_t(i)] = SNameKey(static_cast<CGedIndiRec const*>(apRecs.at(i))->FoldedSortKey());
@@ -159,7 +157,7 @@ public:
                 names.push_back(name);
         all.clear();
         int const nNames = int(names.size());
-        int const nRun = std::max(s_nRecordsPerSlice, (nNames + 7) / 8);
+        int const nRun = std::max(g_nGedRecordsPerSlice, (nNames + 7) / 8);
         GedRunSlices(nNames, nRun, [&names](int nFirst, int nEnd) {
             std::sort(names.begin() + nFirst, names.begin() + nEnd, NameKeyLessThan);
         });
@@ -209,7 +207,7 @@ QVector<CGedRec const*> CGed::RecordsInAllRefsOrder() const
     // of its partners, made already.
     CFoldedNameRanks const nameRanks(apRecs);
     std::vector<SRecOrderKey> keys(static_cast<size_t>(nRecs));
-    GedRunSlices(nRecs, s_nRecordsPerSlice, [&apRecs, &keys, &nameRanks](int nFirst, int nEnd) {
+    GedRunSlices(nRecs, g_nGedRecordsPerSlice, [&apRecs, &keys, &nameRanks](int nFirst, int nEnd) {
         for (int i = nFirst; i < nEnd; ++i)
         {
             CGedRec const* pRec = apRecs.at(i);
@@ -530,9 +528,9 @@ void CGed::EnsureAllRefsCounted() const
     if (m_pHeadRec)
         apRecs.prepend(m_pHeadRec);
     int const nRecs = apRecs.size();
-    std::vector<SKeyedRefs> runs(size_t((nRecs + s_nRecordsPerSlice - 1) / s_nRecordsPerSlice));
-    GedRunSlices(nRecs, s_nRecordsPerSlice, [&apRecs, &runs](int nFirst, int nEnd) {
-        SKeyedRefs& run = runs[size_t(nFirst / s_nRecordsPerSlice)];
+    std::vector<SKeyedRefs> runs(size_t((nRecs + g_nGedRecordsPerSlice - 1) / g_nGedRecordsPerSlice));
+    GedRunSlices(nRecs, g_nGedRecordsPerSlice, [&apRecs, &runs](int nFirst, int nEnd) {
+        SKeyedRefs& run = runs[size_t(nFirst / g_nGedRecordsPerSlice)];
         CRefContext const none = CRefContext::Discarding();
         CRefsHelper passing;
         passing.CountOnly();
@@ -705,7 +703,7 @@ QList<CGedIndiRec*> const* CGed::FilteredIndiRecs(ERecordFilterCondition eCondit
         // each; the lists are filled in record order afterwards.
         QList<CGedRec*> const& apRecs = m_apRecs;
         std::vector<quint32> anBits(size_t(apRecs.size()), 0);
-        GedRunSlices(apRecs.size(), s_nRecordsPerSlice, [this, &apRecs, &anBits](int nFirst, int nEnd) {
+        GedRunSlices(apRecs.size(), g_nGedRecordsPerSlice, [this, &apRecs, &anBits](int nFirst, int nEnd) {
             CRefsHelper counted;
             counted.CountOnly();
             for (int i = nFirst; i < nEnd; ++i)

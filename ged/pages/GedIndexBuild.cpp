@@ -4,7 +4,6 @@
 #include "ged/pages/GedIndexBuild.h"
 #include "ged/pages/GedIndiSummaryPage.h"
 
-#include "cmn/core/CmnText.h"
 #include "ged/dates/GedDate.h"
 #include "ged/doc/Ged.h"
 #include "ged/doc/GedParallel.h"
@@ -128,9 +127,6 @@ public:
     Q_DISABLE_COPY(CPlaceFormsKept)
 };
 
-// Records per slice of the passes over the whole file that make the
-// records' own caches.
-int const s_nRecordsPerSlice = 1024;
 
 // One index being built from parts of the records, one part per slice.
 template <class K>
@@ -191,22 +187,19 @@ public:
         if (m_stringJobs.empty() && m_dateJobs.empty())
             return;
         CPlaceFormsKept const placeForms;
-        // Tables made on first use are made here, before any other thread
-        // needs them.
-        CmnBuildFoldingTable();
         QList<CGedRec*> const& recs = m_ged.Records();
         int const nRecs = recs.size();
 
         // A family's entries show its partners' index names: each individual
         // makes its own first, so that the walk below only reads them.
-        GedRunSlices(nRecs, s_nRecordsPerSlice, [&](int nFirst, int nEnd) {
+        GedRunSlices(nRecs, g_nGedRecordsPerSlice, [&](int nFirst, int nEnd) {
             for (int i = nFirst; i < nEnd; ++i)
                 if (recs.at(i)->Flags() & GEDREC_INDI)
                     recs.at(i)->IndexNameWithLifeSpan();
         });
 
         // Few slices, each a part: an index adds each key of a part once.
-        int const nPartSize = std::max(s_nRecordsPerSlice, (nRecs + 63) / 64);
+        int const nPartSize = std::max(g_nGedRecordsPerSlice, (nRecs + 63) / 64);
         int const nParts = (nRecs + nPartSize - 1) / nPartSize;
         for (auto& job : m_stringJobs)
             job.parts.resize(std::size_t(nParts));
