@@ -19,13 +19,24 @@ int CCmnModalHooks::ExecMessageBox(QMessageBox* pBox)
 
 int CCmnModalHooks::ExecDialog(QDialog* pDialog)
 {
-    return pDialog->exec();
+    return pDialog->QDialog::exec();
 }
 
 QString CCmnModalHooks::GetSaveFileName(QWidget* pParent, QString const& strCaption, QString const& strFolder,
                                         QString const& strFilter)
 {
     return QFileDialog::getSaveFileName(pParent, strCaption, strFolder, strFilter);
+}
+
+QString CCmnModalHooks::GetOpenFileName(QWidget* pParent, QString const& strCaption, QString const& strFolder,
+                                        QString const& strFilter)
+{
+    return QFileDialog::getOpenFileName(pParent, strCaption, strFolder, strFilter);
+}
+
+QString CCmnModalHooks::GetExistingDirectory(QWidget* pParent, QString const& strCaption, QString const& strFolder)
+{
+    return QFileDialog::getExistingDirectory(pParent, strCaption, strFolder, QFileDialog::ShowDirsOnly);
 }
 
 QColor CCmnModalHooks::GetColor(QColor const& colorInitial, QWidget* pParent,

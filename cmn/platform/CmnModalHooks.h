@@ -18,12 +18,21 @@ public:
     // (the standard button chosen, or the escape button's when it was closed).
     virtual int ExecMessageBox(QMessageBox* pBox);
 
-    // Runs a fully prepared dialog (or wizard) modally; its result code.
+    // Runs a fully prepared dialog (or wizard) modally; its result code. The
+    // toolkit's own loop is entered without the dialog's exec override, so a
+    // dialog whose exec comes here does not call itself again.
     virtual int ExecDialog(QDialog* pDialog);
 
     // Asks for the name of a file to write; empty when the user cancels.
     virtual QString GetSaveFileName(QWidget* pParent, QString const& strCaption, QString const& strFolder,
                                     QString const& strFilter);
+
+    // Asks for the name of an existing file to read; empty when the user cancels.
+    virtual QString GetOpenFileName(QWidget* pParent, QString const& strCaption, QString const& strFolder,
+                                    QString const& strFilter);
+
+    // Asks for an existing folder; empty when the user cancels.
+    virtual QString GetExistingDirectory(QWidget* pParent, QString const& strCaption, QString const& strFolder);
 
     // Runs the colour dialog; an invalid colour when the user cancels.
     virtual QColor GetColor(QColor const& colorInitial, QWidget* pParent,
