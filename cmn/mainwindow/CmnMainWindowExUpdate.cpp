@@ -39,14 +39,17 @@ bool CheckEnabled()
     return fCheck;
 }
 
-// The configured site when the check may use it: https, or plain http on the
-// loopback address for tests; no user name, query or fragment.
+// The configured site (an empty setting means the default) when the check may
+// use it: https, or plain http on the loopback address for tests; no user
+// name, query or fragment.
 QUrl SiteUrl()
 {
-    QString strSite = CCmnMainWindowEx::DefaultUpdateSite();
+    const QString strDefault = CCmnMainWindowEx::DefaultUpdateSite();
+    QString strSite = strDefault;
     if (CCmnHiddenPreferenceSettings* pPreferences = CCmnHiddenPreferenceSettings::Global())
-        pPreferences->ExchangeString(true, s_strSitePreference, strSite, strSite);
-    const QUrl url(strSite.trimmed(), QUrl::StrictMode);
+        pPreferences->ExchangeString(true, s_strSitePreference, strSite, strDefault);
+    strSite = strSite.trimmed();
+    const QUrl url(strSite.isEmpty() ? strDefault : strSite, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() || url.hasQuery() || url.hasFragment())
         return QUrl();
     if (url.scheme() == QLatin1String("https"))
