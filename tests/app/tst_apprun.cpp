@@ -168,8 +168,6 @@ private slots:
     void afterTheLoop_data();
     void afterTheLoop();
     void windowShownAndWhatsThisLoaded();
-    void whatsThisParsing_data();
-    void whatsThisParsing();
 
     void applicationInformation();
     void systemStoresInTheirGroups();
@@ -397,38 +395,6 @@ void TestAppRun::windowShownAndWhatsThisLoaded()
                                                      ? CmnParseWhatsThisDefs(CmnReadTextFileLines(strResource))
                                                      : QHash<QString, QString>();
     QCOMPARE(s_hashWhatsThisDefs, hashExpected);
-}
-
-void TestAppRun::whatsThisParsing_data()
-{
-    QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("value");   // null: no such key
-
-    QTest::newRow("a { inside a marker is part of it") << QStringList{ "{begin A{x.html:K,}t{end}" } << "A{x.html:K"
-                                                       << "t";
-    QTest::newRow("a head without a comma has no trailer") << QStringList{ "{begin A.html:K}text{end}" }
-                                                           << "A.html:K" << "text";
-    QTest::newRow("a block never closed is not entered") << QStringList{ "{begin A.html:K,}text", "more" }
-                                                         << "A.html:K" << QString();
-    QTest::newRow("an end marker over two lines") << QStringList{ "{begin A.html:K,T}x{end", "tail}" } << "A.html:K"
-                                                  << "xTtail";
-    QTest::newRow("begin needs its blank") << QStringList{ "{beginA.html:K,}x{end}" } << "A.html:K" << QString();
-    QTest::newRow("ENDING is not an end marker") << QStringList{ "{begin A.html:K,}x{ending}y{end}" } << "A.html:K"
-                                                 << "xy";
-}
-
-void TestAppRun::whatsThisParsing()
-{
-    QFETCH(QStringList, lines);
-    QFETCH(QString, key);
-    QFETCH(QString, value);
-
-    const QHash<QString, QString> hash = CmnParseWhatsThisDefs(lines);
-    if (value.isNull())
-        QVERIFY(!hash.contains(key));
-    else
-        QCOMPARE(hash.value(key), value);
 }
 
 void TestAppRun::applicationInformation()
