@@ -143,7 +143,6 @@ private:
     QString AboutHTML() const;
 
 protected:
-
     QMenu* m_pFileMenu = nullptr;
     QHash<QString, QMenu*> m_hashMenusByName;
     QHash<QString, QList<CCmnMenuItem> > m_hashMenuItemsByName;
