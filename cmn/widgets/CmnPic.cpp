@@ -216,6 +216,8 @@ void CCmnPic::Clear()
     m_bFlipHorizontally = false;
     m_nRotation = 0;
     m_pixmap = QPixmap();
+    // The failure of the picture that is gone goes with it.
+    m_strError.clear();
 }
 
 bool CCmnPic::operator==(CCmnPic const& other) const

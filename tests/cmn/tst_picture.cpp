@@ -1,14 +1,12 @@
 #include <QtTest>
 
-#include <QBuffer>
 #include <QPixmapCache>
 #include <QTemporaryDir>
 
 #include <limits>
 
-#include <zlib.h>
-
 #include "cmn/core/CmnResources.h"
+#include "cmn/support/TestImages.h"
 #include "cmn/widgets/CmnImageSize.h"
 #include "cmn/widgets/CmnPic.h"
 
@@ -18,15 +16,6 @@ QByteArray Bytes(std::initializer_list<int> list)
     QByteArray bytes;
     for (int n : list)
         bytes.append(char(n));
-    return bytes;
-}
-
-QByteArray Png(QImage const& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
     return bytes;
 }
 
@@ -53,24 +42,6 @@ QString LetterRows(QImage const& image)
         listRows << strRow;
     }
     return listRows.join(QLatin1Char('/'));
-}
-
-// A 1 x 1 PNG whose header announces another size, as a hostile file may.
-QByteArray PngAnnouncing(int nWidth, int nHeight)
-{
-    QImage image(1, 1, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QByteArray bytes = Png(image);
-    // Signature (8), chunk length (4), "IHDR" (4), then width and height; the CRC follows the 13 data bytes.
-    int const nType = 12;
-    QByteArray header;
-    QDataStream(&header, QIODevice::WriteOnly) << quint32(nWidth) << quint32(nHeight);
-    bytes.replace(nType + 4, 8, header);
-    quint32 const nCrc = quint32(crc32(0, reinterpret_cast<Bytef const*>(bytes.constData() + nType), 4 + 13));
-    QByteArray crc;
-    QDataStream(&crc, QIODevice::WriteOnly) << nCrc;
-    bytes.replace(nType + 4 + 13, 4, crc);
-    return bytes;
 }
 
 CCmnPic PicOfBytes(QByteArray const& bytes)
@@ -222,7 +193,7 @@ void TestPicture::flipsAndTurns()
     QFETCH(bool, flipHorizontally);
     QFETCH(int, rotation);
     QFETCH(QString, rows);
-    CCmnPic pic = PicOfBytes(Png(Letters()));
+    CCmnPic pic = PicOfBytes(TestPngBytes(Letters()));
     pic.m_bFlipVertically = flipVertically;
     pic.m_bFlipHorizontally = flipHorizontally;
     pic.m_nRotation = rotation;
@@ -301,7 +272,7 @@ void TestPicture::streamRoundTrip()
 {
     CCmnPic pic;
     pic.m_strPath = QStringLiteral("/photos/Grandma Ann.jpg");
-    pic.m_baData = Png(Letters());
+    pic.m_baData = TestPngBytes(Letters());
     pic.m_nGamma = 150;
     pic.m_nBrightness = -20;
     pic.m_nContrast = 0;
@@ -387,7 +358,7 @@ void TestPicture::carriedAsBytes()
 {
     // Bytes win over a path, and the cache is neither asked nor filled.
     QPixmapCache::clear();
-    CCmnPic pic = PicOfBytes(Png(Letters()));
+    CCmnPic pic = PicOfBytes(TestPngBytes(Letters()));
     pic.m_strPath = QStringLiteral(":/cmn/pixmaps/red-block-16x16.png");
     QVERIFY(pic.Load());
     QCOMPARE(pic.m_pixmap.size(), QSize(3, 2));
@@ -476,12 +447,12 @@ void TestPicture::failuresReported_data()
     QTest::addColumn<QString>("error");
     QTest::newRow("bytes that are no image") << "" << QByteArray("GIF? no.") << "cannot load image data";
     QTest::newRow("bytes announcing too many pixels")
-        << "" << PngAnnouncing(12000, 9000) << "cannot load image data, too large (12000 x 9000 pixels)";
+        << "" << TestPngAnnouncing(12000, 9000) << "cannot load image data, too large (12000 x 9000 pixels)";
     QTest::newRow("bytes announcing too wide")
-        << "" << PngAnnouncing(20001, 1) << "cannot load image data, too large (20001 x 1 pixels)";
+        << "" << TestPngAnnouncing(20001, 1) << "cannot load image data, too large (20001 x 1 pixels)";
     QTest::newRow("missing resource") << ":/no/such.png" << QByteArray()
                                       << "INTERNAL ERROR: failed to load image ':/no/such.png'";
-    QTest::newRow("file too large") << "big.png" << PngAnnouncing(30000, 2)
+    QTest::newRow("file too large") << "big.png" << TestPngAnnouncing(30000, 2)
                                     << "cannot load image (%1), too large (30000 x 2 pixels)";
     QTest::newRow("file that is no image") << "text.png" << QByteArray("plain text") << "cannot load image (%1)";
 }
