@@ -11,32 +11,29 @@ int CCmnTableView::sizeHintForColumn(int nColumn) const
 {
     if (!m_bColumnHintFromAllRows)
         return QTableView::sizeHintForColumn(nColumn);
-    QAbstractItemModel const* pModel = model();
-    if (!pModel)
-        return -1;
-    QStyleOptionViewItem const option = viewOptions();
-    int nHint = 0;
-    int const nRows = pModel->rowCount(rootIndex());
-    for (int nRow = 0; nRow < nRows; ++nRow) {
-        QModelIndex const index = pModel->index(nRow, nColumn, rootIndex());
-        nHint = qMax(nHint, itemDelegate(index)->sizeHint(option, index).width());
-    }
-    return nHint + (showGrid() ? 1 : 0);
+    return HintFromAllItems(Qt::Vertical, nColumn);
 }
 
 int CCmnTableView::sizeHintForRow(int nRow) const
 {
     if (!m_bRowHintFromAllColumns)
         return QTableView::sizeHintForRow(nRow);
+    return HintFromAllItems(Qt::Horizontal, nRow);
+}
+
+int CCmnTableView::HintFromAllItems(Qt::Orientation eAlong, int nLine) const
+{
     QAbstractItemModel const* pModel = model();
     if (!pModel)
         return -1;
+    bool const fColumn = eAlong == Qt::Vertical;
     QStyleOptionViewItem const option = viewOptions();
     int nHint = 0;
-    int const nColumns = pModel->columnCount(rootIndex());
-    for (int nColumn = 0; nColumn < nColumns; ++nColumn) {
-        QModelIndex const index = pModel->index(nRow, nColumn, rootIndex());
-        nHint = qMax(nHint, itemDelegate(index)->sizeHint(option, index).height());
+    int const nItems = fColumn ? pModel->rowCount(rootIndex()) : pModel->columnCount(rootIndex());
+    for (int i = 0; i < nItems; ++i) {
+        QModelIndex const index = fColumn ? pModel->index(i, nLine, rootIndex()) : pModel->index(nLine, i, rootIndex());
+        QSize const size = itemDelegate(index)->sizeHint(option, index);
+        nHint = qMax(nHint, fColumn ? size.width() : size.height());
     }
     return nHint + (showGrid() ? 1 : 0);
 }

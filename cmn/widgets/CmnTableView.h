@@ -21,4 +21,9 @@ public:
 
     bool m_bColumnHintFromAllRows = false;
     bool m_bRowHintFromAllColumns = false;
+
+private:
+    // The largest size hint of the delegates over every item of one column
+    // (along Qt::Vertical) or row, one more with the grid shown.
+    int HintFromAllItems(Qt::Orientation eAlong, int nLine) const;
 };

@@ -6,19 +6,12 @@
 #include <limits>
 
 #include "cmn/core/CmnResources.h"
+#include "cmn/support/TestBytes.h"
 #include "cmn/support/TestImages.h"
 #include "cmn/widgets/CmnImageSize.h"
 #include "cmn/widgets/CmnPic.h"
 
 namespace {
-QByteArray Bytes(std::initializer_list<int> list)
-{
-    QByteArray bytes;
-    for (int n : list)
-        bytes.append(char(n));
-    return bytes;
-}
-
 // A 3 x 2 picture whose pixels are told apart by their red component:
 //   a b c
 //   d e f
@@ -258,7 +251,7 @@ void TestPicture::streamOfTheConstructedPicture()
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out << CCmnPic();
     }
-    QCOMPARE(bytes, Bytes({10, 1, 0, 0, 0, 0}));
+    QCOMPARE(bytes, TestBytes({10, 1, 0, 0, 0, 0}));
     CCmnPic back;
     back.m_nGamma = 7;
     QDataStream in(bytes);
@@ -286,7 +279,7 @@ void TestPicture::streamRoundTrip()
         out.setByteOrder(QDataStream::LittleEndian);
         out << pic << qint32(42);
     }
-    QCOMPARE(bytes.left(3), Bytes({10, 1, 0x1f}));
+    QCOMPARE(bytes.left(3), TestBytes({10, 1, 0x1f}));
     QDataStream in(bytes);
     in.setByteOrder(QDataStream::LittleEndian);
     CCmnPic back;
@@ -304,7 +297,7 @@ void TestPicture::streamRoundTrip()
 void TestPicture::streamVersionZero()
 {
     // Version 0 has no flips and no rotation; gamma and brightness are announced by the flags.
-    QByteArray bytes = Bytes({10, 0, 0x0c});
+    QByteArray bytes = TestBytes({10, 0, 0x0c});
     QDataStream out(&bytes, QIODevice::Append);
     out << qint32(80) << qint32(-5) << qint8(1) << qint8(1) << qint8(2);
     QDataStream in(bytes);
@@ -327,14 +320,14 @@ void TestPicture::streamRefused_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("rotation");
-    QTest::newRow("other tag") << Bytes({11, 1, 0, 0, 0, 0}) << int(QDataStream::ReadCorruptData) << 0;
-    QTest::newRow("version 2") << Bytes({10, 2, 0, 0, 0, 0}) << int(QDataStream::ReadCorruptData) << 0;
-    QTest::newRow("version read unsigned") << Bytes({10, 0xff, 0, 0, 0, 0}) << int(QDataStream::ReadCorruptData)
+    QTest::newRow("other tag") << TestBytes({11, 1, 0, 0, 0, 0}) << int(QDataStream::ReadCorruptData) << 0;
+    QTest::newRow("version 2") << TestBytes({10, 2, 0, 0, 0, 0}) << int(QDataStream::ReadCorruptData) << 0;
+    QTest::newRow("version read unsigned") << TestBytes({10, 0xff, 0, 0, 0, 0}) << int(QDataStream::ReadCorruptData)
                                            << 0;
-    QTest::newRow("cut short") << Bytes({10, 1, 0x04, 0, 0}) << int(QDataStream::ReadPastEnd) << 0;
+    QTest::newRow("cut short") << TestBytes({10, 1, 0x04, 0, 0}) << int(QDataStream::ReadPastEnd) << 0;
     QTest::newRow("empty") << QByteArray() << int(QDataStream::ReadPastEnd) << 0;
-    QTest::newRow("rotation 4 is kept") << Bytes({10, 1, 0, 0, 0, 4}) << int(QDataStream::Ok) << 4;
-    QTest::newRow("rotation read unsigned") << Bytes({10, 1, 0, 0, 0, 200}) << int(QDataStream::Ok) << 200;
+    QTest::newRow("rotation 4 is kept") << TestBytes({10, 1, 0, 0, 0, 4}) << int(QDataStream::Ok) << 4;
+    QTest::newRow("rotation read unsigned") << TestBytes({10, 1, 0, 0, 0, 200}) << int(QDataStream::Ok) << 200;
 }
 
 void TestPicture::streamRefused()

@@ -2,18 +2,11 @@
 
 #include <QColor>
 
+#include "cmn/support/TestBytes.h"
 #include "cmn/widgets/CmnTheme.h"
 #include "cmn/widgets/CmnThemeOld.h"
 
 namespace {
-QByteArray Bytes(std::initializer_list<int> list)
-{
-    QByteArray bytes;
-    for (int n : list)
-        bytes.append(char(n));
-    return bytes;
-}
-
 // An element kind that keeps its name in its data, then a colour.
 class CColourElt : public CCmnThemeElt
 {
@@ -142,13 +135,13 @@ private slots:
 
 void TestTheme::emptyThemeWritesThreeBytes()
 {
-    QCOMPARE(CCmnTheme().ToByteArray(), Bytes({34, 0, 0}));
+    QCOMPARE(CCmnTheme().ToByteArray(), TestBytes({34, 0, 0}));
     QByteArray bytes;
     {
         QDataStream stream(&bytes, QIODevice::WriteOnly);
         stream << CCmnTheme();
     }
-    QCOMPARE(bytes, Bytes({34, 0, 0}));
+    QCOMPARE(bytes, TestBytes({34, 0, 0}));
 }
 
 void TestTheme::writeReadCompareCopy()
@@ -195,7 +188,7 @@ void TestTheme::entryBytesIgnoreTheOuterStream()
     stream.setVersion(QDataStream::Qt_4_8);
     stream >> read;
     QCOMPARE(stream.status(), QDataStream::Ok);
-    QCOMPARE(read.m_storedElts.value(QStringLiteral("border")), Bytes({0, 0, 1, 2}));
+    QCOMPARE(read.m_storedElts.value(QStringLiteral("border")), TestBytes({0, 0, 1, 2}));
     QCOMPARE(read.ToByteArray(), written.ToByteArray());
 }
 
@@ -246,7 +239,7 @@ void TestTheme::lookups()
 
     CCmnThemeElt const* pShared = theme.Element(QStringLiteral("border"), &prototype);
     QCOMPARE(pShared, prototype.m_elts.value(QStringLiteral("border")).data());
-    QCOMPARE(theme.ToByteArray(), Bytes({34, 0, 0}));
+    QCOMPARE(theme.ToByteArray(), TestBytes({34, 0, 0}));
 
     CCmnThemeElt* pOwn = theme.ElementForUpdate(QStringLiteral("border"), &prototype);
     QVERIFY(pOwn && pOwn != pShared);
@@ -293,8 +286,8 @@ void TestTheme::readRefused_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("changed");
     QTest::addColumn<int>("status");
-    QTest::newRow("other tag") << Bytes({33, 0, 0}) << false << int(QDataStream::ReadCorruptData);
-    QTest::newRow("other version") << Bytes({34, 1, 0}) << false << int(QDataStream::ReadCorruptData);
+    QTest::newRow("other tag") << TestBytes({33, 0, 0}) << false << int(QDataStream::ReadCorruptData);
+    QTest::newRow("other version") << TestBytes({34, 1, 0}) << false << int(QDataStream::ReadCorruptData);
     QTest::newRow("nothing") << QByteArray() << false << int(QDataStream::ReadPastEnd);
     QByteArray cut = Stream({{QStringLiteral("heading"), WidthBytes(1)}, {QStringLiteral("border"), WidthBytes(2)}});
     cut.chop(3);
@@ -428,8 +421,8 @@ void TestTheme::oldReadRefused_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("listReplaced");
-    QTest::newRow("other tag") << Bytes({35, 0, 0}) << false;
-    QTest::newRow("other version") << Bytes({34, 2, 0}) << false;
+    QTest::newRow("other tag") << TestBytes({35, 0, 0}) << false;
+    QTest::newRow("other version") << TestBytes({34, 2, 0}) << false;
     QTest::newRow("an element that cannot read its bytes")
         << Stream({{QStringLiteral("border"), WidthBytes(-1)}}) << true;
     QTest::newRow("ends early") << Stream({{QStringLiteral("border"), WidthBytes(5)}}).chopped(2) << true;
