@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "cmn/core/CmnFileFilters.h"
+#include "cmn/dialogs/CmnTabOrDialogOrPanelOrPageMixin.h"
 #include "cmn/platform/CmnHelp.h"
 #include "cmn/settings/CmnSystemSettings.h"
 #include "cmn/support/DialogsTestSetup.h"
@@ -120,6 +121,7 @@ private slots:
     void messageAbovePrompt();
     void anyPressIsAClick();
     void sizeFollowsTheFont();
+    void whatsThisKeys();
     void croppingInfo_data();
     void croppingInfo();
 
@@ -513,6 +515,29 @@ void TestWidgetsPicture::sizeFollowsTheFont()
     pixmapWidget.setFont(font);
     QFontMetrics const larger(font);
     QCOMPARE(pixmapWidget.sizeHint(), QSize(10 * larger.averageCharWidth(), 5 * larger.height()));
+}
+
+void TestWidgetsPicture::whatsThisKeys()
+{
+    struct CHost : CCmnTabOrDialogOrPanelOrPageMixin {
+    } host;
+    host.m_strHelpPage = QStringLiteral("CPortraitPanel.html");
+    QStringList const listKeys{QStringLiteral("Select"),   QStringLiteral("Remove"),   QStringLiteral("Brightness"),
+                               QStringLiteral("Contrast"), QStringLiteral("Gamma"),    QStringLiteral("FlipVert"),
+                               QStringLiteral("FlipHorz"), QStringLiteral("Rotate")};
+    for (QString const& strKey : listKeys)
+        s_hashWhatsThisDefs.insert(QStringLiteral("CPortraitPanel.html:Photo") + strKey, strKey + QStringLiteral(" help"));
+    m_pCtrl->SetWhatsThisCtrl(&host, QStringLiteral("Photo"));
+    QList<QWidget*> const listWidgets{m_pCtrl->m_pSelectButton,     m_pCtrl->m_pRemoveButton,
+                                      m_pCtrl->m_pBrightnessSlider, m_pCtrl->m_pContrastSlider,
+                                      m_pCtrl->m_pGammaSlider,      m_pCtrl->m_pFlipVertCheckBox,
+                                      m_pCtrl->m_pFlipHorzCheckBox, m_pCtrl->m_pRotateComboBox};
+    for (int i = 0; i < listKeys.size(); ++i)
+        QVERIFY2(listWidgets.at(i)->whatsThis().contains(listKeys.at(i) + QStringLiteral(" help")),
+                 qPrintable(listKeys.at(i)));
+    QVERIFY(m_pCtrl->m_pBrightnessLabel->whatsThis().isEmpty());
+    QVERIFY(m_pCtrl->m_pPixmapWidget->whatsThis().isEmpty());
+    s_hashWhatsThisDefs.clear();
 }
 
 void TestWidgetsPicture::croppingInfo_data()
