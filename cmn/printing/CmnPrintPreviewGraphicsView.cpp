@@ -4,7 +4,11 @@ CCmnPrintPreviewGraphicsView::~CCmnPrintPreviewGraphicsView() = default;
 
 void CCmnPrintPreviewGraphicsView::resizeEvent(QResizeEvent* pEvent)
 {
-    CCmnGraphicsView::resizeEvent(pEvent);
+    {
+        // The scroll bars it sets here are not the user's scrolling.
+        CCmnSlotBlocker blocker(this);
+        CCmnGraphicsView::resizeEvent(pEvent);
+    }
     emit resized();
 }
 

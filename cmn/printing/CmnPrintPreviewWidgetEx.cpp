@@ -133,6 +133,7 @@ void CCmnPrintPreviewWidgetEx::UpdatePreview()
 
 void CCmnPrintPreviewWidgetEx::GeneratePreview()
 {
+    CCmnSlotBlocker blocker(this);
     // The owner paints onto a stand-in that records the pages with this
     // printer's paper and resolution.
     auto pRecorder = std::make_unique<CCmnRecordingPrinter>(m_pPrinter);
@@ -212,6 +213,7 @@ void CCmnPrintPreviewWidgetEx::Fit(bool bDoFitting)
         return;
     if (!bDoFitting && !m_bFitting)
         return;
+    CCmnSlotBlocker blocker(this);
 
     if (bDoFitting && m_bFitting) {
         if (m_nZoomMode == CmnPrintPreviewZoomMode_FitInView) {
@@ -278,6 +280,7 @@ void CCmnPrintPreviewWidgetEx::SetCurrentPage(int nPage)
 {
     if (nPage < 1 || nPage > PageCount() || nPage == m_nCurrentPage)
         return;
+    CCmnSlotBlocker blocker(this);
     const int nPrevious = m_nCurrentPage;
     m_nCurrentPage = nPage;
     if (nPrevious < 1 || nPrevious > PageCount())
@@ -300,6 +303,7 @@ void CCmnPrintPreviewWidgetEx::SetOrientation(QPageLayout::Orientation eOrientat
 
 void CCmnPrintPreviewWidgetEx::SetViewMode(int nMode)
 {
+    CCmnSlotBlocker blocker(this);
     m_nViewMode = nMode;
     LayoutPages();
     if (m_nViewMode == CmnPrintPreviewViewMode_AllPages) {
@@ -364,7 +368,9 @@ void CCmnPrintPreviewWidgetEx::Slot_resized_GraphicsView()
 
 void CCmnPrintPreviewWidgetEx::Slot_valueChanged_ScrollBar()
 {
-    if (m_nViewMode == CmnPrintPreviewViewMode_AllPages)
+    // Only the user's scrolling chooses the page: not the view's own while
+    // it is resized, nor the widget's while it fits or moves to a page.
+    if (m_nViewMode == CmnPrintPreviewViewMode_AllPages || AreSlotsBlocked() || m_pGraphicsView->AreSlotsBlocked())
         return;
     const int nPage = CalcCurrentPage();
     if (nPage != m_nCurrentPage) {
