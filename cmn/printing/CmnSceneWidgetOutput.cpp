@@ -29,10 +29,14 @@ bool CCmnSceneWidget::RenderScene(CCmnGraphicsScene* pScene, QPaintDevice* pDevi
     QPainter painter;
     if (!painter.begin(pDevice))
         return false;
-    painter.fillRect(painter.window(), QColor(255, 255, 255, 0));
+    const QRectF rectDevice = painter.window();
+    painter.fillRect(rectDevice, QColor(255, 255, 255, 0));
     if (bAntialiased)
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    pScene->render(&painter, QRectF(), m_rectPage, Qt::KeepAspectRatio);
+    // The scene would put the page in the top-left corner: it goes in the middle.
+    const QSizeF sizeTarget = m_rectPage.size().scaled(rectDevice.size(), Qt::KeepAspectRatio);
+    const QRectF rectTarget(rectDevice.center() - QPointF(sizeTarget.width(), sizeTarget.height()) / 2, sizeTarget);
+    pScene->render(&painter, rectTarget, m_rectPage, Qt::KeepAspectRatio);
     return painter.end();
 }
 
@@ -123,6 +127,10 @@ void CCmnSceneWidget::ExportImage(QString const& strPath)
     const double dHeight = qMin(toPixels(dialog.m_dHeight), double(s_nCmnMaxImagePixels));
     const QSize size = CmnCappedImageSize(QSize(int(dWidth), int(dHeight)));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    // Painting a transparent fill over a new picture leaves its memory as it
+    // was: the parts beside the page are cleared here.
+    if (!image.isNull())
+        image.fill(Qt::transparent);
     QString strError;
     if (!image.isNull() && !RenderScene(Scene(CmnSceneContext_Export).data(), &image, false))
         strError = QStringLiteral("The picture could not be drawn.");
