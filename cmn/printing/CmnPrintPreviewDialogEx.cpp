@@ -505,7 +505,7 @@ void CCmnPrintPreviewDialogEx::PrintToFile()
 void CCmnPrintPreviewDialogEx::Slot_triggered_PrinterPageSetup()
 {
     QPageSetupDialog dialog(m_pPrinter, this);
-    if (CCmnModalHooks::Global()->ExecDialog(&dialog) != QDialog::Accepted)
+    if (CCmnModalHooks::Global()->ExecPageSetupDialog(&dialog) != QDialog::Accepted)
         return;
     if (m_pGroup_Orientation) {
         const QPageLayout::Orientation eOrientation = m_pPrinter->pageLayout().orientation();

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QImage>
+#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPicture>
 #include <QScrollBar>
@@ -141,6 +142,7 @@ private slots:
     void zoomButtonsShowPercent();
     void navigationActions();
     void overviewMode();
+    void orientationAndPageSetup();
     void printToPdf_data();
     void printToPdf();
     void incompletePrintKeepsOldFile();
@@ -639,6 +641,45 @@ void TestPrintPreview::overviewMode()
     QVERIFY(dialog.m_pLabel_PageCount->isEnabled());
     // Switching modes only lays the recorded pages out again.
     QCOMPARE(owner.m_listRecording.size(), 1);
+}
+
+void TestPrintPreview::orientationAndPageSetup()
+{
+    CCmnPrinter printer;
+    SetUpPrinter(&printer);
+    CCmnPrintPreviewDialogEx dialog(CmnPrintPreviewFlag_Orientation | CmnPrintPreviewFlag_PageSetup, &printer,
+                                    nullptr);
+    CPageOwner owner(1);
+    connect(&dialog, &CCmnPrintPreviewDialogEx::paintRequested, &owner, &CPageOwner::Paint);
+    dialog.show();
+    auto isLandscape = [&]() {
+        QSize const& size = dialog.m_pPreviewWidget->m_vecPages.front()->m_sizePaper;
+        return size.width() > size.height();
+    };
+    QVERIFY(!isLandscape());
+
+    dialog.m_pAction_Landscape->trigger();
+    QCOMPARE(owner.m_listRecording.size(), 2);
+    QVERIFY(isLandscape());
+
+    // An accepted page set-up turns the page the way the printer now stands.
+    // (Its dialog would rather have a printer than a PDF file.)
+    for (int i = 0; i < 2; ++i)
+        QTest::ignoreMessage(QtWarningMsg, "QPageSetupDialog: Cannot be used on non-native printers");
+    CFakeModalHooks hooks;
+    hooks.m_fnDialog = [](QDialog* pDialog) {
+        static_cast<QPageSetupDialog*>(pDialog)->printer()->setPageOrientation(QPageLayout::Portrait);
+        pDialog->done(QDialog::Accepted);
+    };
+    dialog.Slot_triggered_PrinterPageSetup();
+    QCOMPARE(hooks.m_listDialogs.size(), 1);
+    QVERIFY(dialog.m_pAction_Portrait->isChecked());
+    QCOMPARE(owner.m_listRecording.size(), 3);
+    QVERIFY(!isLandscape());
+
+    hooks.m_fnDialog = nullptr; // rejected
+    dialog.Slot_triggered_PrinterPageSetup();
+    QCOMPARE(owner.m_listRecording.size(), 3);
 }
 
 void TestPrintPreview::printToPdf_data()
