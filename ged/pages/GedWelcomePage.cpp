@@ -73,7 +73,8 @@ CCmnHtml GedWelcomePageHTML()
                    + Text(" can save a file again in any of these sets, it also converts GEDCOM files from one "
                           "character set to another."));
 
-    content += H_p(CCmnHtmlTagAttrs(QStringLiteral("style"), QStringLiteral("border-top: thin solid black; font-size: 90%; ")),
+    content += H_p(CCmnHtmlTagAttrs(QStringLiteral("style"),
+                                    QStringLiteral("border-top: thin solid black; font-size: 90%; ")),
                    CCmnHtml::FromText(pInfo->m_strApplicationTitle + QStringLiteral(" is made by ")
                                       + pInfo->m_strMakerName + QStringLiteral(". "))
                        + CCmnHtml::FromHtml(" &middot; ")

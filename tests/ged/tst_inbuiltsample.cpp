@@ -212,6 +212,11 @@ void TestInbuiltSample::linesOfI1()
     for (char const* psz : {"BIRT", "CHR", "DEAT", "BURI", "RESI", "CENS", "OCCU", "EDUC", "RELI", "PROP",
                             "TITL", "BAPL", "ENDL", "OBJE", "ASSO"})
         QVERIFY2(tags.contains(QLatin1String(psz)), psz);
+    // His photo comes first among his pictures, from a multimedia record.
+    QString const strPhoto = pI1->FindChild(QStringLiteral("OBJE"))->Value().mid(1).chopped(1);
+    CGedRec const* pPhoto = m_ged.FindRec(strPhoto, GEDREC_OBJE);
+    QVERIFY(pPhoto);
+    QVERIFY(!QImage(pPhoto->Node()->FindChild(QStringLiteral("FILE"))->Value()).isNull());
     for (char const* psz : {"EVEN", "FACT"}) {
         CGedNode const* pNode = pI1->FindChild(QLatin1String(psz));
         QVERIFY2(pNode && !pNode->Value().isEmpty(), psz);

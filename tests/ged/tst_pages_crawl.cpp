@@ -407,7 +407,8 @@ void TestPagesCrawl::inbuiltSample()
     ged.m_fIsSample = true;
     ged.SetTitle(QStringLiteral("Sample"));
     PrepareDocument(ged);
-    static_cast<CGedIndiRec const*>(ged.FindRec(QStringLiteral("I1"), GEDREC_INDI))->SetDescendantsTagged(3, true, true);
+    auto const pI1 = static_cast<CGedIndiRec const*>(ged.FindRec(QStringLiteral("I1"), GEDREC_INDI));
+    pI1->SetDescendantsTagged(3, true, true);
     AddReports(ged);
 
     CPageCrawl crawl(ged, FileText(strPath), 1);

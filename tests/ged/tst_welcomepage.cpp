@@ -6,6 +6,7 @@
 #include "ged/pages/GedWelcomePage.h"
 
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -18,6 +19,7 @@ private slots:
     void titleInEachPlace();
     void picturesAreResources();
     void commandsNamed();
+    void applicationIcon();
 };
 
 void TestWelcomePage::initTestCase()
@@ -57,6 +59,14 @@ void TestWelcomePage::commandsNamed()
     QString const strHtml = GedWelcomePageHTML().m_strHtml;
     for (char const* psz : {"<b>Open GEDCOM</b>", "<b>Open Sample GEDCOM</b>", "<b>File</b>"})
         QVERIFY2(strHtml.contains(QLatin1String(psz)), psz);
+}
+
+void TestWelcomePage::applicationIcon()
+{
+    // The window icon is named after the title, as the program sets it.
+    CCmnAppInfo info;
+    info.SetApplicationTitle(QStringLiteral("Kinloom"));
+    QCOMPARE(QImage(info.m_strIconResource).size(), QSize(96, 96));
 }
 
 QTEST_MAIN(TestWelcomePage)
