@@ -8,6 +8,7 @@ byte for byte on every run with the same zlib.
 """
 
 import math
+import os
 import struct
 import zlib
 
@@ -251,6 +252,18 @@ def write_png(path, width, height, pixels):
 
 def save(canvas, path):
     write_png(path, canvas.width, canvas.height, canvas.pixels())
+
+
+def save_listed(folder, pictures, qrc_path, prefix, comment, first=()):
+    """Writes the pictures (file name: canvas) into the folder and lists the
+    files given first and then the pictures in a qrc file beside it."""
+    os.makedirs(folder, exist_ok=True)
+    for name in sorted(pictures):
+        save(pictures[name], os.path.join(folder, name))
+    rel = os.path.relpath(folder, os.path.dirname(qrc_path))
+    files = list(first) + sorted(pictures)
+    write_qrc(qrc_path, [(prefix, [(f, rel + "/" + f) for f in files])], comment)
+    print("wrote %d pictures" % len(pictures))
 
 
 def write_qrc(path, groups, comment):

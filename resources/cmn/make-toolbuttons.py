@@ -15,9 +15,10 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
+sys.dont_write_bytecode = True
 
-from drawing import (Canvas, circle, frame, line, polygon, polyline, rect, ring, rounded_rect,  # noqa: E402
-                     save, union, vertical_gradient, write_qrc)
+from drawing import (Canvas, circle, line, polygon, polyline, rect, ring, rounded_rect,  # noqa: E402
+                     save_listed, union, vertical_gradient)
 
 OUT = os.path.join(HERE, "toolbuttons")
 
@@ -203,21 +204,15 @@ NAMES = ("go-next", "go-previous", "go-first", "go-last", "fit-width", "fit-page
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    files = []
+    pictures = {}
     for name in NAMES:
         for size in (24, 32):
             c = draw(name)
             c.width = c.height = size
             c.scale = size / 32.0
-            file_name = "%s-%d.png" % (name, size)
-            save(c, os.path.join(OUT, file_name))
-            files.append(file_name)
-    files.sort()
-    write_qrc(os.path.join(HERE, "toolbuttons.qrc"),
-              [("/cmn/toolbuttons", [(f, "toolbuttons/" + f) for f in files])],
-              "Tool-button pictures at 24 and 32 pixels, drawn by make-toolbuttons.py.")
-    print("wrote %d pictures" % len(files))
+            pictures["%s-%d.png" % (name, size)] = c
+    save_listed(OUT, pictures, os.path.join(HERE, "toolbuttons.qrc"), "/cmn/toolbuttons",
+                "Tool-button pictures at 24 and 32 pixels, drawn by make-toolbuttons.py.")
 
 
 if __name__ == "__main__":

@@ -16,6 +16,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
+sys.dont_write_bytecode = True
 
 from drawing import (Canvas, Shape, circle, hex_colour, line, mix, rect, rounded_rect, save,  # noqa: E402
                      union, vertical_gradient, write_qrc)

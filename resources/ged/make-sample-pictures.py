@@ -16,10 +16,10 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
+sys.dont_write_bytecode = True
 
 from drawing import (Canvas, arc, circle, ellipse, frame, line, mix, polygon, polyline,  # noqa: E402
-                     radial_gradient, rect, ring, rounded_rect, save, union, vertical_gradient,
-                     write_qrc)
+                     radial_gradient, rect, ring, rounded_rect, save_listed, vertical_gradient)
 
 OUT = os.path.join(HERE, "inbuiltsample")
 
@@ -114,12 +114,22 @@ def figure(c, x, base, height, coat, skirt=False, hair=DARK):
     c.add(hair, ellipse(x, base - 70 * s - head_r * 1.5 - 1, head_r, head_r * 0.6))
 
 
-def household():
+def landscape(top, bottom, fade_end):
+    """A card for a wide picture, its sky or wall shading from top to bottom."""
     w, h = 400, 280
     c = Canvas(w, h)
     card(c, w, h)
-    pic = rect(16, 16, w - 16, h - 30)
-    c.add(vertical_gradient((226, 212, 184), (200, 182, 150), 16, 180), pic)
+    c.add(vertical_gradient(top, bottom, 16, fade_end), rect(16, 16, w - 16, h - 30))
+    return c, w, h
+
+
+def finish_landscape(c, w, h):
+    c.add(CARD_EDGE, frame(16, 16, w - 16, h - 30, 2))
+    c.add(MID, rect(150, h - 18, 250, h - 16))
+
+
+def household():
+    c, w, h = landscape((226, 212, 184), (200, 182, 150), 180)
     house_wall(c, 16, w - 16, 40, 210)
     c.add((150, 120, 90), rect(40, 70, 90, 130))
     c.add((110, 84, 60), frame(40, 70, 90, 130, 3) | rect(63, 70, 67, 130))
@@ -132,17 +142,12 @@ def household():
                 (280, 66, (110, 84, 66), True), (305, 52, (90, 76, 62), False)]
     for x, height, coat, skirt in children[:2] + adults[:1] + children[2:3] + adults[1:] + children[3:]:
         figure(c, x, 236, height, coat, skirt)
-    c.add(CARD_EDGE, frame(16, 16, w - 16, h - 30, 2))
-    c.add(MID, rect(150, h - 18, 250, h - 16))
+    finish_landscape(c, w, h)
     return c
 
 
 def workshop():
-    w, h = 400, 280
-    c = Canvas(w, h)
-    card(c, w, h)
-    pic = rect(16, 16, w - 16, h - 30)
-    c.add(vertical_gradient((214, 222, 222), (232, 224, 204), 16, 120), pic)
+    c, w, h = landscape((214, 222, 222), (232, 224, 204), 120)
     # the house: roof, wall, the wide workshop windows
     c.add((120, 86, 66), polygon([(50, 110), (200, 40), (350, 110)]))
     house_wall(c, 64, 336, 110, 236)
@@ -160,8 +165,7 @@ def workshop():
     c.add((110, 84, 60), rect(170, 127, 230, 129))
     c.add((160, 150, 120), rect(16, 236, w - 16, h - 30))
     c.add((200, 192, 168), polygon([(190, 236), (210, 236), (240, h - 30), (160, h - 30)]))
-    c.add(CARD_EDGE, frame(16, 16, w - 16, h - 30, 2))
-    c.add(MID, rect(150, h - 18, 250, h - 16))
+    finish_landscape(c, w, h)
     return c
 
 
@@ -200,7 +204,6 @@ def marriage():
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
     pictures = {
         "aurelien.png": portrait(hair=(96, 84, 72), coat=(48, 40, 36), beard=True),
         "ysaline.png": portrait(hair=(70, 50, 36), coat=(84, 62, 60), bun=True),
@@ -210,13 +213,9 @@ def main():
         "workshop.png": workshop(),
         "marriage.png": marriage(),
     }
-    for name in sorted(pictures):
-        save(pictures[name], os.path.join(OUT, name))
-    files = ["sample.ged"] + sorted(pictures)
-    write_qrc(os.path.join(HERE, "inbuiltsample.qrc"),
-              [("/ged/inbuiltsample", [(f, "inbuiltsample/" + f) for f in files])],
-              "The inbuilt sample family and its pictures, listed by make-sample-pictures.py.")
-    print("wrote %d pictures" % len(pictures))
+    save_listed(OUT, pictures, os.path.join(HERE, "inbuiltsample.qrc"), "/ged/inbuiltsample",
+                "The inbuilt sample family and its pictures, listed by make-sample-pictures.py.",
+                first=["sample.ged"])
 
 
 if __name__ == "__main__":
