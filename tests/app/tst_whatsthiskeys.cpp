@@ -6,8 +6,8 @@
 // recorded through the mixin's look-up observer.
 //
 // A new dialog, tab or panel adds one row to Surfaces(): a name and a
-// function that builds the surface and loads it, usually through RunDialog,
-// LoadTab or LoadPanel.
+// function that builds the surface and loads it, usually one call of
+// RunDialog, LoadTab or LoadPanel with the surface's class and arguments.
 
 #include "cmn/dialogs/CmnDataExchange.h"
 #include "cmn/dialogs/CmnEnumListSelectDialog.h"
@@ -40,6 +40,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -68,22 +69,31 @@ public:
     bool OpenUrl(QUrl const&) override { return false; }
 };
 
-// Through the dialog's own DoModal, which may build controls before the base's.
-template <typename Dialog>
-void RunDialog(Dialog& dialog)
+// Each helper builds a surface from the arguments given and runs its first
+// load. A dialog runs through its own DoModal, which may build controls
+// before the base's; a panel gets a host layout and no parent after them.
+template <typename Dialog, typename... Args>
+void RunDialog(Args&&... args)
 {
+    Dialog dialog(std::forward<Args>(args)...);
     dialog.DoModal();
 }
 
-void LoadTab(CCmnTab& tab)
+template <typename Tab, typename... Args>
+void LoadTab(Args&&... args)
 {
+    Tab tab(std::forward<Args>(args)...);
     tab.CreateTabLayout();
     CCmnDataExchange dx(false);
     tab.DoDataExchange(&dx);
 }
 
-void LoadPanel(CCmnPanel& panel)
+template <typename Panel, typename... Args>
+void LoadPanel(Args&&... args)
 {
+    QWidget host;
+    auto* pLayout = new QVBoxLayout(&host);
+    Panel panel(std::forward<Args>(args)..., pLayout, nullptr);
     CCmnDataExchange dx(false);
     panel.DoDataExchange(&dx);
 }
@@ -94,61 +104,29 @@ struct CSurface
     std::function<void()> fnRun;
 };
 
+// Every dialog, tab and panel, built as the program builds it.
 QList<CSurface> Surfaces()
 {
     return {
-        {"system settings tab",
-         [] {
-             CCmnSystemSettings settings;
-             CCmnSystemSettingsTab tab(&settings, nullptr);
-             LoadTab(tab);
-         }},
-        {"colour scheme panel",
-         [] {
-             QWidget host;
-             auto* pLayout = new QVBoxLayout(&host);
-             CCmnColorScheme scheme;
-             CCmnColorSchemePanel panel(&scheme, pLayout, nullptr);
-             LoadPanel(panel);
-         }},
+        {"system settings tab", [] { CCmnSystemSettings s; LoadTab<CCmnSystemSettingsTab>(&s, nullptr); }},
+        {"colour scheme panel", [] { CCmnColorScheme scheme; LoadPanel<CCmnColorSchemePanel>(&scheme); }},
         {"organize reports",
          [] {
              CCmnStackDialog dialog(QStringLiteral("CReportsDialog.html"), nullptr);
              dialog.m_stack.Add(new CReportStackElt(QStringLiteral("Report 1"), CReport()));
-             RunDialog(dialog);
+             dialog.DoModal();
          }},
         {"main menu items",
          [] {
              CCmnStack items;
              GedSetDefaultMainMenuItems(items);
-             CCmnStackTab tab(&items, nullptr);
-             LoadTab(tab);
+             LoadTab<CCmnStackTab>(&items, nullptr);
          }},
-        {"highlight dialog",
-         [] {
-             CCmnHighlightDialog dialog(0, QStringLiteral("Sample"), nullptr);
-             RunDialog(dialog);
-         }},
-        {"welcome choices",
-         [] {
-             CCmnEnumRadioSelectDialog dialog(nullptr);
-             RunDialog(dialog);
-         }},
-        {"list choice",
-         [] {
-             CCmnEnumListSelectDialog dialog(nullptr);
-             RunDialog(dialog);
-         }},
-        {"text entry",
-         [] {
-             CCmnGetStringDialog dialog(nullptr);
-             RunDialog(dialog);
-         }},
-        {"messages",
-         [] {
-             CCmnMessagesDialog dialog(nullptr);
-             RunDialog(dialog);
-         }},
+        {"highlight dialog", [] { RunDialog<CCmnHighlightDialog>(0, QStringLiteral("Sample"), nullptr); }},
+        {"welcome choices", [] { RunDialog<CCmnEnumRadioSelectDialog>(nullptr); }},
+        {"list choice", [] { RunDialog<CCmnEnumListSelectDialog>(nullptr); }},
+        {"text entry", [] { RunDialog<CCmnGetStringDialog>(nullptr); }},
+        {"messages", [] { RunDialog<CCmnMessagesDialog>(nullptr); }},
     };
 }
 
