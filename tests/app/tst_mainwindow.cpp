@@ -26,29 +26,6 @@ namespace
 {
 QString const s_strFamily = APP_TEST_DATA("app-family.ged");
 
-void ShowWindow(CMainWindow& window)
-{
-    window.resize(1000, 800);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-}
-
-// A shown window that has finished its first (welcome) page.
-std::unique_ptr<CMainWindow> NewWindow()
-{
-    auto pWindow = std::make_unique<CMainWindow>();
-    CPageLoadWaiter waiter(*pWindow);
-    ShowWindow(*pWindow);
-    waiter.Wait();
-    return pWindow;
-}
-
-bool OpenAndWait(CMainWindow& window, QString const& strPath)
-{
-    CPageLoadWaiter waiter(window);
-    return window.DoFileOpen(strPath, 0) && waiter.Wait();
-}
-
 QString PageText(CMainWindow& window)
 {
     return MainFrame(window)->toPlainText();
@@ -134,7 +111,7 @@ void TestMainWindow::init()
 void TestMainWindow::newWindowShowsWelcome()
 {
     CFakeModalHooks hooks;
-    auto pWindow = NewWindow();
+    auto pWindow = NewShownWindow();
     QCOMPARE(ShownPagePath(*pWindow), QStringLiteral("index"));
     QVERIFY2(PageText(*pWindow).contains(QStringLiteral("Welcome to Kinloom")), qPrintable(PageText(*pWindow)));
     QVERIFY(!pWindow->IsFileOpen());
@@ -242,7 +219,7 @@ void TestMainWindow::driveCorpusFile()
     if (!QFileInfo::exists(strPath))
         QSKIP("the corpus is not here");
     CFakeModalHooks hooks;
-    auto pWindow = NewWindow();
+    auto pWindow = NewShownWindow();
     CMainWindow& window = *pWindow;
 
     // As the command line opens it.
@@ -346,7 +323,7 @@ void TestMainWindow::failedOpenLeavesWindow()
         QVERIFY(!WriteTestFile(strPath, content).isEmpty());
 
     CFakeModalHooks hooks;
-    auto pWindow = NewWindow();
+    auto pWindow = NewShownWindow();
     QVERIFY(OpenAndWait(*pWindow, s_strFamily));
     QVERIFY(ShowPage(*pWindow, QStringLiteral("REC_bid_I1_")));
     CGed* pBefore = pWindow->Document();
@@ -372,7 +349,7 @@ void TestMainWindow::secondOpenReplacesDocument()
     QString const strSecond = dir.filePath(QStringLiteral("second.ged"));
     QVERIFY(QFile::copy(s_strFamily, strSecond));
     CFakeModalHooks hooks;
-    auto pWindow = NewWindow();
+    auto pWindow = NewShownWindow();
     QVERIFY(OpenAndWait(*pWindow, s_strFamily));
     QVERIFY(ShowPage(*pWindow, QStringLiteral("REC_bid_I3_")));
     QVERIFY(OpenAndWait(*pWindow, strSecond));
@@ -393,7 +370,7 @@ void TestMainWindow::loadWarningsShownOnce()
     QByteArray ab = "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Ann /Lee/\nnot a gedcom line\n0 TRLR\n";
     QString const strPath = WriteTestFile(dir.filePath(QStringLiteral("warn.ged")), ab);
     CFakeModalHooks hooks;
-    auto pWindow = NewWindow();
+    auto pWindow = NewShownWindow();
     QVERIFY(OpenAndWait(*pWindow, strPath));
     QCOMPARE(pWindow->Document()->m_strPath, strPath);
     QCOMPARE(hooks.m_listShown.size(), 1);
@@ -418,7 +395,7 @@ void TestMainWindow::actionsFollowPage()
     QFETCH(QString, xref);
     QFETCH(bool, taggable);
     CFakeModalHooks hooks;
-    auto pWindow = NewWindow();
+    auto pWindow = NewShownWindow();
     QVERIFY(OpenAndWait(*pWindow, s_strFamily));
     QVERIFY(ShowPage(*pWindow, page));
     CMainWindow& window = *pWindow;
@@ -464,7 +441,7 @@ void TestMainWindow::refreshPage()
     QFETCH(bool, goToIndex);
     QFETCH(QString, expected);
     CFakeModalHooks hooks;
-    auto pWindow = NewWindow();
+    auto pWindow = NewShownWindow();
     QVERIFY(OpenAndWait(*pWindow, s_strFamily));
     QVERIFY(ShowPage(*pWindow, QStringLiteral("DATE-BIRTH")));
     QVERIFY(ShowPage(*pWindow, page));
@@ -552,7 +529,7 @@ void TestMainWindow::geometrySurvivesRestart()
 {
     QRect rect;
     {
-        auto pWindow = NewWindow();
+        auto pWindow = NewShownWindow();
         pWindow->showNormal();
         pWindow->setGeometry(40, 50, 700, 500);
         QTest::qWait(20);
@@ -561,7 +538,7 @@ void TestMainWindow::geometrySurvivesRestart()
     }
     if (!QSettings().contains(QStringLiteral("mainwindow/geometry")))
         QSKIP("the window base does not remember its geometry yet");
-    auto pWindow = NewWindow();
+    auto pWindow = NewShownWindow();
     QCOMPARE(pWindow->geometry().size(), rect.size());
 }
 
@@ -575,7 +552,7 @@ void TestMainWindow::recentFiles()
         QVERIFY(QFile::copy(s_strFamily, listPaths.last()));
     }
     CFakeModalHooks hooks;
-    auto pWindow = NewWindow();
+    auto pWindow = NewShownWindow();
     QVERIFY(OpenAndWait(*pWindow, listPaths.first()));
     if (CCmnMainWindowEx::MostRecentFile().isEmpty())
         QSKIP("the window base keeps no recent files yet");
@@ -621,7 +598,7 @@ void TestMainWindow::drops()
         urls.append(QUrl::fromLocalFile(strPath));
     }
     CFakeModalHooks hooks;
-    auto pWindow = NewWindow();
+    auto pWindow = NewShownWindow();
     CPageLoadWaiter waiter(*pWindow);
     DropOnView(*pWindow, urls);
     if (opened)
@@ -644,7 +621,7 @@ void TestMainWindow::inbuiltSample()
     if (!QFileInfo::exists(QStringLiteral(":/ged/inbuiltsample/sample.ged")))
         QSKIP("the inbuilt sample is not among the resources yet");
     CFakeModalHooks hooks;
-    auto pWindow = NewWindow();
+    auto pWindow = NewShownWindow();
     CPageLoadWaiter waiter(*pWindow);
     pWindow->m_pActionOpenInternalGEDCOM->trigger();
     QVERIFY(waiter.Wait());

@@ -40,6 +40,23 @@ bool CPageLoadWaiter::Wait(int nTimeoutMs)
     return m_spy.first().first().toBool();
 }
 
+std::unique_ptr<CMainWindow> NewShownWindow()
+{
+    auto pWindow = std::make_unique<CMainWindow>();
+    CPageLoadWaiter waiter(*pWindow);
+    pWindow->resize(1000, 800);
+    pWindow->show();
+    if (!QTest::qWaitForWindowExposed(pWindow.get()) || !waiter.Wait())
+        qWarning("The new window did not show its first page");
+    return pWindow;
+}
+
+bool OpenAndWait(CMainWindow& window, QString const& strPath)
+{
+    CPageLoadWaiter waiter(window);
+    return window.DoFileOpen(strPath, 0) && waiter.Wait();
+}
+
 QWebFrame* MainFrame(CMainWindow& window)
 {
     return window.WebView()->page()->mainFrame();

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWebElement>
 
+#include <memory>
+
 class CMainWindow;
 class QWebFrame;
 
@@ -24,6 +26,11 @@ public:
 private:
     QSignalSpy m_spy;
 };
+
+// A window on screen (offscreen) that has finished showing its first page.
+std::unique_ptr<CMainWindow> NewShownWindow();
+// Opens the file as the command line does and waits for its home page.
+bool OpenAndWait(CMainWindow& window, QString const& strPath);
 
 QWebFrame* MainFrame(CMainWindow& window);
 // Shows the page of the key ("index", "REC_bid_I1_") and waits for it.
