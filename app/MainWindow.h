@@ -82,6 +82,7 @@ public:
     bool m_fPageLoading = false;
     QString m_strGrabPath;
     QString m_strGrabPage;
+    bool m_fGrabPageAsked = false;
 
     // Tags (MainWindowTags.cpp).
     QSettings* OpenTagsSettings() const;

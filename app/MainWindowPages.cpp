@@ -186,7 +186,7 @@ void CMainWindow::StartLoading()
     CmnAdjustWaitCursor(1);
 }
 
-void CMainWindow::FinishLoading(bool)
+void CMainWindow::FinishLoading(bool fOK)
 {
     if (m_fPageLoading)
     {
@@ -198,18 +198,23 @@ void CMainWindow::FinishLoading(bool)
         m_fClearHistoryAfterLoad = false;
         m_pWebView->page()->history()->clear();
     }
-    GrabWindowWhenShown();
+    if (fOK)
+        GrabWindowWhenShown();
 }
 
 void CMainWindow::GrabWindowWhenShown()
 {
     if (m_strGrabPath.isEmpty() || !m_pGed)
         return;
-    if (!m_strGrabPage.isEmpty())
+    QString const strTarget =
+        CGed::H_InternalTarget(m_strGrabPage.isEmpty() ? QStringLiteral("index") : m_strGrabPage);
+    if (m_pWebView->url().toString(QUrl::FullyEncoded) != QUrl(strTarget).toString(QUrl::FullyEncoded))
     {
-        QString const strPage = m_strGrabPage;
-        m_strGrabPage.clear();
-        m_pWebView->setUrl(QUrl(CGed::H_InternalTarget(strPage)));
+        if (!m_fGrabPageAsked)
+        {
+            m_fGrabPageAsked = true;
+            m_pWebView->setUrl(QUrl(strTarget));
+        }
         return;
     }
     QString const strPath = m_strGrabPath;
