@@ -91,6 +91,7 @@ private slots:
     void refreshPage();
     void settingsGroupsSurviveRestart();
     void emptyStoreGivesDefaults();
+    void corruptStoreGivesDefaults();
     void geometrySurvivesRestart();
     void recentFiles();
     void drops_data();
@@ -387,6 +388,7 @@ void TestMainWindow::actionsFollowPage_data()
     QTest::newRow("individual") << "REC_bid_I1_" << "I1" << true;
     QTest::newRow("individual's tab") << "REC_bid_I1_tab_chronology_" << "I1" << true;
     QTest::newRow("family") << "REC_bid_F1_" << "F1" << false;
+    QTest::newRow("name holding %1 and %2") << "REC_bid_I8_" << "I8" << true;
 }
 
 void TestMainWindow::actionsFollowPage()
@@ -402,6 +404,8 @@ void TestMainWindow::actionsFollowPage()
     CGedRec* pRec = xref.isEmpty() ? nullptr : window.Document()->FindRec(xref, EGedRecFlags());
     QString const strName = pRec ? pRec->DisplayText(GEDRECTEXT_NAME) : QString();
     QVERIFY(xref.isEmpty() || !strName.isEmpty());
+    if (xref == QLatin1String("I8"))
+        QVERIFY(strName.contains(QStringLiteral("%1")) && strName.contains(QStringLiteral("%2")));
 
     QCOMPARE(window.m_pActionTag->text(), taggable ? "&Tag " + strName : QStringLiteral("&Tag"));
     QCOMPARE(window.m_pActionUntag->text(), taggable ? "&Untag " + strName : QStringLiteral("&Untag"));
@@ -523,6 +527,29 @@ void TestMainWindow::emptyStoreGivesDefaults()
     for (int i = 0; i < defaults.Count(); ++i)
         QCOMPARE(window.m_mainMenuItems.At(i)->m_strKey, defaults.At(i)->m_strKey);
     QVERIFY(!s_bLDSSpecificsEnabled);
+}
+
+void TestMainWindow::corruptStoreGivesDefaults()
+{
+    CCmnStack defaults;
+    GedSetDefaultMainMenuItems(defaults);
+    {
+        QSettings settings;
+        settings.setValue(QStringLiteral("mainmenuitems/") + defaults.At(0)->m_strKey + QStringLiteral("/_eltindex"),
+                          QStringLiteral("last"));
+        settings.setValue(QStringLiteral("ancestors/gens"), QStringLiteral("many"));
+        settings.setValue(QStringLiteral("descendants/includespouses"), QStringLiteral("perhaps"));
+        settings.setValue(QStringLiteral("notestructurestyles/kindrecordlevel"), 99);
+        settings.setValue(QStringLiteral("globalrecordtabs/flags"), QByteArray("\xff\x00garbage"));
+    }
+    CMainWindow window;
+    QCOMPARE(window.m_ancestorsSelection.m_nGenerations, 8);
+    QCOMPARE(window.m_descendantsSelection.m_bIncludeSpouses, true);
+    QCOMPARE(window.m_noteStructureStyles.m_eRecordLevel, CRefsStyles().SetDefaultsForKind(0).m_eRecordLevel);
+    QCOMPARE(window.m_recordTabs.m_uFlags, CRecordTabs().m_uFlags);
+    QCOMPARE(window.m_mainMenuItems.Count(), defaults.Count());
+    for (int i = 0; i < defaults.Count(); ++i)
+        QCOMPARE(window.m_mainMenuItems.At(i)->m_strKey, defaults.At(i)->m_strKey);
 }
 
 void TestMainWindow::geometrySurvivesRestart()

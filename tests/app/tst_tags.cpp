@@ -72,6 +72,7 @@ private slots:
     void storedTextReadLeniently();
     void untagAllStoresEmptyText();
     void emptyTagsFileNameUsesSettingsStore();
+    void namesAlikeKeepTheirOwnTags();
     void familyTree_data();
     void familyTree();
     void cancelledDialogChangesNothing();
@@ -238,6 +239,26 @@ void TestTags::emptyTagsFileNameUsesSettingsStore()
     QVERIFY(ShowPage(*pWindow, QStringLiteral("REC_bid_I4_")));
     QVERIFY(TriggerAndWait(*pWindow, pWindow->m_pActionTag));
     QCOMPARE(QSettings().value(TagsKey(*pWindow, QString())).toString(), QStringLiteral("I4"));
+}
+
+void TestTags::namesAlikeKeepTheirOwnTags()
+{
+    // Two files whose names differ only where a settings key cannot tell.
+    CSystemSettings::Global()->m_nPersistTags = CSystemSettings::PersistTagsSystem;
+    QTemporaryDir dir;
+    QString const strBlank = dir.filePath(QStringLiteral("my tree.ged"));
+    QString const strUnderscore = dir.filePath(QStringLiteral("my_tree.ged"));
+    QVERIFY(QFile::copy(s_strFamily, strBlank));
+    QVERIFY(QFile::copy(s_strFamily, strUnderscore));
+    CFakeModalHooks hooks;
+    auto pWindow = NewShownWindow();
+    QVERIFY(OpenAndWait(*pWindow, strBlank));
+    QVERIFY(ShowPage(*pWindow, QStringLiteral("REC_bid_I1_")));
+    QVERIFY(TriggerAndWait(*pWindow, pWindow->m_pActionTag));
+    QVERIFY(OpenAndWait(*pWindow, strUnderscore));
+    QVERIFY(Tagged(*pWindow).isEmpty());
+    QVERIFY(OpenAndWait(*pWindow, strBlank));
+    QCOMPARE(Tagged(*pWindow), QStringList{"I1"});
 }
 
 void TestTags::familyTree_data()
