@@ -10,6 +10,7 @@
 #include "ged/records/GedRec.h"
 #include "ged/settings/MainMenuItemStackElt.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -87,6 +88,7 @@ private slots:
     void loadWarningsShownOnce();
     void actionsFollowPage_data();
     void actionsFollowPage();
+    void busyWhileLoading();
     void refreshPage_data();
     void refreshPage();
     void settingsGroupsSurviveRestart();
@@ -425,6 +427,23 @@ void TestMainWindow::actionsFollowPage()
                              window.m_pActionPrint, window.m_pActionPrintPreview})
         QVERIFY(pAction->isEnabled());
     QVERIFY(!window.m_pActionUntagAll->isEnabled());
+}
+
+void TestMainWindow::busyWhileLoading()
+{
+    CFakeModalHooks hooks;
+    auto pWindow = NewShownWindow();
+    QVERIFY(OpenAndWait(*pWindow, s_strFamily));
+    QList<bool> listWaitCursor;
+    connect(pWindow->WebView(), &QWebView::loadStarted, this, [&]() {
+        QCursor const* pCursor = QApplication::overrideCursor();
+        listWaitCursor << (s_nWaitCursorBusyCount > 0 && pCursor && pCursor->shape() == Qt::WaitCursor);
+    });
+    QVERIFY(ShowPage(*pWindow, QStringLiteral("INDISUMMARY-ALL")));
+    QVERIFY(ShowPage(*pWindow, QStringLiteral("REC_bid_I3_")));
+    QCOMPARE(listWaitCursor, (QList<bool>{true, true}));
+    QCOMPARE(s_nWaitCursorBusyCount, 0);
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 void TestMainWindow::refreshPage_data()

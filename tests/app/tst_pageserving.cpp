@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QDirIterator>
 #include <QImage>
 #include <QNetworkReply>
 #include <QTemporaryDir>
@@ -122,6 +123,7 @@ private slots:
     void thumbnails_data();
     void thumbnails();
     void readingPastTheEnd();
+    void localPicturesAndResources();
     void refused_data();
     void refused();
 
@@ -317,6 +319,22 @@ void TestPageServing::readingPastTheEnd()
     QCOMPARE(pReply->read(&ch, 1), qint64(-1));
     QCOMPARE(pReply->bytesAvailable(), qint64(0));
     delete pReply;
+}
+
+void TestPageServing::localPicturesAndResources()
+{
+    QString const strPicture = WriteTestFile(m_dir.filePath(QStringLiteral("local.png")), PngOfSize(20, 10));
+    SFetched fetched = Fetch(*m_pWindow, QNetworkAccessManager::GetOperation, QUrl::fromLocalFile(strPicture));
+    QCOMPARE(fetched.eError, QNetworkReply::NoError);
+    QCOMPARE(QImage::fromData(fetched.abBody).size(), QSize(20, 10));
+
+    QDirIterator it(QStringLiteral(":/cmn"), {QStringLiteral("*.png"), QStringLiteral("*.gif")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    QVERIFY(it.hasNext());
+    QString const strResource = it.next();
+    fetched = Fetch(*m_pWindow, QNetworkAccessManager::GetOperation, QUrl(QStringLiteral("qrc") + strResource));
+    QCOMPARE(fetched.eError, QNetworkReply::NoError);
+    QVERIFY(!QImage::fromData(fetched.abBody).isNull());
 }
 
 void TestPageServing::refused_data()

@@ -38,16 +38,16 @@ QString PdfInfoField(QString const& strInfo, QString const& strField)
 }
 
 // Answers the print dialog with a PDF file printer, as a user choosing
-// "print to file" would.
-std::function<void(QDialog*)> PrintToPdf(QString const& strPdf, QString* pstrTitle)
+// "print to file" would, then prints or cancels.
+std::function<void(QDialog*)> PrintToPdf(QString const& strPdf, QString* pstrTitle, bool fPrint = true)
 {
-    return [strPdf, pstrTitle](QDialog* pDialog) {
+    return [strPdf, pstrTitle, fPrint](QDialog* pDialog) {
         auto* pPrintDialog = qobject_cast<QPrintDialog*>(pDialog);
         QVERIFY(pPrintDialog);
         *pstrTitle = pDialog->windowTitle();
         pPrintDialog->printer()->setOutputFormat(QPrinter::PdfFormat);
         pPrintDialog->printer()->setOutputFileName(strPdf);
-        pDialog->done(QDialog::Accepted);
+        pDialog->done(fPrint ? QDialog::Accepted : QDialog::Rejected);
     };
 }
 } // namespace
@@ -137,12 +137,8 @@ void TestPrinting::cancelledPrintWritesNothing()
     CFakeModalHooks hooks;
     auto pWindow = NewShownWindow();
     QVERIFY(OpenAndWait(*pWindow, APP_TEST_DATA("app-family.ged")));
-    hooks.m_fnDialog = [strPdf](QDialog* pDialog) {
-        auto* pPrintDialog = qobject_cast<QPrintDialog*>(pDialog);
-        pPrintDialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-        pPrintDialog->printer()->setOutputFileName(strPdf);
-        pDialog->reject();
-    };
+    QString strTitle;
+    hooks.m_fnDialog = PrintToPdf(strPdf, &strTitle, false);
     pWindow->m_pActionPrint->trigger();
     QCOMPARE(hooks.m_listDialogs.size(), 1);
     QVERIFY(!QFileInfo::exists(strPdf));
