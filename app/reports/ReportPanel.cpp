@@ -259,8 +259,12 @@ bool CReportPanel::DoDataExchange(CCmnDataExchange* pDX)
                                        QStringLiteral("Ancestors of %1 (with children)").arg(report.m_strSubjectName),
                                        QStringLiteral("Descendants of %1").arg(report.m_strSubjectName)});
         }
-        else
+        else if (report.m_eType != EReportType::AllTaggedIndividuals)
+        {
+            // Without a subject only the first two types stand; a report of
+            // the tagged individuals stays one.
             report.m_eType = EReportType::AllIndividuals;
+        }
         m_fRebuildingTypes = false;
     }
     ExchangeEnumIndex(pDX, report.m_eType, m_pTypeComboBox);

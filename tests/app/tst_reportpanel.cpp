@@ -123,6 +123,7 @@ private slots:
         QStringList const listAll{"All Individuals", "All Tagged Individuals"};
         QTest::newRow("no subject: only the two types, and the type falls back")
             << QString() << QString() << 4 << listAll << 0;
+        QTest::newRow("no subject, tagged individuals kept") << QString() << QString() << 1 << listAll << 1;
         QTest::newRow("subject named") << "I1"
                                        << "Thomas Ashby" << 3
                                        << listAll + QStringList{"Ancestors of Thomas Ashby",
