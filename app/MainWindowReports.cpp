@@ -104,7 +104,7 @@ void CMainWindow::UpdateReportActions()
         // An "&" of the title is shown as written, not taken for a mnemonic.
         QString strTitle = ReportAt(m_pGed->m_reports, i).m_strTitle;
         strTitle.replace(QLatin1Char('&'), QLatin1String("&&"));
-        pAction->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(strTitle));
+        pAction->setText(QStringLiteral("&%1 %2").arg(QString::number(i + 1), strTitle));
         pAction->setData(i);
         pAction->setVisible(true);
         pAction->setChecked(i == nDisplayed);

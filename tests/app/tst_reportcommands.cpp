@@ -249,9 +249,9 @@ private slots:
         QVERIFY(pWindow);
         CMainWindow& window = *pWindow;
         QVERIFY(CreateReport(window, hooks, 2));
-        QVERIFY(CreateReport(window, hooks, 4, QStringLiteral("Thomas & his line")));
+        QVERIFY(CreateReport(window, hooks, 4, QStringLiteral("Thomas & his %1 line")));
         QCOMPARE(ReportEntries(window),
-                 (QStringList{"&1 Ancestors of Thomas ASHBY", "&2 Thomas && his line"}));
+                 (QStringList{"&1 Ancestors of Thomas ASHBY", "&2 Thomas && his %1 line"}));
 
         QVERIFY(TriggerAndWait(window, window.m_apActionReports[0]));
         QString strTitleShown;
@@ -263,7 +263,7 @@ private slots:
         });
         QVERIFY(TriggerAndWait(window, window.m_pActionReportProperties));
         QCOMPARE(strTitleShown, QStringLiteral("Ancestors of Thomas ASHBY"));
-        QCOMPARE(ReportEntries(window), (QStringList{"&1 Parents of Thomas", "&2 Thomas && his line"}));
+        QCOMPARE(ReportEntries(window), (QStringList{"&1 Parents of Thomas", "&2 Thomas && his %1 line"}));
         QCOMPARE(CheckedEntry(window), 0);
         // The page is built again: two generations now, without the grandparents.
         QCOMPARE(ElementTexts(window, QStringLiteral("h2")).filter(QStringLiteral("Generation")),
