@@ -10,16 +10,15 @@
 
 #include "BenchProcess.h"
 
+#include "app/AppRun.h"
 #include "app/MainWindow.h"
 #include "app/web/MyWebView.h"
 #include "cmn/core/CmnAppInfo.h"
 #include "cmn/platform/CmnModalHooks.h"
-#include "cmn/settings/CmnSystemSettings.h"
 #include "ged/core/GedResources.h"
 #include "ged/doc/Ged.h"
 #include "ged/pages/ClassicWebPageQueryArgs.h"
 #include "ged/records/GedRec.h"
-#include "ged/settings/SystemSettings.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -102,17 +101,6 @@ void LineWithMemory(char const* pszWhat, double dMs, long nRssKiB, long nPeakKiB
     std::printf("%-52s %10.1f ms  resident +%ld MiB, peak +%ld MiB, wait cursor after %.1f ms\n", pszWhat, dMs,
                 nRssKiB / 1024, nPeakKiB / 1024, dBusyAfter);
 }
-
-// The program's own set-up, as main() makes it.
-void SetUpProgram()
-{
-    CCmnAppInfo info;
-    info.SetProjectName(QStringLiteral("Ged"));
-    info.SetApplicationName(QStringLiteral("Kinloom"));
-    info.SetApplicationTitle(QStringLiteral("Kinloom"));
-    info.AddDocumentType(QStringLiteral("ged"), QStringLiteral("GEDCOM files"));
-    info.InstallAsGlobal();
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -130,11 +118,13 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir settingsDir;
     qputenv("XDG_CONFIG_HOME", settingsDir.path().toLocal8Bit());
-    SetUpProgram();
+    // The program's own set-up, as main() makes it.
+    CCmnAppInfo info;
+    AppFillApplicationInfo(&info);
+    info.InstallAsGlobal();
+    AppCreateSystemStores();
     QApplication app(argc, argv);
     GedInitResources();
-    CCmnSystemSettings::CreateGlobal();
-    CSystemSettings::CreateGlobal();
     CNoModalHooks hooks;
     CCmnModalHooks::SetGlobal(&hooks);
     QString const strFile = QString::fromLocal8Bit(argv[1]);
