@@ -67,28 +67,43 @@ bool WaitForLoad(CMainWindow& window)
     return fOK;
 }
 
-// Milliseconds from asking the view for the page to its loadFinished; the
-// milliseconds after which the wait cursor showed go to *pdBusyAfter (-1:
-// it never showed).
-double ShowPage(CMainWindow& window, QString const& strPage, double* pdBusyAfter = nullptr)
+// What one page cost: milliseconds from asking the view for it to its
+// loadFinished, after how many the wait cursor showed (-1: never), and the
+// longest time the event loop did not run in between, during which the
+// window could not repaint.
+struct SPageTimes
 {
-    QElapsedTimer timer;
+    double dMs = 0;
     double dBusyAfter = -1;
+    double dLongestStall = 0;
+};
+
+SPageTimes ShowPage(CMainWindow& window, QString const& strPage)
+{
+    SPageTimes times;
+    QElapsedTimer timer;
     auto const connection = QObject::connect(window.WebView(), &QWebView::loadStarted, [&]() {
         QCursor const* pCursor = QApplication::overrideCursor();
         if (pCursor && pCursor->shape() == Qt::WaitCursor)
-            dBusyAfter = double(timer.nsecsElapsed()) / 1e6;
+            times.dBusyAfter = double(timer.nsecsElapsed()) / 1e6;
     });
+    QTimer ticker;
+    double dLastTick = 0;
+    QObject::connect(&ticker, &QTimer::timeout, [&]() {
+        double const dNow = double(timer.nsecsElapsed()) / 1e6;
+        times.dLongestStall = qMax(times.dLongestStall, dNow - dLastTick);
+        dLastTick = dNow;
+    });
+    ticker.start(20);
     timer.start();
     window.WebView()->setUrl(QUrl(CGed::H_InternalTarget(strPage)));
     bool const fOK = WaitForLoad(window);
-    double const dMs = double(timer.nsecsElapsed()) / 1e6;
+    times.dMs = double(timer.nsecsElapsed()) / 1e6;
+    times.dLongestStall = qMax(times.dLongestStall, times.dMs - dLastTick);
     QObject::disconnect(connection);
-    if (pdBusyAfter)
-        *pdBusyAfter = dBusyAfter;
     if (!fOK)
         std::fprintf(stderr, "page %s did not load\n", qPrintable(strPage));
-    return dMs;
+    return times;
 }
 
 void Line(char const* pszWhat, double dMs)
@@ -96,10 +111,12 @@ void Line(char const* pszWhat, double dMs)
     std::printf("%-52s %10.1f ms\n", pszWhat, dMs);
 }
 
-void LineWithMemory(char const* pszWhat, double dMs, long nRssKiB, long nPeakKiB, double dBusyAfter)
+void LineWithMemory(char const* pszWhat, SPageTimes const& times, long nBeforeKiB)
 {
-    std::printf("%-52s %10.1f ms  resident +%ld MiB, peak +%ld MiB, wait cursor after %.1f ms\n", pszWhat, dMs,
-                nRssKiB / 1024, nPeakKiB / 1024, dBusyAfter);
+    std::printf("%-52s %10.1f ms  resident %ld MiB before, %ld MiB after, peak %ld MiB;"
+                " wait cursor after %.0f ms, longest stall %.0f ms\n",
+                pszWhat, times.dMs, nBeforeKiB / 1024, BenchStatusKiB("VmRSS:") / 1024,
+                BenchStatusKiB("VmHWM:") / 1024, times.dBusyAfter, times.dLongestStall);
 }
 } // namespace
 
@@ -174,8 +191,9 @@ int main(int argc, char** argv)
             listXrefs.append(recs.at(i)->Xref());
     QVector<double> adMs;
     for (QString const& strXref : qAsConst(listXrefs))
-        adMs.append(ShowPage(
-            window, QStringLiteral("REC") + CClassicWebPageQueryArgs(QStringLiteral("id"), strXref).Encode()));
+        adMs.append(ShowPage(window, QStringLiteral("REC")
+                                         + CClassicWebPageQueryArgs(QStringLiteral("id"), strXref).Encode())
+                        .dMs);
     if (adMs.size() > 1)
     {
         Line("record page, the first one", adMs.takeFirst());
@@ -184,7 +202,7 @@ int main(int argc, char** argv)
         Line("record page, slowest of the next ones", adMs.last());
     }
 
-    Line("name index (its first visit builds it)", ShowPage(window, QStringLiteral("STRING-NAME")));
+    Line("name index (its first visit builds it)", ShowPage(window, QStringLiteral("STRING-NAME")).dMs);
     QString strLetter;
     for (QWebElement const& link : window.WebView()->page()->mainFrame()->findAllElements(QStringLiteral("a[href]")))
     {
@@ -196,22 +214,19 @@ int main(int argc, char** argv)
         }
     }
     if (!strLetter.isEmpty())
-        Line("name index, first letter", ShowPage(window, strLetter));
+        Line("name index, first letter", ShowPage(window, strLetter).dMs);
 
     struct SPage
     {
         char const* pszWhat;
         char const* pszKey;
     };
-    for (SPage const& page : {SPage{"record table of all individuals", "INDISUMMARY-ALL"},
-                              SPage{"all citations", "ALLSOURCECITATIONS"}})
+    for (SPage const& page : {SPage{"all citations", "ALLSOURCECITATIONS"},
+                              SPage{"record table of all individuals", "INDISUMMARY-ALL"}})
     {
         BenchResetPeak();
         long const nBeforeKiB = BenchStatusKiB("VmRSS:");
-        double dBusyAfter = -1;
-        double const dMs = ShowPage(window, QLatin1String(page.pszKey), &dBusyAfter);
-        LineWithMemory(page.pszWhat, dMs, BenchStatusKiB("VmRSS:") - nBeforeKiB,
-                       BenchStatusKiB("VmHWM:") - nBeforeKiB, dBusyAfter);
+        LineWithMemory(page.pszWhat, ShowPage(window, QLatin1String(page.pszKey)), nBeforeKiB);
         // Back to a small page, which lets the view drop the large one.
         ShowPage(window, QStringLiteral("index"));
     }
