@@ -27,7 +27,7 @@ CCmnLineEdit* NewCharEdit(int nMaxLength)
 CCmnImportExportCSVFormatBasePanel::CCmnImportExportCSVFormatBasePanel(
     QString const& strDescription, QString const& strHelpPage, int nFlags, CCmnImportExportCSVFormatBase* pFormat,
     QVBoxLayout* pLayout, QObject* pParent)
-    : CCmnAutomaticOrCustomPanel(2, &pFormat->m_bAutomatic, pLayout, pParent), m_nPanelFlags(nFlags),
+    : CCmnAutomaticOrCustomChoicePanel(2, &pFormat->m_bAutomatic, pLayout, pParent), m_nPanelFlags(nFlags),
       m_pFormat(pFormat)
 {
     m_strHelpPage = strHelpPage;
@@ -88,12 +88,9 @@ CCmnImportExportCSVFormatBasePanel::CCmnImportExportCSVFormatBasePanel(
     SetCustomLayout(pGrid);
 }
 
-bool CCmnImportExportCSVFormatBasePanel::DoDataExchange(CCmnDataExchange* pDX)
+bool CCmnImportExportCSVFormatBasePanel::ExchangeChoice(CCmnDataExchange* pDX, bool bCustom)
 {
-    const bool bCustom = pDX->m_bSaveAndValidate ? IsCustom() : !m_pFormat->m_bAutomatic;
-    if (!ExchangeFormat(pDX, bCustom))
-        return false;
-    return CCmnAutomaticOrCustomPanel::DoDataExchange(pDX);
+    return ExchangeFormat(pDX, bCustom);
 }
 
 bool CCmnImportExportCSVFormatBasePanel::ExchangeFormat(CCmnDataExchange* pDX, bool bCustom)
@@ -117,18 +114,6 @@ bool CCmnImportExportCSVFormatBasePanel::ExchangeFormat(CCmnDataExchange* pDX, b
     if (m_pStripSpacesCheck && !pDX->ExchangeCheck(format.m_bStripSpaces, m_pStripSpacesCheck, QString()))
         return false;
     return true;
-}
-
-void CCmnImportExportCSVFormatBasePanel::OnCustomStateChanged(bool bCustom)
-{
-    if (!bCustom) {
-        // What was typed is kept as the custom format for a later return.
-        CCmnDataExchange save(true);
-        save.m_pMessageParent = m_pLayout->parentWidget() ? m_pLayout->parentWidget()->window() : nullptr;
-        ExchangeFormat(&save, true);
-    }
-    CCmnDataExchange load(false);
-    ExchangeFormat(&load, bCustom);
 }
 
 CCmnExportCSVFormatPanel::CCmnExportCSVFormatPanel(QString const& strDescription, QString const& strHelpPage,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cmn/extras/CmnImportExportCSVFormatBase.h"
-#include "cmn/widgets/CmnAutomaticOrCustomPanel.h"
+#include "cmn/extras/CmnAutomaticOrCustomChoicePanel.h"
 
 #include <QList>
 #include <QStringList>
@@ -22,7 +22,7 @@ enum ECmnCSVFormatPanelFlag
 // Shows the CSV format in force and, with "Customize" ticked, edits the
 // custom one: separator, quote character, embedded quotes, comment
 // character, header line and trimming.
-class CCmnImportExportCSVFormatBasePanel : public CCmnAutomaticOrCustomPanel
+class CCmnImportExportCSVFormatBasePanel : public CCmnAutomaticOrCustomChoicePanel
 {
     Q_OBJECT
 public:
@@ -30,8 +30,7 @@ public:
                                        CCmnImportExportCSVFormatBase* pFormat, QVBoxLayout* pLayout,
                                        QObject* pParent);
 
-    bool DoDataExchange(CCmnDataExchange* pDX) override;
-    void OnCustomStateChanged(bool bCustom) override;
+    bool ExchangeChoice(CCmnDataExchange* pDX, bool bCustom) override;
     // The format shown: the custom one when bCustom, else the automatic one;
     // saving without bCustom writes nothing.
     bool ExchangeFormat(CCmnDataExchange* pDX, bool bCustom);

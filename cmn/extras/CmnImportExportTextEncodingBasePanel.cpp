@@ -14,7 +14,7 @@
 CCmnImportExportTextEncodingBasePanel::CCmnImportExportTextEncodingBasePanel(
     QString const& strDescription, QString const& strHelpPage, int nFlags, CCmnImportExportTextEncodingBase* pEncoding,
     QVBoxLayout* pLayout, QObject* pParent)
-    : CCmnAutomaticOrCustomPanel(2, &pEncoding->m_bAutomatic, pLayout, pParent), m_nPanelFlags(nFlags),
+    : CCmnAutomaticOrCustomChoicePanel(2, &pEncoding->m_bAutomatic, pLayout, pParent), m_nPanelFlags(nFlags),
       m_pEncoding(pEncoding)
 {
     m_strHelpPage = strHelpPage;
@@ -42,12 +42,9 @@ CCmnImportExportTextEncodingBasePanel::CCmnImportExportTextEncodingBasePanel(
     SetCustomLayout(pGrid);
 }
 
-bool CCmnImportExportTextEncodingBasePanel::DoDataExchange(CCmnDataExchange* pDX)
+bool CCmnImportExportTextEncodingBasePanel::ExchangeChoice(CCmnDataExchange* pDX, bool bCustom)
 {
-    const bool bCustom = pDX->m_bSaveAndValidate ? IsCustom() : !m_pEncoding->m_bAutomatic;
-    if (!ExchangeEncoding(pDX, bCustom))
-        return false;
-    return CCmnAutomaticOrCustomPanel::DoDataExchange(pDX);
+    return ExchangeEncoding(pDX, bCustom);
 }
 
 // The box lists each codec once, the system's own under "LOCALE"; a name
@@ -87,17 +84,6 @@ bool CCmnImportExportTextEncodingBasePanel::ExchangeEncoding(CCmnDataExchange* p
                                    QString()))
         return false;
     return pDX->ExchangeCheck(encoding.m_bWriteBOM, m_pBOMCheck, QString());
-}
-
-void CCmnImportExportTextEncodingBasePanel::OnCustomStateChanged(bool bCustom)
-{
-    if (!bCustom) {
-        CCmnDataExchange save(true);
-        save.m_pMessageParent = m_pLayout->parentWidget() ? m_pLayout->parentWidget()->window() : nullptr;
-        ExchangeEncoding(&save, true);
-    }
-    CCmnDataExchange load(false);
-    ExchangeEncoding(&load, bCustom);
 }
 
 CCmnExportTextEncodingPanel::CCmnExportTextEncodingPanel(QString const& strDescription, QString const& strHelpPage,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cmn/extras/CmnImportExportTextEncodingBase.h"
-#include "cmn/widgets/CmnAutomaticOrCustomPanel.h"
+#include "cmn/extras/CmnAutomaticOrCustomChoicePanel.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -18,7 +18,7 @@ enum ECmnTextEncodingPanelFlag
 
 // Shows the text encoding in force and, with "Customize" ticked, edits the
 // custom one: character set, line endings and byte-order mark.
-class CCmnImportExportTextEncodingBasePanel : public CCmnAutomaticOrCustomPanel
+class CCmnImportExportTextEncodingBasePanel : public CCmnAutomaticOrCustomChoicePanel
 {
     Q_OBJECT
 public:
@@ -26,8 +26,7 @@ public:
                                           CCmnImportExportTextEncodingBase* pEncoding, QVBoxLayout* pLayout,
                                           QObject* pParent);
 
-    bool DoDataExchange(CCmnDataExchange* pDX) override;
-    void OnCustomStateChanged(bool bCustom) override;
+    bool ExchangeChoice(CCmnDataExchange* pDX, bool bCustom) override;
     bool ExchangeEncoding(CCmnDataExchange* pDX, bool bCustom);
 
     int m_nPanelFlags;
