@@ -4,6 +4,8 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <sys/mman.h>
 #include <zlib.h>
 
@@ -100,6 +102,45 @@ QByteArray StandardInflate(QByteArray const& bytes, int nFormat, bool* pbOk)
     inflateEnd(&stream);
     return result;
 }
+
+// Inflates a zlib stream as it is written, keeping only its length and
+// whether every byte was zero.
+class CInflatingSink : public QIODevice
+{
+public:
+    CInflatingSink() { inflateInit(&m_stream); }
+    ~CInflatingSink() override { inflateEnd(&m_stream); }
+    bool isSequential() const override { return true; }
+
+    qint64 m_nInflated = 0;
+    bool m_bAllZero = true;
+    bool m_bEnded = false;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* pData, qint64 nSize) override
+    {
+        m_stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(pData));
+        m_stream.avail_in = uInt(nSize);
+        while (m_stream.avail_in > 0 && !m_bEnded) {
+            m_stream.next_out = reinterpret_cast<Bytef*>(m_out.data());
+            m_stream.avail_out = uInt(m_out.size());
+            const int nStatus = inflate(&m_stream, Z_NO_FLUSH);
+            if (nStatus != Z_OK && nStatus != Z_STREAM_END)
+                return -1;
+            const int nOut = m_out.size() - int(m_stream.avail_out);
+            m_nInflated += nOut;
+            m_bAllZero = m_bAllZero && std::all_of(m_out.constData(), m_out.constData() + nOut,
+                                                   [](char ch) { return ch == 0; });
+            m_bEnded = nStatus == Z_STREAM_END;
+        }
+        return nSize;
+    }
+
+private:
+    z_stream m_stream{};
+    QByteArray m_out = QByteArray(1 << 20, Qt::Uninitialized);
+};
 
 } // namespace
 
@@ -330,32 +371,24 @@ void TestGzipDevice::flushMakesWhatWasWrittenReadable()
 
 void TestGzipDevice::blocksBeyondZlibCounts()
 {
-    // One block of more than 4 GiB: zeros that cost no memory, in one write.
+    // One block of more than 4 GiB in one write: zeros that cost no memory,
+    // stored rather than compressed so that it runs at copying speed, and
+    // inflated as it arrives.
     const qint64 nSize = (qint64(1) << 32) + 17;
     void* pZeros = mmap(nullptr, size_t(nSize), PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (pZeros == MAP_FAILED)
         QSKIP("no address space for the block");
-    QBuffer buffer;
+    CInflatingSink sink;
+    QVERIFY(sink.open(QIODevice::WriteOnly));
     {
-        CCmnIOCompressor compressor(&buffer, 1, 1 << 20);
+        CCmnIOCompressor compressor(&sink, 0, 1 << 20);
         QVERIFY(compressor.open(QIODevice::WriteOnly));
         QCOMPARE(compressor.write(static_cast<const char*>(pZeros), nSize), nSize);
     }
     munmap(pZeros, size_t(nSize));
-
-    // Every byte comes back.
-    buffer.open(QIODevice::ReadOnly);
-    CCmnIOCompressor reader(&buffer, 1, 1 << 20);
-    QVERIFY(reader.open(QIODevice::ReadOnly));
-    qint64 nTotal = 0;
-    bool bAllZero = true;
-    QByteArray chunk(1 << 24, Qt::Uninitialized);
-    for (qint64 nRead; (nRead = reader.read(chunk.data(), chunk.size())) > 0;) {
-        nTotal += nRead;
-        bAllZero = bAllZero && chunk.left(int(nRead)).count('\0') == nRead;
-    }
-    QCOMPARE(nTotal, nSize);
-    QVERIFY(bAllZero);
+    QVERIFY(sink.m_bEnded);
+    QCOMPARE(sink.m_nInflated, nSize);
+    QVERIFY(sink.m_bAllZero);
 }
 
 QTEST_GUILESS_MAIN(TestGzipDevice)
