@@ -200,16 +200,20 @@ void TestCSVWizards::importFindsEncodingAndFormat()
 
     CFakeModalHooks hooks;
     SImport import(bytes);
-    bool bDisabled = false;
+    bool bAutomaticShown = false;
     hooks.m_fnDialog = [&](QDialog*) {
         import.wizard.restart();
-        bDisabled = !import.Encoding()->IsCustom() && !import.Encoding()->m_pCodecBox->isEnabled();
+        bAutomaticShown = !import.Encoding()->IsCustom() && !import.Encoding()->m_pCodecBox->isEnabled();
+        // The detected codec is shown, under whatever name the box lists it.
+        bAutomaticShown = bAutomaticShown
+                    && CmnTextCodecForName(import.Encoding()->m_pCodecBox->currentData().toString())
+                           == CmnTextCodecForName(import.wizard.m_encoding.m_automatic.m_strCodecName);
         import.wizard.next();
-        bDisabled = bDisabled && !import.Format()->IsCustom() && !import.Format()->m_pSeparatorEdit->isEnabled();
+        bAutomaticShown = bAutomaticShown && !import.Format()->IsCustom() && !import.Format()->m_pSeparatorEdit->isEnabled();
         import.wizard.accept();
     };
     QCOMPARE(import.wizard.DoModalWithFileSettings(), 1);
-    QVERIFY(bDisabled);
+    QVERIFY(bAutomaticShown);
     QVERIFY(import.wizard.m_encoding.m_bAutomatic);
     QCOMPARE(import.wizard.m_encoding.m_automatic.ToString(), encoding);
     QVERIFY(import.wizard.m_csv.m_bAutomatic);
@@ -406,6 +410,9 @@ void TestCSVWizards::whatIsRemembered()
         };
         QCOMPARE(import.wizard.DoModalWithFileSettings(), 1);
         QVERIFY(import.wizard.m_encoding.m_bAutomatic);
+        // The box lists the system's own codec as "LOCALE"; the remembered
+        // name shown there is kept as it was.
+        QCOMPARE(import.wizard.m_encoding.m_custom.ToString(), QStringLiteral("UTF-8,CRLF,0"));
     }
     QCOMPARE(HiddenValue(strKey, "textencoding"), QStringLiteral("UTF-8,CRLF,0"));
     QCOMPARE(HiddenValue(strKey, "csvformat"), QStringLiteral("none,1,|,#,1,1"));
