@@ -104,6 +104,12 @@ QString CFakeModalHooks::GetOpenFileName(QWidget*, QString const& strCaption, QS
     return m_strOpenFileName;
 }
 
+QString CFakeModalHooks::GetExistingDirectory(QWidget*, QString const& strCaption, QString const& strFolder)
+{
+    m_listDirectoryCalls.append(strCaption + QLatin1Char('|') + strFolder);
+    return m_strExistingDirectory;
+}
+
 bool CFakeModalHooks::OpenUrl(QUrl const& url)
 {
     m_listOpened.append(url);
