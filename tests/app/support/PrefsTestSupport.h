@@ -1,0 +1,37 @@
+#pragma once
+
+// Helpers for tests of the preference panels, tabs and dialogs: a widget
+// that hosts a panel as a stack page would, the two passes of the data
+// exchange, and the controls of a built form found by their labels.
+
+#include <QLabel>
+#include <QString>
+#include <QVBoxLayout>
+#include <QWidget>
+
+class CCmnPanel;
+class CCmnTab;
+
+class CPanelHost : public QWidget
+{
+public:
+    CPanelHost() : m_pLayout(new QVBoxLayout(this)) {}
+
+    QVBoxLayout* m_pLayout;
+};
+
+// Load (record to controls) and save (controls to record, validated).
+bool PrefsLoad(CCmnPanel& panel);
+bool PrefsSave(CCmnPanel& panel);
+bool PrefsLoad(CCmnTab& tab);
+bool PrefsSave(CCmnTab& tab);
+
+// The label under pRoot whose text, without accelerator marks, is strText.
+QLabel* PrefsFindLabel(QWidget* pRoot, QString const& strText);
+// The control a label stands for (its buddy), cast to the wanted kind.
+template <typename T>
+T* PrefsBuddyOf(QWidget* pRoot, QString const& strLabel)
+{
+    QLabel* pLabel = PrefsFindLabel(pRoot, strLabel);
+    return pLabel ? qobject_cast<T*>(pLabel->buddy()) : nullptr;
+}
