@@ -4,6 +4,9 @@
 // that hosts a panel as a stack page would, the two passes of the data
 // exchange, and the controls of a built form found by their labels.
 
+#include "cmn/settings/CmnPersistExchange.h"
+#include "ged/support/SettingsStoreHelpers.h"
+
 #include <QLabel>
 #include <QString>
 #include <QVBoxLayout>
@@ -34,4 +37,16 @@ T* PrefsBuddyOf(QWidget* pRoot, QString const& strLabel)
 {
     QLabel* pLabel = PrefsFindLabel(pRoot, strLabel);
     return pLabel ? qobject_cast<T*>(pLabel->buddy()) : nullptr;
+}
+
+// A record as its settings group holds it, "key=value" lines sorted by key:
+// records without an equality operator compare by this.
+template <typename T>
+QStringList PrefsStoredForm(T record)
+{
+    CSettingsStoreFixture fixture;
+    QSharedPointer<QSettings> pStore = fixture.NewStore();
+    const T defaults;
+    record.PersistExchange(CCmnPersistExchange(true, QStringLiteral("record"), pStore), &defaults);
+    return CSettingsStoreFixture::StoredForm(*pStore, QStringLiteral("record"));
 }
