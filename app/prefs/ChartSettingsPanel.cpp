@@ -1,7 +1,7 @@
 #include "app/prefs/ChartSettingsPanel.h"
 
 #include "app/prefs/OptionComboBoxes.h"
-#include "app/prefs/PrefsExchange.h"
+#include "app/prefs/PrefsHelpers.h"
 #include "cmn/widgets/CmnBoxLayout.h"
 #include "cmn/widgets/CmnCheckBox.h"
 #include "cmn/widgets/CmnColorButton.h"

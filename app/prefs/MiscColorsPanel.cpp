@@ -1,9 +1,8 @@
 #include "app/prefs/MiscColorsPanel.h"
 
-#include "cmn/dialogs/CmnDataExchange.h"
+#include "app/prefs/PrefsHelpers.h"
 #include "cmn/widgets/CmnColorButton.h"
 #include "cmn/widgets/CmnColorCollection.h"
-#include "cmn/widgets/CmnLabel.h"
 #include "ged/settings/MiscColors.h"
 
 #include <QBoxLayout>
@@ -20,12 +19,7 @@ CMiscColorsPanel::CMiscColorsPanel(QString const& strHelpPage, CMiscColors* pCol
     int nRow = 0;
     auto addRow = [&](QString const& strLabel, QString const& strKey) {
         auto* pButton = new CCmnColorButton(CmnHtmlNamedColors(), ECmnItemButtonFlags(), QString(), nullptr);
-        auto* pLabel = new CCmnLabel(strLabel);
-        pLabel->setBuddy(pButton);
-        SetWhatsThis(pButton, strKey);
-        pGrid->addWidget(pLabel, nRow, 0);
-        pGrid->addWidget(pButton, nRow, 1);
-        ++nRow;
+        PrefsAddLabelledRow(this, pGrid, nRow++, strLabel, pButton, strKey);
         return pButton;
     };
     m_pLinkNormalButton = addRow(QStringLiteral("Link, normal:"), QStringLiteral("LinkNormal"));

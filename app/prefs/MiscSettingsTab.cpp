@@ -1,7 +1,7 @@
 #include "app/prefs/MiscSettingsTab.h"
 
 #include "app/prefs/OptionComboBoxes.h"
-#include "app/prefs/PrefsExchange.h"
+#include "app/prefs/PrefsHelpers.h"
 #include "cmn/widgets/CmnBoxLayout.h"
 #include "cmn/widgets/CmnCheckBox.h"
 #include "cmn/widgets/CmnComboBox.h"
@@ -32,15 +32,7 @@ void CMiscSettingsTab::CreateTabLayout()
     int nRow = 0;
     auto addRow = [&](CCmnLabel*& pLabel, QString const& strLabel, QWidget* pControl, QLayout* pCell,
                       QString const& strKey) {
-        pLabel = new CCmnLabel(strLabel, this);
-        pLabel->setBuddy(pControl);
-        SetWhatsThis(pControl, strKey);
-        pGrid->addWidget(pLabel, nRow, 0);
-        if (pCell)
-            pGrid->addLayout(pCell, nRow, 1);
-        else
-            pGrid->addWidget(pControl, nRow, 1);
-        ++nRow;
+        pLabel = PrefsAddLabelledRow(this, pGrid, nRow++, strLabel, pControl, strKey, pCell);
     };
 
     m_pIndexTargetLifeSpanComboBox = GedCreateNameLifeSpanComboBox(false, nullptr);

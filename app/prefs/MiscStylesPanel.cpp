@@ -1,13 +1,12 @@
 #include "app/prefs/MiscStylesPanel.h"
 
-#include "app/prefs/PrefsExchange.h"
+#include "app/prefs/PrefsHelpers.h"
 #include "cmn/dates/CmnDate.h"
 #include "cmn/dates/CmnDateControls.h"
 #include "cmn/widgets/CmnBoxLayout.h"
 #include "cmn/widgets/CmnCheckBox.h"
 #include "cmn/widgets/CmnComboBox.h"
 #include "cmn/widgets/CmnDoubleSpinBox.h"
-#include "cmn/widgets/CmnLabel.h"
 #include "cmn/widgets/CmnLineEdit.h"
 #include "cmn/widgets/CmnSpinBox.h"
 #include "cmn/widgets/CmnSpinBoxes.h"
@@ -28,23 +27,15 @@ CMiscStylesPanel::CMiscStylesPanel(QString const& strHelpPage, CMiscStyles* pSty
     int nRow = 0;
     // Rows 0 to 8: a label and a control over the two other columns.
     auto addRow = [&](QString const& strLabel, QWidget* pControl, QString const& strKey) {
-        auto* pLabel = new CCmnLabel(strLabel);
-        pLabel->setBuddy(pControl);
-        SetWhatsThis(pControl, strKey);
-        pGrid->addWidget(pLabel, nRow, 0);
-        pGrid->addWidget(pControl, nRow, 1, 1, 2);
-        ++nRow;
+        PrefsAddLabelledRow(this, pGrid, nRow++, strLabel, pControl, strKey, nullptr, 2);
     };
     // Rows 9 to 15: a width (or count) on the left, a check box on the right.
     auto addPairRow = [&](QString const& strLabel, QWidget* pControl, QString const& strKey, CCmnCheckBox* pCheckBox,
                           QString const& strCheckKey) {
-        auto* pLabel = new CCmnLabel(strLabel);
-        pLabel->setBuddy(pControl);
-        SetWhatsThis(pControl, strKey);
+        PrefsAddLabelledRow(
+            this, pGrid, nRow, strLabel, pControl, strKey,
+            CmnCreateBoxLayout(ECmnBoxLayoutFlag_Horizontal | ECmnBoxLayoutFlag_TrailingStretch, pControl));
         SetWhatsThis(pCheckBox, strCheckKey);
-        pGrid->addWidget(pLabel, nRow, 0);
-        pGrid->addLayout(CmnCreateBoxLayout(ECmnBoxLayoutFlag_Horizontal | ECmnBoxLayoutFlag_TrailingStretch, pControl),
-                         nRow, 1);
         pGrid->addWidget(pCheckBox, nRow, 2);
         ++nRow;
     };

@@ -1,7 +1,7 @@
 #include "app/prefs/RefsStylesPanel.h"
 
 #include "app/prefs/OptionComboBoxes.h"
-#include "app/prefs/PrefsExchange.h"
+#include "app/prefs/PrefsHelpers.h"
 #include "cmn/widgets/CmnCheckBox.h"
 #include "cmn/widgets/CmnColorButton.h"
 #include "cmn/widgets/CmnColorCollection.h"
@@ -45,13 +45,7 @@ CRefsStylesPanel::CRefsStylesPanel(QString const& strHelpPage, CRefsStyles* pSty
     pGrid->setColumnStretch(2, 1);
     int nRow = 0;
     auto addRow = [&](QString const& strLabel, QWidget* pControl, QString const& strKey) {
-        auto* pLabel = new CCmnLabel(strLabel);
-        pLabel->setBuddy(pControl);
-        SetWhatsThis(pControl, strKey);
-        pGrid->addWidget(pLabel, nRow, 0);
-        pGrid->addWidget(pControl, nRow, 1);
-        ++nRow;
-        return pLabel;
+        return PrefsAddLabelledRow(this, pGrid, nRow++, strLabel, pControl, strKey);
     };
     m_pRecordLevelComboBox = NewDisplayModeComboBox();
     m_pRecordLevelLabel = addRow(QStringLiteral("Record level %1:").arg(strKind), m_pRecordLevelComboBox,

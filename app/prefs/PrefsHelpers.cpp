@@ -1,8 +1,26 @@
-#include "app/prefs/PrefsExchange.h"
+#include "app/prefs/PrefsHelpers.h"
 
+#include "cmn/dialogs/CmnTabOrDialogOrPanelOrPageMixin.h"
+#include "cmn/widgets/CmnLabel.h"
 #include "ged/settings/MiscStyles.h"
 
+#include <QGridLayout>
 #include <QLineEdit>
+
+CCmnLabel* PrefsAddLabelledRow(CCmnTabOrDialogOrPanelOrPageMixin* pOwner, QGridLayout* pGrid, int nRow,
+                               QString const& strLabel, QWidget* pControl, QString const& strKey, QLayout* pCell,
+                               int nSpan)
+{
+    auto* pLabel = new CCmnLabel(strLabel);
+    pLabel->setBuddy(pControl);
+    pOwner->SetWhatsThis(pControl, strKey);
+    pGrid->addWidget(pLabel, nRow, 0);
+    if (pCell)
+        pGrid->addLayout(pCell, nRow, 1, 1, nSpan);
+    else
+        pGrid->addWidget(pControl, nRow, 1, 1, nSpan);
+    return pLabel;
+}
 
 bool PrefsExchangeCssText(CCmnDataExchange* pDX, QString& strValue, QLineEdit* pEdit, QString const& strBoxName)
 {

@@ -1,13 +1,24 @@
 #pragma once
 
-// Data exchange steps that the preference panels share.
+// Steps of building and exchanging forms that the preference panels share.
 
 #include "cmn/dialogs/CmnDataExchange.h"
 
 #include <QComboBox>
 #include <QString>
 
+class CCmnLabel;
+class CCmnTabOrDialogOrPanelOrPageMixin;
+class QGridLayout;
+class QLayout;
 class QLineEdit;
+
+// A label in column 0 and its control from column 1 over nSpan columns, or
+// the layout that holds the control when one is given. The label is the
+// control's buddy; the control takes the owner's help under strKey.
+CCmnLabel* PrefsAddLabelledRow(CCmnTabOrDialogOrPanelOrPageMixin* pOwner, QGridLayout* pGrid, int nRow,
+                               QString const& strLabel, QWidget* pControl, QString const& strKey,
+                               QLayout* pCell = nullptr, int nSpan = 1);
 
 // A CSS text (a font, extra declarations) with its line edit, trimmed. Text
 // that could end a declaration, a rule or the style element is refused with
