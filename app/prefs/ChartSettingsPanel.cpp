@@ -56,6 +56,16 @@ CCmnColorButton* NewColorButton(CCmnColorCollection* pCollection, ECmnItemButton
     return new CCmnColorButton(pCollection, flags, QString(), nullptr);
 }
 
+// A control with its help, and the small label before it whose buddy it is.
+template <typename Control>
+Control* WithLabel(Control* pControl, CCmnTabOrDialogOrPanelOrPageMixin* pHelpOwner, QString const& strKey,
+                   char const* szSuffix, QString const& strLabel, CCmnLabel*& pLabel)
+{
+    SetHelp(pHelpOwner, pControl, strKey, szSuffix);
+    pLabel = NewBuddyLabel(strLabel, pControl);
+    return pControl;
+}
+
 bool ExchangeBorderStyle(CCmnDataExchange* pDX, CChartBoxBorder& border, CCmnComboBox* pBox)
 {
     // A style that no item offers shows as the records' own default.
@@ -102,12 +112,8 @@ void CChartSizeRow::CreateControls(CCmnTabOrDialogOrPanelOrPageMixin* pHelpOwner
             strLead.chop(1);
         strWidthLabel = strLead + QStringLiteral(", W:");
     }
-    m_pWidthBox = ChartNewLengthBox();
-    SetHelp(pHelpOwner, m_pWidthBox, strKey, "Width");
-    m_pWidthLabel = NewBuddyLabel(strWidthLabel, m_pWidthBox);
-    m_pHeightBox = ChartNewLengthBox();
-    SetHelp(pHelpOwner, m_pHeightBox, strKey, "Height");
-    m_pHeightLabel = NewBuddyLabel(QStringLiteral("H:"), m_pHeightBox);
+    m_pWidthBox = WithLabel(ChartNewLengthBox(), pHelpOwner, strKey, "Width", strWidthLabel, m_pWidthLabel);
+    m_pHeightBox = WithLabel(ChartNewLengthBox(), pHelpOwner, strKey, "Height", QStringLiteral("H:"), m_pHeightLabel);
     if (m_fCompact) {
         pGrid->addLayout(CmnCreateBoxLayout(s_nBoxFlags, m_pWidthLabel, m_pWidthBox, m_pHeightLabel, m_pHeightBox),
                          nRow, nColumn);
@@ -138,18 +144,14 @@ void CChartBoxStyleRow::CreateControls(CCmnTabOrDialogOrPanelOrPageMixin* pHelpO
                                        QGridLayout* pGrid, int nRow, int nColumn)
 {
     nColumn = AddRowLabel(m_strLabel, m_pLabel, pGrid, nRow, nColumn);
-    m_pStyleComboBox = ChartNewBorderStyleComboBox();
-    SetHelp(pHelpOwner, m_pStyleComboBox, strKey, "Borderstyle");
-    m_pStyleLabel = NewBuddyLabel(QStringLiteral("Border:"), m_pStyleComboBox);
-    m_pBorderColorButton = NewColorButton(CmnHtmlNamedColors());
-    SetHelp(pHelpOwner, m_pBorderColorButton, strKey, "Bordercolor");
-    m_pBorderColorLabel = NewBuddyLabel(QStringLiteral("Color:"), m_pBorderColorButton);
-    m_pTextColorButton = NewColorButton(CmnHtmlNamedColors());
-    SetHelp(pHelpOwner, m_pTextColorButton, strKey, "Textcolor");
-    m_pTextColorLabel = NewBuddyLabel(QStringLiteral("Text color:"), m_pTextColorButton);
-    m_pBackgroundButton = NewColorButton(CmnPaleColors());
-    SetHelp(pHelpOwner, m_pBackgroundButton, strKey, "Backgroundcolor");
-    m_pBackgroundLabel = NewBuddyLabel(QStringLiteral("B/g color:"), m_pBackgroundButton);
+    m_pStyleComboBox = WithLabel(ChartNewBorderStyleComboBox(), pHelpOwner, strKey, "Borderstyle",
+                                 QStringLiteral("Border:"), m_pStyleLabel);
+    m_pBorderColorButton = WithLabel(NewColorButton(CmnHtmlNamedColors()), pHelpOwner, strKey, "Bordercolor",
+                                     QStringLiteral("Color:"), m_pBorderColorLabel);
+    m_pTextColorButton = WithLabel(NewColorButton(CmnHtmlNamedColors()), pHelpOwner, strKey, "Textcolor",
+                                   QStringLiteral("Text color:"), m_pTextColorLabel);
+    m_pBackgroundButton = WithLabel(NewColorButton(CmnPaleColors()), pHelpOwner, strKey, "Backgroundcolor",
+                                    QStringLiteral("B/g color:"), m_pBackgroundLabel);
     pGrid->addLayout(CmnCreateBoxLayout(s_nBoxFlags, m_pStyleLabel, m_pStyleComboBox, m_pBorderColorLabel,
                                         m_pBorderColorButton),
                      nRow, nColumn);
@@ -178,18 +180,13 @@ void CChartBoxGeometryRow::CreateControls(CCmnTabOrDialogOrPanelOrPageMixin* pHe
                                           QGridLayout* pGrid, int nRow, int nColumn)
 {
     nColumn = AddRowLabel(m_strLabel, m_pLabel, pGrid, nRow, nColumn);
-    m_pWidthBox = ChartNewLengthBox();
-    SetHelp(pHelpOwner, m_pWidthBox, strKey, "Width");
-    m_pWidthLabel = NewBuddyLabel(QStringLiteral("Size, W:"), m_pWidthBox);
-    m_pHeightBox = ChartNewLengthBox();
-    SetHelp(pHelpOwner, m_pHeightBox, strKey, "Height");
-    m_pHeightLabel = NewBuddyLabel(QStringLiteral("H:"), m_pHeightBox);
-    m_pPaddingBox = ChartNewLengthBox();
-    SetHelp(pHelpOwner, m_pPaddingBox, strKey, "Padding");
-    m_pPaddingLabel = NewBuddyLabel(QStringLiteral("Padding:"), m_pPaddingBox);
-    m_pBorderThicknessBox = ChartNewLengthBox();
-    SetHelp(pHelpOwner, m_pBorderThicknessBox, strKey, "Borderthickness");
-    m_pBorderThicknessLabel = NewBuddyLabel(QStringLiteral("Border thickness:"), m_pBorderThicknessBox);
+    m_pWidthBox = WithLabel(ChartNewLengthBox(), pHelpOwner, strKey, "Width",
+                            QStringLiteral("Size, W:"), m_pWidthLabel);
+    m_pHeightBox = WithLabel(ChartNewLengthBox(), pHelpOwner, strKey, "Height", QStringLiteral("H:"), m_pHeightLabel);
+    m_pPaddingBox = WithLabel(ChartNewLengthBox(), pHelpOwner, strKey, "Padding",
+                              QStringLiteral("Padding:"), m_pPaddingLabel);
+    m_pBorderThicknessBox = WithLabel(ChartNewLengthBox(), pHelpOwner, strKey, "Borderthickness",
+                                      QStringLiteral("Border thickness:"), m_pBorderThicknessLabel);
     pGrid->addLayout(CmnCreateBoxLayout(s_nBoxFlags, m_pWidthLabel, m_pWidthBox, m_pHeightLabel, m_pHeightBox), nRow,
                      nColumn);
     pGrid->addLayout(CmnCreateBoxLayout(s_nBoxFlags, m_pPaddingLabel, m_pPaddingBox, m_pBorderThicknessLabel,
@@ -364,24 +361,21 @@ void CChartSettingsHeadControls::Init(CChartSettingsHead* pHead)
 
 void CChartSettingsHeadControls::CreateControls(CCmnTabOrDialogOrPanelOrPageMixin* pHelpOwner, QGridLayout* pGrid)
 {
-    m_pFontEdit = new CCmnLineEdit;
-    pHelpOwner->SetWhatsThis(m_pFontEdit, QStringLiteral("Font"));
-    m_pFontLabel = NewBuddyLabel(QStringLiteral("Font:"), m_pFontEdit);
+    m_pFontEdit =
+        WithLabel(new CCmnLineEdit, pHelpOwner, QStringLiteral("Font"), "", QStringLiteral("Font:"), m_pFontLabel);
     pGrid->addWidget(m_pFontLabel, 0, 0);
     pGrid->addWidget(m_pFontEdit, 0, 1);
-    m_pExtraCSSEdit = new CCmnLineEdit;
-    pHelpOwner->SetWhatsThis(m_pExtraCSSEdit, QStringLiteral("ExtraCSS"));
-    m_pExtraCSSLabel = NewBuddyLabel(QStringLiteral("Extra CSS:"), m_pExtraCSSEdit);
+    m_pExtraCSSEdit = WithLabel(new CCmnLineEdit, pHelpOwner, QStringLiteral("ExtraCSS"), "",
+                                QStringLiteral("Extra CSS:"), m_pExtraCSSLabel);
     pGrid->addLayout(CmnCreateBoxLayout(ECmnBoxLayoutFlag_Horizontal, m_pExtraCSSLabel, m_pExtraCSSEdit), 0, 2, 1, 2);
 
     m_pConnectorsLabel = new CCmnLabel(QStringLiteral("Connectors:"));
     pGrid->addWidget(m_pConnectorsLabel, 1, 0);
-    m_pConnectorThicknessBox = ChartNewLengthBox();
-    pHelpOwner->SetWhatsThis(m_pConnectorThicknessBox, QStringLiteral("ConnectorThickness"));
-    m_pConnectorThicknessLabel = NewBuddyLabel(QStringLiteral("Thickness:"), m_pConnectorThicknessBox);
-    m_pConnectorColorButton = NewColorButton(CmnPaleColors(), s_colorRowButtonFlags);
-    pHelpOwner->SetWhatsThis(m_pConnectorColorButton, QStringLiteral("ConnectorColor"));
-    m_pConnectorColorLabel = NewBuddyLabel(QStringLiteral("Color:"), m_pConnectorColorButton);
+    m_pConnectorThicknessBox = WithLabel(ChartNewLengthBox(), pHelpOwner, QStringLiteral("ConnectorThickness"), "",
+                                         QStringLiteral("Thickness:"), m_pConnectorThicknessLabel);
+    m_pConnectorColorButton = WithLabel(NewColorButton(CmnPaleColors(), s_colorRowButtonFlags), pHelpOwner,
+                                        QStringLiteral("ConnectorColor"), "", QStringLiteral("Color:"),
+                                        m_pConnectorColorLabel);
     pGrid->addLayout(CmnCreateBoxLayout(s_nBoxFlags, m_pConnectorThicknessLabel, m_pConnectorThicknessBox,
                                         m_pConnectorColorLabel, m_pConnectorColorButton),
                      1, 1);

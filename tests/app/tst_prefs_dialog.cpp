@@ -165,7 +165,8 @@ void TestPrefsDialog::tabsAndEntriesInOrder()
     QCOMPARE(dlg.exec(), 0);
 
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Preferences"));
-    QCOMPARE(listTabs, QStringList({"Main Menu", "Style", "Default Record Tabs", "Miscellaneous", "Advanced", "System"}));
+    QCOMPARE(listTabs,
+             QStringList({"Main Menu", "Style", "Default Record Tabs", "Miscellaneous", "Advanced", "System"}));
     QCOMPARE(listStyle, QStringList({"General", "Notes", "Multimedia", "Citations", "Color Scheme", "Link Colors",
                                      "Family Charts", "Descendant Charts", "Pedigree Charts"}));
     QCOMPARE(listAdvanced, QStringList({"Individual Chronology", "Family Chronology"}));

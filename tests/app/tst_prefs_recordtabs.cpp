@@ -80,7 +80,8 @@ void TestPrefsRecordTabs::triStateLoad_data()
     QTest::addColumn<quint32>("uIndet");
     QTest::addColumn<int>("nGallery");
 
-    QTest::newRow("undecided shows partly checked") << s_uAllTabs << quint32(1u << s_nGallery) << int(Qt::PartiallyChecked);
+    QTest::newRow("undecided shows partly checked")
+        << s_uAllTabs << quint32(1u << s_nGallery) << int(Qt::PartiallyChecked);
     QTest::newRow("undecided whatever the flag") << 0u << ~0u << int(Qt::PartiallyChecked);
     QTest::newRow("decided on") << quint32(1u << s_nGallery) << 0u << int(Qt::Checked);
     QTest::newRow("decided off") << 0u << 0u << int(Qt::Unchecked);
