@@ -91,6 +91,13 @@ QString CFakeModalHooks::GetSaveFileName(QWidget*, QString const& strCaption, QS
     return m_strSaveFileName;
 }
 
+QString CFakeModalHooks::GetOpenFileName(QWidget*, QString const& strCaption, QString const&,
+                                         QString const& strFilter)
+{
+    m_listOpenFileCalls.append(strCaption + QLatin1Char('|') + strFilter);
+    return m_strOpenFileName;
+}
+
 bool CFakeModalHooks::OpenUrl(QUrl const& url)
 {
     m_listOpened.append(url);

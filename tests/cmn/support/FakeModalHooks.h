@@ -49,6 +49,8 @@ public:
     int ExecDialog(QDialog* pDialog) override;
     QString GetSaveFileName(QWidget* pParent, QString const& strCaption, QString const& strFolder,
                             QString const& strFilter) override;
+    QString GetOpenFileName(QWidget* pParent, QString const& strCaption, QString const& strFolder,
+                            QString const& strFilter) override;
     bool OpenUrl(QUrl const& url) override;
 
     QList<SShownBox> m_listShown;
@@ -61,6 +63,8 @@ public:
 
     QString m_strSaveFileName;         // the answer of the save-file dialog
     QStringList m_listSaveFileCalls;   // caption and filter of each call, joined by "|"
+    QString m_strOpenFileName;         // the answer of the open-file dialog
+    QStringList m_listOpenFileCalls;   // caption and filter of each call, joined by "|"
 
 private:
     struct SAnswer
