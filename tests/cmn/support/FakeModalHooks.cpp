@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
+#include <QPageSetupDialog>
 #include <QPushButton>
 
 CFakeModalHooks::CFakeModalHooks()
@@ -82,6 +83,11 @@ int CFakeModalHooks::ExecDialog(QDialog* pDialog)
     else
         pDialog->reject();
     return pDialog->result();
+}
+
+int CFakeModalHooks::ExecPageSetupDialog(QPageSetupDialog* pDialog)
+{
+    return ExecDialog(pDialog);
 }
 
 QString CFakeModalHooks::GetSaveFileName(QWidget*, QString const& strCaption, QString const&,

@@ -47,6 +47,8 @@ public:
 
     int ExecMessageBox(QMessageBox* pBox) override;
     int ExecDialog(QDialog* pDialog) override;
+    // Goes to the dialog script as any dialog does.
+    int ExecPageSetupDialog(QPageSetupDialog* pDialog) override;
     QString GetSaveFileName(QWidget* pParent, QString const& strCaption, QString const& strFolder,
                             QString const& strFilter) override;
     QString GetOpenFileName(QWidget* pParent, QString const& strCaption, QString const& strFolder,
