@@ -3,10 +3,52 @@
 
 #include "app/MainWindow.h"
 
+#include "app/prefs/AncestorsRecordTabsDialog.h"
 #include "app/prefs/PreferencesDialog.h"
 #include "app/prefs/RecordTabsPanel.h"
 #include "ged/doc/Ged.h"
-#include "ged/records/GedRec.h"
+#include "ged/records/GedFamRec.h"
+#include "ged/records/GedIndiRec.h"
+
+namespace {
+
+// Gives the record shown and its ancestors or descendants, as far as the
+// user chooses, the record tabs chosen in the dialog, reloads the page and
+// says how many records changed. The choice of how far is remembered.
+template <typename TDialog, typename TSelection, typename FIndiWalk, typename FFamWalk>
+void SetFamilyTreeRecordTabs(CMainWindow* pWindow, TSelection& selection, FIndiWalk fnIndiWalk, FFamWalk fnFamWalk)
+{
+    CGed* pGed = pWindow->m_pGed;
+    if (!pGed)
+        return;
+    auto* pIndi = dynamic_cast<CGedIndiRec*>(pGed->m_pCurrentIndi);
+    auto* pFam = pIndi ? nullptr : dynamic_cast<CGedFamRec*>(pGed->m_pCurrentFam);
+    if (!pIndi && !pFam)
+        return;
+
+    TDialog dlg(pIndi != nullptr, pWindow);
+    dlg.m_recordTabs = pIndi ? pIndi->RecordTabs() : pFam->RecordTabs();
+    dlg.m_selection = selection;
+    if (dlg.DoModal() != QDialog::Accepted)
+        return;
+
+    int nCount = 0;
+    if (pIndi) {
+        if (dlg.m_selection.m_bIncludeSelf && pIndi->RecordTabs() != dlg.m_recordTabs) {
+            pIndi->SetRecordTabs(dlg.m_recordTabs);
+            nCount = 1;
+        }
+        nCount += fnIndiWalk(pIndi, dlg.m_selection, dlg.m_recordTabs);
+    } else {
+        // A family walk includes the family itself.
+        nCount = fnFamWalk(pFam, dlg.m_selection, dlg.m_recordTabs);
+    }
+    pWindow->RefreshPage(false);
+    pWindow->ShowRecordsAffectedMessage(nCount);
+    selection = dlg.m_selection;
+}
+
+} // namespace
 
 void CMainWindow::Action_App_DisplayOptions_Triggered()
 {
@@ -79,6 +121,26 @@ void CMainWindow::Action_IndiOrFam_SetRecordTabs_Triggered()
     RefreshPage(false);
 }
 
-// Written once the selection panels are in.
-void CMainWindow::Action_IndiOrFam_SetAncestorsRecordTabs_Triggered() {}
-void CMainWindow::Action_IndiOrFam_SetDescendantsRecordTabs_Triggered() {}
+void CMainWindow::Action_IndiOrFam_SetAncestorsRecordTabs_Triggered()
+{
+    SetFamilyTreeRecordTabs<CAncestorsRecordTabsDialog>(
+        this, m_ancestorsSelection,
+        [](CGedIndiRec* pIndi, CAncestorsSelection const& sel, CRecordTabs const& tabs) {
+            return pIndi->SetAncestorsRecordTabs(sel.m_nGenerations, sel.m_bIncludeAncestorFamilies, tabs);
+        },
+        [](CGedFamRec* pFam, CAncestorsSelection const& sel, CRecordTabs const& tabs) {
+            return pFam->SetAncestorsRecordTabs(sel.m_nGenerations, sel.m_bIncludeAncestorFamilies, tabs);
+        });
+}
+
+void CMainWindow::Action_IndiOrFam_SetDescendantsRecordTabs_Triggered()
+{
+    SetFamilyTreeRecordTabs<CDescendantsRecordTabsDialog>(
+        this, m_descendantsSelection,
+        [](CGedIndiRec* pIndi, CDescendantsSelection const& sel, CRecordTabs const& tabs) {
+            return pIndi->SetDescendantsRecordTabs(sel.m_nGenerations, sel.m_bIncludeSpouses, tabs);
+        },
+        [](CGedFamRec* pFam, CDescendantsSelection const& sel, CRecordTabs const& tabs) {
+            return pFam->SetDescendantsRecordTabs(sel.m_nGenerations, sel.m_bIncludeSpouses, tabs);
+        });
+}
