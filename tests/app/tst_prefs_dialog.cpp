@@ -35,21 +35,6 @@ QStringList StackNames(CCmnStackTab* pTab)
     return list;
 }
 
-template <typename Panel>
-Panel* PanelIn(QDialog* pDialog)
-{
-    QList<Panel*> list = pDialog->findChildren<Panel*>();
-    return list.size() == 1 ? list.first() : nullptr;
-}
-
-QPushButton* ResetButton(CPreferencesDialog* pDialog)
-{
-    for (QAbstractButton* pButton : pDialog->m_pButtonBox->buttons())
-        if (pButton->text().remove(QLatin1Char('&')) == QLatin1String("Reset All"))
-            return qobject_cast<QPushButton*>(pButton);
-    return nullptr;
-}
-
 // The main-menu items of a stack, as the store would hold them.
 QStringList MenuForm(CCmnStack const& stack)
 {
@@ -159,7 +144,7 @@ void TestPrefsDialog::tabsAndEntriesInOrder()
             listTabs << dlg.m_pTabWidget->tabText(i).remove(QLatin1Char('&'));
         listStyle = StackNames(dlg.m_pStyleTab);
         listAdvanced = StackNames(dlg.m_pAdvancedTab);
-        fResetButton = ResetButton(&dlg) != nullptr;
+        fResetButton = PrefsResetButton(&dlg) != nullptr;
         dlg.reject();
     };
     QCOMPARE(dlg.exec(), 0);
@@ -180,16 +165,16 @@ void TestPrefsDialog::okTakesTheEditsOfEveryTab()
     dlg.m_noteStructureStyles.SetDefaultsForKind(CRefsStyles::KindNotes);
     dlg.m_descChartSettings.m_nMaxGens = 5;
     hooks.m_fnDialog = [&](QDialog* pDialog) {
-        PanelIn<CMiscStylesPanel>(pDialog)->m_pBaseFontEdit->setText(QStringLiteral("11pt Georgia"));
+        PrefsPanelIn<CMiscStylesPanel>(pDialog)->m_pBaseFontEdit->setText(QStringLiteral("11pt Georgia"));
         for (CRefsStylesPanel* pPanel : pDialog->findChildren<CRefsStylesPanel*>())
             if (pPanel->m_strHelpPage == QLatin1String("CStylePreferencesTab_NotesPanel.html"))
                 pPanel->m_pNumberingComboBox->setCurrentIndex(2);
-        PanelIn<CCmnColorSchemePanel>(pDialog)->m_pStyleComboBox->setCurrentIndex(2);
-        PanelIn<CFamilyChartSettingsPanel>(pDialog)->m_pMaxChildrenSpinBox->setValue(7);
-        PanelIn<CPedChartSettingsPanel>(pDialog)->m_head.m_pFontEdit->setText(QStringLiteral("BASE"));
-        PanelIn<CRecordTabsPanel>(pDialog)->m_apCheckBoxes[0]->setChecked(false);
+        PrefsPanelIn<CCmnColorSchemePanel>(pDialog)->m_pStyleComboBox->setCurrentIndex(2);
+        PrefsPanelIn<CFamilyChartSettingsPanel>(pDialog)->m_pMaxChildrenSpinBox->setValue(7);
+        PrefsPanelIn<CPedChartSettingsPanel>(pDialog)->m_head.m_pFontEdit->setText(QStringLiteral("BASE"));
+        PrefsPanelIn<CRecordTabsPanel>(pDialog)->m_apCheckBoxes[0]->setChecked(false);
         dlg.m_pMiscSettingsTab->m_pEnableLdsSpecificsCheckBox->setChecked(true);
-        PanelIn<CIndiChronSettingsPanel>(pDialog)->m_rows.m_listEdits.at(2)->setText(QStringLiteral("BIRT,DEAT"));
+        PrefsPanelIn<CIndiChronSettingsPanel>(pDialog)->m_rows.m_listEdits.at(2)->setText(QStringLiteral("BIRT,DEAT"));
         dlg.m_pSystemSettingsTab->m_pPersistTagsComboBox->setCurrentIndex(CSystemSettings::PersistTagsSystem);
         dlg.accept();
     };
@@ -218,10 +203,10 @@ void TestPrefsDialog::cancelTakesNothing()
     FillWithNonDefaults(dlg);
     const QMap<QString, QStringList> mapBefore = WorkingForms(dlg);
     hooks.m_fnDialog = [&](QDialog* pDialog) {
-        PanelIn<CMiscStylesPanel>(pDialog)->m_pBaseFontEdit->setText(QStringLiteral("8pt Arial"));
-        PanelIn<CRecordTabsPanel>(pDialog)->m_apCheckBoxes[3]->setChecked(false);
+        PrefsPanelIn<CMiscStylesPanel>(pDialog)->m_pBaseFontEdit->setText(QStringLiteral("8pt Arial"));
+        PrefsPanelIn<CRecordTabsPanel>(pDialog)->m_apCheckBoxes[3]->setChecked(false);
         dlg.m_pSystemSettingsTab->m_pPersistTagsComboBox->setCurrentIndex(2);
-        PanelIn<CDescChartSettingsPanel>(pDialog)->m_pMaxGensSpinBox->setValue(4);
+        PrefsPanelIn<CDescChartSettingsPanel>(pDialog)->m_pMaxGensSpinBox->setValue(4);
         dlg.reject();
     };
     QCOMPARE(dlg.exec(), 0);
@@ -236,7 +221,7 @@ void TestPrefsDialog::refusedTextKeepsTheDialogOpen()
     CPreferencesDialog dlg(nullptr);
     bool fOpenAfterFirstOK = false;
     hooks.m_fnDialog = [&](QDialog* pDialog) {
-        CCmnLineEdit* pFont = PanelIn<CMiscStylesPanel>(pDialog)->m_pBaseFontEdit;
+        CCmnLineEdit* pFont = PrefsPanelIn<CMiscStylesPanel>(pDialog)->m_pBaseFontEdit;
         pFont->setText(QStringLiteral("10pt x;} body {display:none"));
         dlg.accept();
         fOpenAfterFirstOK = dlg.result() != QDialog::Accepted;
@@ -268,8 +253,8 @@ void TestPrefsDialog::resetAllRestoresEveryDefault()
 
     hooks.Answer(QMessageBox::Yes);
     hooks.m_fnDialog = [&](QDialog* pDialog) {
-        PanelIn<CMiscStylesPanel>(pDialog)->m_pBaseFontEdit->setText(QStringLiteral("8pt Arial"));
-        ResetButton(&dlg)->click();
+        PrefsPanelIn<CMiscStylesPanel>(pDialog)->m_pBaseFontEdit->setText(QStringLiteral("8pt Arial"));
+        PrefsResetButton(&dlg)->click();
     };
     QCOMPARE(dlg.exec(), 1);
 
@@ -293,9 +278,9 @@ void TestPrefsDialog::resetAllAnsweredNo()
     hooks.Answer(QMessageBox::No);
     bool fStillOpen = false;
     hooks.m_fnDialog = [&](QDialog* pDialog) {
-        PanelIn<CMiscStylesPanel>(pDialog)->m_pBaseFontEdit->setText(QStringLiteral("8pt Arial"));
+        PrefsPanelIn<CMiscStylesPanel>(pDialog)->m_pBaseFontEdit->setText(QStringLiteral("8pt Arial"));
         dlg.m_pSystemSettingsTab->m_pPersistTagsComboBox->setCurrentIndex(0);
-        ResetButton(&dlg)->click();
+        PrefsResetButton(&dlg)->click();
         fStillOpen = dlg.result() != QDialog::Accepted;
         dlg.accept();
     };

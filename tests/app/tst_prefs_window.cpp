@@ -46,26 +46,11 @@ namespace {
 
 const quint32 s_uGallery = CRecordTabs::Gallery;
 
-template <typename Panel>
-Panel* PanelIn(QDialog* pDialog)
-{
-    QList<Panel*> list = pDialog->findChildren<Panel*>();
-    return list.size() == 1 ? list.first() : nullptr;
-}
-
 CRefsStylesPanel* RefsPanelIn(QDialog* pDialog, char const* szHelpPage)
 {
     for (CRefsStylesPanel* pPanel : pDialog->findChildren<CRefsStylesPanel*>())
         if (pPanel->m_strHelpPage == QLatin1String(szHelpPage))
             return pPanel;
-    return nullptr;
-}
-
-QCheckBox* CheckBox(QWidget* pRoot, QString const& strText)
-{
-    for (QCheckBox* pBox : pRoot->findChildren<QCheckBox*>())
-        if (pBox->text().remove(QLatin1Char('&')) == strText)
-            return pBox;
     return nullptr;
 }
 
@@ -140,34 +125,26 @@ QStringList DifferingNames(QMap<QString, QStringList> const& mapA, QMap<QString,
 void EditEveryTabAndAccept(QDialog* pDialog)
 {
     auto* pPrefs = static_cast<CPreferencesDialog*>(pDialog);
-    PanelIn<CMiscStylesPanel>(pDialog)->m_pBaseFontEdit->setText(QStringLiteral("11pt Georgia, serif"));
-    PanelIn<CMiscStylesPanel>(pDialog)->m_pCentredPageWidthBox->setValue(60);
+    PrefsPanelIn<CMiscStylesPanel>(pDialog)->m_pBaseFontEdit->setText(QStringLiteral("11pt Georgia, serif"));
+    PrefsPanelIn<CMiscStylesPanel>(pDialog)->m_pCentredPageWidthBox->setValue(60);
     RefsPanelIn(pDialog, "CStylePreferencesTab_NotesPanel.html")->m_pNumberingComboBox->setCurrentIndex(2);
     RefsPanelIn(pDialog, "CStylePreferencesTab_MultimediaPanel.html")->m_pRecordLevelComboBox->setCurrentIndex(1);
     RefsPanelIn(pDialog, "CStylePreferencesTab_CitationsPanel.html")->m_pEmbedIndirectRecordsCheckBox->setChecked(true);
-    CCmnComboBox* pScheme = PanelIn<CCmnColorSchemePanel>(pDialog)->m_pStyleComboBox;
+    CCmnComboBox* pScheme = PrefsPanelIn<CCmnColorSchemePanel>(pDialog)->m_pStyleComboBox;
     pScheme->setCurrentIndex((pScheme->currentIndex() + 1) % pScheme->count());
-    PanelIn<CMiscColorsPanel>(pDialog)->m_pLinkHoverButton->SetValue(QColor(QStringLiteral("purple")));
-    PanelIn<CFamilyChartSettingsPanel>(pDialog)->m_pMaxChildrenSpinBox->setValue(6);
-    PanelIn<CDescChartSettingsPanel>(pDialog)->m_pMaxGensSpinBox->setValue(7);
-    PanelIn<CPedChartSettingsPanel>(pDialog)->m_head.m_pFontEdit->setText(QStringLiteral("9pt Verdana"));
-    PanelIn<CPedChartSettingsPanel>(pDialog)->m_maleBoxRow.m_pStyleComboBox->setCurrentIndex(1);
-    PanelIn<CRecordTabsPanel>(pDialog)->m_apCheckBoxes[6]->setChecked(false); // Gallery
+    PrefsPanelIn<CMiscColorsPanel>(pDialog)->m_pLinkHoverButton->SetValue(QColor(QStringLiteral("purple")));
+    PrefsPanelIn<CFamilyChartSettingsPanel>(pDialog)->m_pMaxChildrenSpinBox->setValue(6);
+    PrefsPanelIn<CDescChartSettingsPanel>(pDialog)->m_pMaxGensSpinBox->setValue(7);
+    PrefsPanelIn<CPedChartSettingsPanel>(pDialog)->m_head.m_pFontEdit->setText(QStringLiteral("9pt Verdana"));
+    PrefsPanelIn<CPedChartSettingsPanel>(pDialog)->m_maleBoxRow.m_pStyleComboBox->setCurrentIndex(1);
+    PrefsPanelIn<CRecordTabsPanel>(pDialog)->m_apCheckBoxes[6]->setChecked(false); // Gallery
     pPrefs->m_pMiscSettingsTab->m_pEnableLdsSpecificsCheckBox->setChecked(true);
     pPrefs->m_pMiscSettingsTab->m_pSmallThumbnailSpinBox->setValue(150);
-    PanelIn<CIndiChronSettingsPanel>(pDialog)->m_rows.m_listEdits.at(0)->setText(QStringLiteral("MARR"));
-    PanelIn<CFamChronSettingsPanel>(pDialog)->m_pIncludesChildrenCheckBox->setChecked(false);
+    PrefsPanelIn<CIndiChronSettingsPanel>(pDialog)->m_rows.m_listEdits.at(0)->setText(QStringLiteral("MARR"));
+    PrefsPanelIn<CFamChronSettingsPanel>(pDialog)->m_pIncludesChildrenCheckBox->setChecked(false);
     pPrefs->m_pSystemSettingsTab->m_pPersistTagsComboBox->setCurrentIndex(CSystemSettings::PersistTagsSystem);
     pPrefs->m_pSystemSettingsTab->m_pMeasurementUnitComboBox->setCurrentIndex(CCmnSystemSettings::Millimeters);
     pDialog->accept();
-}
-
-QPushButton* ResetButton(QDialog* pDialog)
-{
-    for (QAbstractButton* pButton : static_cast<CCmnOptionsDialog*>(pDialog)->m_pButtonBox->buttons())
-        if (pButton->text().remove(QLatin1Char('&')) == QLatin1String("Reset All"))
-            return qobject_cast<QPushButton*>(pButton);
-    return nullptr;
 }
 
 } // namespace
@@ -223,8 +200,8 @@ void TestPrefsWindow::cancelChangesNothing()
     const QStringList listDocStyles = PrefsStoredForm(pWindow->Document()->m_miscStyles);
 
     hooks.m_fnDialog = [](QDialog* pDialog) {
-        PanelIn<CMiscStylesPanel>(pDialog)->m_pBaseFontEdit->setText(QStringLiteral("8pt Arial"));
-        PanelIn<CRecordTabsPanel>(pDialog)->m_apCheckBoxes[0]->setChecked(false);
+        PrefsPanelIn<CMiscStylesPanel>(pDialog)->m_pBaseFontEdit->setText(QStringLiteral("8pt Arial"));
+        PrefsPanelIn<CRecordTabsPanel>(pDialog)->m_apCheckBoxes[0]->setChecked(false);
         auto* pPrefs = static_cast<CPreferencesDialog*>(pDialog);
         pPrefs->m_pMiscSettingsTab->m_pEnableLdsSpecificsCheckBox->setChecked(true);
         pPrefs->m_pSystemSettingsTab->m_pPersistTagsComboBox->setCurrentIndex(0);
@@ -315,8 +292,8 @@ void TestPrefsWindow::resetAllRestoresEveryDefault()
 
     hooks.Answer(QMessageBox::Yes);
     hooks.m_fnDialog = [](QDialog* pDialog) {
-        PanelIn<CMiscStylesPanel>(pDialog)->m_pBaseFontEdit->setText(QStringLiteral("8pt Arial"));
-        ResetButton(pDialog)->click();
+        PrefsPanelIn<CMiscStylesPanel>(pDialog)->m_pBaseFontEdit->setText(QStringLiteral("8pt Arial"));
+        PrefsResetButton(static_cast<CCmnOptionsDialog*>(pDialog))->click();
     };
     QVERIFY(TriggerAndWait(*pWindow, pWindow->m_pActionDisplayOptions));
 
@@ -361,7 +338,7 @@ void TestPrefsWindow::oneRecordsTabs()
         listShown.clear();
         for (QCheckBox* pBox : pDialog->findChildren<QCheckBox*>())
             listShown << pBox->checkState();
-        CheckBox(pDialog, QStringLiteral("Gallery"))->setCheckState(eGallery);
+        PrefsFindCheckBox(pDialog, QStringLiteral("Gallery"))->setCheckState(eGallery);
         pDialog->accept();
     };
     QVERIFY(TriggerAndWait(*pWindow, pWindow->m_pActionSetRecordTabs));
@@ -453,8 +430,8 @@ void TestPrefsWindow::familyTreeTabs()
         strTitle = pDialog->windowTitle();
         for (CCmnGroupBox* pBox : pDialog->findChildren<CCmnGroupBox*>())
             listGroups << pBox->title().remove(QLatin1Char('&'));
-        QCheckBox* pSelf = CheckBox(pDialog, QStringLiteral("Include self"));
-        QCheckBox* pThird = CheckBox(pDialog, fAncestors ? QStringLiteral("Include families of ancestors")
+        QCheckBox* pSelf = PrefsFindCheckBox(pDialog, QStringLiteral("Include self"));
+        QCheckBox* pThird = PrefsFindCheckBox(pDialog, fAncestors ? QStringLiteral("Include families of ancestors")
                                                          : QStringLiteral("Include spouses"));
         QVERIFY(pSelf && pThird);
         pDialog->findChild<QSpinBox*>()->setValue(nGenerations);
@@ -462,8 +439,8 @@ void TestPrefsWindow::familyTreeTabs()
         if (pSelf->isEnabled())
             pSelf->setChecked(fIncludeSelf);
         fSelfEnabled = pSelf->isEnabled();
-        CheckBox(pDialog, QStringLiteral("Gallery"))->setCheckState(Qt::Unchecked);
-        CheckBox(pDialog, QStringLiteral("GEDCOM text"))->setCheckState(Qt::Checked);
+        PrefsFindCheckBox(pDialog, QStringLiteral("Gallery"))->setCheckState(Qt::Unchecked);
+        PrefsFindCheckBox(pDialog, QStringLiteral("GEDCOM text"))->setCheckState(Qt::Checked);
         pDialog->accept();
         if (auto* pAncestors = dynamic_cast<CAncestorsRecordTabsDialog*>(pDialog))
             value = pAncestors->m_recordTabs;
@@ -501,8 +478,8 @@ void TestPrefsWindow::familyTreeTabs()
     }
     hooks.m_listShown.clear();
     hooks.m_fnDialog = [](QDialog* pDialog) {
-        CheckBox(pDialog, QStringLiteral("Gallery"))->setCheckState(Qt::Unchecked);
-        CheckBox(pDialog, QStringLiteral("GEDCOM text"))->setCheckState(Qt::Checked);
+        PrefsFindCheckBox(pDialog, QStringLiteral("Gallery"))->setCheckState(Qt::Unchecked);
+        PrefsFindCheckBox(pDialog, QStringLiteral("GEDCOM text"))->setCheckState(Qt::Checked);
         pDialog->accept();
     };
     QVERIFY(TriggerAndWait(*pWindow, pAction));
@@ -520,7 +497,7 @@ void TestPrefsWindow::familyTreeTabsCancelled()
     pWindow->m_descendantsSelection.m_nGenerations = 3;
     hooks.m_fnDialog = [](QDialog* pDialog) {
         pDialog->findChild<QSpinBox*>()->setValue(9);
-        CheckBox(pDialog, QStringLiteral("Gallery"))->setCheckState(Qt::Unchecked);
+        PrefsFindCheckBox(pDialog, QStringLiteral("Gallery"))->setCheckState(Qt::Unchecked);
         pDialog->reject();
     };
     QSignalSpy loads(pWindow->WebView(), &QWebView::loadStarted);

@@ -7,13 +7,18 @@
 #include "cmn/settings/CmnPersistExchange.h"
 #include "ged/support/SettingsStoreHelpers.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QString>
 #include <QVBoxLayout>
 #include <QWidget>
 
+class CCmnOptionsDialog;
 class CCmnPanel;
 class CCmnTab;
+class QCheckBox;
+class QDialog;
+class QPushButton;
 
 class CPanelHost : public QWidget
 {
@@ -50,3 +55,16 @@ QStringList PrefsStoredForm(T record)
     record.PersistExchange(CCmnPersistExchange(true, QStringLiteral("record"), pStore), &defaults);
     return CSettingsStoreFixture::StoredForm(*pStore, QStringLiteral("record"));
 }
+
+// The one panel of that class in the dialog, or null.
+template <typename Panel>
+Panel* PrefsPanelIn(QDialog* pDialog)
+{
+    QList<Panel*> list = pDialog->findChildren<Panel*>();
+    return list.size() == 1 ? list.first() : nullptr;
+}
+
+// The check box under pRoot whose text, without accelerator marks, is strText.
+QCheckBox* PrefsFindCheckBox(QWidget* pRoot, QString const& strText);
+// The "Reset All" button of an options dialog that has been laid out.
+QPushButton* PrefsResetButton(CCmnOptionsDialog* pDialog);
