@@ -447,7 +447,8 @@ void TestPrefsWindow::familyTreeTabs()
         else if (auto* pDescendants = dynamic_cast<CDescendantsRecordTabsDialog*>(pDialog))
             value = pDescendants->m_recordTabs;
     };
-    QAction* pAction = fAncestors ? pWindow->m_pActionSetAncestorsRecordTabs : pWindow->m_pActionSetDescendantsRecordTabs;
+    QAction* pAction =
+        fAncestors ? pWindow->m_pActionSetAncestorsRecordTabs : pWindow->m_pActionSetDescendantsRecordTabs;
     QVERIFY(pAction->isEnabled());
     QVERIFY(TriggerAndWait(*pWindow, pAction));
 
