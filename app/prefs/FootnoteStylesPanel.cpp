@@ -20,7 +20,7 @@ CCmnGroupBox* BuildKindGroup(QString const& strTitle, CFootnoteStylesPanel::SKin
     auto* pColumn = new QVBoxLayout(pBox);
     kind.m_pTabularCheckBox = new CCmnCheckBox(QStringLiteral("Tabular"));
     kind.m_pNumberingComboBox = GedCreateFootnoteNumberingComboBox(nullptr);
-    kind.m_pNumberingLabel = new CCmnLabel(QObject::tr("Numbering:"));
+    kind.m_pNumberingLabel = new CCmnLabel(CFootnoteStylesPanel::tr("Numbering:"));
     kind.m_pNumberingLabel->setBuddy(kind.m_pNumberingComboBox);
     kind.m_pColorButton = new CCmnColorButton(CmnHtmlNamedColors(), ECmnItemButtonFlags(), QString(), nullptr);
     kind.m_pColorLabel = new CCmnLabel(QStringLiteral("Reference color:"));
