@@ -5,6 +5,7 @@
 #include "app/prefs/MiscColorsPanel.h"
 #include "app/prefs/MiscStylesPanel.h"
 #include "app/prefs/RefsStylesPanel.h"
+#include "app/reports/MainMenuItemPanel.h"
 #include "cmn/settings/CmnColorSchemeStackElt.h"
 #include "cmn/widgets/CmnColorSchemePanel.h"
 #include "ged/settings/SettingsStackElt.h"
@@ -28,6 +29,8 @@ void RegisterPanel()
 
 void PrefsRegisterStackEltPanels()
 {
+    // The "Main Menu" tab edits the items of the home page.
+    CMainMenuItemPanel::InstallForStackElements();
     RegisterPanel<CMiscStylesStackElt, CMiscStylesPanel>();
     RegisterPanel<CMiscColorsStackElt, CMiscColorsPanel>();
     RegisterPanel<CFamilyChartSettingsStackElt, CFamilyChartSettingsPanel>();

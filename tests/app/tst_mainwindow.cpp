@@ -584,8 +584,11 @@ void TestMainWindow::geometrySurvivesRestart()
     }
     if (!QSettings().contains(QStringLiteral("mainwindow/geometry")))
         QSKIP("the window base does not remember its geometry yet");
-    auto pWindow = NewShownWindow();
-    QCOMPARE(pWindow->geometry().size(), rect.size());
+    // Shown as the program shows it, without the test's own size.
+    CMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.geometry().size(), rect.size());
 }
 
 void TestMainWindow::recentFiles()

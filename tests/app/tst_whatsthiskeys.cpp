@@ -12,6 +12,9 @@
 #include "app/prefs/AncestorsRecordTabsDialog.h"
 #include "app/prefs/PreferencesDialog.h"
 #include "app/prefs/RecordTabsPanel.h"
+#include "app/reports/MainMenuItemPanel.h"
+#include "app/reports/ReportDialog.h"
+#include "app/reports/ReportPanel.h"
 #include "cmn/dialogs/CmnDataExchange.h"
 #include "cmn/dialogs/CmnEnumListSelectDialog.h"
 #include "cmn/dialogs/CmnEnumRadioSelectDialog.h"
@@ -125,6 +128,7 @@ QList<CSurface> Surfaces()
              GedSetDefaultMainMenuItems(items);
              LoadTab<CCmnStackTab>(&items, nullptr);
          }},
+        {"report dialog", [] { RunDialog<CReportDialog>(nullptr); }},
         {"highlight dialog", [] { RunDialog<CCmnHighlightDialog>(0, QStringLiteral("Sample"), nullptr); }},
         {"welcome choices", [] { RunDialog<CCmnEnumRadioSelectDialog>(nullptr); }},
         {"list choice", [] { RunDialog<CCmnEnumListSelectDialog>(nullptr); }},
@@ -167,6 +171,9 @@ void TestWhatsThisKeys::initTestCase()
     QVERIFY(!s_hashWhatsThisDefs.isEmpty());
     CCmnModalHooks::SetGlobal(&m_hooks);
     CCmnTabOrDialogOrPanelOrPageMixin::s_pfnLookupObserver = &RecordKey;
+    // The report and main-menu stacks edit their elements with these.
+    CReportPanel::InstallForStackElements();
+    CMainMenuItemPanel::InstallForStackElements();
 }
 
 void TestWhatsThisKeys::cleanupTestCase()
