@@ -16,6 +16,7 @@
 #include "app/prefs/RecordTabsPanel.h"
 #include "app/prefs/RefsStylesPanel.h"
 #include "app/prefs/SystemSettingsTab.h"
+#include "app/reports/MainMenuItemPanel.h"
 #include "app/support/AppTestSupport.h"
 #include "app/support/PrefsTestSupport.h"
 #include "app/web/MyWebView.h"
@@ -121,10 +122,14 @@ QStringList DifferingNames(QMap<QString, QStringList> const& mapA, QMap<QString,
     return list;
 }
 
-// Edits a value on every tab but the main menu and accepts the dialog.
+// Edits a value on every tab and accepts the dialog.
 void EditEveryTabAndAccept(QDialog* pDialog)
 {
     auto* pPrefs = static_cast<CPreferencesDialog*>(pDialog);
+    auto* pFirstItem = static_cast<CMainMenuItemStackElt*>(pPrefs->m_mainMenuItems.At(0));
+    for (CMainMenuItemPanel* pPanel : pDialog->findChildren<CMainMenuItemPanel*>())
+        if (pPanel->m_pItem == &pFirstItem->m_settings)
+            pPanel->m_pTitleLineEdit->setText(QStringLiteral("Everybody in the file"));
     PrefsPanelIn<CMiscStylesPanel>(pDialog)->m_pBaseFontEdit->setText(QStringLiteral("11pt Georgia, serif"));
     PrefsPanelIn<CMiscStylesPanel>(pDialog)->m_pCentredPageWidthBox->setValue(60);
     RefsPanelIn(pDialog, "CStylePreferencesTab_NotesPanel.html")->m_pNumberingComboBox->setCurrentIndex(2);
@@ -233,8 +238,10 @@ void TestPrefsWindow::okReplacesTheDocumentsCopies()
     QVERIFY(TriggerAndWait(*pWindow, pWindow->m_pActionDisplayOptions));
 
     // Every record the dialog edits came back, and the document has copies.
-    QCOMPARE(DifferingNames(mapBefore, MasterForms(*pWindow)).size(), mapBefore.size() - 1);
+    QCOMPARE(DifferingNames(mapBefore, MasterForms(*pWindow)).size(), mapBefore.size());
     CGed* pGed = pWindow->Document();
+    QCOMPARE(static_cast<CMainMenuItemStackElt*>(pGed->m_mainMenuItems.At(0))->m_settings.m_strTitle,
+             QStringLiteral("Everybody in the file"));
     QCOMPARE(pWindow->m_miscStyles.m_strBaseFont, QStringLiteral("11pt Georgia, serif"));
     QCOMPARE(pWindow->m_miscStyles.m_strCentredPageWidth, QStringLiteral("60em"));
     QCOMPARE(PrefsStoredForm(pGed->m_miscStyles), PrefsStoredForm(pWindow->m_miscStyles));
@@ -284,8 +291,6 @@ void TestPrefsWindow::resetAllRestoresEveryDefault()
     QVERIFY(OpenAndWait(*pWindow, m_strLoop));
     hooks.m_fnDialog = EditEveryTabAndAccept;
     QVERIFY(TriggerAndWait(*pWindow, pWindow->m_pActionDisplayOptions));
-    auto* pFirst = static_cast<CMainMenuItemStackElt*>(pWindow->m_mainMenuItems.At(0));
-    pFirst->m_settings.m_bEnabled = !pFirst->m_settings.m_bEnabled;
     pWindow->m_mainMenuItems.At(1)->m_nOrder = 9;
     CCmnSystemSettings::GlobalForUpdate()->m_hashDontAskAgainResults.insert(3, QMessageBox::Yes);
     QCOMPARE(DifferingNames(mapDefaults, MasterForms(*pWindow)).size(), mapDefaults.size());
@@ -315,7 +320,7 @@ void TestPrefsWindow::preferencesSurviveARestart()
         hooks.m_fnDialog = EditEveryTabAndAccept;
         window.m_pActionDisplayOptions->trigger();
         mapChanged = MasterForms(window);
-        QCOMPARE(DifferingNames(mapBefore, mapChanged).size(), mapBefore.size() - 1);
+        QCOMPARE(DifferingNames(mapBefore, mapChanged).size(), mapBefore.size());
         window.SavePersistentSettings();
     }
     s_bLDSSpecificsEnabled = false;
