@@ -9,6 +9,9 @@
 // function that builds the surface and loads it, usually one call of
 // RunDialog, LoadTab or LoadPanel with the surface's class and arguments.
 
+#include "app/prefs/AncestorsRecordTabsDialog.h"
+#include "app/prefs/PreferencesDialog.h"
+#include "app/prefs/RecordTabsPanel.h"
 #include "app/reports/MainMenuItemPanel.h"
 #include "app/reports/ReportDialog.h"
 #include "app/reports/ReportPanel.h"
@@ -131,6 +134,15 @@ QList<CSurface> Surfaces()
         {"list choice", [] { RunDialog<CCmnEnumListSelectDialog>(nullptr); }},
         {"text entry", [] { RunDialog<CCmnGetStringDialog>(nullptr); }},
         {"messages", [] { RunDialog<CCmnMessagesDialog>(nullptr); }},
+        {"preferences",
+         [] {
+             CPreferencesDialog dialog(nullptr);
+             GedSetDefaultMainMenuItems(dialog.m_mainMenuItems);
+             dialog.exec();
+         }},
+        {"record tabs", [] { RunDialog<CRecordTabsDialog>(nullptr); }},
+        {"ancestors' record tabs", [] { RunDialog<CAncestorsRecordTabsDialog>(true, nullptr); }},
+        {"descendants' record tabs", [] { RunDialog<CDescendantsRecordTabsDialog>(true, nullptr); }},
     };
 }
 
