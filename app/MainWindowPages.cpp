@@ -17,8 +17,25 @@
 
 #include <memory>
 
+namespace
+{
+// Opens under way: a file dropped while the window repaints during an open
+// is not opened over it.
+int s_nOpensRunning = 0;
+
+struct SOpenRunning
+{
+    SOpenRunning() { ++s_nOpensRunning; }
+    ~SOpenRunning() { --s_nOpensRunning; }
+    Q_DISABLE_COPY(SOpenRunning)
+};
+} // namespace
+
 bool CMainWindow::DoFileOpen(QString const& strPath, int nFlags)
 {
+    if (s_nOpensRunning > 0)
+        return false;
+    SOpenRunning const running;
     CmnAdjustWaitCursor(1);
     bool const fSample = (nFlags & s_nOpenInbuiltSample) != 0;
     std::unique_ptr<CGed> pNew(new CGed);
