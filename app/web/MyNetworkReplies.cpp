@@ -15,8 +15,9 @@ QString const s_strDocType = QStringLiteral(
     "  \"-//W3C//DTD HTML 4.01//EN\"\n"
     "  \"http://www.w3.org/TR/html4/strict.dtd\">\n");
 
-// Pages up to 1 MiB, nearly all of them, come in one step.
-qint64 s_nFirstStepBytes = qint64(1) << 20;
+// Pages up to 2 MiB come in one step: all but the whole-file lists and
+// tables, even an index letter of a file of 200,000 individuals.
+qint64 s_nFirstStepBytes = qint64(2) << 20;
 } // namespace
 
 qint64 CMemoryReply::FirstStepBytes()
