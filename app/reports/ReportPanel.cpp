@@ -1,5 +1,6 @@
 #include "app/reports/ReportPanel.h"
 
+#include "app/prefs/PrefsHelpers.h"
 #include "cmn/dialogs/CmnDataExchange.h"
 #include "cmn/widgets/CmnCheckBox.h"
 #include "cmn/widgets/CmnComboBox.h"
@@ -30,18 +31,6 @@ public:
 private:
     int& m_nDepth;
 };
-
-// Enumerations go through the combo boxes as the index of their entry.
-template <typename E>
-bool ExchangeEnumIndex(CCmnDataExchange* pDX, E& eValue, QComboBox* pBox)
-{
-    int nValue = int(eValue);
-    if (!pDX->ExchangeComboBoxIndex(nValue, pBox, ECmnDataExchangeFlags(), QString()))
-        return false;
-    if (pDX->m_bSaveAndValidate)
-        eValue = E(nValue);
-    return true;
-}
 
 CCmnComboBox* NewComboBox(QStringList const& listEntries)
 {
@@ -267,8 +256,8 @@ bool CReportPanel::DoDataExchange(CCmnDataExchange* pDX)
         }
         m_fRebuildingTypes = false;
     }
-    ExchangeEnumIndex(pDX, report.m_eType, m_pTypeComboBox);
-    ExchangeEnumIndex(pDX, report.m_eOrdering, m_pOrderingComboBox);
+    PrefsExchangeEnumIndex(pDX, report.m_eType, m_pTypeComboBox);
+    PrefsExchangeEnumIndex(pDX, report.m_eOrdering, m_pOrderingComboBox);
 
     if (fLoad)
     {
@@ -286,7 +275,7 @@ bool CReportPanel::DoDataExchange(CCmnDataExchange* pDX)
     }
 
     pDX->ExchangeSpinBox(report.m_nGens, m_pGensSpinBox, QString());
-    ExchangeEnumIndex(pDX, report.m_eNarrativeKind, m_pNarrativeKindComboBox);
+    PrefsExchangeEnumIndex(pDX, report.m_eNarrativeKind, m_pNarrativeKindComboBox);
 
     pDX->ExchangeCheck(report.m_fNarrativeIncludesSpouseInfo, m_pNarrativeIncludesSpouseInfoCheckBox, QString());
     pDX->ExchangeCheck(report.m_fNarrativeIncludesParentInfo, m_pNarrativeIncludesParentInfoCheckBox, QString());
@@ -308,7 +297,7 @@ bool CReportPanel::DoDataExchange(CCmnDataExchange* pDX)
     pDX->ExchangeCheck(report.m_fIncludePedigreeChart, m_pIncludePedigreeChartCheckBox, QString());
     pDX->ExchangeCheck(report.m_fIncludeDescendantsChart, m_pIncludeDescendantsChartCheckBox, QString());
     pDX->ExchangeCheck(report.m_fIncludeDetails, m_pIncludeDetailsCheckBox, QString());
-    ExchangeEnumIndex(pDX, report.m_eFootnotesKind, m_pFootnotesComboBox);
+    PrefsExchangeEnumIndex(pDX, report.m_eFootnotesKind, m_pFootnotesComboBox);
 
     if (fLoad)
     {

@@ -54,6 +54,8 @@ qint64 CMemoryReply::readData(char* pData, qint64 nMaxSize)
     if (m_nOffset >= m_abContent.size())
         return -1;
     qint64 const nCount = qMin(nMaxSize, m_nReleased - m_nOffset);
+    if (nCount <= 0)
+        return 0;
     memcpy(pData, m_abContent.constData() + m_nOffset, size_t(nCount));
     m_nOffset += nCount;
     return nCount;

@@ -15,6 +15,8 @@
 #include "app/reports/MainMenuItemPanel.h"
 #include "app/reports/ReportDialog.h"
 #include "app/reports/ReportPanel.h"
+#include "app/selection/AncestorsDialog.h"
+#include "app/selection/DescendantsDialog.h"
 #include "cmn/dialogs/CmnDataExchange.h"
 #include "cmn/dialogs/CmnEnumListSelectDialog.h"
 #include "cmn/dialogs/CmnEnumRadioSelectDialog.h"
@@ -26,7 +28,13 @@
 #include "cmn/dialogs/CmnSystemSettingsTab.h"
 #include "cmn/dialogs/CmnTab.h"
 #include "cmn/dialogs/CmnTabOrDialogOrPanelOrPageMixin.h"
+#include "cmn/extras/CmnMappedFolderDialog.h"
+#include "cmn/extras/CmnMappedFolderSettings.h"
+#include "cmn/extras/CmnMappedFolderSettingsTab.h"
+#include "cmn/extras/CmnSecurityScopedBookmarkedFolderSettings.h"
+#include "cmn/extras/CmnSecurityScopedBookmarkedFolderSettingsTab.h"
 #include "cmn/platform/CmnModalHooks.h"
+#include "cmn/printing/CmnPrintMarginsDialog.h"
 #include "cmn/settings/CmnStack.h"
 #include "cmn/settings/CmnSystemSettings.h"
 #include "cmn/widgets/CmnColorScheme.h"
@@ -143,6 +151,22 @@ QList<CSurface> Surfaces()
         {"record tabs", [] { RunDialog<CRecordTabsDialog>(nullptr); }},
         {"ancestors' record tabs", [] { RunDialog<CAncestorsRecordTabsDialog>(true, nullptr); }},
         {"descendants' record tabs", [] { RunDialog<CDescendantsRecordTabsDialog>(true, nullptr); }},
+        {"tag ancestors", [] { RunDialog<CAncestorsDialog>(QStringLiteral("CTagAncestorsDialog.html"), true, nullptr); }},
+        {"untag ancestors of a family",
+         [] { RunDialog<CAncestorsDialog>(QStringLiteral("CUntagAncestorsDialog.html"), false, nullptr); }},
+        {"tag descendants",
+         [] { RunDialog<CDescendantsDialog>(QStringLiteral("CTagDescendantsDialog.html"), true, nullptr); }},
+        {"untag descendants of a family",
+         [] { RunDialog<CDescendantsDialog>(QStringLiteral("CUntagDescendantsDialog.html"), false, nullptr); }},
+        {"print margins", [] { RunDialog<CCmnPrintMarginsDialog>(nullptr); }},
+        {"mapped folder", [] { QString strFolder; RunDialog<CCmnMappedFolderDialog>(&strFolder, nullptr); }},
+        {"mapped folders tab",
+         [] { CCmnMappedFolderSettings s; LoadTab<CCmnMappedFolderSettingsTab>(&s, nullptr); }},
+        {"accessible folders tab",
+         [] {
+             CCmnSecurityScopedBookmarkedFolderSettings s;
+             LoadTab<CCmnSecurityScopedBookmarkedFolderSettingsTab>(&s, nullptr);
+         }},
     };
 }
 

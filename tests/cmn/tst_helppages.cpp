@@ -81,7 +81,7 @@ void TestHelpPages::namedPagesExist_data()
     // dialog, tab and panel that has help.
     for (char const* psz :
          {"index.html", "releasenotes.html", "revisionhistory.html", "faq.html", "customization.html",
-          "exportweb.html", "CCmnSystemSettingsTab.html", "CSystemSettingsTab.html", "CCmnColorSchemePanel.html",
+          "exportweb.html", "support.html", "CCmnSystemSettingsTab.html", "CSystemSettingsTab.html", "CCmnColorSchemePanel.html",
           "CMainMenuPreferencesTab.html", "CReportsDialog.html", "CReportDialog.html",
           "CStylePreferencesTab_GeneralSettingsPanel.html", "CStylePreferencesTab_NotesPanel.html",
           "CStylePreferencesTab_MultimediaPanel.html", "CStylePreferencesTab_CitationsPanel.html",
