@@ -88,7 +88,7 @@ void CMemoryReply::AnnounceStep()
 
 void CMemoryReply::NextStep()
 {
-    m_nStep *= 2;
+    m_nStep *= s_nStepGrowth;
     m_nReleased = qMin<qint64>(m_abContent.size(), m_nReleased + m_nStep);
     AnnounceStep();
 }

@@ -10,9 +10,10 @@ class CGed;
 // A reply complete at construction: its whole body is in memory, and the
 // signals a reader waits for are posted to the event loop, so that they
 // arrive after the caller has connected to them. A large body is handed out
-// in steps, each twice the one before and one turn of the event loop apart:
-// the view lays out and paints the top of a long page at once and the window
-// repaints while the rest comes in, at the cost of a few more layouts.
+// in steps, each four times the one before and one turn of the event loop
+// apart: the view lays out and paints the top of a long page at once and the
+// window repaints while the rest comes in, at the cost of a few more layouts
+// (a whole-file table is laid out again at each step, so the steps grow fast).
 class CMemoryReply : public QNetworkReply
 {
     Q_OBJECT
@@ -25,6 +26,8 @@ public:
     // The bytes of the first step; a body no larger comes in one.
     static qint64 FirstStepBytes();
     static void SetFirstStepBytes(qint64 nBytes);
+    // Each step after the first is this many times the one before.
+    static constexpr int s_nStepGrowth = 4;
 
 protected:
     CMemoryReply(QObject* pParent, QNetworkRequest const& request, QNetworkAccessManager::Operation op);

@@ -334,7 +334,7 @@ void TestPageServing::largeBodyInSteps_data()
     // The first step against the size of the body: 0 the whole body, -1 one
     // byte less.
     QTest::addColumn<int>("firstStep");
-    QTest::newRow("many steps, each twice the one before") << 100;
+    QTest::newRow("many steps, each growing") << 100;
     QTest::newRow("one byte over the first step") << -1;
     QTest::newRow("exactly the first step") << 0;
 }
@@ -361,7 +361,7 @@ void TestPageServing::largeBodyInSteps()
 
     QCOMPARE(stepped.abBody, whole.abBody);
     QStringList listExpected{QStringLiteral("metaDataChanged")};
-    for (qint64 nStep = nFirst, nReleased = nFirst;; nStep *= 2, nReleased += nStep)
+    for (qint64 nStep = nFirst, nReleased = nFirst;; nStep *= CMemoryReply::s_nStepGrowth, nReleased += nStep)
     {
         listExpected << QStringLiteral("downloadProgress %1/%2").arg(qMin<qint64>(nReleased, nSize)).arg(nSize)
                      << QStringLiteral("readyRead");
