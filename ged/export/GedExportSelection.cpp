@@ -1,6 +1,9 @@
 #include "ged/export/GedExportSelection.h"
 
 #include "ged/doc/Ged.h"
+#include "ged/doc/GedNode.h"
+#include "ged/doc/GedNodeList.h"
+#include "ged/doc/GedNodeVisitor.h"
 #include "ged/doc/GedParallel.h"
 #include "ged/doc/GedTags.h"
 #include "ged/records/GedFamRec.h"
@@ -72,6 +75,52 @@ bool IsUnreferencedKind(QString const& strTag)
 {
     return strTag == g_strNOTE || strTag == g_strOBJE || strTag == g_strSOUR || strTag == g_strREPO;
 }
+
+// Keeps every record that a line of the walked records points to, the lines
+// the record classes do not understand included: a note named only by such a
+// line (say, under a multimedia link written in place) stays with it.
+class CLinkedRecordsVisitor : public CGedNodeVisitor
+{
+public:
+    explicit CLinkedRecordsVisitor(CGed const& ged) : m_ged(ged) {}
+
+    void VisitNode(int, CGedNode const* pNode, QString const&) override { Keep(pNode); }
+    void VisitNodeHierarchy(int, CGedNode const* pNode, QString const&) override { KeepAll(pNode); }
+    void VisitUnexpectedNodes(int, CGedNodeList const& nodes) override
+    {
+        for (CGedNode const* pNode : nodes)
+            KeepAll(pNode);
+    }
+    void EndVisit(int) override {}
+
+private:
+    void Keep(CGedNode const* pNode)
+    {
+        if (pNode->m_asValue.size() != 1)
+            return;
+        QString const strValue = pNode->m_asValue.first();
+        int nFirst = 0;
+        int nLast = strValue.size() - 1;
+        while (nFirst < nLast && strValue.at(nFirst) == QLatin1Char(' '))
+            ++nFirst;
+        while (nLast > nFirst && strValue.at(nLast) == QLatin1Char(' '))
+            --nLast;
+        if (nLast - nFirst < 2 || strValue.at(nFirst) != QLatin1Char('@') || strValue.at(nLast) != QLatin1Char('@')
+            || strValue.indexOf(QLatin1Char('@'), nFirst + 1) != nLast)
+            return;
+        if (CGedRec* pRec = m_ged.FindRec(strValue.mid(nFirst + 1, nLast - nFirst - 1), EGedRecFlags()))
+            pRec->SetExcluded(false);
+    }
+
+    void KeepAll(CGedNode const* pNode)
+    {
+        Keep(pNode);
+        for (CGedNode const* pChild : pNode->m_apChildren)
+            KeepAll(pChild);
+    }
+
+    CGed const& m_ged;
+};
 
 } // namespace
 
@@ -253,7 +302,8 @@ void GedRemoveUnreferencedRecords(CGed& ged)
         // that stay in any case unmark what they refer to, and each record
         // unmarked in one round unmarks what it refers to in the next. A
         // record still marked keeps nothing alive, so records that refer only
-        // to each other go together.
+        // to each other go together. What a record refers to is what its
+        // structures keep and what any line it writes points to.
         QVector<CGedRec*> apMarked;
         QVector<CGedRec*> apActive;
         if (ged.m_pHeadRec)
@@ -263,9 +313,12 @@ void GedRemoveUnreferencedRecords(CGed& ged)
             pRec->SetExcluded(fMark);
             (fMark ? apMarked : apActive).append(pRec);
         }
+        CLinkedRecordsVisitor keeper(ged);
         while (!apActive.isEmpty() && !apMarked.isEmpty()) {
-            for (CGedRec* pRec : qAsConst(apActive))
+            for (CGedRec* pRec : qAsConst(apActive)) {
                 pRec->PruneForExport(GEDPRUNE_KEEPLINKED);
+                pRec->VisitNodeHierarchy(&keeper);
+            }
             apActive.clear();
             auto const itKept = std::stable_partition(apMarked.begin(), apMarked.end(),
                                                       [](CGedRec const* pRec) { return pRec->IsExcluded(); });

@@ -1,0 +1,52 @@
+#pragma once
+
+// Documents for the export tests, a stand-in for the modal seam that can act
+// while a box is shown, and readers of what an export wrote.
+
+#include "cmn/support/FakeModalHooks.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class CGed;
+
+// A document read from the bytes (written to a file of its own folder), or
+// null with the test failed.
+std::unique_ptr<CGed> ExportLoadBytes(QByteArray const& abText);
+std::unique_ptr<CGed> ExportLoadFile(QString const& strPath);
+
+// The cross-references of the records, in load order.
+QStringList ExportXrefs(CGed const& ged);
+
+// The whole content of a file; empty when it cannot be read.
+QByteArray ExportReadFile(QString const& strPath);
+bool ExportWriteFile(QString const& strPath, QByteArray const& abBytes);
+
+// Every file of a folder (not its sub-folders) with its bytes, by name.
+QMap<QString, QByteArray> ExportFolderFiles(QString const& strFolder);
+
+// Cancels the progress dialog of the running export the next time events
+// are let run.
+void ExportCancelSoon();
+
+// Records and answers boxes like its base, and first hands each box to a
+// function of the test.
+class CExportTestHooks : public CFakeModalHooks
+{
+public:
+    int ExecMessageBox(QMessageBox* pBox) override;
+    QString GetOpenFileName(QWidget* pParent, QString const& strCaption, QString const& strFolder,
+                            QString const& strFilter) override;
+    QString GetExistingDirectory(QWidget* pParent, QString const& strCaption, QString const& strFolder) override;
+
+    std::function<void(QMessageBox*)> m_fnOnBox;
+    QString m_strOpenFileName;       // the answer of the open-file dialog
+    QStringList m_listOpenFileCalls; // caption, start and filter of each call, joined by "|"
+    QString m_strDirectory;          // the answer of the folder dialog
+    QStringList m_listDirectoryCalls;
+};
