@@ -21,8 +21,6 @@
 #include <QTextCodec>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -403,17 +401,9 @@ void TestExportGedcom::failedWriteKeepsTheEarlierFile()
     QString const strOut = dir.filePath(QStringLiteral("out.ged"));
     QVERIFY(ExportWriteFile(strOut, "the earlier file"));
 
-    // A file size limit makes every write past 512 bytes fail, as a full disk would.
-    rlimit limitBefore;
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &limitBefore), 0);
-    void (*pfnBefore)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = limitBefore;
-    limit.rlim_cur = 512;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    QString const strResult = Export(*pGed, strOut, QStringLiteral("UTF-8"), false, QStringLiteral("LF"));
-    setrlimit(RLIMIT_FSIZE, &limitBefore);
-    std::signal(SIGXFSZ, pfnBefore);
-
+    QString const strResult = ExportUnderFileSizeLimit(512, [&] {
+        return Export(*pGed, strOut, QStringLiteral("UTF-8"), false, QStringLiteral("LF"));
+    });
     QVERIFY2(strResult.startsWith(QStringLiteral("error writing to '%1': ").arg(strOut)), qPrintable(strResult));
     QCOMPARE(ExportReadFile(strOut), QByteArray("the earlier file"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.ged"});

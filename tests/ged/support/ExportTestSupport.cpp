@@ -11,6 +11,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 std::unique_ptr<CGed> ExportLoadBytes(QByteArray const& abText)
 {
     // Each document keeps its folder for as long as the test program runs:
@@ -63,6 +66,22 @@ QMap<QString, QByteArray> ExportFolderFiles(QString const& strFolder)
     for (QString const& strName : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
         mapFiles.insert(strName, ExportReadFile(dir.filePath(strName)));
     return mapFiles;
+}
+
+QString ExportUnderFileSizeLimit(long nBytes, std::function<QString()> const& fn)
+{
+    rlimit limitBefore;
+    if (getrlimit(RLIMIT_FSIZE, &limitBefore) != 0)
+        return QStringLiteral("no file size limit to set");
+    // Past the limit a write fails instead of ending the program.
+    void (*pfnBefore)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = limitBefore;
+    limit.rlim_cur = static_cast<rlim_t>(nBytes);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    QString const strResult = fn();
+    setrlimit(RLIMIT_FSIZE, &limitBefore);
+    std::signal(SIGXFSZ, pfnBefore);
+    return strResult;
 }
 
 void ExportCancelSoon()

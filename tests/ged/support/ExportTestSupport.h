@@ -30,6 +30,10 @@ bool ExportWriteFile(QString const& strPath, QByteArray const& abBytes);
 // Every file of a folder (not its sub-folders) with its bytes, by name.
 QMap<QString, QByteArray> ExportFolderFiles(QString const& strFolder);
 
+// Runs the function while every file written can grow to at most nBytes,
+// as on a disk that is full; its result.
+QString ExportUnderFileSizeLimit(long nBytes, std::function<QString()> const& fn);
+
 // Cancels the progress dialog of the running export the next time events
 // are let run.
 void ExportCancelSoon();
