@@ -10,6 +10,7 @@
 #include "ged/doc/GedNode.h"
 #include "ged/export/GedExportFile.h"
 #include "ged/export/GedExportPageStore.h"
+#include "ged/export/GedWrittenNodes.h"
 #include "ged/pages/ClassicWebPageQueryArgs.h"
 #include "ged/records/GedRec.h"
 #include "ged/settings/ExportWebOptions.h"
@@ -154,7 +155,10 @@ private:
         for (CGedRec const* pRec : m_ged.Records()) {
             QString strSource;
             if (fByTag) {
-                CGedNode const* pChild = pRec->Node() ? pRec->Node()->FindChild(strTag) : nullptr;
+                // Read from what the export writes: a privatised record's
+                // value of the tag is not there to name its page.
+                std::unique_ptr<CGedNode> const pWritten(GedNewWrittenNodeTree(m_ged, pRec));
+                CGedNode const* pChild = pWritten->FindChild(strTag);
                 strSource = pChild ? pChild->m_asValue.value(0).trimmed() : QString();
             } else {
                 strSource = pRec->Xref();
@@ -215,30 +219,43 @@ private:
         if (strKey == QLatin1String("CSS"))
             return m_strCSS;
         m_ged.SetCurrentPage(QLatin1Char('/') + strKey);
-        return GedExportDocTypeText() + m_ged.CurrentPageHTML().m_strHtml;
+        return MappedResources(GedExportDocTypeText() + m_ged.CurrentPageHTML().m_strHtml);
+    }
+
+    // The text with every picture of the program's own that a style names
+    // ("url(qrc:...)", its address quoted or not, or the style sheet's
+    // quoted 'qrc:...') replaced by the name of its copy. Anything else that
+    // reads "qrc:", such as a note's own text, stays as it is.
+    QString MappedResources(QString const& strText)
+    {
+        QLatin1String const scheme("qrc:");
+        int nAt = strText.indexOf(scheme);
+        if (nAt < 0)
+            return strText;
+        QString strOut;
+        strOut.reserve(strText.size());
+        int nFrom = 0;
+        for (; nAt >= 0; nAt = strText.indexOf(scheme, nAt + scheme.size())) {
+            QStringRef const before = strText.leftRef(nAt);
+            bool const fInStyle = before.endsWith(QLatin1String("url(")) || before.endsWith(QLatin1String("url('"))
+                || before.endsWith(QLatin1String("url(\"")) || before.endsWith(QLatin1String("url(&quot;"))
+                || before.endsWith(QLatin1Char('\''));
+            int nEnd = nAt;
+            while (nEnd < strText.size() && !QStringLiteral("'\")&<> \t\r\n").contains(strText.at(nEnd)))
+                ++nEnd;
+            QString const strUrl = strText.mid(nAt, nEnd - nAt);
+            if (!fInStyle || !QFileInfo::exists(strUrl.mid(3)))
+                continue;
+            strOut += strText.midRef(nFrom, nAt - nFrom);
+            strOut += m_ged.MapUrlForExport(strUrl);
+            nFrom = nEnd;
+        }
+        strOut += strText.midRef(nFrom);
+        return strOut;
     }
 
     // The style sheet with every resource it names mapped to its copy.
-    QString ExportedCSS()
-    {
-        QString const strCSS = m_ged.CSSPageText(QStringLiteral("/CSS"));
-        QString strOut;
-        strOut.reserve(strCSS.size());
-        int nFrom = 0;
-        for (;;) {
-            int const nQuote = strCSS.indexOf(QLatin1String("'qrc:"), nFrom);
-            if (nQuote < 0)
-                break;
-            int nEnd = strCSS.indexOf(QLatin1Char('\''), nQuote + 1);
-            if (nEnd < 0)
-                nEnd = strCSS.length();
-            strOut += strCSS.midRef(nFrom, nQuote + 1 - nFrom);
-            strOut += m_ged.MapUrlForExport(strCSS.mid(nQuote + 1, nEnd - nQuote - 1));
-            nFrom = nEnd;
-        }
-        strOut += strCSS.midRef(nFrom);
-        return strOut;
-    }
+    QString ExportedCSS() { return MappedResources(m_ged.CSSPageText(QStringLiteral("/CSS"))); }
 
     QString Survey()
     {
@@ -565,6 +582,10 @@ QString GedReadInsertFile(QString const& strPath)
 bool GedIsExportableMediaFile(QString const& strPath, QString* pstrWhy)
 {
     QFileInfo const info(strPath);
+    if (!info.exists()) {
+        *pstrWhy = QStringLiteral("not found");
+        return false;
+    }
     if (!info.isFile()) {
         *pstrWhy = QStringLiteral("not a regular file");
         return false;
