@@ -58,19 +58,30 @@ bool CCmnMessagesDialog::DoDataExchange(CCmnDataExchange* pDX)
 
 void CCmnMessagesDialog::Slot_clicked_Copy()
 {
-    QApplication::clipboard()->setText(m_listMessages.join(QLatin1Char('\n')));
+    CmnCopyLinesToClipboard(m_listMessages);
 }
 
 void CCmnMessagesDialog::Slot_clicked_Save()
 {
-    QString strPath = CCmnModalHooks::Global()->GetSaveFileName(this, windowTitle(), QString(),
+    CmnSaveLinesToTextFile(this, windowTitle(), windowTitle(), m_listMessages);
+}
+
+void CmnCopyLinesToClipboard(QStringList const& listLines)
+{
+    QApplication::clipboard()->setText(listLines.join(QLatin1Char('\n')));
+}
+
+void CmnSaveLinesToTextFile(QWidget* pParent, QString const& strCaption, QString const& strTitle,
+                            QStringList const& listLines)
+{
+    QString strPath = CCmnModalHooks::Global()->GetSaveFileName(pParent, strCaption, QString(),
                                                                QStringLiteral("Text files (*.txt)"));
     if (strPath.isEmpty())
         return;
     if (QFileInfo(strPath).suffix().isEmpty())
         strPath += QLatin1String(".txt");
-    const QString strError = CmnWriteTextFile(strPath, m_listMessages, CCmnTextEncoding());
+    const QString strError = CmnWriteTextFile(strPath, listLines, CCmnTextEncoding());
     if (!strError.isEmpty())
-        CCmnMessageBoxEx::ShowMessage(QMessageBox::Warning, this, windowTitle(),
+        CCmnMessageBoxEx::ShowMessage(QMessageBox::Warning, pParent, strTitle,
                                       QStringLiteral("Failed to write '%1', %2").arg(strPath, strError));
 }

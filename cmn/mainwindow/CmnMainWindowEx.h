@@ -3,6 +3,7 @@
 #include "cmn/core/CmnFiles.h"
 #include "cmn/mainwindow/CmnMainWindow.h"
 
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QNetworkAccessManager>
@@ -16,6 +17,7 @@ class QCloseEvent;
 class QMenu;
 class QNetworkReply;
 class QStatusBar;
+class QUrl;
 
 // Base of a document application's main window: the file, recent-file, help
 // and About commands, the File and Help menus, the window title, remembered
@@ -89,7 +91,26 @@ public:
 
     // The announcement of a newer version read from the update information
     // received while the event loop ran; empty when there is nothing to say.
+    // Every text taken from the file is shown escaped.
     QString UpdateMessageHTML() const;
+
+    // The update check fetches its file over https from the site held in the
+    // hidden preference "updatesite" (the maker's site by default) and never
+    // from another host; the hidden preference "checkforupdates" set to false
+    // turns it off.
+    static QString DefaultUpdateSite();
+    // The address of the update-information file on the configured site;
+    // empty when the site is not one the check may use.
+    static QUrl UpdateInfoFileUrl();
+
+    // What the tests of the update check change, for every window made later.
+    struct SUpdateCheckTestOverrides
+    {
+        bool fAllowLoopbackHttp = false; // the site may be plain http on the loopback address
+        int nTimeLimitMs = 0;            // 0: the normal limit
+        QDate dateToday;                 // null: the current date
+    };
+    static void SetUpdateCheckTestOverrides(SUpdateCheckTestOverrides const& overrides);
 
 public slots:
     void Action_App_FileNew_Triggered();
@@ -113,6 +134,15 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* pEvent) override;
 
+private:
+    void SetTitle(QString const& strPath, QString const& strText);
+    void CreateHelpActions();
+    void CreateHelpPageActions();
+    void CreateRecentFileActions();
+    void StartUpdateCheck();
+    QString AboutHTML() const;
+
+protected:
     QMenu* m_pFileMenu = nullptr;
     QHash<QString, QMenu*> m_hashMenusByName;
     QHash<QString, QList<CCmnMenuItem> > m_hashMenuItemsByName;

@@ -10,6 +10,8 @@
 
 namespace {
 
+QString s_strResourcesFolderOverride;
+
 QString UserGuidePath()
 {
     return CmnResourcesFolder() + QLatin1String("/userguide.pdf");
@@ -24,9 +26,16 @@ QUrl HelpPageUrl(QString const& strPage)
 
 QString CmnResourcesFolder()
 {
+    if (!s_strResourcesFolderOverride.isEmpty())
+        return s_strResourcesFolderOverride;
     const QString strExeFolder = QCoreApplication::applicationDirPath();
     const QString strInstalled = QDir::cleanPath(strExeFolder + QLatin1String("/../share/kinloom"));
     return QFileInfo(strInstalled).isDir() ? strInstalled : strExeFolder;
+}
+
+void CmnSetResourcesFolderOverride(QString const& strFolder)
+{
+    s_strResourcesFolderOverride = strFolder;
 }
 
 QString CmnHelpFolder()

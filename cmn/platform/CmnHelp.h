@@ -10,6 +10,9 @@ class QWidget;
 // The installed data folder: <prefix>/share/kinloom beside the executable's
 // bin folder, else the executable's own folder (a build tree).
 QString CmnResourcesFolder();
+// Tests point the resources folder at a folder of their own; an empty
+// folder goes back to the installed one.
+void CmnSetResourcesFolderOverride(QString const& strFolder);
 // The resources folder followed by "/help/".
 QString CmnHelpFolder();
 // The help folder as a local-file URL, ending with "/".

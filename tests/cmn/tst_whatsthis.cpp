@@ -158,6 +158,17 @@ void TestWhatsThis::parse_data()
                                       << "A.html:K" << "two";
     QTest::newRow("text outside blocks is ignored") << QStringList{ "loose {begin A.html:K,}in{end} loose" }
                                                     << "A.html:K" << "in";
+    QTest::newRow("a { inside a marker is part of it") << QStringList{ "{begin A{x.html:K,}t{end}" }
+                                                       << "A{x.html:K" << "t";
+    QTest::newRow("a head without a comma has no trailer") << QStringList{ "{begin A.html:K}text{end}" }
+                                                           << "A.html:K" << "text";
+    QTest::newRow("a block never closed is not entered") << QStringList{ "{begin A.html:K,}text", "more" }
+                                                         << "A.html:K" << QString();
+    QTest::newRow("an end marker over two lines") << QStringList{ "{begin A.html:K,T}x{end", "tail}" }
+                                                  << "A.html:K" << "xTtail";
+    QTest::newRow("begin needs its blank") << QStringList{ "{beginA.html:K,}x{end}" } << "A.html:K" << QString();
+    QTest::newRow("ENDING is not an end marker") << QStringList{ "{begin A.html:K,}x{ending}y{end}" }
+                                                 << "A.html:K" << "xy";
 }
 
 void TestWhatsThis::parse()

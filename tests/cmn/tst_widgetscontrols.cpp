@@ -7,6 +7,7 @@
 
 #include "cmn/dialogs/CmnDataExchange.h"
 #include "cmn/settings/CmnPersistExchange.h"
+#include "cmn/support/TestBytes.h"
 #include "cmn/widgets/CmnAutoOrManualCtrl.h"
 #include "cmn/widgets/CmnCheckBox.h"
 #include "cmn/widgets/CmnGridLayoutEx.h"
@@ -15,14 +16,6 @@
 #include "cmn/widgets/CmnSpinBox.h"
 
 namespace {
-QByteArray Bytes(std::initializer_list<int> list)
-{
-    QByteArray bytes;
-    for (int n : list)
-        bytes.append(char(n));
-    return bytes;
-}
-
 // Records the exchanges that switching runs.
 class CCountingCtrl : public CCmnAutoOrManualCtrl
 {
@@ -56,7 +49,7 @@ void TestWidgetsControls::metricStreamForm()
 {
     QByteArray const bytes = CCmnMetric(1, 2.54).ToByteArray();
     QCOMPARE(bytes.size(), 10);
-    QCOMPARE(bytes.left(2), Bytes({0x29, 1}));
+    QCOMPARE(bytes.left(2), TestBytes({0x29, 1}));
     QCOMPARE(bytes.mid(2), QByteArray::fromHex("400451eb851eb852"));   // 2.54, big-endian
     CCmnMetric back;
     QVERIFY(back.FromByteArray(bytes));
@@ -68,8 +61,8 @@ void TestWidgetsControls::metricReadRejects_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("empty") << QByteArray();
-    QTest::newRow("wrong tag") << Bytes({0x28, 1, 0, 0, 0, 0, 0, 0, 0, 0});
-    QTest::newRow("cut after the unit") << Bytes({0x29, 2});
+    QTest::newRow("wrong tag") << TestBytes({0x28, 1, 0, 0, 0, 0, 0, 0, 0, 0});
+    QTest::newRow("cut after the unit") << TestBytes({0x29, 2});
 }
 
 void TestWidgetsControls::metricReadRejects()

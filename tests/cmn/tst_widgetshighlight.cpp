@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "cmn/settings/CmnPersistExchange.h"
+#include "cmn/support/TestBytes.h"
 #include "cmn/widgets/CmnHighlight.h"
 
 Q_DECLARE_METATYPE(QDataStream::Status)
@@ -28,14 +29,6 @@ QByteArray ColorBytes(QColor const& color)
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream << color;
-    return bytes;
-}
-
-QByteArray Bytes(std::initializer_list<int> list)
-{
-    QByteArray bytes;
-    for (int n : list)
-        bytes.append(char(n));
     return bytes;
 }
 }
@@ -65,13 +58,13 @@ void TestWidgetsHighlight::streamForm_data()
 {
     QTest::addColumn<CCmnHighlight>("highlight");
     QTest::addColumn<QByteArray>("expected");
-    QTest::newRow("default is three bytes") << CCmnHighlight() << Bytes({1, 0, 0});
+    QTest::newRow("default is three bytes") << CCmnHighlight() << TestBytes({1, 0, 0});
     QTest::newRow("bold underlined red") << Highlight(true, false, true, Qt::red)
-                                         << Bytes({1, 0, 0x25}) + ColorBytes(Qt::red);
+                                         << TestBytes({1, 0, 0x25}) + ColorBytes(Qt::red);
     QTest::newRow("hatch style without colour") << Highlight(false, true, false, QColor(), 9)
-                                                << Bytes({1, 0, 0x12, 9});
+                                                << TestBytes({1, 0, 0x12, 9});
     QTest::newRow("unhatched value keeps its hatch colour")
-        << Highlight(false, false, false, QColor(), 0, Qt::blue) << Bytes({1, 0, 0x08}) + ColorBytes(Qt::blue);
+        << Highlight(false, false, false, QColor(), 0, Qt::blue) << TestBytes({1, 0, 0x08}) + ColorBytes(Qt::blue);
 }
 
 void TestWidgetsHighlight::streamForm()
@@ -108,11 +101,11 @@ void TestWidgetsHighlight::readRejects_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("resetsValue");
     QTest::addColumn<QDataStream::Status>("status");
-    QTest::newRow("version 2") << Bytes({2, 0, 0}) << false << QDataStream::ReadCorruptData;
-    QTest::newRow("second byte 1") << Bytes({1, 1, 0}) << false << QDataStream::ReadCorruptData;
+    QTest::newRow("version 2") << TestBytes({2, 0, 0}) << false << QDataStream::ReadCorruptData;
+    QTest::newRow("second byte 1") << TestBytes({1, 1, 0}) << false << QDataStream::ReadCorruptData;
     QTest::newRow("empty") << QByteArray() << false << QDataStream::ReadPastEnd;
-    QTest::newRow("text colour cut short") << Bytes({1, 0, 0x04, 1}) << true << QDataStream::ReadPastEnd;
-    QTest::newRow("flags missing") << Bytes({1, 0}) << true << QDataStream::ReadPastEnd;
+    QTest::newRow("text colour cut short") << TestBytes({1, 0, 0x04, 1}) << true << QDataStream::ReadPastEnd;
+    QTest::newRow("flags missing") << TestBytes({1, 0}) << true << QDataStream::ReadPastEnd;
 }
 
 void TestWidgetsHighlight::readRejects()
@@ -278,7 +271,7 @@ void TestWidgetsHighlight::persists()
     QVERIFY(loaded == stored);
 
     pSettings->setValue(CCmnPersistExchange(false, QStringLiteral("styles/tagged"), pSettings).EntryName(QString()),
-                        Bytes({2, 0, 0}));
+                        TestBytes({2, 0, 0}));
     loaded.PersistExchange(CCmnPersistExchange(false, QStringLiteral("styles/tagged"), pSettings), &defaults);
     QVERIFY(loaded == defaults);   // unreadable data falls back
 }

@@ -1,6 +1,8 @@
 #include <QtTest>
 
 #include "cmn/core/CmnResources.h"
+#include "cmn/dialogs/CmnDataExchange.h"
+#include "cmn/widgets/CmnHighlight.h"
 #include "cmn/widgets/CmnPixmapButton.h"
 #include "cmn/widgets/CmnPixmapCollection.h"
 #include "cmn/widgets/CmnPixmapPopup.h"
@@ -16,7 +18,18 @@ private slots:
     void pathOutsideTheCollection();
     void emptyValueIcon();
     void picturesLoadAtTheirSizes();
+    void chooseByKeyboard_data();
+    void chooseByKeyboard();
+    void noneGivesTheEmptyValue();
+    void exchangedWithARecord();
 };
+
+namespace {
+QString Pixmap(QString const& strFile)
+{
+    return QStringLiteral(":/cmn/pixmaps/") + strFile;
+}
+}
 
 void TestWidgetsPixmapButton::collectionFilledOnce()
 {
@@ -115,6 +128,91 @@ void TestWidgetsPixmapButton::picturesLoadAtTheirSizes()
         QVERIFY(match.hasMatch());
         QCOMPARE(pixmap.size(), QSize(match.captured(1).toInt(), match.captured(2).toInt()));
     }
+}
+
+void TestWidgetsPixmapButton::chooseByKeyboard_data()
+{
+    QTest::addColumn<QList<int> >("keys");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("text");
+    // 88 cells, 5 to a row: "None", then the pictures in their order.
+    QTest::newRow("right and down") << QList<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}
+                                    << Pixmap(QStringLiteral("red-block-16x16.png")) << "Red Square";
+    QTest::newRow("left wraps to the row above")
+        << QList<int>{Qt::Key_Down, Qt::Key_Left, Qt::Key_Space} << Pixmap(QStringLiteral("orange-block-16x16.png"))
+        << "Orange Square";
+    QTest::newRow("down onto the shorter last row")
+        << (QList<int>() << QVector<int>(16, Qt::Key_Down).toList() << Qt::Key_Right << Qt::Key_Right
+                         << Qt::Key_Right << Qt::Key_Right << Qt::Key_Down << Qt::Key_Enter)
+        << Pixmap(QStringLiteral("thumbsup-14x15.png")) << "Thumbs Up";
+}
+
+void TestWidgetsPixmapButton::chooseByKeyboard()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, chosen);
+    QFETCH(QString, text);
+    CCmnPixmapButton button(CmnPixmaps(), CmnItemButton_AllowNone, QString(), nullptr);
+    QSignalSpy spy(&button, &CCmnPixmapButton::valueChanged);
+    button.setChecked(true);
+    CCmnPixmapPopup* pPopup = button.findChild<CCmnPixmapPopup*>();
+    QVERIFY(pPopup->isVisible());
+    QApplication::setActiveWindow(pPopup);
+    QVERIFY(pPopup->GridWidget(0, 0)->hasFocus());   // "None", the value now
+    for (int nKey : keys)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(nKey));
+    QVERIFY(!pPopup->isVisible());
+    QVERIFY(!button.isChecked());
+    QCOMPARE(button.m_value, chosen);
+    QCOMPARE(button.text(), text);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.first().first().toString(), chosen);
+}
+
+void TestWidgetsPixmapButton::noneGivesTheEmptyValue()
+{
+    CCmnPixmapButton button(CmnPixmaps(), CmnItemButton_AllowNone, QString(), nullptr);
+    button.SetFilename(Pixmap(QStringLiteral("smiley-12x12.png")));
+    QCOMPARE(button.text(), QStringLiteral("Smiley"));
+    QSignalSpy spy(&button, &CCmnPixmapButton::valueChanged);
+    button.setChecked(true);
+    CCmnPixmapPopup* pPopup = button.findChild<CCmnPixmapPopup*>();
+    QVERIFY(!pPopup->Selector(pPopup->GridWidget(0, 0))->m_fSelected);
+    QTest::mouseClick(pPopup->GridWidget(0, 0), Qt::LeftButton);
+    QVERIFY(button.m_value.isEmpty());
+    QCOMPARE(button.text(), QStringLiteral("None"));
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(spy.first().first().toString().isEmpty());
+
+    // Opened again, the empty value's cell is the chosen one.
+    button.setChecked(true);
+    QVERIFY(pPopup->Selector(pPopup->GridWidget(0, 0))->m_fSelected);
+    pPopup->hide();
+}
+
+void TestWidgetsPixmapButton::exchangedWithARecord()
+{
+    CCmnHighlight highlight;
+    highlight.m_strDecoration = Pixmap(QStringLiteral("green-tick-12x12.png"));
+    CCmnPixmapButton button(CmnPixmaps(), CmnItemButton_AllowNone, QString(), nullptr);
+    CCmnDataExchange load(false);
+    QVERIFY(load.ExchangeItemButtonString(highlight.m_strDecoration, &button, QString()));
+    QCOMPARE(button.text(), QStringLiteral("Tick"));
+
+    button.setChecked(true);
+    CCmnPixmapPopup* pPopup = button.findChild<CCmnPixmapPopup*>();
+    QTest::mouseClick(pPopup->m_vecSelectors.at(80), Qt::LeftButton);   // the cell after the tick
+    CCmnDataExchange save(true);
+    QVERIFY(save.ExchangeItemButtonString(highlight.m_strDecoration, &button, QString()));
+    QCOMPARE(highlight.m_strDecoration, Pixmap(QStringLiteral("red-cross-12x12.png")));
+
+    // A record without a picture shows "None" and saves the empty value.
+    CCmnHighlight none;
+    QVERIFY(load.ExchangeItemButtonString(none.m_strDecoration, &button, QString()));
+    QCOMPARE(button.text(), QStringLiteral("None"));
+    highlight.m_strDecoration = QStringLiteral("stale");
+    QVERIFY(save.ExchangeItemButtonString(highlight.m_strDecoration, &button, QString()));
+    QVERIFY(highlight.m_strDecoration.isEmpty());
 }
 
 QTEST_MAIN(TestWidgetsPixmapButton)

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
+#include <QPageSetupDialog>
 #include <QPushButton>
 
 CFakeModalHooks::CFakeModalHooks()
@@ -84,11 +85,23 @@ int CFakeModalHooks::ExecDialog(QDialog* pDialog)
     return pDialog->result();
 }
 
+int CFakeModalHooks::ExecPageSetupDialog(QPageSetupDialog* pDialog)
+{
+    return ExecDialog(pDialog);
+}
+
 QString CFakeModalHooks::GetSaveFileName(QWidget*, QString const& strCaption, QString const&,
                                          QString const& strFilter)
 {
     m_listSaveFileCalls.append(strCaption + QLatin1Char('|') + strFilter);
     return m_strSaveFileName;
+}
+
+QString CFakeModalHooks::GetOpenFileName(QWidget*, QString const& strCaption, QString const&,
+                                         QString const& strFilter)
+{
+    m_listOpenFileCalls.append(strCaption + QLatin1Char('|') + strFilter);
+    return m_strOpenFileName;
 }
 
 bool CFakeModalHooks::OpenUrl(QUrl const& url)

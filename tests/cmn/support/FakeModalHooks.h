@@ -47,7 +47,11 @@ public:
 
     int ExecMessageBox(QMessageBox* pBox) override;
     int ExecDialog(QDialog* pDialog) override;
+    // Goes to the dialog script as any dialog does.
+    int ExecPageSetupDialog(QPageSetupDialog* pDialog) override;
     QString GetSaveFileName(QWidget* pParent, QString const& strCaption, QString const& strFolder,
+                            QString const& strFilter) override;
+    QString GetOpenFileName(QWidget* pParent, QString const& strCaption, QString const& strFolder,
                             QString const& strFilter) override;
     bool OpenUrl(QUrl const& url) override;
 
@@ -61,6 +65,8 @@ public:
 
     QString m_strSaveFileName;         // the answer of the save-file dialog
     QStringList m_listSaveFileCalls;   // caption and filter of each call, joined by "|"
+    QString m_strOpenFileName;         // the answer of the open-file dialog
+    QStringList m_listOpenFileCalls;   // caption and filter of each call, joined by "|"
 
 private:
     struct SAnswer

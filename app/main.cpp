@@ -1,0 +1,44 @@
+#include "app/AppRun.h"
+#include "app/MainWindow.h"
+#include "cmn/core/CmnAppInfo.h"
+#include "cmn/dialogs/CmnDialog.h"
+#include "cmn/widgets/CmnProxyStyleEx.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+
+void KinloomInitResources_cmn();
+void KinloomInitResources_ged();
+
+int main(int argc, char* argv[])
+{
+    CCmnAppInfo info;
+    AppFillApplicationInfo(&info);
+    // Before any settings store opens: this names the store.
+    info.InstallAsGlobal();
+    AppCreateSystemStores();
+    s_nDefaultDialogWindowFlags = int(Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+
+    int nResult = 0;
+    {
+        QApplication app(argc, argv);
+        KinloomInitResources_cmn();
+        KinloomInitResources_ged();
+        // The proxy takes the current style over; the application owns the proxy.
+        QApplication::setStyle(new CCmnProxyStyleEx(QApplication::style()));
+        const QString& strIcon = CmnAppInfo()->m_strIconResource;
+        if (QFile::exists(strIcon))
+            QApplication::setWindowIcon(QIcon(strIcon));
+
+        AppPersistSystemStores(false);
+        {
+            CMainWindow window;
+            nResult = AppRun(&window, QApplication::arguments());
+        }
+        AppPersistSystemStores(true);
+        AppDestroySystemStores();
+        CmnAppExit();
+    }
+    return nResult;
+}
