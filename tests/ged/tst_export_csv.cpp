@@ -82,12 +82,12 @@ private slots:
     void fullDeviceReportsFailure();
 
 private:
-    CExportTestHooks* m_pHooks = nullptr;
+    CFakeModalHooks* m_pHooks = nullptr;
 };
 
 void TestExportCsv::initTestCase()
 {
-    m_pHooks = new CExportTestHooks;
+    m_pHooks = new CFakeModalHooks;
 }
 
 void TestExportCsv::quoting_data()

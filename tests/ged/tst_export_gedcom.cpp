@@ -135,12 +135,12 @@ private slots:
     void fullDeviceReportsFailure();
 
 private:
-    CExportTestHooks* m_pHooks = nullptr;
+    CFakeModalHooks* m_pHooks = nullptr;
 };
 
 void TestExportGedcom::initTestCase()
 {
-    m_pHooks = new CExportTestHooks;
+    m_pHooks = new CFakeModalHooks;
 }
 
 void TestExportGedcom::roundTrip_data()

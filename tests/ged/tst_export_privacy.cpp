@@ -90,7 +90,7 @@ void TestExportPrivacy::nothingLeaks()
     }
     std::unique_ptr<CGed> pClone(m_pGed->Clone());
     QTemporaryDir dir;
-    CExportTestHooks hooks;
+    CFakeModalHooks hooks;
     if (format == QLatin1String("GEDCOM")) {
         CExportGEDCOMFieldsOptions const fields;
         CExportGEDCOMFormatOptions format;

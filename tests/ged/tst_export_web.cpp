@@ -172,7 +172,7 @@ private slots:
     void badExtensionIsRefused();
 
 private:
-    CExportTestHooks* m_pHooks = nullptr;
+    CFakeModalHooks* m_pHooks = nullptr;
 };
 
 void TestExportWeb::initTestCase()
@@ -192,7 +192,7 @@ void TestExportWeb::init()
 {
     // Answers a test left unused go with the old stand-in.
     delete m_pHooks;
-    m_pHooks = new CExportTestHooks;
+    m_pHooks = new CFakeModalHooks;
     GedSetWebExportPageStore(512 * 1024 * 1024);
 }
 
@@ -398,7 +398,7 @@ void TestExportWeb::cancelKeepsTheFolder()
 
     if (whileWriting) {
         // Cancelled as soon as the writing starts.
-        m_pHooks->m_fnOnBox = [](QMessageBox*) { ExportCancelSoon(); };
+        m_pHooks->m_fnBox = [](QMessageBox*) { ExportCancelSoon(); };
         m_pHooks->Answer(QMessageBox::Yes);
     } else {
         ExportCancelSoon();

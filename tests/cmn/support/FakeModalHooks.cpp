@@ -33,6 +33,8 @@ void CFakeModalHooks::AnswerClose()
 
 int CFakeModalHooks::ExecMessageBox(QMessageBox* pBox)
 {
+    if (m_fnBox)
+        m_fnBox(pBox);
     SShownBox shown;
     shown.eIcon = pBox->icon();
     shown.strTitle = pBox->windowTitle();
@@ -102,6 +104,12 @@ QString CFakeModalHooks::GetOpenFileName(QWidget*, QString const& strCaption, QS
 {
     m_listOpenFileCalls.append(strCaption + QLatin1Char('|') + strFilter);
     return m_strOpenFileName;
+}
+
+QString CFakeModalHooks::GetExistingDirectory(QWidget*, QString const& strCaption, QString const& strFolder)
+{
+    m_listDirectoryCalls.append(strCaption + QLatin1Char('|') + strFolder);
+    return m_strExistingDirectory;
 }
 
 bool CFakeModalHooks::OpenUrl(QUrl const& url)

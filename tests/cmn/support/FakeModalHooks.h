@@ -53,6 +53,7 @@ public:
                             QString const& strFilter) override;
     QString GetOpenFileName(QWidget* pParent, QString const& strCaption, QString const& strFolder,
                             QString const& strFilter) override;
+    QString GetExistingDirectory(QWidget* pParent, QString const& strCaption, QString const& strFolder) override;
     bool OpenUrl(QUrl const& url) override;
 
     QList<SShownBox> m_listShown;
@@ -67,6 +68,12 @@ public:
     QStringList m_listSaveFileCalls;   // caption and filter of each call, joined by "|"
     QString m_strOpenFileName;         // the answer of the open-file dialog
     QStringList m_listOpenFileCalls;   // caption and filter of each call, joined by "|"
+    QString m_strExistingDirectory;    // the answer of the folder dialog
+    QStringList m_listDirectoryCalls;  // caption and start folder of each call, joined by "|"
+
+    // Sees each box before it is answered (and may act, say cancel work the
+    // box interrupts).
+    std::function<void(QMessageBox*)> m_fnBox;
 
 private:
     struct SAnswer

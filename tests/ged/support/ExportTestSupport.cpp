@@ -92,23 +92,3 @@ void ExportCancelSoon()
                 pProgress->cancel();
     });
 }
-
-int CExportTestHooks::ExecMessageBox(QMessageBox* pBox)
-{
-    if (m_fnOnBox)
-        m_fnOnBox(pBox);
-    return CFakeModalHooks::ExecMessageBox(pBox);
-}
-
-QString CExportTestHooks::GetOpenFileName(QWidget*, QString const& strCaption, QString const& strFolder,
-                                          QString const& strFilter)
-{
-    m_listOpenFileCalls.append(strCaption + QLatin1Char('|') + strFolder + QLatin1Char('|') + strFilter);
-    return m_strOpenFileName;
-}
-
-QString CExportTestHooks::GetExistingDirectory(QWidget*, QString const& strCaption, QString const& strFolder)
-{
-    m_listDirectoryCalls.append(strCaption + QLatin1Char('|') + strFolder);
-    return m_strDirectory;
-}

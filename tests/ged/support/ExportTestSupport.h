@@ -1,7 +1,6 @@
 #pragma once
 
-// Documents for the export tests, a stand-in for the modal seam that can act
-// while a box is shown, and readers of what an export wrote.
+// Documents for the export tests, and readers of what an export wrote.
 
 #include "cmn/support/FakeModalHooks.h"
 
@@ -37,20 +36,3 @@ QString ExportUnderFileSizeLimit(long nBytes, std::function<QString()> const& fn
 // Cancels the progress dialog of the running export the next time events
 // are let run.
 void ExportCancelSoon();
-
-// Records and answers boxes like its base, and first hands each box to a
-// function of the test.
-class CExportTestHooks : public CFakeModalHooks
-{
-public:
-    int ExecMessageBox(QMessageBox* pBox) override;
-    QString GetOpenFileName(QWidget* pParent, QString const& strCaption, QString const& strFolder,
-                            QString const& strFilter) override;
-    QString GetExistingDirectory(QWidget* pParent, QString const& strCaption, QString const& strFolder) override;
-
-    std::function<void(QMessageBox*)> m_fnOnBox;
-    QString m_strOpenFileName;       // the answer of the open-file dialog
-    QStringList m_listOpenFileCalls; // caption, start and filter of each call, joined by "|"
-    QString m_strDirectory;          // the answer of the folder dialog
-    QStringList m_listDirectoryCalls;
-};
