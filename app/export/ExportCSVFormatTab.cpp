@@ -14,7 +14,7 @@
 #include <QGridLayout>
 
 CExportCSVFormatTab::CExportCSVFormatTab(CExportCSVFormatOptions* pOptions, bool fCSVFile, QWidget* pParent)
-    : CExportTab(pParent), m_pOptions(pOptions)
+    : CExportTab(pParent), m_pOptions(pOptions), m_fCSVFile(fCSVFile)
 {
     m_strHelpPage = QStringLiteral("CExportCSVFormatTab.html");
     m_pOptions->m_chQuote = fCSVFile ? QChar(QLatin1Char('"')) : QChar();

@@ -24,6 +24,7 @@ public:
     bool DoDataExchange(CCmnDataExchange* pDX) override;
 
     CExportCSVFormatOptions* m_pOptions;
+    bool m_fCSVFile;
     CCmnLabel* m_pCharacterSetLabel;
     CCmnComboBox* m_pCharacterSetComboBox;
     CCmnLabel* m_pLineEndingLabel;
