@@ -5,7 +5,6 @@
 #include "cmn/widgets/CmnComboBox.h"
 #include "cmn/widgets/CmnGroupBox.h"
 #include "cmn/widgets/CmnLabel.h"
-#include "ged/format/CaseConversion.h"
 #include "ged/settings/ExportCSVFieldsOptions.h"
 
 #include <QGridLayout>
@@ -15,9 +14,7 @@ CExportCSVFieldsTab::CExportCSVFieldsTab(CExportCSVFieldsOptions* pOptions, QWid
 {
     m_strHelpPage = QStringLiteral("CExportCSVFieldsTab.html");
     auto checkBox = [this](QString const& strText, char const* pszKey) {
-        auto* pBox = new CCmnCheckBox(strText, this);
-        SetWhatsThis(pBox, QLatin1String(pszKey));
-        return pBox;
+        return NewCheckBox(strText, QLatin1String(pszKey));
     };
     auto* pGrid = new QGridLayout;
 
@@ -51,18 +48,12 @@ CExportCSVFieldsTab::CExportCSVFieldsTab(CExportCSVFieldsOptions* pOptions, QWid
     m_pSplitNamesCheckBox = checkBox(tr("Split names into separate surname and forename columns"), "SplitNames");
     pGrid->addWidget(m_pSplitNamesCheckBox, 2, 0, 1, 2);
 
-    auto caseRow = [this, pGrid](int nRow, QString const& strLabel, char const* pszKey, CCmnLabel*& pLabel,
-                                 CCmnComboBox*& pBox) {
-        pLabel = new CCmnLabel(strLabel, this);
-        pBox = GedNewCaseConversionComboBox(nullptr);
-        pLabel->setBuddy(pBox);
-        SetWhatsThis(pBox, QLatin1String(pszKey));
-        pGrid->addWidget(pLabel, nRow, 0);
-        pGrid->addWidget(pBox, nRow, 1);
-    };
-    caseRow(3, tr("Forename formatting:"), "ForenameFormatting", m_pForenameLabel, m_pForenameComboBox);
-    caseRow(4, tr("Surname formatting:"), "SurnameFormatting", m_pSurnameLabel, m_pSurnameComboBox);
-    caseRow(5, tr("Place name formatting:"), "PlacenameFormatting", m_pPlacenameLabel, m_pPlacenameComboBox);
+    AddCaseConversionRow(pGrid, 3, tr("Forename formatting:"), QStringLiteral("ForenameFormatting"), m_pForenameLabel,
+                         m_pForenameComboBox);
+    AddCaseConversionRow(pGrid, 4, tr("Surname formatting:"), QStringLiteral("SurnameFormatting"), m_pSurnameLabel,
+                         m_pSurnameComboBox);
+    AddCaseConversionRow(pGrid, 5, tr("Place name formatting:"), QStringLiteral("PlacenameFormatting"),
+                         m_pPlacenameLabel, m_pPlacenameComboBox);
 
     m_pLayout->addLayout(pGrid);
     m_pLayout->addStretch(1);

@@ -67,11 +67,9 @@ CExportCSVFormatTab::CExportCSVFormatTab(CExportCSVFormatOptions* pOptions, bool
     row(5, m_pLiteralQuotesLabel, m_pDoublingRadioButton, pQuotesRow, "Literalquotes");
     m_pLayout->addLayout(pGrid);
 
-    m_pBOMCheckBox = new CCmnCheckBox(tr("Write UTF byte order marker (BOM)"), this);
-    SetWhatsThis(m_pBOMCheckBox, QStringLiteral("BOM"));
+    m_pBOMCheckBox = NewCheckBox(tr("Write UTF byte order marker (BOM)"), QStringLiteral("BOM"));
     m_pLayout->addWidget(m_pBOMCheckBox);
-    m_pHeaderLineCheckBox = new CCmnCheckBox(tr("Include header line (column labels)"), this);
-    SetWhatsThis(m_pHeaderLineCheckBox, QStringLiteral("Headerline"));
+    m_pHeaderLineCheckBox = NewCheckBox(tr("Include header line (column labels)"), QStringLiteral("Headerline"));
     m_pLayout->addWidget(m_pHeaderLineCheckBox);
     m_pLayout->addStretch(1);
     FinalizeLayout();

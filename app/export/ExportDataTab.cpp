@@ -26,8 +26,7 @@ CExportDataTab::CExportDataTab(QString const& strHelpPage, QGridLayout* pGrid, Q
 {
     m_strHelpPage = strHelpPage;
     auto checkBox = [this, pGrid](int nRow, QString const& strText, char const* pszKey) {
-        auto* pBox = new CCmnCheckBox(strText, this);
-        SetWhatsThis(pBox, QLatin1String(pszKey));
+        CCmnCheckBox* pBox = NewCheckBox(strText, QLatin1String(pszKey));
         pGrid->addWidget(pBox, nRow, 0, 1, 2);
         return pBox;
     };

@@ -3,7 +3,6 @@
 #include "cmn/dialogs/CmnDataExchange.h"
 #include "cmn/widgets/CmnComboBox.h"
 #include "cmn/widgets/CmnLabel.h"
-#include "ged/format/CaseConversion.h"
 #include "ged/settings/ExportGEDCOMFieldsOptions.h"
 
 #include <QGridLayout>
@@ -17,18 +16,12 @@ CExportGEDCOMFieldsTab::CExportGEDCOMFieldsTab(CExportGEDCOMFieldsOptions* pOpti
                                                QWidget* pParent)
     : CExportDataTab(QStringLiteral("CExportGEDCOMFieldsTab.html"), pGrid, pParent), m_pOptions(pOptions)
 {
-    auto caseRow = [this, pGrid](int nRow, QString const& strLabel, char const* pszKey, CCmnLabel*& pLabel,
-                                 CCmnComboBox*& pBox) {
-        pLabel = new CCmnLabel(strLabel, this);
-        pBox = GedNewCaseConversionComboBox(nullptr);
-        pLabel->setBuddy(pBox);
-        SetWhatsThis(pBox, QLatin1String(pszKey));
-        pGrid->addWidget(pLabel, nRow, 0);
-        pGrid->addWidget(pBox, nRow, 1);
-    };
-    caseRow(5, tr("Forename formatting:"), "CaseConversionForenames", m_pForenamesLabel, m_pForenamesComboBox);
-    caseRow(6, tr("Surname formatting:"), "CaseConversionSurnames", m_pSurnamesLabel, m_pSurnamesComboBox);
-    caseRow(7, tr("Place name formatting:"), "CaseConversionPlacenames", m_pPlacenamesLabel, m_pPlacenamesComboBox);
+    AddCaseConversionRow(pGrid, 5, tr("Forename formatting:"), QStringLiteral("CaseConversionForenames"),
+                         m_pForenamesLabel, m_pForenamesComboBox);
+    AddCaseConversionRow(pGrid, 6, tr("Surname formatting:"), QStringLiteral("CaseConversionSurnames"),
+                         m_pSurnamesLabel, m_pSurnamesComboBox);
+    AddCaseConversionRow(pGrid, 7, tr("Place name formatting:"), QStringLiteral("CaseConversionPlacenames"),
+                         m_pPlacenamesLabel, m_pPlacenamesComboBox);
     m_pLayout->addLayout(pGrid);
     m_pLayout->addStretch(1);
     FinalizeLayout();

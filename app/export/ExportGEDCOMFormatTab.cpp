@@ -28,8 +28,7 @@ CExportGEDCOMFormatTab::CExportGEDCOMFormatTab(CExportGEDCOMFormatOptions* pOpti
     m_pLayout->addLayout(pGrid);
 
     auto checkBox = [this](QString const& strText, char const* pszKey) {
-        auto* pBox = new CCmnCheckBox(strText, this);
-        SetWhatsThis(pBox, QLatin1String(pszKey));
+        CCmnCheckBox* pBox = NewCheckBox(strText, QLatin1String(pszKey));
         m_pLayout->addWidget(pBox);
         return pBox;
     };

@@ -33,14 +33,11 @@ CExportIndividualsTab::CExportIndividualsTab(bool fTaggedOnlyAllowed, CExportInd
 {
     m_strHelpPage = QStringLiteral("CExportIndividualsTab.html");
 
-    m_pTaggedOnlyCheckBox = new CCmnCheckBox(tr("Include tagged individuals only"), this);
-    SetWhatsThis(m_pTaggedOnlyCheckBox, QStringLiteral("TaggedOnly"));
+    m_pTaggedOnlyCheckBox = NewCheckBox(tr("Include tagged individuals only"), QStringLiteral("TaggedOnly"));
     m_pLayout->addWidget(m_pTaggedOnlyCheckBox);
 
     auto checkBox = [this](QString const& strText, char const* pszKey) {
-        auto* pBox = new CCmnCheckBox(strText, this);
-        SetWhatsThis(pBox, QLatin1String(pszKey));
-        return pBox;
+        return NewCheckBox(strText, QLatin1String(pszKey));
     };
     auto dateRow = [this](CCmnLabel*& pLabel, CCmnLineEdit*& pEdit, char const* pszKey) {
         pLabel = new CCmnLabel(tr("Date:"), this);

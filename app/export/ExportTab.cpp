@@ -1,6 +1,11 @@
 #include "app/export/ExportTab.h"
 
+#include "cmn/widgets/CmnCheckBox.h"
 #include "cmn/widgets/CmnComboBox.h"
+#include "cmn/widgets/CmnLabel.h"
+#include "ged/format/CaseConversion.h"
+
+#include <QGridLayout>
 
 #include <QSet>
 #include <QTextCodec>
@@ -63,4 +68,22 @@ CCmnComboBox* CExportTab::CreateLineEndingComboBox(bool fWithGEDCOMItems, QWidge
     if (fWithGEDCOMItems)
         pBox->addItem(tr("Preserve Input GEDCOM Format"), QStringLiteral("PRESERVE"));
     return pBox;
+}
+
+CCmnCheckBox* CExportTab::NewCheckBox(QString const& strText, QString const& strKey)
+{
+    auto* pBox = new CCmnCheckBox(strText, this);
+    SetWhatsThis(pBox, strKey);
+    return pBox;
+}
+
+void CExportTab::AddCaseConversionRow(QGridLayout* pGrid, int nRow, QString const& strLabel, QString const& strKey,
+                                      CCmnLabel*& pLabel, CCmnComboBox*& pBox)
+{
+    pLabel = new CCmnLabel(strLabel, this);
+    pBox = GedNewCaseConversionComboBox(nullptr);
+    pLabel->setBuddy(pBox);
+    SetWhatsThis(pBox, strKey);
+    pGrid->addWidget(pLabel, nRow, 0);
+    pGrid->addWidget(pBox, nRow, 1);
 }

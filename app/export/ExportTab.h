@@ -5,7 +5,10 @@
 
 #include "cmn/dialogs/CmnTab.h"
 
+class CCmnCheckBox;
 class CCmnComboBox;
+class CCmnLabel;
+class QGridLayout;
 
 class CExportTab : public CCmnTab
 {
@@ -21,4 +24,11 @@ public:
     // Linefeed, carriage return, both, automatic and, with GEDCOM items,
     // the loaded file's own.
     static CCmnComboBox* CreateLineEndingComboBox(bool fWithGEDCOMItems, QWidget* pParent);
+
+protected:
+    // A check box of the tab with its what's-this text.
+    CCmnCheckBox* NewCheckBox(QString const& strText, QString const& strKey);
+    // A labelled case-conversion box in the grid's row.
+    void AddCaseConversionRow(QGridLayout* pGrid, int nRow, QString const& strLabel, QString const& strKey,
+                              CCmnLabel*& pLabel, CCmnComboBox*& pBox);
 };

@@ -91,8 +91,7 @@ CExportWebOptionsTab::CExportWebOptionsTab(bool fReportPage, CExportWebOptions* 
     m_pLayout->addLayout(pGrid);
 
     auto checkBox = [this](QString const& strText, char const* pszKey) {
-        auto* pBox = new CCmnCheckBox(strText, this);
-        SetWhatsThis(pBox, QLatin1String(pszKey));
+        CCmnCheckBox* pBox = NewCheckBox(strText, QLatin1String(pszKey));
         m_pLayout->addWidget(pBox);
         return pBox;
     };

@@ -459,21 +459,16 @@ private:
                 m_aPages.push_back(SPage{strKey, strFileName});
             }
         }
-        for (auto it = m_ged.m_mapExportLocalFiles.constBegin(); it != m_ged.m_mapExportLocalFiles.constEnd(); ++it) {
-            if (Cancelled(false))
-                return CancelledText();
-            QString const strError = CopyFile(it.key(), it.value());
-            if (!strError.isEmpty())
-                return strError;
-            Step();
-        }
-        for (auto it = m_ged.m_mapExportResources.constBegin(); it != m_ged.m_mapExportResources.constEnd(); ++it) {
-            if (Cancelled(false))
-                return CancelledText();
-            QString const strError = CopyFile(it.key(), it.value());
-            if (!strError.isEmpty())
-                return strError;
-            Step();
+        // Pictures, then the program's own resources.
+        for (QMap<QString, QString> const* pMap : {&m_ged.m_mapExportLocalFiles, &m_ged.m_mapExportResources}) {
+            for (auto it = pMap->constBegin(); it != pMap->constEnd(); ++it) {
+                if (Cancelled(false))
+                    return CancelledText();
+                QString const strError = CopyFile(it.key(), it.value());
+                if (!strError.isEmpty())
+                    return strError;
+                Step();
+            }
         }
         for (auto it = m_ged.m_mapExportThumbnails.constBegin(); it != m_ged.m_mapExportThumbnails.constEnd(); ++it) {
             if (Cancelled(false))

@@ -71,6 +71,15 @@ std::unique_ptr<CGed> LoadForSite(QString const& strPath)
     return pGed;
 }
 
+// The small family, written with its picture into the folder, loaded.
+std::unique_ptr<CGed> LoadFamilyWithPicture(QTemporaryDir const& tree)
+{
+    if (!ExportWriteFile(tree.filePath(QStringLiteral("photo.png")), Png(Qt::red))
+        || !ExportWriteFile(tree.filePath(QStringLiteral("tree.ged")), FamilyText(QStringLiteral("photo.png"))))
+        return nullptr;
+    return LoadForSite(tree.filePath(QStringLiteral("tree.ged")));
+}
+
 QString Export(CGed const& ged, QString const& strFolder, CExportWebOptions const& options = CExportWebOptions(),
                QString const& strStart = QStringLiteral("index"), CGedWebExportStats* pStats = nullptr)
 {
@@ -211,12 +220,7 @@ void TestExportWeb::linksOfTheSite()
     QFETCH(QString, file);
 
     QTemporaryDir tree;
-    if (file.isEmpty()) {
-        QVERIFY(ExportWriteFile(tree.filePath(QStringLiteral("photo.png")), Png(Qt::red)));
-        QVERIFY(ExportWriteFile(tree.filePath(QStringLiteral("tree.ged")), FamilyText(QStringLiteral("photo.png"))));
-        file = tree.filePath(QStringLiteral("tree.ged"));
-    }
-    std::unique_ptr<CGed> pGed = LoadForSite(file);
+    std::unique_ptr<CGed> pGed = file.isEmpty() ? LoadFamilyWithPicture(tree) : LoadForSite(file);
     QVERIFY(pGed);
     QTemporaryDir site;
     m_pHooks->Answer(QMessageBox::Yes);  // the size of the site
@@ -251,9 +255,7 @@ void TestExportWeb::linksOfTheSite()
 void TestExportWeb::keptPagesAreThoseMadeAgain()
 {
     QTemporaryDir tree;
-    QVERIFY(ExportWriteFile(tree.filePath(QStringLiteral("photo.png")), Png(Qt::red)));
-    QVERIFY(ExportWriteFile(tree.filePath(QStringLiteral("tree.ged")), FamilyText(QStringLiteral("photo.png"))));
-    std::unique_ptr<CGed> pGed = LoadForSite(tree.filePath(QStringLiteral("tree.ged")));
+    std::unique_ptr<CGed> pGed = LoadFamilyWithPicture(tree);
     QVERIFY(pGed);
 
     QTemporaryDir kept;
@@ -273,11 +275,9 @@ void TestExportWeb::keptPagesAreThoseMadeAgain()
 void TestExportWeb::siteOptions()
 {
     QTemporaryDir tree;
-    QVERIFY(ExportWriteFile(tree.filePath(QStringLiteral("photo.png")), Png(Qt::red)));
-    QVERIFY(ExportWriteFile(tree.filePath(QStringLiteral("tree.ged")), FamilyText(QStringLiteral("photo.png"))));
-    QVERIFY(ExportWriteFile(tree.filePath(QStringLiteral("head.txt")), "<meta name='planted' content='head'>"));
-    std::unique_ptr<CGed> pGed = LoadForSite(tree.filePath(QStringLiteral("tree.ged")));
+    std::unique_ptr<CGed> pGed = LoadFamilyWithPicture(tree);
     QVERIFY(pGed);
+    QVERIFY(ExportWriteFile(tree.filePath(QStringLiteral("head.txt")), "<meta name='planted' content='head'>"));
 
     CExportWebOptions options;
     options.m_strExtn = QStringLiteral(".htm");
@@ -387,9 +387,7 @@ void TestExportWeb::cancelKeepsTheFolder()
     QFETCH(bool, whileWriting);
 
     QTemporaryDir tree;
-    QVERIFY(ExportWriteFile(tree.filePath(QStringLiteral("photo.png")), Png(Qt::red)));
-    QVERIFY(ExportWriteFile(tree.filePath(QStringLiteral("tree.ged")), FamilyText(QStringLiteral("photo.png"))));
-    std::unique_ptr<CGed> pGed = LoadForSite(tree.filePath(QStringLiteral("tree.ged")));
+    std::unique_ptr<CGed> pGed = LoadFamilyWithPicture(tree);
     QVERIFY(pGed);
     QTemporaryDir site;
     QVERIFY(ExportWriteFile(site.filePath(QStringLiteral("index.html")), "the earlier start page"));
