@@ -180,8 +180,8 @@ private:
                 m_ged.m_mapExportFixedFileNames.insert(strKey, QLatin1Char('r') + strName + m_options.m_strExtn);
             }
         }
-        QString const strBasis =
-            fByTag ? QStringLiteral("'%1' tag").arg(m_options.m_strWebExportEIDTag.trimmed()) : QStringLiteral("record ID");
+        QString const strBasis = fByTag ? QStringLiteral("'%1' tag").arg(m_options.m_strWebExportEIDTag.trimmed().toHtmlEscaped())
+                                        : QStringLiteral("record ID");
         QString const strStart = QStringLiteral("<p>You have chosen to use the %1 as the basis of generated filenames, ");
         QString const strEnd = QStringLiteral("<p>Do you want to proceed?</p>");
         QStringList asQuestions;
@@ -190,12 +190,12 @@ private:
                     + QStringLiteral("but none of the records to be exported have a usable %1.</p>").arg(strBasis);
         else if (nWithout > 0)
             asQuestions << strStart.arg(strBasis)
-                    + QStringLiteral("but %1 records were found without a usable %2.</p>").arg(nWithout).arg(strBasis);
+                    + QStringLiteral("but %1 records were found without a usable %2.</p>")
+                          .arg(QString::number(nWithout), strBasis);
         if (nDuplicates > 0)
             asQuestions << strStart.arg(strBasis)
                     + QStringLiteral("but %1 records were found with a duplicate usable %2.</p>")
-                          .arg(nDuplicates)
-                          .arg(strBasis);
+                          .arg(QString::number(nDuplicates), strBasis);
         for (QString const& strQuestion : qAsConst(asQuestions))
             if (CCmnMessageBoxEx::AskYesNo(QMessageBox::Question, true, m_pParent, m_strTitle,
                                            strQuestion + strEnd) != QMessageBox::Yes)

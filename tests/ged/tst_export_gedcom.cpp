@@ -126,6 +126,8 @@ private slots:
     void preserveGivesTheSameBytes();
     void textThatMustSurvive();
     void headerWithoutCharSetGetsOne();
+    void caseConversionGoesThroughTheCodec_data();
+    void caseConversionGoesThroughTheCodec();
     void lostCharactersAreCounted_data();
     void lostCharactersAreCounted();
     void openingTheFile_data();
@@ -290,6 +292,44 @@ void TestExportGedcom::headerWithoutCharSetGetsOne()
     QVERIFY(pBack);
     QCOMPARE(pBack->FindRec(QStringLiteral("I1"), EGedRecFlags())->Node()->FindChild(QStringLiteral("NAME"))->Value(),
              QStringLiteral("Zoe /\u00c5kesson/"));
+}
+
+void TestExportGedcom::caseConversionGoesThroughTheCodec_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("codec");
+
+    QTest::newRow("ANSEL kept as read") << Recoded("ANSEL", "ANSEL", QByteArray(), "\n") << "PRESERVE";
+    QTest::newRow("UTF-8 into ANSEL") << Recoded("UTF-8", "UTF-8", QByteArray(), "\n") << "ANSEL";
+    QTest::newRow("UTF-8 into UTF-16") << Recoded("UTF-8", "UTF-8", QByteArray(), "\n") << "UTF-16BE";
+}
+
+void TestExportGedcom::caseConversionGoesThroughTheCodec()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, codec);
+
+    std::unique_ptr<CGed> pGed = ExportLoadBytes(bytes);
+    QVERIFY(pGed);
+    std::unique_ptr<CGed> pClone(pGed->Clone());
+    CExportGEDCOMFieldsOptions fields;
+    fields.m_nCaseConversionSurnames = 2;   // upper case
+    fields.m_nCaseConversionPlaceNames = 2;
+    CExportGEDCOMFormatOptions format;
+    format.m_strCodec = codec;
+    GedApplyGEDCOMExportSelection(*pClone, CExportIndividualsOptions(), fields);
+    QTemporaryDir dir;
+    QString const strOut = dir.filePath(QStringLiteral("out.ged"));
+    QCOMPARE(GedExportGEDCOM(*pClone, nullptr, strOut, fields, format), QString());
+
+    std::unique_ptr<CGed> pBack = ExportLoadFile(strOut);
+    QVERIFY(pBack);
+    CGedNode const* pI1 = pBack->FindRec(QStringLiteral("I1"), EGedRecFlags())->Node();
+    QCOMPARE(pI1->FindChild(QStringLiteral("NAME"))->Value(), QStringLiteral("J\u00f6rg /M\u00dcLLER/"));
+    QCOMPARE(pI1->FindChild(QStringLiteral("NAME"))->FindChild(QStringLiteral("SURN"))->Value(),
+             QStringLiteral("M\u00dcLLER"));
+    QCOMPARE(pI1->FindChild(QStringLiteral("BIRT"))->FindChild(QStringLiteral("PLAC"))->Value(),
+             QStringLiteral("K\u00d6LN, DEUTSCHLAND"));
 }
 
 void TestExportGedcom::lostCharactersAreCounted_data()

@@ -178,6 +178,7 @@ private slots:
     void recordFileNames_data();
     void recordFileNames();
     void pageExport();
+    void helpBeforeTheSizeQuestion();
     void badExtensionIsRefused();
 
 private:
@@ -548,6 +549,22 @@ void TestExportWeb::pageExport()
             QVERIFY(!box.strText.contains(QStringLiteral("individuals")));
     QCOMPARE(m_pHooks->m_listShown.last().strTitle, QStringLiteral("Export Web Page"));
     QVERIFY(LinkProblems(site.path()).isEmpty());
+}
+
+void TestExportWeb::helpBeforeTheSizeQuestion()
+{
+    std::unique_ptr<CGed> pGed = ExportLoadBytes(s_abHead + "0 @I1@ INDI\n1 NAME A /B/\n0 TRLR\n");
+    QVERIFY(pGed);
+    QTemporaryDir site;
+    m_pHooks->Answer(QMessageBox::Help);
+    m_pHooks->Answer(QMessageBox::No);
+    QCOMPARE(Export(*pGed, site.path()), QStringLiteral("Cancelled"));
+    // Help opens its page and the question comes again.
+    QCOMPARE(m_pHooks->m_listShown.size(), 2);
+    QCOMPARE(m_pHooks->m_listShown.at(1).strText, m_pHooks->m_listShown.at(0).strText);
+    QCOMPARE(m_pHooks->m_listOpened.size(), 1);
+    QVERIFY(m_pHooks->m_listOpened.first().toString().endsWith(QStringLiteral("exportweb.html")));
+    QVERIFY(QDir(site.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
 void TestExportWeb::badExtensionIsRefused()
