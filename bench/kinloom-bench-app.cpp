@@ -10,16 +10,15 @@
 
 #include "BenchProcess.h"
 
+#include "app/AppRun.h"
 #include "app/MainWindow.h"
 #include "app/web/MyWebView.h"
 #include "cmn/core/CmnAppInfo.h"
 #include "cmn/platform/CmnModalHooks.h"
-#include "cmn/settings/CmnSystemSettings.h"
 #include "ged/core/GedResources.h"
 #include "ged/doc/Ged.h"
 #include "ged/pages/ClassicWebPageQueryArgs.h"
 #include "ged/records/GedRec.h"
-#include "ged/settings/SystemSettings.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -68,28 +67,43 @@ bool WaitForLoad(CMainWindow& window)
     return fOK;
 }
 
-// Milliseconds from asking the view for the page to its loadFinished; the
-// milliseconds after which the wait cursor showed go to *pdBusyAfter (-1:
-// it never showed).
-double ShowPage(CMainWindow& window, QString const& strPage, double* pdBusyAfter = nullptr)
+// What one page cost: milliseconds from asking the view for it to its
+// loadFinished, after how many the wait cursor showed (-1: never), and the
+// longest time the event loop did not run in between, during which the
+// window could not repaint.
+struct SPageTimes
 {
-    QElapsedTimer timer;
+    double dMs = 0;
     double dBusyAfter = -1;
+    double dLongestStall = 0;
+};
+
+SPageTimes ShowPage(CMainWindow& window, QString const& strPage)
+{
+    SPageTimes times;
+    QElapsedTimer timer;
     auto const connection = QObject::connect(window.WebView(), &QWebView::loadStarted, [&]() {
         QCursor const* pCursor = QApplication::overrideCursor();
         if (pCursor && pCursor->shape() == Qt::WaitCursor)
-            dBusyAfter = double(timer.nsecsElapsed()) / 1e6;
+            times.dBusyAfter = double(timer.nsecsElapsed()) / 1e6;
     });
+    QTimer ticker;
+    double dLastTick = 0;
+    QObject::connect(&ticker, &QTimer::timeout, [&]() {
+        double const dNow = double(timer.nsecsElapsed()) / 1e6;
+        times.dLongestStall = qMax(times.dLongestStall, dNow - dLastTick);
+        dLastTick = dNow;
+    });
+    ticker.start(20);
     timer.start();
     window.WebView()->setUrl(QUrl(CGed::H_InternalTarget(strPage)));
     bool const fOK = WaitForLoad(window);
-    double const dMs = double(timer.nsecsElapsed()) / 1e6;
+    times.dMs = double(timer.nsecsElapsed()) / 1e6;
+    times.dLongestStall = qMax(times.dLongestStall, times.dMs - dLastTick);
     QObject::disconnect(connection);
-    if (pdBusyAfter)
-        *pdBusyAfter = dBusyAfter;
     if (!fOK)
         std::fprintf(stderr, "page %s did not load\n", qPrintable(strPage));
-    return dMs;
+    return times;
 }
 
 void Line(char const* pszWhat, double dMs)
@@ -97,21 +111,12 @@ void Line(char const* pszWhat, double dMs)
     std::printf("%-52s %10.1f ms\n", pszWhat, dMs);
 }
 
-void LineWithMemory(char const* pszWhat, double dMs, long nRssKiB, long nPeakKiB, double dBusyAfter)
+void LineWithMemory(char const* pszWhat, SPageTimes const& times, long nBeforeKiB)
 {
-    std::printf("%-52s %10.1f ms  resident +%ld MiB, peak +%ld MiB, wait cursor after %.1f ms\n", pszWhat, dMs,
-                nRssKiB / 1024, nPeakKiB / 1024, dBusyAfter);
-}
-
-// The program's own set-up, as main() makes it.
-void SetUpProgram()
-{
-    CCmnAppInfo info;
-    info.SetProjectName(QStringLiteral("Ged"));
-    info.SetApplicationName(QStringLiteral("Kinloom"));
-    info.SetApplicationTitle(QStringLiteral("Kinloom"));
-    info.AddDocumentType(QStringLiteral("ged"), QStringLiteral("GEDCOM files"));
-    info.InstallAsGlobal();
+    std::printf("%-52s %10.1f ms  resident %ld MiB before, %ld MiB after, peak %ld MiB;"
+                " wait cursor after %.0f ms, longest stall %.0f ms\n",
+                pszWhat, times.dMs, nBeforeKiB / 1024, BenchStatusKiB("VmRSS:") / 1024,
+                BenchStatusKiB("VmHWM:") / 1024, times.dBusyAfter, times.dLongestStall);
 }
 } // namespace
 
@@ -130,11 +135,13 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir settingsDir;
     qputenv("XDG_CONFIG_HOME", settingsDir.path().toLocal8Bit());
-    SetUpProgram();
+    // The program's own set-up, as main() makes it.
+    CCmnAppInfo info;
+    AppFillApplicationInfo(&info);
+    info.InstallAsGlobal();
+    AppCreateSystemStores();
     QApplication app(argc, argv);
     GedInitResources();
-    CCmnSystemSettings::CreateGlobal();
-    CSystemSettings::CreateGlobal();
     CNoModalHooks hooks;
     CCmnModalHooks::SetGlobal(&hooks);
     QString const strFile = QString::fromLocal8Bit(argv[1]);
@@ -184,8 +191,9 @@ int main(int argc, char** argv)
             listXrefs.append(recs.at(i)->Xref());
     QVector<double> adMs;
     for (QString const& strXref : qAsConst(listXrefs))
-        adMs.append(ShowPage(
-            window, QStringLiteral("REC") + CClassicWebPageQueryArgs(QStringLiteral("id"), strXref).Encode()));
+        adMs.append(ShowPage(window, QStringLiteral("REC")
+                                         + CClassicWebPageQueryArgs(QStringLiteral("id"), strXref).Encode())
+                        .dMs);
     if (adMs.size() > 1)
     {
         Line("record page, the first one", adMs.takeFirst());
@@ -194,7 +202,7 @@ int main(int argc, char** argv)
         Line("record page, slowest of the next ones", adMs.last());
     }
 
-    Line("name index (its first visit builds it)", ShowPage(window, QStringLiteral("STRING-NAME")));
+    Line("name index (its first visit builds it)", ShowPage(window, QStringLiteral("STRING-NAME")).dMs);
     QString strLetter;
     for (QWebElement const& link : window.WebView()->page()->mainFrame()->findAllElements(QStringLiteral("a[href]")))
     {
@@ -206,22 +214,19 @@ int main(int argc, char** argv)
         }
     }
     if (!strLetter.isEmpty())
-        Line("name index, first letter", ShowPage(window, strLetter));
+        Line("name index, first letter", ShowPage(window, strLetter).dMs);
 
     struct SPage
     {
         char const* pszWhat;
         char const* pszKey;
     };
-    for (SPage const& page : {SPage{"record table of all individuals", "INDISUMMARY-ALL"},
-                              SPage{"all citations", "ALLSOURCECITATIONS"}})
+    for (SPage const& page : {SPage{"all citations", "ALLSOURCECITATIONS"},
+                              SPage{"record table of all individuals", "INDISUMMARY-ALL"}})
     {
         BenchResetPeak();
         long const nBeforeKiB = BenchStatusKiB("VmRSS:");
-        double dBusyAfter = -1;
-        double const dMs = ShowPage(window, QLatin1String(page.pszKey), &dBusyAfter);
-        LineWithMemory(page.pszWhat, dMs, BenchStatusKiB("VmRSS:") - nBeforeKiB,
-                       BenchStatusKiB("VmHWM:") - nBeforeKiB, dBusyAfter);
+        LineWithMemory(page.pszWhat, ShowPage(window, QLatin1String(page.pszKey)), nBeforeKiB);
         // Back to a small page, which lets the view drop the large one.
         ShowPage(window, QStringLiteral("index"));
     }

@@ -4,6 +4,7 @@
 
 #include "app/MainWindow.h"
 #include "app/support/AppTestSupport.h"
+#include "app/web/MyNetworkAccessManager.h"
 #include "app/web/MyWebView.h"
 #include "cmn/support/FakeModalHooks.h"
 #include "ged/doc/Ged.h"
@@ -14,6 +15,8 @@
 #include <QBuffer>
 #include <QDirIterator>
 #include <QImage>
+#include <QNetworkCookieJar>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QTemporaryDir>
 #include <QWebPage>
@@ -124,6 +127,7 @@ private slots:
     void thumbnails();
     void readingPastTheEnd();
     void localPicturesAndResources();
+    void takesOverJarAndProxy();
     void refused_data();
     void refused();
 
@@ -335,6 +339,34 @@ void TestPageServing::localPicturesAndResources()
     fetched = Fetch(*m_pWindow, QNetworkAccessManager::GetOperation, QUrl(QStringLiteral("qrc") + strResource));
     QCOMPARE(fetched.eError, QNetworkReply::NoError);
     QVERIFY(!QImage::fromData(fetched.abBody).isNull());
+}
+
+void TestPageServing::takesOverJarAndProxy()
+{
+    class CProxyFactory : public QNetworkProxyFactory
+    {
+    public:
+        QList<QNetworkProxy> queryProxy(QNetworkProxyQuery const&) override { return {QNetworkProxy::NoProxy}; }
+    };
+    CMainWindow window;
+    auto* pPrevious = new QNetworkAccessManager;
+    auto* pJar = new QNetworkCookieJar;
+    pPrevious->setCookieJar(pJar);
+    QNetworkProxy const proxy(QNetworkProxy::HttpProxy, QStringLiteral("proxy.example"), 3128);
+    pPrevious->setProxy(proxy);
+    CMyNetworkAccessManager manager(pPrevious, &window);
+    QCOMPARE(manager.cookieJar(), pJar);
+    QCOMPARE(manager.proxy(), proxy);
+    // The page deletes the manager it had; the jar lives on with the new one.
+    delete pPrevious;
+    QCOMPARE(manager.cookieJar(), pJar);
+    QCOMPARE(pJar->parent(), &manager);
+
+    // A proxy factory stays with its manager, which deletes it.
+    QNetworkAccessManager withFactory;
+    withFactory.setProxyFactory(new CProxyFactory);
+    CMyNetworkAccessManager second(&withFactory, &window);
+    QVERIFY(!second.proxyFactory());
 }
 
 void TestPageServing::refused_data()

@@ -12,6 +12,12 @@
 #include "app/export/ExportCSVDialog.h"
 #include "app/export/ExportGEDCOMDialog.h"
 #include "app/export/ExportWebDialog.h"
+#include "app/prefs/AncestorsRecordTabsDialog.h"
+#include "app/prefs/PreferencesDialog.h"
+#include "app/prefs/RecordTabsPanel.h"
+#include "app/reports/MainMenuItemPanel.h"
+#include "app/reports/ReportDialog.h"
+#include "app/reports/ReportPanel.h"
 #include "cmn/dialogs/CmnDataExchange.h"
 #include "cmn/dialogs/CmnEnumListSelectDialog.h"
 #include "cmn/dialogs/CmnEnumRadioSelectDialog.h"
@@ -125,6 +131,7 @@ QList<CSurface> Surfaces()
              GedSetDefaultMainMenuItems(items);
              LoadTab<CCmnStackTab>(&items, nullptr);
          }},
+        {"report dialog", [] { RunDialog<CReportDialog>(nullptr); }},
         {"highlight dialog", [] { RunDialog<CCmnHighlightDialog>(0, QStringLiteral("Sample"), nullptr); }},
         {"welcome choices", [] { RunDialog<CCmnEnumRadioSelectDialog>(nullptr); }},
         {"list choice", [] { RunDialog<CCmnEnumListSelectDialog>(nullptr); }},
@@ -134,6 +141,15 @@ QList<CSurface> Surfaces()
         {"export CSV", [] { RunDialog<CExportCSVDialog>(nullptr, true, nullptr); }},
         {"export web site", [] { RunDialog<CExportWebDialog>(false, nullptr, nullptr); }},
         {"export web page", [] { RunDialog<CExportWebDialog>(true, nullptr, nullptr); }},
+        {"preferences",
+         [] {
+             CPreferencesDialog dialog(nullptr);
+             GedSetDefaultMainMenuItems(dialog.m_mainMenuItems);
+             dialog.exec();
+         }},
+        {"record tabs", [] { RunDialog<CRecordTabsDialog>(nullptr); }},
+        {"ancestors' record tabs", [] { RunDialog<CAncestorsRecordTabsDialog>(true, nullptr); }},
+        {"descendants' record tabs", [] { RunDialog<CDescendantsRecordTabsDialog>(true, nullptr); }},
     };
 }
 
@@ -162,6 +178,9 @@ void TestWhatsThisKeys::initTestCase()
     QVERIFY(!s_hashWhatsThisDefs.isEmpty());
     CCmnModalHooks::SetGlobal(&m_hooks);
     CCmnTabOrDialogOrPanelOrPageMixin::s_pfnLookupObserver = &RecordKey;
+    // The report and main-menu stacks edit their elements with these.
+    CReportPanel::InstallForStackElements();
+    CMainMenuItemPanel::InstallForStackElements();
 }
 
 void TestWhatsThisKeys::cleanupTestCase()

@@ -1,13 +1,13 @@
 #include "app/support/AppTestSupport.h"
 
+#include "app/AppRun.h"
 #include "app/MainWindow.h"
 #include "app/web/MyWebView.h"
 #include "cmn/core/CmnAppInfo.h"
+#include "cmn/dialogs/CmnDialog.h"
 #include "cmn/settings/CmnSystemSettings.h"
-#include "cmn/support/DialogsTestSetup.h"
 #include "ged/core/GedResources.h"
 #include "ged/doc/Ged.h"
-#include "ged/settings/SystemSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,15 +18,13 @@
 
 void SetUpAppTest()
 {
-    SetUpDialogsTest();
-    CCmnAppInfo* pInfo = CmnAppInfo();
-    if (pInfo->m_asDocumentExtensions.isEmpty())
-        pInfo->AddDocumentType(QStringLiteral("ged"), QStringLiteral("GEDCOM files"));
-    pInfo->m_strDocumentNoun = QStringLiteral("file");
-    pInfo->m_strDocumentTypeNoun = QStringLiteral("GEDCOM file");
+    CCmnAppInfo info;
+    AppFillApplicationInfo(&info);
+    info.InstallAsGlobal();
+    AppCreateSystemStores();
+    CCmnSystemSettings::GlobalForUpdate()->m_strInputDateFormat = QStringLiteral("[[dd/]mm/]yyyy");
+    s_nDefaultDialogWindowFlags = int(Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     GedInitResources();
-    if (!CSystemSettings::Global())
-        CSystemSettings::CreateGlobal();
 }
 
 CPageLoadWaiter::CPageLoadWaiter(CMainWindow& window) : m_spy(window.WebView(), &QWebView::loadFinished) {}

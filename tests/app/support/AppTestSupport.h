@@ -10,9 +10,8 @@ class CMainWindow;
 class QWebFrame;
 
 // The program-wide state main() leaves before the window is made: the
-// application information with the GEDCOM document type, the compiled-in
-// resources, the framework's and the application's system settings and the
-// default dialog window flags.
+// application information, the system settings stores with their defaults,
+// the default dialog window flags and the compiled-in resources.
 void SetUpAppTest();
 
 // Waits for the web view's next finished load, watched from construction on.

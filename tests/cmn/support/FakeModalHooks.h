@@ -68,7 +68,7 @@ public:
     QStringList m_listSaveFileCalls;   // caption and filter of each call, joined by "|"
     QString m_strOpenFileName;         // the answer of the open-file dialog
     QStringList m_listOpenFileCalls;   // caption and filter of each call, joined by "|"
-    QString m_strExistingDirectory;    // the answer of the folder dialog
+    QString m_strExistingDirectory;    // the answer of the folder chooser
     QStringList m_listDirectoryCalls;  // caption and start folder of each call, joined by "|"
 
     // Sees each box before it is answered (and may act, say cancel work the
