@@ -1,25 +1,12 @@
 #include "app/export/ExportDataTab.h"
 
+#include "app/prefs/OptionComboBoxes.h"
 #include "cmn/dialogs/CmnDataExchange.h"
 #include "cmn/widgets/CmnCheckBox.h"
 #include "cmn/widgets/CmnComboBox.h"
 #include "cmn/widgets/CmnLabel.h"
 
 #include <QGridLayout>
-
-namespace {
-
-// The events to include, stored by position.
-CCmnComboBox* NewEventsComboBox()
-{
-    auto* pBox = new CCmnComboBox;
-    pBox->addItem(QStringLiteral("None"), QStringLiteral("NONE"));
-    pBox->addItem(QStringLiteral("Births, Deaths and Marriages"), QStringLiteral("BMD"));
-    pBox->addItem(QStringLiteral("All Events"), QStringLiteral("ALL"));
-    return pBox;
-}
-
-} // namespace
 
 CExportDataTab::CExportDataTab(QString const& strHelpPage, QGridLayout* pGrid, QWidget* pParent)
     : CExportTab(pParent)
@@ -35,7 +22,7 @@ CExportDataTab::CExportDataTab(QString const& strHelpPage, QGridLayout* pGrid, Q
     m_pIncludeCitationsCheckBox = checkBox(2, tr("Include citations"), "IncludeSourceCitations");
     m_pIncludeMultimediaCheckBox = checkBox(3, tr("Include multimedia"), "IncludeMultimediaLinks");
     m_pIncludeEventsLabel = new CCmnLabel(tr("Include events:"), this);
-    m_pIncludeEventsComboBox = NewEventsComboBox();
+    m_pIncludeEventsComboBox = GedCreateEventsToIncludeComboBox(nullptr);
     m_pIncludeEventsLabel->setBuddy(m_pIncludeEventsComboBox);
     SetWhatsThis(m_pIncludeEventsComboBox, QStringLiteral("IncludeEvents"));
     pGrid->addWidget(m_pIncludeEventsLabel, 4, 0);
