@@ -48,7 +48,7 @@ QString GedExportCodecNameUsed(QTextCodec const* pCodec)
 
 QString GedOpenExportFile(CGed const& ged, QString const& strPath, QString const& strCharSet, bool fWriteBOM,
                           QString const& strLineEnding, QFileDevice* pDevice, CGedExportFileFormat* pFormat,
-                          bool* pfWriteError)
+                          bool* pfWriteError, bool fNewOnly)
 {
     pFormat->m_pCodec = ged.CodecForName(strCharSet);
     if (!pFormat->m_pCodec)
@@ -57,7 +57,7 @@ QString GedOpenExportFile(CGed const& ged, QString const& strPath, QString const
     QByteArray const abBOM = fWriteBOM ? CmnByteOrderMark(pFormat->m_strCodecNameUsed) : QByteArray();
     pFormat->m_eLineEnding = GedExportLineEnding(strLineEnding);
     pFormat->m_nBOMBytes = 0;
-    if (!pDevice->open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!pDevice->open(QIODevice::WriteOnly | (fNewOnly ? QIODevice::NewOnly : QIODevice::Truncate)))
         return QStringLiteral("cannot open file '%1' for writing: %2").arg(strPath, pDevice->errorString());
     if (!abBOM.isEmpty()) {
         if (pDevice->write(abBOM) < abBOM.size())

@@ -34,11 +34,12 @@ std::unique_ptr<QFileDevice> GedNewExportFileDevice(QString const& strPath);
 
 // Looks up the codec of the character-set name (refusing an unknown one
 // before anything is opened), opens the device and writes the byte-order
-// mark when asked. A short write of the mark sets *pfWriteError. Returns the
-// error text, empty on success.
+// mark when asked. A short write of the mark sets *pfWriteError. With
+// fNewOnly a file already there (a link included) is not opened. Returns
+// the error text, empty on success.
 QString GedOpenExportFile(CGed const& ged, QString const& strPath, QString const& strCharSet, bool fWriteBOM,
                           QString const& strLineEnding, QFileDevice* pDevice, CGedExportFileFormat* pFormat,
-                          bool* pfWriteError);
+                          bool* pfWriteError, bool fNewOnly = false);
 
 // Finishes the file: a write error or a failed flush or commit discards it
 // (an earlier file stays as it was) and returns "error writing to ...";

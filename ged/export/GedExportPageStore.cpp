@@ -38,6 +38,8 @@ CGedExportPageStore::CGedExportPageStore(qint64 nBudget) : m_nBudget(nBudget)
 
 CGedExportPageStore::~CGedExportPageStore()
 {
+    if (m_nextBlock.valid())
+        m_nextBlock.wait();
     m_pool.waitForDone();
 }
 
@@ -97,9 +99,17 @@ QByteArray CGedExportPageStore::Take(int nPage)
     int const nBlock = m_anPageBlock.at(nPage);
     SBlock& block = m_blocks[static_cast<std::size_t>(nBlock)];
     if (nBlock != m_nOpenBlock) {
-        m_abOpen = qUncompress(block.abCompressed);
+        m_abOpen = nBlock == m_nNextBlock ? m_nextBlock.get() : qUncompress(block.abCompressed);
         block.abCompressed = QByteArray();
         m_nOpenBlock = nBlock;
+        // The next block is inflated while this one is written.
+        m_nNextBlock = -1;
+        std::size_t const nNext = static_cast<std::size_t>(nBlock) + 1;
+        if (nNext < m_blocks.size() && !m_blocks[nNext].abCompressed.isEmpty()) {
+            QByteArray const abCompressed = m_blocks[nNext].abCompressed;
+            m_nextBlock = std::async(std::launch::async, [abCompressed] { return qUncompress(abCompressed); });
+            m_nNextBlock = static_cast<int>(nNext);
+        }
     }
     int const nIndex =
         static_cast<int>(std::lower_bound(block.anPages.cbegin(), block.anPages.cend(), nPage) - block.anPages.cbegin());

@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <deque>
+#include <future>
 
 class CGedExportPageStore
 {
@@ -58,6 +59,9 @@ private:
     QSemaphore m_semBlocks{2};
     int m_nOpenBlock = -1;
     QByteArray m_abOpen;
+    // The block after the open one, made ready beside the writing.
+    int m_nNextBlock = -1;
+    std::future<QByteArray> m_nextBlock;
     // Last, so that its threads are done before the blocks go.
     QThreadPool m_pool;
 };

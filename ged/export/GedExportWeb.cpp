@@ -47,6 +47,16 @@ QString const& ExportCancelledText()
     return s_str;
 }
 
+// Where "qrc:" next stands in the text, found by its rare first letter: a
+// search for one character runs far faster over a whole page.
+int IndexOfQrc(QString const& strText, int nFrom)
+{
+    for (int n = strText.indexOf(QLatin1Char('q'), nFrom); n >= 0; n = strText.indexOf(QLatin1Char('q'), n + 1))
+        if (strText.midRef(n, 4) == QLatin1String("qrc:"))
+            return n;
+    return -1;
+}
+
 bool HasSuffixIn(QString const& strSuffix, std::initializer_list<char const*> suffixes)
 {
     for (char const* psz : suffixes)
@@ -229,13 +239,13 @@ private:
     QString MappedResources(QString const& strText)
     {
         QLatin1String const scheme("qrc:");
-        int nAt = strText.indexOf(scheme);
+        int nAt = IndexOfQrc(strText, 0);
         if (nAt < 0)
             return strText;
         QString strOut;
         strOut.reserve(strText.size());
         int nFrom = 0;
-        for (; nAt >= 0; nAt = strText.indexOf(scheme, nAt + scheme.size())) {
+        for (; nAt >= 0; nAt = IndexOfQrc(strText, nAt + scheme.size())) {
             QStringRef const before = strText.leftRef(nAt);
             bool const fInStyle = before.endsWith(QLatin1String("url(")) || before.endsWith(QLatin1String("url('"))
                 || before.endsWith(QLatin1String("url(\"")) || before.endsWith(QLatin1String("url(&quot;"))
@@ -372,7 +382,19 @@ private:
         }
     }
 
-    QString StagedPath(QString const& strName) const { return m_pStaging->filePath(strName); }
+    // Into an empty folder files are written where they belong; otherwise
+    // into a folder of the export's own, moved into place once all are
+    // written, so that nothing already there changes before the export is
+    // complete.
+    QString StagedPath(QString const& strName) const
+    {
+        return m_fDirect ? FinalPath(strName) : m_pStaging->filePath(strName);
+    }
+
+    QIODevice::OpenMode NewFileMode() const
+    {
+        return QIODevice::WriteOnly | (m_fDirect ? QIODevice::NewOnly : QIODevice::Truncate);
+    }
 
     QString FinalPath(QString const& strName) const
     {
@@ -396,12 +418,12 @@ private:
         bool fWriteError = false;
         QString strPath = FinalPath(page.strFileName);
         QString const strError = GedOpenExportFile(m_ged, strPath, QStringLiteral("UTF-8"), true,
-                                                   m_options.m_strLineEnding, &file, &format, &fWriteError);
+                                                   m_options.m_strLineEnding, &file, &format, &fWriteError, m_fDirect);
         if (!strError.isEmpty())
             return strError;
+        m_asStaged.append(page.strFileName);
         if (file.write(abBytes) < abBytes.size())
             fWriteError = true;
-        m_asStaged.append(page.strFileName);
         return GedReportExportWritten(m_pParent, strPath, fWriteError, &file, false, QString());
     }
 
@@ -414,7 +436,7 @@ private:
         if (!source.open(QIODevice::ReadOnly))
             return QStringLiteral("Failed to copy '%1' [1]").arg(strSource);
         QFile dest(StagedPath(strName));
-        if (!dest.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (!dest.open(NewFileMode()))
             return QStringLiteral("Failed to copy '%1' [2]").arg(strSource);
         m_asStaged.append(strName);
         QByteArray abBuffer;
@@ -435,13 +457,26 @@ private:
 
     QString Write()
     {
+        QString const strError = WriteFiles();
+        // Straight into the folder, what was written goes again.
+        if (!strError.isEmpty() && m_fDirect)
+            for (QString const& strName : qAsConst(m_asStaged))
+                QFile::remove(FinalPath(strName));
+        return strError;
+    }
+
+    QString WriteFiles()
+    {
         m_pProgress->setMaximum(FileCount());
         m_pProgress->setCancelButtonText(QStringLiteral("Abort"));
         m_pProgress->setValue(0);
-        m_pStaging.reset(new QTemporaryDir(FinalPath(QStringLiteral(".kinloom-export-XXXXXX"))));
-        if (!m_pStaging->isValid())
-            return QStringLiteral("cannot open file '%1' for writing: %2")
-                .arg(FinalPath(QStringLiteral("index") + m_options.m_strExtn), m_pStaging->errorString());
+        m_fDirect = QDir(m_strFolder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        if (!m_fDirect) {
+            m_pStaging.reset(new QTemporaryDir(FinalPath(QStringLiteral(".kinloom-export-XXXXXX"))));
+            if (!m_pStaging->isValid())
+                return QStringLiteral("cannot open file '%1' for writing: %2")
+                    .arg(FinalPath(QStringLiteral("index") + m_options.m_strExtn), m_pStaging->errorString());
+        }
 
         for (std::size_t i = 0; i < m_aPages.size(); ++i) {
             if (Cancelled(i == 0))
@@ -475,10 +510,13 @@ private:
                 return CancelledText();
             // A thumbnail that cannot be written is left out.
             QFile file(StagedPath(it.value().second));
-            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-                if (file.write(it.value().first) == it.value().first.size() && file.flush())
-                    m_asStaged.append(it.value().second);
+            if (file.open(NewFileMode())) {
+                bool const fWritten = file.write(it.value().first) == it.value().first.size() && file.flush();
                 file.close();
+                if (fWritten)
+                    m_asStaged.append(it.value().second);
+                else
+                    file.remove();
             }
             Step();
         }
@@ -492,6 +530,8 @@ private:
     // export before anything was moved.
     QString Publish()
     {
+        if (m_fDirect)
+            return QString();
         for (QString const& strName : qAsConst(m_asStaged)) {
             QFileInfo const info(FinalPath(strName));
             if (info.isDir() && !info.isSymLink())
@@ -541,6 +581,7 @@ private:
     QString m_strCSS;
     qint64 m_nBytes = 0;
     int m_nDone = 0;
+    bool m_fDirect = false;
     std::unique_ptr<QTemporaryDir> m_pStaging;
     QStringList m_asStaged;
 };

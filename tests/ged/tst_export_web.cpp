@@ -172,6 +172,7 @@ private slots:
     void hostilePicturePaths();
     void cancelKeepsTheFolder_data();
     void cancelKeepsTheFolder();
+    void failedWriteKeepsTheFolder_data();
     void failedWriteKeepsTheFolder();
     void missingPictures_data();
     void missingPictures();
@@ -379,25 +380,30 @@ void TestExportWeb::hostilePicturePaths()
 void TestExportWeb::cancelKeepsTheFolder_data()
 {
     QTest::addColumn<bool>("whileWriting");
-    QTest::newRow("while counting") << false;
-    QTest::newRow("while writing") << true;
+    QTest::addColumn<bool>("emptyFolder");  // written into directly, else beside it first
+    QTest::newRow("while counting") << false << false;
+    QTest::newRow("while writing") << true << false;
+    QTest::newRow("while writing into an empty folder") << true << true;
 }
 
 void TestExportWeb::cancelKeepsTheFolder()
 {
     QFETCH(bool, whileWriting);
+    QFETCH(bool, emptyFolder);
 
     QTemporaryDir tree;
     std::unique_ptr<CGed> pGed = LoadFamilyWithPicture(tree);
     QVERIFY(pGed);
     QTemporaryDir site;
-    QVERIFY(ExportWriteFile(site.filePath(QStringLiteral("index.html")), "the earlier start page"));
-    QVERIFY(ExportWriteFile(site.filePath(QStringLiteral("0.html")), "an earlier page"));
+    if (!emptyFolder) {
+        QVERIFY(ExportWriteFile(site.filePath(QStringLiteral("index.html")), "the earlier start page"));
+        QVERIFY(ExportWriteFile(site.filePath(QStringLiteral("0.html")), "an earlier page"));
+    }
     QMap<QString, QByteArray> const before = ExportFolderFiles(site.path());
 
     if (whileWriting) {
-        // Cancelled as soon as the writing starts.
-        m_pHooks->m_fnBox = [](QMessageBox*) { ExportCancelSoon(); };
+        // Cancelled a few files into the writing.
+        m_pHooks->m_fnBox = [](QMessageBox*) { ExportCancelAtValue(5); };
         m_pHooks->Answer(QMessageBox::Yes);
     } else {
         ExportCancelSoon();
@@ -405,24 +411,36 @@ void TestExportWeb::cancelKeepsTheFolder()
     QCOMPARE(Export(*pGed, site.path()), QStringLiteral("Cancelled"));
     QCOMPARE(m_pHooks->m_listShown.size(), whileWriting ? 1 : 0);
     QVERIFY(ExportFolderFiles(site.path()) == before);
-    QCOMPARE(QDir(site.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
+    QCOMPARE(QDir(site.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+             before.size());
+}
+
+void TestExportWeb::failedWriteKeepsTheFolder_data()
+{
+    QTest::addColumn<bool>("emptyFolder");
+    QTest::newRow("a folder with a start page") << false;
+    QTest::newRow("an empty folder") << true;
 }
 
 void TestExportWeb::failedWriteKeepsTheFolder()
 {
+    QFETCH(bool, emptyFolder);
+
     QTemporaryDir tree;
     QVERIFY(ExportWriteFile(tree.filePath(QStringLiteral("tree.ged")), FamilyText(QStringLiteral("photo.png"))));
     std::unique_ptr<CGed> pGed = LoadForSite(tree.filePath(QStringLiteral("tree.ged")));
     QVERIFY(pGed);
     QTemporaryDir site;
-    QVERIFY(ExportWriteFile(site.filePath(QStringLiteral("index.html")), "the earlier start page"));
+    if (!emptyFolder)
+        QVERIFY(ExportWriteFile(site.filePath(QStringLiteral("index.html")), "the earlier start page"));
+    QMap<QString, QByteArray> const before = ExportFolderFiles(site.path());
     m_pHooks->AnswerText(YesToAll());
     m_pHooks->Answer(QMessageBox::Yes);
     QString const strResult = ExportUnderFileSizeLimit(2000, [&] { return Export(*pGed, site.path()); });
     QVERIFY2(strResult.startsWith(QStringLiteral("error writing to '")), qPrintable(strResult));
-    QCOMPARE(ExportFolderFiles(site.path()).keys(), QStringList{"index.html"});
-    QCOMPARE(ExportReadFile(site.filePath(QStringLiteral("index.html"))), QByteArray("the earlier start page"));
-    QCOMPARE(QDir(site.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
+    QVERIFY(ExportFolderFiles(site.path()) == before);
+    QCOMPARE(QDir(site.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+             before.size());
 }
 
 void TestExportWeb::missingPictures_data()

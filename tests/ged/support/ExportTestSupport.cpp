@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -91,4 +92,18 @@ void ExportCancelSoon()
             if (auto* pProgress = qobject_cast<QProgressDialog*>(pWidget))
                 pProgress->cancel();
     });
+}
+
+void ExportCancelAtValue(int nValue)
+{
+    for (QWidget* pWidget : QApplication::topLevelWidgets()) {
+        auto* pProgress = qobject_cast<QProgressDialog*>(pWidget);
+        QProgressBar* pBar = pProgress ? pProgress->findChild<QProgressBar*>() : nullptr;
+        if (!pBar)
+            continue;
+        QObject::connect(pBar, &QProgressBar::valueChanged, pProgress, [pProgress, nValue](int nNow) {
+            if (nNow >= nValue)
+                pProgress->cancel();
+        });
+    }
 }

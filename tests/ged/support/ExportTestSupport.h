@@ -36,3 +36,6 @@ QString ExportUnderFileSizeLimit(long nBytes, std::function<QString()> const& fn
 // Cancels the progress dialog of the running export the next time events
 // are let run.
 void ExportCancelSoon();
+// Cancels the progress dialog of the running export once it reaches the
+// value (an export reads the cancel after each file, without events run).
+void ExportCancelAtValue(int nValue);
