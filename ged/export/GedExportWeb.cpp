@@ -401,9 +401,15 @@ private:
         return m_strFolder.isEmpty() ? strName : m_strFolder + QLatin1Char('/') + strName;
     }
 
+    // Counts a file done. The bar moves in steps of a two-hundredth: a modal
+    // progress dialog lets events run each time its value changes, which
+    // for each of many small files would cost more than writing them.
     void Step()
     {
-        m_pProgress->setValue(qMin(++m_nDone, m_pProgress->maximum()));
+        ++m_nDone;
+        int const nMaximum = m_pProgress->maximum();
+        if (m_nDone - m_pProgress->value() >= qMax(1, nMaximum / 200) || m_nDone >= nMaximum)
+            m_pProgress->setValue(qMin(m_nDone, nMaximum));
     }
 
     QString WritePage(int nPage)
