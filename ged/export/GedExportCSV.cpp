@@ -155,14 +155,6 @@ private:
     QString m_strDateFormat;
 };
 
-bool LooksLikeFormula(QString const& strField)
-{
-    if (strField.isEmpty())
-        return false;
-    QChar const ch = strField.at(0);
-    return ch == QLatin1Char('=') || ch == QLatin1Char('+') || ch == QLatin1Char('-') || ch == QLatin1Char('@');
-}
-
 } // namespace
 
 QString GedCSVLine(QStringList const& asFields, CExportCSVFormatOptions const& format)
@@ -172,10 +164,10 @@ QString GedCSVLine(QStringList const& asFields, CExportCSVFormatOptions const& f
     csv.m_chQuote = format.m_chQuote;
     csv.m_bBackslashEscapes = format.m_bEscapeLiteralQuotes;
     csv.m_bStripSpaces = false;
-    QStringList asSafe = asFields;
-    for (QString& strField : asSafe)
-        if (LooksLikeFormula(strField))
-            strField.prepend(QLatin1Char('\''));
+    QStringList asSafe;
+    asSafe.reserve(asFields.size());
+    for (QString const& strField : asFields)
+        asSafe << CmnCSVSafeField(strField);
     return csv.JoinFields(asSafe);
 }
 
