@@ -184,11 +184,24 @@ QString GedExportCSV(CGed& ged, QWidget* pParent, QString const& strPath, CExpor
 
     QString const strLineEnding = CmnLineEndingText(fileFormat.m_eLineEnding);
     int nLost = 0;
-    auto writeLine = [&](QStringList const& asFields) {
-        QByteArray const abLine =
-            GedEncodeForExport(fileFormat.m_pCodec, GedCSVLine(asFields, format) + strLineEnding, &nLost);
-        if (pFile->write(abLine) < abLine.size())
+    // Lines are encoded and written many at a time; a failed write shows at
+    // the next piece and stops the export there.
+    QString strPending;
+    int const nPieceChars = 128 * 1024;
+    strPending.reserve(nPieceChars + 4096);
+    auto writePending = [&]() {
+        if (strPending.isEmpty() || fWriteError)
+            return;
+        QByteArray const abBytes = GedEncodeForExport(fileFormat.m_pCodec, strPending, &nLost);
+        if (pFile->write(abBytes) < abBytes.size())
             fWriteError = true;
+        strPending.resize(0);
+    };
+    auto writeLine = [&](QStringList const& asFields) {
+        strPending += GedCSVLine(asFields, format);
+        strPending += strLineEnding;
+        if (strPending.size() >= nPieceChars)
+            writePending();
     };
 
     CCSVColumns const columns(ged, fields, format);
@@ -203,6 +216,7 @@ QString GedExportCSV(CGed& ged, QWidget* pParent, QString const& strPath, CExpor
         writeLine(columns.Line(*static_cast<CGedIndiRec const*>(pRec)));
         ++nLines;
     }
+    writePending();
 
     QString strExtra = nLines == 1 ? QStringLiteral("1 record") : QStringLiteral("%1 records").arg(nLines);
     QString const strLost = GedLostCharactersNote(nLost, fileFormat.m_strCodecNameUsed);
