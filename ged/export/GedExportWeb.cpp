@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QSet>
@@ -253,8 +254,10 @@ private:
             int nEnd = nAt;
             while (nEnd < strText.size() && !QStringLiteral("'\")&<> \t\r\n").contains(strText.at(nEnd)))
                 ++nEnd;
+            if (!fInStyle)
+                continue;
             QString const strUrl = strText.mid(nAt, nEnd - nAt);
-            if (!fInStyle || !QFileInfo::exists(strUrl.mid(3)))
+            if (!ResourceExists(strUrl))
                 continue;
             strOut += strText.midRef(nFrom, nAt - nFrom);
             strOut += m_ged.MapUrlForExport(strUrl);
@@ -262,6 +265,15 @@ private:
         }
         strOut += strText.midRef(nFrom);
         return strOut;
+    }
+
+    // Pages name the same few pictures of the program's own over and over.
+    bool ResourceExists(QString const& strUrl)
+    {
+        auto it = m_mapResourceExists.constFind(strUrl);
+        if (it == m_mapResourceExists.constEnd())
+            it = m_mapResourceExists.insert(strUrl, QFileInfo::exists(strUrl.mid(3)));
+        return it.value();
     }
 
     // The style sheet with every resource it names mapped to its copy.
@@ -585,6 +597,7 @@ private:
     std::deque<SPage> m_aPages;
     CGedExportPageStore m_store;
     QString m_strCSS;
+    QHash<QString, bool> m_mapResourceExists;
     qint64 m_nBytes = 0;
     int m_nDone = 0;
     bool m_fDirect = false;
