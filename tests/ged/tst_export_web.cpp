@@ -211,6 +211,7 @@ void TestExportWeb::linksOfTheSite_data()
 {
     QTest::addColumn<QString>("file");
     QTest::newRow("family with a picture") << QString();
+    QTest::newRow("inbuilt sample") << QStringLiteral(":/ged/inbuiltsample/sample.ged");
     if (QFileInfo::exists(QStringLiteral(KINLOOM_CORPUS_DIR))) {
         QTest::newRow("torture file with its media") << Corpus(QStringLiteral("torture55/TGC55C.ged"));
         QTest::newRow("5.5.5 sample") << Corpus(QStringLiteral("gedcom555/555SAMPLE.GED"));
