@@ -15,6 +15,8 @@
 // makes the second pass make every page again instead of keeping them;
 // --only runs one export.
 
+#include "cmn/core/CmnAppInfo.h"
+#include "cmn/core/CmnText.h"
 #include "cmn/platform/CmnModalHooks.h"
 #include "ged/doc/Ged.h"
 #include "ged/export/GedExportCSV.h"
@@ -132,6 +134,11 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // Dates are written in the pattern the program takes from the locale
+    // when it starts, as pages and CSV cells show them to a user.
+    s_strCmnDefaultDateInputFormat =
+        CmnDateInputFormatForLocaleFormat(CmnSystemLocale()->dateFormat(QLocale::ShortFormat));
+
     QElapsedTimer timer;
     timer.start();
     CGed ged;
@@ -189,18 +196,22 @@ int main(int argc, char** argv)
         format.m_strCodec = QStringLiteral("UTF-8");
         QString const strPath = dir.filePath(QStringLiteral("out.csv"));
         timer.restart();
+        double const dCpuStart = CpuSeconds();
         std::unique_ptr<CGed> pClone(ged.Clone());
+        double const dClone = Seconds(timer);
         GedApplyCSVExportSelection(*pClone, individuals);
         double const dPrepared = Seconds(timer);
         QString const strResult = GedExportCSV(*pClone, nullptr, strPath, fields, format);
         double const dAll = Seconds(timer);
+        double const dCpu = CpuSeconds() - dCpuStart;
         pClone.reset();
         if (!strResult.isEmpty()) {
             std::printf("CSV export failed: %s\n", qPrintable(strResult));
             ++nFailures;
         } else {
-            std::printf("CSV export: %.1f MB in %.2f s, clone and selection %.2f s of it (load %.2f s)\n",
-                        FileSize(strPath) / 1e6, dAll, dPrepared, dLoad);
+            std::printf("CSV export: %.1f MB in %.2f s, processor %.2f s on all threads (clone %.2f s, selection %.2f "
+                        "s, writing %.2f s; load %.2f s)\n",
+                        FileSize(strPath) / 1e6, dAll, dCpu, dClone, dPrepared - dClone, dAll - dPrepared, dLoad);
         }
         QFile::remove(strPath);
     }
@@ -213,6 +224,7 @@ int main(int argc, char** argv)
         QString const strFolder = strOut.isEmpty() ? dir.filePath(QStringLiteral("site")) : strOut;
         QDir().mkpath(strFolder);
         timer.restart();
+        double const dCpuStart = CpuSeconds();
         std::unique_ptr<CGed> pClone(ged.Clone());
         GedApplyWebExportSelection(*pClone, individuals, fields, options);
         double const dPrepared = Seconds(timer);
@@ -220,6 +232,7 @@ int main(int argc, char** argv)
         QString const strResult =
             GedExportWeb(*pClone, nullptr, strFolder, options, QStringLiteral("index"), &stats);
         double const dAll = Seconds(timer);
+        double const dCpu = CpuSeconds() - dCpuStart;
         pClone.reset();
         if (fWriteSite) {
             qint64 nBytes = 0;
@@ -234,16 +247,17 @@ int main(int argc, char** argv)
                 std::printf("web site export failed: %s\n", qPrintable(strResult));
                 ++nFailures;
             } else {
-                std::printf("web site export: %d files (%d pages), %.1f MB in %.2f s: clone and selection %.2f s, "
-                            "first pass %.2f s, writing pass %.2f s (load %.2f s)\n",
-                            nFiles, stats.m_nPages, nBytes / 1e6, dAll, dPrepared, stats.m_dSurveySeconds,
+                std::printf("web site export: %d files (%d pages), %.1f MB in %.2f s, processor %.2f s on all "
+                            "threads: clone and selection %.2f s, first pass %.2f s, writing pass %.2f s (load %.2f "
+                            "s)\n",
+                            nFiles, stats.m_nPages, nBytes / 1e6, dAll, dCpu, dPrepared, stats.m_dSurveySeconds,
                             stats.m_dWriteSeconds, dLoad);
             }
         } else {
-            std::printf("web site first pass: %d files (%d pages), %.1f MB counted, %d individuals in %.2f s; clone "
-                        "and selection %.2f s (load %.2f s)\n",
+            std::printf("web site first pass: %d files (%d pages), %.1f MB counted, %d individuals in %.2f s, "
+                        "processor %.2f s on all threads; clone and selection %.2f s (load %.2f s)\n",
                         stats.m_nFiles, stats.m_nPages, stats.m_nBytes / 1e6, stats.m_nIndividuals,
-                        stats.m_dSurveySeconds, dPrepared, dLoad);
+                        stats.m_dSurveySeconds, dCpu, dPrepared, dLoad);
         }
     }
     CCmnModalHooks::SetGlobal(nullptr);
