@@ -14,6 +14,7 @@
 #include "ged/settings/ExportWebFieldsOptions.h"
 #include "ged/settings/ExportWebOptions.h"
 
+#include <QHash>
 #include <QSet>
 #include <QVector>
 
@@ -82,7 +83,17 @@ bool IsUnreferencedKind(QString const& strTag)
 class CLinkedRecordsVisitor : public CGedNodeVisitor
 {
 public:
-    explicit CLinkedRecordsVisitor(CGed const& ged) : m_ged(ged) {}
+    // Only the marked records can change, so only they are looked for, by
+    // the pointer text as a line holds it ("@N1@").
+    CLinkedRecordsVisitor(CGed const& ged, QVector<CGedRec*> const& apMarked)
+    {
+        m_hashMarked.reserve(apMarked.size());
+        for (CGedRec* pRec : apMarked) {
+            QString const strXref = pRec->Xref();
+            if (!strXref.isEmpty() && ged.FindRec(strXref, EGedRecFlags()) == pRec)
+                m_hashMarked.insert(QLatin1Char('@') + strXref + QLatin1Char('@'), pRec);
+        }
+    }
 
     void VisitNode(int, CGedNode const* pNode, QString const&) override { Keep(pNode); }
     void VisitNodeHierarchy(int, CGedNode const* pNode, QString const&) override { KeepAll(pNode); }
@@ -98,7 +109,7 @@ private:
     {
         if (pNode->m_asValue.size() != 1)
             return;
-        QString const strValue = pNode->m_asValue.first();
+        QString const& strValue = pNode->m_asValue.first();
         int nFirst = 0;
         int nLast = strValue.size() - 1;
         while (nFirst < nLast && strValue.at(nFirst) == QLatin1Char(' '))
@@ -108,7 +119,10 @@ private:
         if (nLast - nFirst < 2 || strValue.at(nFirst) != QLatin1Char('@') || strValue.at(nLast) != QLatin1Char('@')
             || strValue.indexOf(QLatin1Char('@'), nFirst + 1) != nLast)
             return;
-        if (CGedRec* pRec = m_ged.FindRec(strValue.mid(nFirst + 1, nLast - nFirst - 1), EGedRecFlags()))
+        CGedRec* const pRec = nFirst == 0 && nLast == strValue.size() - 1
+            ? m_hashMarked.value(strValue)
+            : m_hashMarked.value(strValue.mid(nFirst, nLast - nFirst + 1));
+        if (pRec)
             pRec->SetExcluded(false);
     }
 
@@ -119,7 +133,7 @@ private:
             KeepAll(pChild);
     }
 
-    CGed const& m_ged;
+    QHash<QString, CGedRec*> m_hashMarked;
 };
 
 } // namespace
@@ -313,7 +327,7 @@ void GedRemoveUnreferencedRecords(CGed& ged)
             pRec->SetExcluded(fMark);
             (fMark ? apMarked : apActive).append(pRec);
         }
-        CLinkedRecordsVisitor keeper(ged);
+        CLinkedRecordsVisitor keeper(ged, apMarked);
         while (!apActive.isEmpty() && !apMarked.isEmpty()) {
             for (CGedRec* pRec : qAsConst(apActive)) {
                 pRec->PruneForExport(GEDPRUNE_KEEPLINKED);
