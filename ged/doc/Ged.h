@@ -133,6 +133,10 @@ public:
     int AllNotesCount() const;
     // The gallery of the whole file, filled; still owned by the document.
     CGallery* Gallery() const;
+    // The gallery as thumbnails link to its pictures: the gallery itself once
+    // built, else its pictures as the count found them, in the same order
+    // but without the places they are attached to.
+    CGallery const* ThumbnailGallery() const;
     // The numbers those pages and the gallery show, found without building
     // them when they are not built yet.
     int AllCitationsTargetCount() const;
@@ -363,6 +367,7 @@ public:
     mutable int m_nCountedMultimedia = 0;
     mutable int m_nCountedNotes = 0;
     mutable int m_nCountedPictures = 0;
+    mutable CGallery* m_pCountedGallery = nullptr;
     // On while those counts are made: the footnotes formatted then are
     // thrown away, so their thumbnails need no gallery.
     mutable bool m_fCountingAllRefs = false;

@@ -10,8 +10,10 @@
 #include <thread>
 #include <vector>
 
-// Records per slice of a pass over the whole file on several threads.
-int const g_nGedRecordsPerSlice = 1024;
+// Records per slice of a pass over the whole file on several threads. Tests
+// make it small, so that a small file is cut into many slices, or larger than
+// the file, so that it is walked on one thread.
+extern int g_nGedRecordsPerSlice;
 
 // Calls fnSlice(nFirst, nEnd) for consecutive slices of [0, nItems) of
 // nSlice items each, on the calling thread and on up to seven others at once,

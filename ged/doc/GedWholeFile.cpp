@@ -275,6 +275,42 @@ QVector<CGedRec const*> CGed::RecordsInAllRefsOrder() const
     return apSorted;
 }
 
+namespace
+{
+// The link of a record in the context of its references.
+CCmnHtml RecordContextLink(CGedRec const* pRec)
+{
+    return pRec->LinkHTML(0, 0x40, CCmnHtml(), CCmnHtml(), CClassicWebPageQueryArgs(), CCmnHtmlTagAttrs());
+}
+
+// DisplayText(1) of each record, on several threads: individuals first, each
+// making only its own names; then the others, a family reading the names of
+// its partners, made already.
+QVector<QString> RecordTexts(QVector<CGedRec const*> const& apRecs)
+{
+    QVector<QString> asTexts(apRecs.size());
+    for (bool const fIndividuals : {true, false})
+        GedRunSlices(apRecs.size(), g_nGedRecordsPerSlice, [&apRecs, &asTexts, fIndividuals](int nFirst, int nEnd) {
+            for (int i = nFirst; i < nEnd; ++i)
+                if (((apRecs.at(i)->Flags() & GEDREC_INDI) != 0) == fIndividuals)
+                    asTexts[i] = apRecs.at(i)->DisplayText(1);
+        });
+    return asTexts;
+}
+
+// A collector for a run of records that keeps what the whole collector keeps.
+void CopyCollectorKinds(CRefsHelper const& from, CRefsHelper& to)
+{
+    to.m_fEnabled = from.m_fEnabled;
+    to.m_fCollectRecordLinks = from.m_fCollectRecordLinks;
+    to.m_citations.m_fIgnored = from.m_citations.m_fIgnored;
+    to.m_multimedia.m_fIgnored = from.m_multimedia.m_fIgnored;
+    to.m_notes.m_fIgnored = from.m_notes.m_fIgnored;
+    if (from.CountsOnly())
+        to.CountOnly();
+}
+}
+
 void CGed::CollectAllRefs(CRefsHelper* pHelper, CRefsCollectParams const& params) const
 {
     if (m_pHeadRec)
@@ -286,23 +322,45 @@ void CGed::CollectAllRefs(CRefsHelper* pHelper, CRefsCollectParams const& params
                         CCmnHtml::FromText(m_pHeadRec->DisplayText(0))));
         m_pHeadRec->CollectRefs(context, pHelper, params);
     }
+    QVector<CGedRec const*> const apRecs = RecordsInAllRefsOrder();
     // In the viewer a record's link is made when a page shows it: most are
     // never shown. A web export numbers its files in the order links are
     // made, and page anchors depend on the page being made, so there the
-    // links are made at once.
-    bool const fDefer = !m_fExporting && !m_fPageAnchors;
-    for (CGedRec const* pRec : RecordsInAllRefsOrder())
+    // links are made at once, in record order, on this thread.
+    if (m_fExporting || m_fPageAnchors)
     {
-        QString const strText = pRec->DisplayText(1);
-        CRefContext context;
-        auto link = [pRec]() {
-            return pRec->LinkHTML(0, 0x40, CCmnHtml(), CCmnHtml(), CClassicWebPageQueryArgs(), CCmnHtmlTagAttrs());
-        };
-        if (fDefer)
-            context.AddDeferred(strText, strText, link);
-        else
-            context.Add(strText, strText, link());
-        pRec->CollectRefs(context, pHelper, params);
+        for (CGedRec const* pRec : apRecs)
+        {
+            QString const strText = pRec->DisplayText(1);
+            CRefContext context;
+            context.Add(strText, strText, RecordContextLink(pRec));
+            pRec->CollectRefs(context, pHelper, params);
+        }
+        return;
+    }
+    // Runs of records are walked on several threads, each into a collector
+    // of its own; the runs are then added in record order.
+    QVector<QString> const asTexts = RecordTexts(apRecs);
+    int const nRecs = apRecs.size();
+    int const nSlice = g_nGedRecordsPerSlice;
+    std::vector<CRefsHelper> runs(size_t((nRecs + nSlice - 1) / nSlice));
+    GedRunSlices(nRecs, nSlice, [&](int nFirst, int nEnd) {
+        CRefsHelper& run = runs[size_t(nFirst / nSlice)];
+        CopyCollectorKinds(*pHelper, run);
+        for (int i = nFirst; i < nEnd; ++i)
+        {
+            CGedRec const* pRec = apRecs.at(i);
+            CRefContext context;
+            context.AddDeferred(asTexts.at(i), asTexts.at(i), [pRec]() { return RecordContextLink(pRec); });
+            pRec->CollectRefs(context, &run, params);
+        }
+    });
+    for (CRefsHelper& run : runs)
+    {
+        pHelper->m_citations.TakeRefsFrom(run.m_citations);
+        pHelper->m_multimedia.TakeRefsFrom(run.m_multimedia);
+        pHelper->m_notes.TakeRefsFrom(run.m_notes);
+        pHelper->m_recordLinks.TakeRefsFrom(run.m_recordLinks);
     }
 }
 
@@ -345,13 +403,12 @@ CRefsHelper* CGed::CollectAllRefsOfKind(int nFlags) const
     CRefsHelper* pHelper = new CRefsHelper;
     if (!m_fShareAllRefs)
     {
+        // The other kinds are not kept: they are left empty.
+        pHelper->m_citations.m_fIgnored = !(nFlags & 0x4000);
+        pHelper->m_multimedia.m_fIgnored = !(nFlags & 0x1000);
+        pHelper->m_notes.m_fIgnored = !(nFlags & 0x2000);
         CollectAllRefs(pHelper, CRefsCollectParams());
-        if (!(nFlags & 0x4000))
-            pHelper->m_citations.clear();
-        if (!(nFlags & 0x1000))
-            pHelper->m_multimedia.clear();
-        if (!(nFlags & 0x2000))
-            pHelper->m_notes.clear();
+        pHelper->m_citations.m_fIgnored = pHelper->m_multimedia.m_fIgnored = pHelper->m_notes.m_fIgnored = false;
         return pHelper;
     }
     // Each page takes its kind once: it is built once until the caches are
@@ -473,6 +530,16 @@ CGallery* CGed::Gallery() const
     return m_pGallery;
 }
 
+CGallery const* CGed::ThumbnailGallery() const
+{
+    if (m_fAllMultimediaBuilt || m_fExporting)
+        return Gallery();
+    // A record page needs only the numbers of its pictures, not the whole
+    // gallery with the places every picture is attached to.
+    EnsureAllRefsCounted();
+    return m_pCountedGallery;
+}
+
 namespace
 {
 // The items of one kind a run of records refers to, in the order they are
@@ -572,9 +639,10 @@ void CGed::EnsureAllRefsCounted() const
     notes.CompleteRefsForCount(*this, s_nAllNotesFlags, refsFlags);
     m_nCountedNotes = KeptTargetCount(notes, s_nAllNotesFlags);
     m_fCountingAllRefs = false;
-    CGallery pictures;
-    multimedia.m_multimedia.AddItemsToGallery(*this, &pictures);
-    m_nCountedPictures = pictures.size();
+    m_pCountedGallery = new CGallery;
+    multimedia.m_multimedia.AddItemsToGallery(*this, m_pCountedGallery);
+    m_pCountedGallery->CompleteItems();
+    m_nCountedPictures = m_pCountedGallery->size();
 }
 
 int CGed::AllCitationsTargetCount() const
@@ -746,6 +814,8 @@ void CGed::ResetWholeFileCaches() const
     }
     if (m_pGallery)
         m_pGallery->clear();
+    delete m_pCountedGallery;
+    m_pCountedGallery = nullptr;
     for (QList<CGedIndiRec*>*& pList : m_apFilteredIndis)
     {
         delete pList;

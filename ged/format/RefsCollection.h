@@ -64,6 +64,10 @@ public:
     void AddKeyedRefFrom(CRefContext const& context, T const* pItem, QString const& strKey);
     // What makes equal items share a footnote; empty items never share one.
     static QString ItemKey(T const* pItem);
+    // Adds the references of a collection made apart, perhaps on another
+    // thread, in their order, as if each had been added here; the part is
+    // left empty.
+    void TakeRefsFrom(TRefsCollection& part);
     CRefsIntraPageJumps RetrieveNewIntraPageJumps(CGed const& ged, QString const& strAnchorPrefix);
     QList<CRefContextElt> BuildReferrerList(CRefTarget const& target, bool fOmitLast) const;
 
@@ -107,6 +111,8 @@ public:
     // without context, key or footnote.
     bool m_fCountOnly = false;
     QVector<T const*> m_apCounted;
+    // Added references are dropped: the collector serves other kinds only.
+    bool m_fIgnored = false;
 };
 
 // Number text of n in a numbering style (decimal, roman, alphabetic, lower

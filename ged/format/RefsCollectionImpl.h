@@ -71,6 +71,8 @@ QString TRefsCollection<T>::ItemKey(T const* pItem)
 template <typename T>
 void TRefsCollection<T>::AddRefFrom(CRefContext const& context, T const* pItem)
 {
+    if (m_fIgnored)
+        return;
     if (m_fCountOnly)
     {
         m_apCounted.append(pItem);
@@ -82,6 +84,8 @@ void TRefsCollection<T>::AddRefFrom(CRefContext const& context, T const* pItem)
 template <typename T>
 void TRefsCollection<T>::AddKeyedRefFrom(CRefContext const& context, T const* pItem, QString const& strKey)
 {
+    if (m_fIgnored)
+        return;
     if (m_fCountOnly)
     {
         m_apCounted.append(pItem);
@@ -107,6 +111,55 @@ void TRefsCollection<T>::AddKeyedRefFrom(CRefContext const& context, T const* pI
     }
     ref.m_nTargetIndex = t;
     m_refs.append(ref);
+}
+
+template <typename T>
+void TRefsCollection<T>::TakeRefsFrom(TRefsCollection& part)
+{
+    if (m_fIgnored)
+    {
+        part.clear();
+        return;
+    }
+    if (m_fCountOnly || part.m_fCountOnly)
+    {
+        part.ForEachItem([this](T const* pItem) { AddKeyedRefFrom(CRefContext(), pItem, ItemKey(pItem)); });
+        part.clear();
+        return;
+    }
+    // The part's footnotes, each with its key, are looked up here once: the
+    // first reference of each decides, as AddKeyedRefFrom would.
+    QVector<QString> asKeys(part.m_targets.size());
+    for (auto it = part.m_index.constBegin(); it != part.m_index.constEnd(); ++it)
+        asKeys[it.value()] = it.key();
+    QVector<int> anTargets(part.m_targets.size(), -1);
+    m_refs.reserve(m_refs.size() + part.m_refs.size());
+    for (TRef<T>& ref : part.m_refs)
+    {
+        int const r = m_refs.size();
+        int& t = anTargets[ref.m_nTargetIndex];
+        if (t < 0)
+        {
+            QString const& strKey = asKeys.at(ref.m_nTargetIndex);
+            auto it = strKey.isEmpty() ? m_index.constEnd() : m_index.constFind(strKey);
+            if (it != m_index.constEnd())
+                t = it.value();
+            else
+            {
+                t = m_targets.size();
+                m_targets.append(CRefTarget(r));
+                if (!strKey.isEmpty())
+                    m_index.insert(strKey, t);
+                ref.m_nTargetIndex = t;
+                m_refs.append(std::move(ref));
+                continue;
+            }
+        }
+        m_targets[t].m_anRefs.append(r);
+        ref.m_nTargetIndex = t;
+        m_refs.append(std::move(ref));
+    }
+    part.clear();
 }
 
 template <typename T>
