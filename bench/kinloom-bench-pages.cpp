@@ -134,7 +134,11 @@ int main(int argc, char** argv)
     Print("name index, first letter", dMs, nSize);
 
     // Neither shares its work with the whole-file pages.
-    QString const strPlain = RecordPath(MiddleIndividual(ged, false));
+    QString const strPlainXref = MiddleIndividual(ged, false);
+    QString const strPicturesXref = MiddleIndividual(ged, true);
+    std::printf("individuals without and with pictures: %s, %s\n", qPrintable(strPlainXref),
+                qPrintable(strPicturesXref));
+    QString const strPlain = RecordPath(strPlainXref);
     dMs = TimePage(ged, strPlain, 1, &nSize);
     Print("record page, individual without pictures, first", dMs, nSize);
     dMs = TimePage(ged, strPlain, 20, &nSize);
@@ -162,7 +166,7 @@ int main(int argc, char** argv)
     char szWhat[64];
     std::snprintf(szWhat, sizeof szWhat, "record table sorted, slowest (column %d)", nWorstColumn);
     Print(szWhat, dWorst, nSize);
-    QString const strPictures = RecordPath(MiddleIndividual(ged, true));
+    QString const strPictures = RecordPath(strPicturesXref);
     pGed.reset();
 
     // The whole-file lists and the gallery share one walk over the file.
