@@ -283,31 +283,15 @@ CCmnHtml RecordContextLink(CGedRec const* pRec)
     return pRec->LinkHTML(0, 0x40, CCmnHtml(), CCmnHtml(), CClassicWebPageQueryArgs(), CCmnHtmlTagAttrs());
 }
 
-// DisplayText(1) of each record, on several threads: individuals first, each
-// making only its own names; then the others, a family reading the names of
-// its partners, made already.
-QVector<QString> RecordTexts(QVector<CGedRec const*> const& apRecs)
+// The text of a record in the contexts of its references. An individual
+// makes only its own names, also those its links show; a family reads the
+// names of its partners, which must be made already: links are then made on
+// several threads.
+QString RecordText(CGedRec const* pRec)
 {
-    QVector<QString> asTexts(apRecs.size());
-    for (bool const fIndividuals : {true, false})
-        GedRunSlices(apRecs.size(), g_nGedRecordsPerSlice, [&apRecs, &asTexts, fIndividuals](int nFirst, int nEnd) {
-            for (int i = nFirst; i < nEnd; ++i)
-                if (((apRecs.at(i)->Flags() & GEDREC_INDI) != 0) == fIndividuals)
-                    asTexts[i] = apRecs.at(i)->DisplayText(1);
-        });
-    return asTexts;
-}
-
-// A collector for a run of records that keeps what the whole collector keeps.
-void CopyCollectorKinds(CRefsHelper const& from, CRefsHelper& to)
-{
-    to.m_fEnabled = from.m_fEnabled;
-    to.m_fCollectRecordLinks = from.m_fCollectRecordLinks;
-    to.m_citations.m_fIgnored = from.m_citations.m_fIgnored;
-    to.m_multimedia.m_fIgnored = from.m_multimedia.m_fIgnored;
-    to.m_notes.m_fIgnored = from.m_notes.m_fIgnored;
-    if (from.CountsOnly())
-        to.CountOnly();
+    if (pRec->Flags() & GEDREC_INDI)
+        pRec->DisplayText(GEDRECTEXT_NAMEWITHLIFESPAN);
+    return pRec->DisplayText(GEDRECTEXT_INDEXNAMEWITHLIFESPAN);
 }
 }
 
@@ -339,28 +323,51 @@ void CGed::CollectAllRefs(CRefsHelper* pHelper, CRefsCollectParams const& params
         return;
     }
     // Runs of records are walked on several threads, each into a collector
-    // of its own; the runs are then added in record order.
-    QVector<QString> const asTexts = RecordTexts(apRecs);
+    // of its own, and added in record order as they are done. Individuals
+    // come first in this order: they are walked before the others, which
+    // read their names.
     int const nRecs = apRecs.size();
-    int const nSlice = g_nGedRecordsPerSlice;
-    std::vector<CRefsHelper> runs(size_t((nRecs + nSlice - 1) / nSlice));
-    GedRunSlices(nRecs, nSlice, [&](int nFirst, int nEnd) {
-        CRefsHelper& run = runs[size_t(nFirst / nSlice)];
-        CopyCollectorKinds(*pHelper, run);
-        for (int i = nFirst; i < nEnd; ++i)
+    int nIndividuals = 0;
+    while (nIndividuals < nRecs && (apRecs.at(nIndividuals)->Flags() & GEDREC_INDI))
+        ++nIndividuals;
+    for (int i = nIndividuals; i < nRecs; ++i)
+        if (apRecs.at(i)->Flags() & GEDREC_INDI)
         {
-            CGedRec const* pRec = apRecs.at(i);
-            CRefContext context;
-            context.AddDeferred(asTexts.at(i), asTexts.at(i), [pRec]() { return RecordContextLink(pRec); });
-            pRec->CollectRefs(context, &run, params);
+            nIndividuals = 0;
+            GedRunSlices(nRecs, g_nGedRecordsPerSlice, [&apRecs](int nFirst, int nEnd) {
+                for (int j = nFirst; j < nEnd; ++j)
+                    if (apRecs.at(j)->Flags() & GEDREC_INDI)
+                        RecordText(apRecs.at(j));
+            });
+            break;
         }
-    });
-    for (CRefsHelper& run : runs)
+    int const nSlice = g_nGedRecordsPerSlice;
+    for (int nPart = 0; nPart < 2; ++nPart)
     {
-        pHelper->m_citations.TakeRefsFrom(run.m_citations);
-        pHelper->m_multimedia.TakeRefsFrom(run.m_multimedia);
-        pHelper->m_notes.TakeRefsFrom(run.m_notes);
-        pHelper->m_recordLinks.TakeRefsFrom(run.m_recordLinks);
+        int const nBegin = nPart == 0 ? 0 : nIndividuals;
+        int const nEnd = nPart == 0 ? nIndividuals : nRecs;
+        std::vector<CRefsHelper> runs(size_t((nEnd - nBegin + nSlice - 1) / nSlice));
+        GedRunSlicesJoined(
+            nEnd - nBegin, nSlice,
+            [&](int nFirst, int nLast) {
+                CRefsHelper& run = runs[size_t(nFirst / nSlice)];
+                run = pHelper->EmptyAlike();
+                for (int i = nBegin + nFirst; i < nBegin + nLast; ++i)
+                {
+                    CGedRec const* pRec = apRecs.at(i);
+                    QString const strText = RecordText(pRec);
+                    CRefContext context;
+                    context.AddDeferred(strText, strText, [pRec]() { return RecordContextLink(pRec); });
+                    pRec->CollectRefs(context, &run, params);
+                }
+            },
+            [&](int nRun) {
+                CRefsHelper& run = runs[size_t(nRun)];
+                pHelper->m_citations.TakeRefsFrom(run.m_citations);
+                pHelper->m_multimedia.TakeRefsFrom(run.m_multimedia);
+                pHelper->m_notes.TakeRefsFrom(run.m_notes);
+                pHelper->m_recordLinks.TakeRefsFrom(run.m_recordLinks);
+            });
     }
 }
 
@@ -427,7 +434,7 @@ CRefsHelper* CGed::CollectAllRefsOfKind(int nFlags) const
     return pHelper;
 }
 
-void CGed::BuildAllRefsPage(int nFlags, char const* pszId, QString& strHTML, int& nCount,
+void CGed::BuildAllRefsPage(int nFlags, char const* pszId, SListHTML& html, int& nCount,
                             CRefsHelper*& pPending) const
 {
     CRefsHelper* pHelper = CollectAllRefsOfKind(nFlags);
@@ -440,19 +447,26 @@ void CGed::BuildAllRefsPage(int nFlags, char const* pszId, QString& strHTML, int
     // A web export numbers the pages it links to in the order they are met,
     // so its pages are written where they always were.
     if (m_fExporting)
-        WriteAllRefsPageHTML(nFlags, pszId, strHTML, nCount, pPending);
+        WriteAllRefsPageHTML(nFlags, pszId, html, nCount, pPending);
 }
 
-void CGed::WriteAllRefsPageHTML(int nFlags, char const* pszId, QString& strHTML, int& nCount,
+void CGed::WriteAllRefsPageHTML(int nFlags, char const* pszId, SListHTML& html, int& nCount,
                                 CRefsHelper*& pPending) const
 {
     if (!pPending)
         return;
-    strHTML = H_div(CCmnHtmlTagAttrs(QStringLiteral("id"), QString::fromLatin1(pszId)),
-                    pPending->FootnotesHTML(*this, nFlags, RefsFlags_FootnoteList()))
+    // Written once, in place: the list runs to many megabytes.
+    QString& strHTML = html.strHtml;
+    strHTML = H_StartTag(CCmnHtmlTagAttrs(QStringLiteral("id"), QString::fromLatin1(pszId)), QStringLiteral("div"))
                   .m_strHtml;
+    pPending->AppendFootnotesHTML(strHTML, *this, nFlags, RefsFlags_FootnoteList());
+    strHTML += QLatin1String("</div> ");
+    html.nStart = -1;
+    html.nLength = strHTML.size();
     nCount = KeptTargetCount(*pPending, nFlags);
-    delete pPending;
+    // Letting go of a million references takes longer than writing
+    // the page: it is done while the page is shown.
+    m_backgroundDeleter.Delete(pPending);
     pPending = nullptr;
 }
 
@@ -461,7 +475,7 @@ void CGed::EnsureAllCitationsPage() const
     if (m_fAllCitationsBuilt)
         return;
     m_fAllCitationsBuilt = true;
-    BuildAllRefsPage(s_nAllCitationsFlags, s_pszAllCitationsId, m_strAllCitationsHTML, m_nAllCitations,
+    BuildAllRefsPage(s_nAllCitationsFlags, s_pszAllCitationsId, m_allCitationsHTML, m_nAllCitations,
                      m_pAllCitationsRefs);
 }
 
@@ -471,7 +485,7 @@ void CGed::EnsureAllMultimediaPage() const
     if (m_fAllMultimediaBuilt)
         return;
     m_fAllMultimediaBuilt = true;
-    BuildAllRefsPage(s_nAllMultimediaFlags, s_pszAllMultimediaId, m_strAllMultimediaHTML, m_nAllMultimedia,
+    BuildAllRefsPage(s_nAllMultimediaFlags, s_pszAllMultimediaId, m_allMultimediaHTML, m_nAllMultimedia,
                      m_pAllMultimediaRefs);
 }
 
@@ -480,15 +494,87 @@ void CGed::EnsureAllNotesPage() const
     if (m_fAllNotesBuilt)
         return;
     m_fAllNotesBuilt = true;
-    BuildAllRefsPage(s_nAllNotesFlags, s_pszAllNotesId, m_strAllNotesHTML, m_nAllNotes, m_pAllNotesRefs);
+    BuildAllRefsPage(s_nAllNotesFlags, s_pszAllNotesId, m_allNotesHTML, m_nAllNotes, m_pAllNotesRefs);
+}
+
+namespace
+{
+// Room for the page frame and the document around a page's content.
+int const s_nPageRoom = 1 << 16;
+}
+
+CCmnHtml CGed::ListPageHTML(QString const& strHeading, SListHTML& html)
+{
+    CCmnHtml content;
+    if (m_fPageMayTakeList && html.nStart < 0 && html.strHtml.isDetached())
+    {
+        // The page is written around the list in the list's storage.
+        html.strHtml.reserve(html.strHtml.size() + s_nPageRoom);
+        m_strListTakenStart = html.strHtml.left(html.strHtml.indexOf(QLatin1Char('>')) + 1);
+        content.m_strHtml.swap(html.strHtml);
+        m_pListTakenByPage = &html;
+    }
+    else
+    {
+        // Copied once, into storage with room for the frame and the
+        // document, which are then written around it there.
+        content.m_strHtml.reserve(html.nLength + s_nPageRoom);
+        content.m_strHtml += html.nStart < 0 ? QStringRef(&html.strHtml) : html.strHtml.midRef(html.nStart, html.nLength);
+    }
+    return PageFrameHTML(CCmnHtml::FromText(strHeading), CCmnHtml(), CCmnHtml(), std::move(content));
+}
+
+void CGed::KeepListPage(QString const& strPage)
+{
+    SListHTML* pHtml = m_pListTakenByPage;
+    m_pListTakenByPage = nullptr;
+    if (!pHtml)
+        return;
+    // The list starts with its element, whose id no other element of the
+    // page has.
+    int const nStart = strPage.indexOf(m_strListTakenStart);
+    if (nStart >= 0 && nStart + pHtml->nLength <= strPage.size())
+    {
+        pHtml->strHtml = strPage;
+        pHtml->nStart = nStart;
+        return;
+    }
+    // Not found: the list is made again when next asked for.
+    *pHtml = SListHTML();
+    m_fAllCitationsBuilt = m_fAllCitationsBuilt && pHtml != &m_allCitationsHTML;
+    m_fAllMultimediaBuilt = m_fAllMultimediaBuilt && pHtml != &m_allMultimediaHTML;
+    m_fAllNotesBuilt = m_fAllNotesBuilt && pHtml != &m_allNotesHTML;
+}
+
+CCmnHtml CGed::AllCitationsPageHTML(QString const& strHeading)
+{
+    EnsureAllCitationsPage();
+    WriteAllRefsPageHTML(s_nAllCitationsFlags, s_pszAllCitationsId, m_allCitationsHTML, m_nAllCitations,
+                         m_pAllCitationsRefs);
+    return ListPageHTML(strHeading, m_allCitationsHTML);
+}
+
+CCmnHtml CGed::AllMultimediaPageHTML(QString const& strHeading)
+{
+    EnsureAllMultimediaPage();
+    WriteAllRefsPageHTML(s_nAllMultimediaFlags, s_pszAllMultimediaId, m_allMultimediaHTML, m_nAllMultimedia,
+                         m_pAllMultimediaRefs);
+    return ListPageHTML(strHeading, m_allMultimediaHTML);
+}
+
+CCmnHtml CGed::AllNotesPageHTML(QString const& strHeading)
+{
+    EnsureAllNotesPage();
+    WriteAllRefsPageHTML(s_nAllNotesFlags, s_pszAllNotesId, m_allNotesHTML, m_nAllNotes, m_pAllNotesRefs);
+    return ListPageHTML(strHeading, m_allNotesHTML);
 }
 
 QString CGed::AllCitationsHTML() const
 {
     EnsureAllCitationsPage();
-    WriteAllRefsPageHTML(s_nAllCitationsFlags, s_pszAllCitationsId, m_strAllCitationsHTML, m_nAllCitations,
+    WriteAllRefsPageHTML(s_nAllCitationsFlags, s_pszAllCitationsId, m_allCitationsHTML, m_nAllCitations,
                          m_pAllCitationsRefs);
-    return m_strAllCitationsHTML;
+    return m_allCitationsHTML.List();
 }
 
 int CGed::AllCitationsCount() const
@@ -500,9 +586,9 @@ int CGed::AllCitationsCount() const
 QString CGed::AllMultimediaHTML() const
 {
     EnsureAllMultimediaPage();
-    WriteAllRefsPageHTML(s_nAllMultimediaFlags, s_pszAllMultimediaId, m_strAllMultimediaHTML, m_nAllMultimedia,
+    WriteAllRefsPageHTML(s_nAllMultimediaFlags, s_pszAllMultimediaId, m_allMultimediaHTML, m_nAllMultimedia,
                          m_pAllMultimediaRefs);
-    return m_strAllMultimediaHTML;
+    return m_allMultimediaHTML.List();
 }
 
 int CGed::AllMultimediaCount() const
@@ -514,8 +600,8 @@ int CGed::AllMultimediaCount() const
 QString CGed::AllNotesHTML() const
 {
     EnsureAllNotesPage();
-    WriteAllRefsPageHTML(s_nAllNotesFlags, s_pszAllNotesId, m_strAllNotesHTML, m_nAllNotes, m_pAllNotesRefs);
-    return m_strAllNotesHTML;
+    WriteAllRefsPageHTML(s_nAllNotesFlags, s_pszAllNotesId, m_allNotesHTML, m_nAllNotes, m_pAllNotesRefs);
+    return m_allNotesHTML.List();
 }
 
 int CGed::AllNotesCount() const
@@ -800,9 +886,10 @@ void CGed::ResetWholeFileCaches() const
 {
     delete m_pAllRecPtrs;
     m_pAllRecPtrs = nullptr;
-    m_strAllCitationsHTML.clear();
-    m_strAllMultimediaHTML.clear();
-    m_strAllNotesHTML.clear();
+    m_allCitationsHTML = SListHTML();
+    m_allMultimediaHTML = SListHTML();
+    m_allNotesHTML = SListHTML();
+    m_pListTakenByPage = nullptr;
     m_nAllCitations = m_nAllMultimedia = m_nAllNotes = 0;
     m_fAllCitationsBuilt = m_fAllMultimediaBuilt = m_fAllNotesBuilt = false;
     m_fAllRefsCounted = false;

@@ -179,6 +179,31 @@ void CGedSummaryTableOrder::AddRow(CGedSummaryCellSpan const& span)
     ++m_nRows;
 }
 
+void CGedSummaryTableOrder::AddRows(CGedSummaryTableOrder&& other)
+{
+    if (other.m_nRows == 0)
+        return;
+    if (m_nRows == 0)
+    {
+        *this = std::move(other);
+        other = CGedSummaryTableOrder();
+        return;
+    }
+    for (int c = 0; c < m_vColumns.size(); ++c)
+    {
+        SColumn& column = m_vColumns[c];
+        SColumn const& from = other.m_vColumns.at(c < other.m_vColumns.size() ? c : 0);
+        int const nFoldedBase = column.m_vFolded.size();
+        column.m_vKeys += from.m_vKeys;
+        column.m_vDates += from.m_vDates;
+        column.m_vFolded += from.m_vFolded;
+        for (int nStart : from.m_vFoldedStart)
+            column.m_vFoldedStart.append(nFoldedBase + nStart);
+    }
+    m_nRows += other.m_nRows;
+    other = CGedSummaryTableOrder();
+}
+
 void CGedSummaryTableOrder::Rank(SColumn& column)
 {
     if (column.m_fRanked)

@@ -55,6 +55,8 @@ class CGedSummaryTableOrder
 public:
     // The keys of the next row, from its first sub-row.
     void AddRow(CGedSummaryCellSpan const& span);
+    // The keys of rows made apart, after those here; other is left empty.
+    void AddRows(CGedSummaryTableOrder&& other);
     int RowCount() const { return m_nRows; }
 
     // Row indexes, sorted as rows holding these sort columns and flag.
