@@ -599,31 +599,45 @@ void BuildRows(CGed const& ged, CGedSummaryTableConfig const& config, ERecordFil
             if (!fTaggedOnly || lIndis.at(i)->IsTagged())
                 builder.AddRow(lIndis.at(i));
     });
-    for (CGedSummaryTableCache& part : parts)
+    // Where each part's rows and cells begin; then the parts copied into
+    // place side by side.
+    QVector<int> anRowBase(nParts + 1, 0);
+    QVector<int> anCellBase(nParts + 1, 0);
+    std::vector<CGedSummaryTableOrder*> orders;
+    for (int p = 0; p < nParts; ++p)
     {
-        int const nRows = part.m_vRowStart.size();
-        if (nRows == 0)
+        CGedSummaryTableCache& part = parts[size_t(p)];
+        anRowBase[p + 1] = anRowBase.at(p) + part.m_vRowStart.size();
+        anCellBase[p + 1] = anCellBase.at(p) + part.m_vCells.size();
+        orders.push_back(&part.m_order);
+        if (part.m_vRowStart.isEmpty())
             continue;
-        if (cache.m_vRowStart.isEmpty())
+        if (cache.m_vPartFirstRow.isEmpty())
         {
             cache.m_lHeadings = part.m_lHeadings;
             cache.m_setUnsorted = part.m_setUnsorted;
             cache.m_nFirstSpouseColumn = part.m_nFirstSpouseColumn;
-            cache.m_vCells.reserve(part.m_vCells.size() * nParts);
-            cache.m_vRowStart.reserve(nRows * nParts + 1);
         }
         cache.m_nTagged += part.m_nTagged;
         cache.m_nRowsLength += part.m_nRowsLength;
-        cache.m_vPartFirstRow.append(cache.m_vRowStart.size());
+        cache.m_vPartFirstRow.append(anRowBase.at(p));
         cache.m_vstrParts.append(std::move(part.m_strCells));
-        int const nCellBase = cache.m_vCells.size();
-        for (int nStart : qAsConst(part.m_vRowStart))
-            cache.m_vRowStart.append(nCellBase + nStart);
-        cache.m_vCells += part.m_vCells;
-        cache.m_order.AddRows(std::move(part.m_order));
-        part = CGedSummaryTableCache();
     }
-    cache.m_vRowStart.append(cache.m_vCells.size());
+    cache.m_vRowStart.resize(anRowBase.at(nParts) + 1);
+    cache.m_vCells.resize(anCellBase.at(nParts));
+    cache.m_vRowStart[anRowBase.at(nParts)] = anCellBase.at(nParts);
+    int* pRowStarts = cache.m_vRowStart.data();
+    CGedSummaryTableCache::SCell* pCells = cache.m_vCells.data();
+    GedRunSlices(nParts, 1, [&](int p, int) {
+        CGedSummaryTableCache& part = parts[size_t(p)];
+        std::copy(part.m_vCells.constBegin(), part.m_vCells.constEnd(), pCells + anCellBase.at(p));
+        int* pStart = pRowStarts + anRowBase.at(p);
+        for (int nStart : qAsConst(part.m_vRowStart))
+            *pStart++ = anCellBase.at(p) + nStart;
+        part.m_vCells = QVector<CGedSummaryTableCache::SCell>();
+        part.m_vRowStart = QVector<int>();
+    });
+    cache.m_order.AddRows(orders);
 }
 
 CCmnHtml Framed(CGed const& ged, CMainMenuItem const& item, CCmnHtml&& content)

@@ -1,6 +1,7 @@
 #include "ged/pages/GedSummaryTableRow.h"
 
 #include "cmn/core/CmnText.h"
+#include "ged/doc/GedParallel.h"
 #include "ged/records/GedRecComparators.h"
 
 #include <algorithm>
@@ -179,29 +180,52 @@ void CGedSummaryTableOrder::AddRow(CGedSummaryCellSpan const& span)
     ++m_nRows;
 }
 
-void CGedSummaryTableOrder::AddRows(CGedSummaryTableOrder&& other)
+void CGedSummaryTableOrder::AddRows(std::vector<CGedSummaryTableOrder*> const& parts)
 {
-    if (other.m_nRows == 0)
+    std::vector<CGedSummaryTableOrder*> filled;
+    for (CGedSummaryTableOrder* pPart : parts)
+        if (pPart->m_nRows > 0)
+            filled.push_back(pPart);
+    if (filled.empty() || m_nRows > 0)
         return;
-    if (m_nRows == 0)
+    int const nColumns = filled.front()->m_vColumns.size();
+    int const nParts = int(filled.size());
+    // Where each part's rows, and each column's folded units, begin.
+    QVector<int> anRowBase(nParts + 1, 0);
+    QVector<int> anFoldedBase((nParts + 1) * nColumns, 0);
+    for (int p = 0; p < nParts; ++p)
     {
-        *this = std::move(other);
-        other = CGedSummaryTableOrder();
-        return;
+        anRowBase[p + 1] = anRowBase.at(p) + filled.at(size_t(p))->m_nRows;
+        for (int c = 0; c < nColumns; ++c)
+            anFoldedBase[(p + 1) * nColumns + c] =
+                anFoldedBase.at(p * nColumns + c) + filled.at(size_t(p))->m_vColumns.at(c).m_vFolded.size();
     }
-    for (int c = 0; c < m_vColumns.size(); ++c)
+    m_nRows = anRowBase.at(nParts);
+    m_vColumns.resize(nColumns);
+    for (int c = 0; c < nColumns; ++c)
     {
         SColumn& column = m_vColumns[c];
-        SColumn const& from = other.m_vColumns.at(c < other.m_vColumns.size() ? c : 0);
-        int const nFoldedBase = column.m_vFolded.size();
-        column.m_vKeys += from.m_vKeys;
-        column.m_vDates += from.m_vDates;
-        column.m_vFolded += from.m_vFolded;
-        for (int nStart : from.m_vFoldedStart)
-            column.m_vFoldedStart.append(nFoldedBase + nStart);
+        column.m_vKeys.resize(m_nRows);
+        column.m_vDates.resize(m_nRows);
+        column.m_vFoldedStart.resize(m_nRows);
+        column.m_vFolded.resize(anFoldedBase.at(nParts * nColumns + c));
     }
-    m_nRows += other.m_nRows;
-    other = CGedSummaryTableOrder();
+    GedRunSlices(nParts * nColumns, 1, [&](int nJob, int) {
+        int const p = nJob / nColumns;
+        int const c = nJob % nColumns;
+        SColumn const& from = filled.at(size_t(p))->m_vColumns.at(c);
+        SColumn& to = m_vColumns[c];
+        int const nRowBase = anRowBase.at(p);
+        int const nFoldedBase = anFoldedBase.at(p * nColumns + c);
+        std::copy(from.m_vKeys.constBegin(), from.m_vKeys.constEnd(), to.m_vKeys.data() + nRowBase);
+        std::copy(from.m_vDates.constBegin(), from.m_vDates.constEnd(), to.m_vDates.data() + nRowBase);
+        std::copy(from.m_vFolded.constBegin(), from.m_vFolded.constEnd(), to.m_vFolded.data() + nFoldedBase);
+        int* pStart = to.m_vFoldedStart.data() + nRowBase;
+        for (int nStart : from.m_vFoldedStart)
+            *pStart++ = nFoldedBase + nStart;
+    });
+    for (CGedSummaryTableOrder* pPart : parts)
+        *pPart = CGedSummaryTableOrder();
 }
 
 void CGedSummaryTableOrder::Rank(SColumn& column)
