@@ -75,6 +75,14 @@ public:
     // Pages and action state (MainWindowPages.cpp).
     void CopySettingsToDocument();
     void RefreshPage(bool fGoToIndex);
+    // Window: when the environment names a picture file (KINLOOM_GRAB_WINDOW,
+    // optionally with a page key in KINLOOM_GRAB_PAGE), the window saves a
+    // picture of itself once a file's page has loaded, and closes.
+    void GrabWindowWhenShown();
+    bool m_fPageLoading = false;
+    QString m_strGrabPath;
+    QString m_strGrabPage;
+    bool m_fGrabPageAsked = false;
 
     // Tags (MainWindowTags.cpp).
     QSettings* OpenTagsSettings() const;

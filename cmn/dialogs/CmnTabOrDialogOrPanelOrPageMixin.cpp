@@ -21,6 +21,8 @@ const QString s_strWhatsThisStyle = QStringLiteral(
 
 } // namespace
 
+void (*CCmnTabOrDialogOrPanelOrPageMixin::s_pfnLookupObserver)(QString const& strKey) = nullptr;
+
 bool CCmnTabOrDialogOrPanelOrPageMixin::IsAnyWhatsThisSet() const
 {
     return m_bWhatsThisSet;
@@ -58,7 +60,10 @@ void CCmnTabOrDialogOrPanelOrPageMixin::SetWhatsThis(QWidget* pControl, QString 
     // Keys with "!" mark controls that are to have no help.
     if (!pControl || strKey.isEmpty() || strKey.contains(QLatin1Char('!')) || m_strHelpPage.isEmpty())
         return;
-    const QString strText = s_hashWhatsThisDefs.value(m_strHelpPage + QLatin1Char(':') + strKey);
+    const QString strLookup = m_strHelpPage + QLatin1Char(':') + strKey;
+    if (s_pfnLookupObserver)
+        s_pfnLookupObserver(strLookup);
+    const QString strText = s_hashWhatsThisDefs.value(strLookup);
     if (!strText.isEmpty())
         SetWhatsThisHtml(pControl, strText);
 }

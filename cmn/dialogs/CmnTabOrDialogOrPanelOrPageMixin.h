@@ -25,6 +25,10 @@ public:
     void SetWhatsThis(QWidget* pControl, QString const& strKey);
     void SetWhatsThisHtml(QWidget* pControl, QString const& strText);
 
+    // Told every key a surface looks up, whether the table holds it or not,
+    // so that tests can list the keys the program asks for; null normally.
+    static void (*s_pfnLookupObserver)(QString const& strKey);
+
     QString m_strHelpPage;
     QWidget* m_pInitialFocusWidget = nullptr;
     bool m_bInitialFocusPlaced = false;

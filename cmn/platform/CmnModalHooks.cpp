@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QUrl>
 
 namespace {
@@ -20,6 +21,11 @@ int CCmnModalHooks::ExecMessageBox(QMessageBox* pBox)
 int CCmnModalHooks::ExecDialog(QDialog* pDialog)
 {
     return pDialog->QDialog::exec();
+}
+
+int CCmnModalHooks::ExecPageSetupDialog(QPageSetupDialog* pDialog)
+{
+    return pDialog->exec();
 }
 
 QString CCmnModalHooks::GetSaveFileName(QWidget* pParent, QString const& strCaption, QString const& strFolder,

@@ -4,6 +4,7 @@
 
 class QDialog;
 class QMessageBox;
+class QPageSetupDialog;
 class QUrl;
 
 // The one way through which the framework runs anything modal or hands
@@ -22,6 +23,10 @@ public:
     // toolkit's own loop is entered without the dialog's exec override, so a
     // dialog whose exec comes here does not call itself again.
     virtual int ExecDialog(QDialog* pDialog);
+
+    // Runs the toolkit's page set-up dialog with its own exec, which hands
+    // the choices to the printer when the dialog is accepted.
+    virtual int ExecPageSetupDialog(QPageSetupDialog* pDialog);
 
     // Asks for the name of a file to write; empty when the user cancels.
     virtual QString GetSaveFileName(QWidget* pParent, QString const& strCaption, QString const& strFolder,

@@ -14,7 +14,7 @@ QSharedPointer<CCmnFolderAccess> CmnNewFolderAccess()
 CCmnResolvedPath::CCmnResolvedPath(QString const& strPath)
     : m_strPath(strPath)
 {
-    const CCmnMappedFolderSettings* pMapping = CCmnMappedFolderSettings::Global();
+    CCmnMappedFolderSettings* pMapping = CCmnMappedFolderSettings::Global();
     m_strMappedPath = pMapping ? pMapping->MapPath(strPath) : strPath;
     if (CmnQuerySandbox())
         CmnFindSecurityScopedFolder(m_strMappedPath);

@@ -276,3 +276,13 @@ QString CCmnCSVFormat::Describe(bool bForReading) const
         asParts << QStringLiteral("strip spaces");
     return asParts.join(QStringLiteral(", "));
 }
+
+QString CmnCSVSafeField(QString const& strField)
+{
+    if (strField.isEmpty())
+        return strField;
+    const QChar ch = strField.at(0);
+    if (ch == QLatin1Char('=') || ch == QLatin1Char('+') || ch == QLatin1Char('-') || ch == QLatin1Char('@'))
+        return QLatin1Char('\'') + strField;
+    return strField;
+}

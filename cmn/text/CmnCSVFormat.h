@@ -44,3 +44,7 @@ public:
 private:
     bool IsComment(QString const& strLine) const;
 };
+
+// A field that a spreadsheet would take for a formula (it begins with "=",
+// "+", "-" or "@") gets a leading "'", so that opening the file runs nothing.
+QString CmnCSVSafeField(QString const& strField);

@@ -15,3 +15,13 @@ struct TCmnQuadruple
     T3 third{};
     T4 fourth{};
 };
+
+// Orders quadruples by their first members alone.
+struct TCmnLessThanQuadrupleFirst
+{
+    template <typename T1, typename T2, typename T3, typename T4>
+    bool operator()(TCmnQuadruple<T1, T2, T3, T4> const& a, TCmnQuadruple<T1, T2, T3, T4> const& b) const
+    {
+        return a.first < b.first;
+    }
+};

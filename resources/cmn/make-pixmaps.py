@@ -16,9 +16,15 @@ run with the same zlib) and lists them in resources/cmn/pixmaps.qrc under
 import math
 import os
 import struct
+import sys
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(HERE))
+sys.dont_write_bytecode = True
+
+from drawing import polygon  # noqa: E402
+
 OUT = os.path.join(HERE, "pixmaps")
 SAMPLES = 4  # per side of a pixel, for smooth edges
 
@@ -101,20 +107,6 @@ def ring(cx, cy, r1, r2):
 
 def rect(x0, y0, x1, y1):
     return lambda x, y: x0 <= x <= x1 and y0 <= y <= y1
-
-
-def polygon(points):
-    def inside(x, y):
-        hit = False
-        j = len(points) - 1
-        for i in range(len(points)):
-            xi, yi = points[i]
-            xj, yj = points[j]
-            if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
-                hit = not hit
-            j = i
-        return hit
-    return inside
 
 
 def line(x0, y0, x1, y1, width):

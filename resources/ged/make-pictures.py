@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the pictures that generated pages use: the arrows of charts and of the
-record table, the tagged-record mark, the grey hatch, the tab pictures of the
+record table, the tagged-record mark, the camera of multimedia footnote marks,
+the grey hatch, the tab pictures of the
 five colour schemes and a sample picture of a record page in each scheme.
 
 Only the standard library is used, so the pictures can be made again anywhere:
@@ -242,6 +243,24 @@ def tagged_mark():
     return coverage_picture(int(s), int(s), inside, colour)
 
 
+def camera():
+    """A small dark camera with a light lens, for marks that lead to pictures."""
+    def lens(x, y):
+        return (x - 7.0) ** 2 + (y - 6.3) ** 2 <= 2.3 ** 2
+
+    def inside(x, y):
+        body = 0.5 <= x <= 13.5 and 2.5 <= y <= 10.5
+        finder = 4.5 <= x <= 9.5 and 0.8 <= y <= 2.5
+        return body or finder
+
+    def colour(x, y):
+        if lens(x + 0.5, y + 0.5):
+            return (150, 190, 230)
+        return (60, 60, 70)
+
+    return coverage_picture(14, 11, inside, colour)
+
+
 def grey_hatch():
     pic = Picture(8, 8, (255, 255, 255, 0))
     for i in range(8):
@@ -376,6 +395,7 @@ def main():
                 continue
             write_png(os.path.join(OUT, "blue-%s-arrow-%dx%d.png" % (direction, size, size)), arrow(size, direction))
     write_png(os.path.join(OUT, "taggedrecord-14x14.png"), tagged_mark())
+    write_png(os.path.join(OUT, "camera-14x11.png"), camera())
     write_png(os.path.join(OUT, "greyhatch.png"), grey_hatch())
     for scheme, (tabs, page) in SCHEMES.items():
         for name, pic in tab_pictures(scheme, tabs).items():
@@ -387,7 +407,7 @@ def main():
 def write_qrc():
     files = sorted(os.listdir(OUT))
     groups = (
-        ("/cmn/pixmaps", [f for f in files if f.startswith(("blue-", "taggedrecord"))]),
+        ("/cmn/pixmaps", [f for f in files if f.startswith(("blue-", "camera", "taggedrecord"))]),
         ("/cmn/colorscheme", [f for f in files if f.startswith("tab_")]),
         ("/ged", ["greyhatch.png"]),
         ("/ged/colorscheme", [f for f in files if f.startswith("sample-")]),

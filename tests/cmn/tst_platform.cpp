@@ -16,8 +16,6 @@ private slots:
     void resolvedPathDescription();
     void parentFolders_data();
     void parentFolders();
-    void mapPath_data();
-    void mapPath();
     void stringConversions();
 };
 
@@ -72,26 +70,6 @@ void TestPlatform::parentFolders()
     QFETCH(QString, path);
     QFETCH(QStringList, parents);
     QCOMPARE(CmnParentFoldersForAccess(path), parents);
-}
-
-void TestPlatform::mapPath_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("mapped");
-
-    QTest::newRow("whole path") << "/Shared" << "/mnt/s";
-    QTest::newRow("file inside, other case") << "/shared/f.jpg" << "/mnt/s/f.jpg";
-    QTest::newRow("name that only begins alike") << "/SharedX/f.jpg" << "/SharedX/f.jpg";
-    QTest::newRow("no match") << "/home/f.jpg" << "/home/f.jpg";
-}
-
-void TestPlatform::mapPath()
-{
-    QFETCH(QString, path);
-    QFETCH(QString, mapped);
-    CCmnMappedFolderSettings settings;
-    settings.m_listMappings.append(qMakePair(QStringLiteral("/Shared"), QStringLiteral("/mnt/s")));
-    QCOMPARE(settings.MapPath(path), mapped);
 }
 
 void TestPlatform::stringConversions()

@@ -1,13 +1,11 @@
 #include "cmn/text/CmnTextEncoding.h"
 #include "cmn/text/CmnTextFileReader.h"
 #include "cmn/text/CmnTextFileWriter.h"
+#include "cmn/support/FileSizeLimit.h"
 
 #include <QtTest>
 #include <QBuffer>
 #include <QTextCodec>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -51,29 +49,6 @@ QStringList ReadText(QString const& strText, ECmnLineEnding eLineEnding)
         asLines.append(reader.ReadLine());
     return asLines;
 }
-
-// Makes every write to a file beyond a size fail, as a full disk does.
-class CFileSizeLimit
-{
-public:
-    explicit CFileSizeLimit(rlim_t nBytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = nBytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~CFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old;
-    void (*m_oldHandler)(int);
-};
 
 } // namespace
 

@@ -4,9 +4,12 @@
 // records the file itself names but lacks. Pages of the small fixture, and a
 // sample of the others, are loaded into a real web page, where their ids are
 // unique and every link to a fragment of the same page finds its element.
+// Every picture a page names among the application's resources is there.
 
+#include "cmn/core/CmnAppInfo.h"
 #include "cmn/html/CmnHtml.h"
 #include "ged/support/PagesTestSupport.h"
+#include "ged/core/GedResources.h"
 #include "ged/doc/Ged.h"
 #include "ged/pages/ClassicWebPageQueryArgs.h"
 #include "ged/records/GedFamRec.h"
@@ -80,6 +83,8 @@ public:
 
     int m_nPages = 0;
     int m_nWebPages = 0;
+    QSet<QString> m_pictures; // the resource pictures the pages name
+    bool m_fResourcePicturesOnly = false; // a picture from anywhere else is a fault
     QStringList m_faults;
     QSet<QString> m_kinds; // the kinds of the pages visited
 
@@ -114,6 +119,7 @@ private:
         CheckDocument(strPath, strHtml);
         if (m_nWebSampleEvery > 0 && m_nPages % m_nWebSampleEvery == 1 % m_nWebSampleEvery)
             CheckInWebPage(strPath, strHtml);
+        CheckPictures(strPath, strHtml);
 
         static QRegularExpression const s_reHref(QStringLiteral("href='([^']*)'"));
         auto it = s_reHref.globalMatch(strHtml);
@@ -161,6 +167,25 @@ private:
             if (strID.isEmpty() || m_ged.FindRec(strID, EGedRecFlags())
                 || !m_fileText.contains(QByteArray('@' + strID.toUtf8() + '@')))
                 Fault(strPath, QStringLiteral("unknown record '%1'").arg(strID));
+        }
+    }
+
+    void CheckPictures(QString const& strPath, QString const& strHtml)
+    {
+        static QRegularExpression const s_reSrc(QStringLiteral("(?:src='|url\\('?)([^')]*)"));
+        auto it = s_reSrc.globalMatch(strHtml);
+        while (it.hasNext())
+        {
+            QString const strUrl = PagesUnescaped(it.next().captured(1));
+            if (strUrl.startsWith(QLatin1String("qrc:/")))
+            {
+                QString const strResource = strUrl.mid(3);
+                if (!m_pictures.contains(strResource) && !QFile::exists(strResource))
+                    Fault(strPath, QStringLiteral("no picture ") + strResource);
+                m_pictures.insert(strResource);
+            }
+            else if (m_fResourcePicturesOnly)
+                Fault(strPath, QStringLiteral("picture outside the resources: ") + strUrl);
         }
     }
 
@@ -327,12 +352,21 @@ class TestPagesCrawl : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void fixtureEveryPage();
+    void inbuiltSample();
     void corpus_data();
     void corpus();
     void extraCorpus_data();
     void extraCorpus();
 };
+
+void TestPagesCrawl::initTestCase()
+{
+    // The application's own resource folder, as it names it at start-up.
+    CmnAppInfo()->SetProjectName(QStringLiteral("Ged"));
+    GedInitResources();
+}
 
 void TestPagesCrawl::fixtureEveryPage()
 {
@@ -361,6 +395,31 @@ void TestPagesCrawl::fixtureEveryPage()
     QVERIFY2(missing.isEmpty(), qPrintable(QStringList(missing.values()).join(QLatin1String(", "))));
     // Home page, indexes in their pages, lists, tables, records and their tabs.
     QVERIFY2(crawl.m_nPages > 100, qPrintable(QString::number(crawl.m_nPages)));
+}
+
+// The sample as the application opens it: titled, descendants of I1 tagged.
+void TestPagesCrawl::inbuiltSample()
+{
+    QString const strPath = QStringLiteral(":/ged/inbuiltsample/sample.ged");
+    CGed ged;
+    QString const strError = ged.Load(strPath, 0, nullptr);
+    QVERIFY2(strError.isEmpty(), qPrintable(strError));
+    ged.m_fIsSample = true;
+    ged.SetTitle(QStringLiteral("Sample"));
+    PrepareDocument(ged);
+    auto const pI1 = static_cast<CGedIndiRec const*>(ged.FindRec(QStringLiteral("I1"), GEDREC_INDI));
+    pI1->SetDescendantsTagged(3, true, true);
+    AddReports(ged);
+
+    CPageCrawl crawl(ged, FileText(strPath), 1);
+    crawl.m_fResourcePicturesOnly = true;
+    crawl.Run();
+    QVERIFY2(crawl.m_faults.isEmpty(), qPrintable(crawl.m_faults.join(QLatin1Char('\n'))));
+    QSet<QString> const missing = ChartKindsOfFile(ged) - crawl.m_kinds;
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringList(missing.values()).join(QLatin1String(", "))));
+    // The family's own pictures are among those shown.
+    QVERIFY(crawl.m_pictures.contains(QStringLiteral(":/ged/inbuiltsample/aurelien.png")));
+    QVERIFY(crawl.m_pictures.contains(QStringLiteral(":/cmn/pixmaps/taggedrecord-14x14.png")));
 }
 
 void TestPagesCrawl::corpus_data()

@@ -26,6 +26,7 @@ void TestPagesPictures::sizes_data()
     QTest::newRow("small down") << ":/cmn/pixmaps/blue-down-arrow-12x12.png" << QSize(12, 12);
     QTest::newRow("small up") << ":/cmn/pixmaps/blue-up-arrow-12x12.png" << QSize(12, 12);
     QTest::newRow("tagged record") << ":/cmn/pixmaps/taggedrecord-14x14.png" << QSize(14, 14);
+    QTest::newRow("camera") << ":/cmn/pixmaps/camera-14x11.png" << QSize(14, 11);
     QTest::newRow("hatch") << ":/ged/greyhatch.png" << QSize(8, 8);
     for (char const* psz : {"SEPIA", "DESERT", "SLATE", "HIGHCONTRAST", "GREY"})
         QTest::newRow(psz) << QStringLiteral(":/ged/colorscheme/sample-%1.png").arg(psz) << QSize(632, 416);

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
+#include <QPageSetupDialog>
 #include <QPushButton>
 
 CFakeModalHooks::CFakeModalHooks()
@@ -84,6 +85,11 @@ int CFakeModalHooks::ExecDialog(QDialog* pDialog)
     return pDialog->result();
 }
 
+int CFakeModalHooks::ExecPageSetupDialog(QPageSetupDialog* pDialog)
+{
+    return ExecDialog(pDialog);
+}
+
 QString CFakeModalHooks::GetSaveFileName(QWidget*, QString const& strCaption, QString const&,
                                          QString const& strFilter)
 {
@@ -96,6 +102,12 @@ QString CFakeModalHooks::GetOpenFileName(QWidget*, QString const& strCaption, QS
 {
     m_listOpenFileCalls.append(strCaption + QLatin1Char('|') + strFilter);
     return m_strOpenFileName;
+}
+
+QString CFakeModalHooks::GetExistingDirectory(QWidget*, QString const& strCaption, QString const& strFolder)
+{
+    m_listDirectoryCalls.append(strCaption + QLatin1Char('|') + strFolder);
+    return m_strExistingDirectory;
 }
 
 bool CFakeModalHooks::OpenUrl(QUrl const& url)

@@ -47,10 +47,13 @@ public:
 
     int ExecMessageBox(QMessageBox* pBox) override;
     int ExecDialog(QDialog* pDialog) override;
+    // Goes to the dialog script as any dialog does.
+    int ExecPageSetupDialog(QPageSetupDialog* pDialog) override;
     QString GetSaveFileName(QWidget* pParent, QString const& strCaption, QString const& strFolder,
                             QString const& strFilter) override;
     QString GetOpenFileName(QWidget* pParent, QString const& strCaption, QString const& strFolder,
                             QString const& strFilter) override;
+    QString GetExistingDirectory(QWidget* pParent, QString const& strCaption, QString const& strFolder) override;
     bool OpenUrl(QUrl const& url) override;
 
     QList<SShownBox> m_listShown;
@@ -65,6 +68,8 @@ public:
     QStringList m_listSaveFileCalls;   // caption and filter of each call, joined by "|"
     QString m_strOpenFileName;         // the answer of the open-file dialog
     QStringList m_listOpenFileCalls;   // caption and filter of each call, joined by "|"
+    QString m_strExistingDirectory;    // the answer of the folder chooser
+    QStringList m_listDirectoryCalls;  // caption and start folder of each call, joined by "|"
 
 private:
     struct SAnswer

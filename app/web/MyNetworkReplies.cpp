@@ -1,0 +1,115 @@
+#include "app/web/MyNetworkReplies.h"
+
+#include "cmn/html/CmnHtml.h"
+#include "cmn/html/CmnHtmlElements.h"
+#include "ged/doc/Ged.h"
+#include "ged/format/GedThumbnail.h"
+
+#include <QMetaObject>
+
+namespace
+{
+// The HTML 4.01 Strict document type, in front of every page but the style sheet.
+QString const s_strDocType = QStringLiteral(
+    "<!DOCTYPE HTML PUBLIC\n"
+    "  \"-//W3C//DTD HTML 4.01//EN\"\n"
+    "  \"http://www.w3.org/TR/html4/strict.dtd\">\n");
+} // namespace
+
+CMemoryReply::CMemoryReply(QObject* pParent, QNetworkRequest const& request, QNetworkAccessManager::Operation op)
+    : QNetworkReply(pParent)
+{
+    setRequest(request);
+    setUrl(request.url());
+    setOperation(op);
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+qint64 CMemoryReply::bytesAvailable() const
+{
+    return QNetworkReply::bytesAvailable() + m_abContent.size() - m_nOffset;
+}
+
+void CMemoryReply::abort()
+{
+    close();
+}
+
+qint64 CMemoryReply::readData(char* pData, qint64 nMaxSize)
+{
+    if (m_nOffset >= m_abContent.size())
+        return -1;
+    qint64 const nCount = qMin(nMaxSize, m_abContent.size() - m_nOffset);
+    memcpy(pData, m_abContent.constData() + m_nOffset, size_t(nCount));
+    m_nOffset += nCount;
+    return nCount;
+}
+
+void CMemoryReply::PostSignals()
+{
+    qint64 const nSize = m_abContent.size();
+    QMetaObject::invokeMethod(this, "metaDataChanged", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, "downloadProgress", Qt::QueuedConnection, Q_ARG(qint64, nSize),
+                              Q_ARG(qint64, nSize));
+    QMetaObject::invokeMethod(this, "readyRead", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, "Finish", Qt::QueuedConnection);
+}
+
+void CMemoryReply::Finish()
+{
+    setFinished(true);
+    emit finished();
+}
+
+CMyNetworkReply::CMyNetworkReply(QObject* pParent, QNetworkRequest const& request,
+                                 QNetworkAccessManager::Operation op, CGed* pGed, CCmnHtml const& welcomeBody)
+    : CMemoryReply(pParent, request, op)
+{
+    QUrl const url = request.url();
+    QString strText;
+    if (pGed && url.host() == QLatin1String("myp"))
+    {
+        // The dispatcher decodes the page key and its arguments itself.
+        QString const strPath = url.path(QUrl::FullyEncoded);
+        if (pGed->SetCurrentPage(strPath))
+            strText = s_strDocType + pGed->CurrentPageHTML().m_strHtml;
+        else
+            strText = pGed->CSSPageText(strPath);
+    }
+    else
+        strText = s_strDocType + H_html(H_body(welcomeBody)).m_strHtml;
+    m_abContent = strText.toUtf8();
+
+    setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/html; charset=UTF-8"));
+    setHeader(QNetworkRequest::ContentLengthHeader, m_abContent.size());
+    PostSignals();
+}
+
+CThumbReply::CThumbReply(QObject* pParent, QNetworkRequest const& request, QNetworkAccessManager::Operation op)
+    : CMemoryReply(pParent, request, op)
+{
+    int nSize = 0;
+    QString strPath;
+    if (GedParseThumbnailUrl(request.url(), &nSize, &strPath))
+    {
+        QPair<QByteArray, QString> const thumbnail = GedGetThumbnail(strPath, nSize);
+        if (thumbnail.first.isEmpty())
+            setError(ContentNotFoundError, QStringLiteral("File '%1' not found").arg(strPath));
+        else
+        {
+            m_abContent = thumbnail.first;
+            setHeader(QNetworkRequest::ContentLengthHeader, m_abContent.size());
+            setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("image/") + thumbnail.second);
+        }
+    }
+    PostSignals();
+}
+
+CRefusedReply::CRefusedReply(QObject* pParent, QNetworkRequest const& request, QNetworkAccessManager::Operation op)
+    : CMemoryReply(pParent, request, op)
+{
+    setError(ContentAccessDenied,
+             QStringLiteral("'%1' is not loaded: pages show only what the program serves itself")
+                 .arg(request.url().toDisplayString()));
+    PostSignals();
+}

@@ -1,0 +1,189 @@
+// Printing and previewing the page shown, on a real PDF printer; the file is
+// read back with the poppler tools. Also the printer and print dialog they use.
+
+#include "app/MainWindow.h"
+#include "app/support/AppTestSupport.h"
+#include "app/web/MyWebView.h"
+#include "cmn/printing/CmnPrinter.h"
+#include "cmn/support/FakeModalHooks.h"
+
+#include <QAction>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QtTest>
+
+namespace
+{
+// The output of a poppler tool run on the file; empty when it failed.
+QString Poppler(QString const& strTool, QStringList const& listArgs)
+{
+    QProcess process;
+    process.start(strTool, listArgs);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString PdfInfoField(QString const& strInfo, QString const& strField)
+{
+    QRegularExpression const re(QStringLiteral("^%1:\\s*(.*)$").arg(strField), QRegularExpression::MultilineOption);
+    return re.match(strInfo).captured(1).trimmed();
+}
+
+// Answers the print dialog with a PDF file printer, as a user choosing
+// "print to file" would, then prints or cancels.
+std::function<void(QDialog*)> PrintToPdf(QString const& strPdf, QString* pstrTitle, bool fPrint = true)
+{
+    return [strPdf, pstrTitle, fPrint](QDialog* pDialog) {
+        auto* pPrintDialog = qobject_cast<QPrintDialog*>(pDialog);
+        QVERIFY(pPrintDialog);
+        *pstrTitle = pDialog->windowTitle();
+        pPrintDialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        pPrintDialog->printer()->setOutputFileName(strPdf);
+        pDialog->done(fPrint ? QDialog::Accepted : QDialog::Rejected);
+    };
+}
+} // namespace
+
+class TestPrinting : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void printAndPreviewDisplayedPage();
+    void cancelledPrintWritesNothing();
+    void nothingWithoutDocument();
+    void pageRequestPrintsWithoutDocument();
+    void printerAndDialog();
+
+private:
+    QString m_strPdfInfo;
+    QString m_strPdfToText;
+};
+
+void TestPrinting::initTestCase()
+{
+    SetUpAppTest();
+    m_strPdfInfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    m_strPdfToText = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+}
+
+void TestPrinting::printAndPreviewDisplayedPage()
+{
+    if (m_strPdfInfo.isEmpty() || m_strPdfToText.isEmpty())
+        QSKIP("pdfinfo and pdftotext (poppler-utils) are needed to read the PDF back");
+    QTemporaryDir dir;
+    QString const strPdf = dir.filePath(QStringLiteral("page.pdf"));
+    // A life long enough to fill several printed pages.
+    QByteArray abFile = "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Walter /Hartley/\n";
+    for (int nYear = 1600; nYear < 1930; ++nYear)
+        abFile += "1 RESI\n2 DATE " + QByteArray::number(nYear) + "\n2 PLAC Halifax, Yorkshire, England\n";
+    abFile += "0 TRLR\n";
+    QString const strPath = WriteTestFile(dir.filePath(QStringLiteral("long.ged")), abFile);
+    CFakeModalHooks hooks;
+    auto pWindow = NewShownWindow();
+    QVERIFY(OpenAndWait(*pWindow, strPath));
+    QVERIFY(ShowPage(*pWindow, QStringLiteral("REC_bid_I1_")));
+
+    QString strTitle;
+    hooks.m_fnDialog = PrintToPdf(strPdf, &strTitle);
+    pWindow->m_pActionPrint->trigger();
+    QCOMPARE(strTitle, QStringLiteral("Print"));
+    QString const strInfo = Poppler(m_strPdfInfo, {strPdf});
+    QVERIFY2(!strInfo.isEmpty(), "pdfinfo could not read the file");
+    QCOMPARE(PdfInfoField(strInfo, QStringLiteral("Creator")), QStringLiteral("Kinloom"));
+    int const nPages = PdfInfoField(strInfo, QStringLiteral("Pages")).toInt();
+    QVERIFY2(nPages > 1, qPrintable(strInfo));
+    QString const strText = Poppler(m_strPdfToText, {strPdf, QStringLiteral("-")});
+    QVERIFY2(strText.contains(QStringLiteral("Walter")) && strText.contains(QStringLiteral("HARTLEY")),
+             qPrintable(strText.left(400)));
+
+    // The preview lays the same page out on as many pages.
+    int nPreviewPages = -1;
+    QString strDocName;
+    QString strCreator;
+    hooks.m_fnDialog = [&](QDialog* pDialog) {
+        auto* pPreview = qobject_cast<QPrintPreviewDialog*>(pDialog);
+        QVERIFY(pPreview);
+        strDocName = pPreview->printer()->docName();
+        strCreator = pPreview->printer()->creator();
+        QPrintPreviewWidget* pWidget = pPreview->findChild<QPrintPreviewWidget*>();
+        QVERIFY(pWidget);
+        pWidget->updatePreview();
+        nPreviewPages = pWidget->pageCount();
+        pDialog->reject();
+    };
+    pWindow->m_pActionPrintPreview->trigger();
+    QCOMPARE(nPreviewPages, nPages);
+    QCOMPARE(strDocName, pWindow->WebView()->title());
+    QVERIFY(strDocName.contains(QStringLiteral("Walter")));
+    QCOMPARE(strCreator, QStringLiteral("Kinloom"));
+    QVERIFY(hooks.m_listShown.isEmpty());
+}
+
+void TestPrinting::cancelledPrintWritesNothing()
+{
+    QTemporaryDir dir;
+    QString const strPdf = dir.filePath(QStringLiteral("page.pdf"));
+    CFakeModalHooks hooks;
+    auto pWindow = NewShownWindow();
+    QVERIFY(OpenAndWait(*pWindow, APP_TEST_DATA("app-family.ged")));
+    QString strTitle;
+    hooks.m_fnDialog = PrintToPdf(strPdf, &strTitle, false);
+    pWindow->m_pActionPrint->trigger();
+    QCOMPARE(hooks.m_listDialogs.size(), 1);
+    QVERIFY(!QFileInfo::exists(strPdf));
+}
+
+void TestPrinting::nothingWithoutDocument()
+{
+    CFakeModalHooks hooks;
+    CMainWindow window;
+    window.Action_App_Print_Triggered();
+    window.Action_App_PrintPreview_Triggered();
+    QVERIFY(hooks.m_listDialogs.isEmpty());
+}
+
+void TestPrinting::pageRequestPrintsWithoutDocument()
+{
+    QTemporaryDir dir;
+    QString const strPdf = dir.filePath(QStringLiteral("welcome.pdf"));
+    CFakeModalHooks hooks;
+    auto pWindow = NewShownWindow();
+    QString strTitle;
+    hooks.m_fnDialog = PrintToPdf(strPdf, &strTitle);
+    emit pWindow->WebView()->page()->printRequested(MainFrame(*pWindow));
+    QCOMPARE(hooks.m_listDialogs.size(), 1);
+    QVERIFY(QFileInfo(strPdf).size() > 0);
+}
+
+void TestPrinting::printerAndDialog()
+{
+    CFakeModalHooks hooks;
+    {
+        CCmnPrinter printer(QPrinter::HighResolution);
+        QVERIFY(printer.creator().isEmpty());
+        CCmnPrintDialog dialog(&printer, nullptr);
+        QCOMPARE(printer.creator(), QStringLiteral("Kinloom"));
+        QCOMPARE(dialog.printer(), &printer);
+        hooks.m_fnDialog = [](QDialog* pDialog) { pDialog->done(QDialog::Accepted); };
+        QCOMPARE(dialog.exec(), 1);
+        hooks.m_fnDialog = [](QDialog* pDialog) { pDialog->reject(); };
+        QCOMPARE(dialog.exec(), 0);
+    }
+    // Without a printer of the caller's, the dialog's own is left alone.
+    CCmnPrintDialog dialog(nullptr);
+    QVERIFY(dialog.printer()->creator().isEmpty());
+}
+
+QTEST_MAIN(TestPrinting)
+#include "tst_printing.moc"
