@@ -122,9 +122,21 @@ int main(int argc, char** argv)
     if (!pGed)
         return 1;
     CGed& ged = *pGed;
-
     int nSize = 0;
-    double dMs = TimePage(ged, QStringLiteral("/index"), 10, &nSize);
+
+    // The first page after the home page; it shares no work with the
+    // whole-file pages.
+    QString const strPlainXref = MiddleIndividual(ged, false);
+    QString const strPicturesXref = MiddleIndividual(ged, true);
+    std::printf("individuals without and with pictures: %s, %s\n", qPrintable(strPlainXref),
+                qPrintable(strPicturesXref));
+    QString const strPlain = RecordPath(strPlainXref);
+    double dMs = TimePage(ged, strPlain, 1, &nSize);
+    Print("record page, individual without pictures, first", dMs, nSize);
+    dMs = TimePage(ged, strPlain, 20, &nSize);
+    Print("record page, individual without pictures", dMs, nSize);
+
+    dMs = TimePage(ged, QStringLiteral("/index"), 10, &nSize);
     Print("home page", dMs, nSize);
 
     dMs = TimePage(ged, QStringLiteral("/STRING-NAME"), 5, &nSize);
@@ -133,19 +145,14 @@ int main(int argc, char** argv)
     dMs = TimePage(ged, strStem, 5, &nSize);
     Print("name index, first letter", dMs, nSize);
 
-    // Neither shares its work with the whole-file pages.
-    QString const strPlainXref = MiddleIndividual(ged, false);
-    QString const strPicturesXref = MiddleIndividual(ged, true);
-    std::printf("individuals without and with pictures: %s, %s\n", qPrintable(strPlainXref),
-                qPrintable(strPicturesXref));
-    QString const strPlain = RecordPath(strPlainXref);
-    dMs = TimePage(ged, strPlain, 1, &nSize);
-    Print("record page, individual without pictures, first", dMs, nSize);
-    dMs = TimePage(ged, strPlain, 20, &nSize);
-    Print("record page, individual without pictures", dMs, nSize);
+    pGed.reset();
 
+    // The record table, first after the home page, then sorted by each column.
+    pGed = LoadWithHomePage(strFile, false);
+    if (!pGed)
+        return 1;
     QString const strTable = QStringLiteral("/INDISUMMARY-ALL");
-    dMs = TimePage(ged, strTable, 1, &nSize);
+    dMs = TimePage(*pGed, strTable, 1, &nSize);
     Print("record table, rows built", dMs, nSize);
     double dWorst = 0;
     int nWorstColumn = 0;
@@ -155,7 +162,7 @@ int main(int argc, char** argv)
         for (char const* pszRev : {"0", "1"})
         {
             args.Set(QStringLiteral("rev"), QLatin1String(pszRev));
-            double const d = TimePage(ged, strTable + args.Encode(), 1, &nSize);
+            double const d = TimePage(*pGed, strTable + args.Encode(), 1, &nSize);
             if (d > dWorst)
             {
                 dWorst = d;
