@@ -9,6 +9,7 @@
 #include "ged/records/GedRecComparators.h"
 #include "ged/pages/ClassicWebPageQueryArgs.h"
 #include "ged/settings/MainMenuItemStackElt.h"
+#include "ged/settings/ReportStackElt.h"
 #include "ged/structs/GedPtr.h"
 #include "ged/support/LoaderTestSupport.h"
 
@@ -202,6 +203,7 @@ private slots:
     void listPagesOnThreads();
     void recordTableOnThreads_data();
     void recordTableOnThreads();
+    void listsAfterReport();
 };
 
 void TestLoaderWholeFile::pagesBuiltOnceUntilReset()
@@ -771,6 +773,45 @@ void TestLoaderWholeFile::recordTableOnThreads()
                                               strPage.split(QStringLiteral("</tr>")))));
     }
     QVERIFY(pagesOnOne.first().count(QStringLiteral("<tr>")) > 3);
+}
+
+// A report links the people it shows to places in itself. The list of all
+// multimedia and the gallery, first asked for by the report's thumbnails,
+// still link the places a picture is attached to to their records: the same
+// pages as when they are the first pages shown.
+void TestLoaderWholeFile::listsAfterReport()
+{
+    CGed ged;
+    QCOMPARE(ged.Load(QStringLiteral(KINLOOM_TEST_DATA_DIR "/pages-family.ged"), 0, nullptr), QString());
+    GedSetDefaultMainMenuItems(ged.m_mainMenuItems);
+    for (CCmnStackElt* pElt : ged.m_mainMenuItems.m_listElts)
+        static_cast<CMainMenuItemStackElt*>(pElt)->m_settings.m_bEnabled = true;
+    CReport report;
+    report.m_fIncludeEvents = report.m_fIncludeAttributes = report.m_fIncludeDetails = true;
+    report.m_strTitle = QStringLiteral("Everybody");
+    report.m_eType = EReportType::AllIndividuals;
+    ged.m_reports.Add(new CReportStackElt(QStringLiteral("Report 1"), report));
+    QStringList const paths{QStringLiteral("/ALLMULTIMEDIALINKS"),
+                            QStringLiteral("/GALLERYITEM")
+                                + CClassicWebPageQueryArgs(QStringLiteral("galleryitem"), QStringLiteral("1")).Encode()};
+    QStringList firstShown;
+    for (QString const& strPath : paths)
+    {
+        ged.ResetCaches();
+        firstShown.append(Page(ged, strPath));
+    }
+    QVERIFY(firstShown.first().contains(QStringLiteral("href='myp://myp/REC_bid_I2_'")));
+
+    ged.ResetCaches();
+    QString const strReport =
+        Page(ged, QStringLiteral("/REPORT") + CClassicWebPageQueryArgs(QStringLiteral("report"), QStringLiteral("0")).Encode());
+    QVERIFY(strReport.contains(QStringLiteral("GALLERYITEM")));
+    for (int i = 0; i < paths.size(); ++i)
+    {
+        QString const strPage = Page(ged, paths.at(i));
+        QVERIFY2(!strPage.contains(QStringLiteral("myp://myp/REPORT")), qPrintable(paths.at(i)));
+        QCOMPARE(strPage, firstShown.at(i));
+    }
 }
 
 QTEST_MAIN(TestLoaderWholeFile)
