@@ -537,8 +537,9 @@ void WriteRows(QString& strOut, CGedSummaryTableCache const& cache, QVector<int>
 
 // Makes, for every individual and family of the file, the names, dates and
 // links that rows read of their relatives; each record makes only its own,
-// so this runs on several threads. Rows then only read them, and are built
-// side by side.
+// so this runs on several threads. Individuals go first: a family sorts its
+// children by the birth dates they made. Rows then only read them, and are
+// built side by side.
 void MakeRelativesTexts(CGed const& ged, int ePlace)
 {
     int const eForename = ged.m_miscStyles.m_nForenameCaseConversion;
@@ -548,26 +549,31 @@ void MakeRelativesTexts(CGed const& ged, int ePlace)
         for (int i = nFirst; i < nEnd; ++i)
         {
             CGedRec const* pRec = apRecs.at(i);
-            if (pRec->Flags() & GEDREC_INDI)
-            {
-                auto const* pIndi = static_cast<CGedIndiRec const*>(pRec);
-                pIndi->FamiliesAsSpouse();
-                pIndi->SurnameCommaForename(eForename, eSurname);
-                pIndi->SortKey();
-                pIndi->Surname(eSurname);
-                pIndi->Forename(eForename);
-                // What a child's link shows.
-                pIndi->DisplayText(GEDRECTEXT_NAMEWITHLIFESPAN);
-            }
-            else if (pRec->Flags() & GEDREC_FAM)
-            {
-                auto const* pFam = static_cast<CGedFamRec const*>(pRec);
-                pFam->Husband();
-                pFam->Wife();
-                pFam->Children();
-                pFam->MarriageDate(true);
-                pFam->MarriagePlace(ePlace, true);
-            }
+            if (!(pRec->Flags() & GEDREC_INDI))
+                continue;
+            auto const* pIndi = static_cast<CGedIndiRec const*>(pRec);
+            pIndi->FamiliesAsSpouse();
+            pIndi->SurnameCommaForename(eForename, eSurname);
+            pIndi->SortKey();
+            pIndi->Surname(eSurname);
+            pIndi->Forename(eForename);
+            pIndi->BirthDate(false);
+            // What a child's link shows.
+            pIndi->DisplayText(GEDRECTEXT_NAMEWITHLIFESPAN);
+        }
+    });
+    GedRunSlices(apRecs.size(), g_nGedRecordsPerSlice, [&](int nFirst, int nEnd) {
+        for (int i = nFirst; i < nEnd; ++i)
+        {
+            CGedRec const* pRec = apRecs.at(i);
+            if (!(pRec->Flags() & GEDREC_FAM))
+                continue;
+            auto const* pFam = static_cast<CGedFamRec const*>(pRec);
+            pFam->Husband();
+            pFam->Wife();
+            pFam->Children();
+            pFam->MarriageDate(true);
+            pFam->MarriagePlace(ePlace, true);
         }
     });
 }
