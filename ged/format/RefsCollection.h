@@ -133,6 +133,9 @@ public:
 
 private:
     QList<CRefContextElt> ReferrerList(QVector<TRef<T> const*> const& refs, bool fOmitLast) const;
+    // The footnote of a key for reference r: found, with r added to its
+    // references, or made with r as its first. An empty key always makes one.
+    int TargetOfKey(QString const& strKey, int r);
 
     TRefsCollection const* m_pBase = nullptr;
     bool m_fAddsFootnotes = false;

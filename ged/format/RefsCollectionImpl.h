@@ -105,25 +105,24 @@ void TRefsCollection<T>::AddKeyedRefFrom(CRefContext const& context, T const* pI
         m_refs.append(ref);
         return;
     }
-    int const r = m_refs.size();
-    int t = -1;
-    if (!strKey.isEmpty())
-    {
-        auto it = m_index.constFind(strKey);
-        if (it != m_index.constEnd())
-            t = it.value();
-    }
-    if (t >= 0)
-        m_targets[t].m_anRefs.append(r);
-    else
-    {
-        t = m_targets.size();
-        m_targets.append(CRefTarget(r));
-        if (!strKey.isEmpty())
-            m_index.insert(strKey, t);
-    }
-    ref.m_nTargetIndex = t;
+    ref.m_nTargetIndex = TargetOfKey(strKey, m_refs.size());
     m_refs.append(ref);
+}
+
+template <typename T>
+int TRefsCollection<T>::TargetOfKey(QString const& strKey, int r)
+{
+    auto it = strKey.isEmpty() ? m_index.constEnd() : m_index.constFind(strKey);
+    if (it != m_index.constEnd())
+    {
+        m_targets[it.value()].m_anRefs.append(r);
+        return it.value();
+    }
+    int const t = m_targets.size();
+    m_targets.append(CRefTarget(r));
+    if (!strKey.isEmpty())
+        m_index.insert(strKey, t);
+    return t;
 }
 
 template <typename T>
@@ -151,23 +150,9 @@ void TRefsCollection<T>::TakeRefsFrom(TRefsCollection& part)
         int const r = m_refs.size();
         int& t = anTargets[ref.m_nTargetIndex];
         if (t < 0)
-        {
-            QString const& strKey = asKeys.at(ref.m_nTargetIndex);
-            auto it = strKey.isEmpty() ? m_index.constEnd() : m_index.constFind(strKey);
-            if (it != m_index.constEnd())
-                t = it.value();
-            else
-            {
-                t = m_targets.size();
-                m_targets.append(CRefTarget(r));
-                if (!strKey.isEmpty())
-                    m_index.insert(strKey, t);
-                ref.m_nTargetIndex = t;
-                m_refs.append(std::move(ref));
-                continue;
-            }
-        }
-        m_targets[t].m_anRefs.append(r);
+            t = TargetOfKey(asKeys.at(ref.m_nTargetIndex), r);
+        else
+            m_targets[t].m_anRefs.append(r);
         ref.m_nTargetIndex = t;
         m_refs.append(std::move(ref));
     }
