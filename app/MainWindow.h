@@ -28,6 +28,10 @@
 
 class CGed;
 class CMyWebView;
+// Exports
+class CExportCSVDialog;
+class CExportGEDCOMDialog;
+class CExportWebDialog;
 class QAction;
 class QSettings;
 class QWebFrame;
@@ -95,6 +99,11 @@ public:
     // Exports (MainWindowExport.cpp).
     void ExportWeb(bool fPage);
     bool ConfirmUntaggedExport(CExportIndividualsOptions const& options, QString const& strTitle);
+    // Each works on a clone of the open document with the accepted dialog's
+    // options and shows what went wrong.
+    void DoExportGEDCOM(QString const& strPath, CExportGEDCOMDialog const& dialog);
+    void DoExportCSV(QString const& strPath, CExportCSVDialog const& dialog);
+    void DoExportWeb(QString const& strFolder, CExportWebDialog const& dialog, bool fPage);
 
     // Reports (MainWindowReports.cpp).
     void CreateSampleReports();

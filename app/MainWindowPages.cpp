@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/AppRepaintingWait.h"
 #include "app/web/MyWebView.h"
 #include "cmn/core/CmnAppInfo.h"
 #include "cmn/dialogs/CmnMessageBoxEx.h"
@@ -16,13 +17,32 @@
 
 #include <memory>
 
+namespace
+{
+// Opens under way: a file dropped while the window repaints during an open
+// is not opened over it.
+int s_nOpensRunning = 0;
+
+struct SOpenRunning
+{
+    SOpenRunning() { ++s_nOpensRunning; }
+    ~SOpenRunning() { --s_nOpensRunning; }
+    Q_DISABLE_COPY(SOpenRunning)
+};
+} // namespace
+
 bool CMainWindow::DoFileOpen(QString const& strPath, int nFlags)
 {
+    if (s_nOpensRunning > 0)
+        return false;
+    SOpenRunning const running;
     CmnAdjustWaitCursor(1);
     bool const fSample = (nFlags & s_nOpenInbuiltSample) != 0;
     std::unique_ptr<CGed> pNew(new CGed);
     QString strMessages;
-    QString const strError = pNew->Load(strPath, 0, &strMessages);
+    QString strError;
+    // A large file takes seconds: the window repaints meanwhile.
+    AppRunWhileRepainting([&]() { strError = pNew->Load(strPath, 0, &strMessages); });
     bool fResult = false;
     if (!strError.isEmpty())
     {
@@ -53,6 +73,16 @@ bool CMainWindow::DoFileOpen(QString const& strPath, int nFlags)
         LoadTags();
         CopySettingsToDocument();
         UpdateActions();
+        // The home page builds every index of the file first, which takes
+        // seconds for a large one: that is done here with the window
+        // repainting, and the page then comes from what was built. The view
+        // stops first, so that nothing it still loads asks for the document
+        // meanwhile.
+        m_pWebView->stop();
+        AppRunWhileRepainting([this]() {
+            if (m_pGed->SetCurrentPage(QStringLiteral("/index")))
+                m_pGed->CurrentPageHTML();
+        });
         m_pWebView->setUrl(QUrl(CGed::H_InternalTarget(QStringLiteral("index"))));
         m_fClearHistoryAfterLoad = true;
         if (!strMessages.isEmpty())

@@ -6,12 +6,17 @@
 // FILE open against the size of the file. Every time runs to the web view's
 // loadFinished, so it holds generating, serving, laying out and painting.
 //
-// Usage: kinloom-bench-app FILE
+// Usage: kinloom-bench-app FILE [FIGURE...]
+// FIGURE is one of sample, records, index, large (the largest pages), whole
+// (the largest pages again, each handed to the view in one piece as a small
+// page is); without any, all but whole are measured. The home page of FILE
+// always is.
 
 #include "BenchProcess.h"
 
 #include "app/AppRun.h"
 #include "app/MainWindow.h"
+#include "app/web/MyNetworkReplies.h"
 #include "app/web/MyWebView.h"
 #include "cmn/core/CmnAppInfo.h"
 #include "cmn/platform/CmnModalHooks.h"
@@ -35,7 +40,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -52,7 +59,7 @@ public:
 };
 
 // Runs the event loop until the view's load has finished; false on failure
-// or after two minutes.
+// or after ten minutes.
 bool WaitForLoad(CMainWindow& window)
 {
     QEventLoop loop;
@@ -61,21 +68,83 @@ bool WaitForLoad(CMainWindow& window)
         fOK = fLoadOK;
         loop.quit();
     });
-    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
     loop.exec();
     QObject::disconnect(connection);
     return fOK;
 }
 
 // What one page cost: milliseconds from asking the view for it to its
-// loadFinished, after how many the wait cursor showed (-1: never), and the
-// longest time the event loop did not run in between, during which the
-// window could not repaint.
+// loadFinished; of those, the time the request took before the view had the
+// reply (the page is generated inside it); when the view first painted the
+// page after its first layout, which is when a reader sees its top; after
+// how many the wait cursor showed (-1: never); and the longest time the
+// event loop did not run in between, during which the window could not
+// repaint.
 struct SPageTimes
 {
     double dMs = 0;
+    double dBuiltMs = 0;
+    double dFirstPaintMs = -1;
     double dBusyAfter = -1;
     double dLongestStall = 0;
+};
+
+// Notes the first paint of the view after the page's first layout.
+class CFirstPaint : public QObject
+{
+public:
+    CFirstPaint(QWebView* pView, QElapsedTimer const& timer, double* pdMs) : m_timer(timer), m_pdMs(pdMs)
+    {
+        m_connection = QObject::connect(pView->page()->mainFrame(), &QWebFrame::initialLayoutCompleted,
+                                        [this]() { m_fLaidOut = true; });
+        pView->installEventFilter(this);
+    }
+    ~CFirstPaint() override { QObject::disconnect(m_connection); }
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        if (m_fLaidOut && *m_pdMs < 0 && pEvent->type() == QEvent::Paint)
+            *m_pdMs = double(m_timer.nsecsElapsed()) / 1e6;
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+
+private:
+    QElapsedTimer const& m_timer;
+    double* m_pdMs;
+    bool m_fLaidOut = false;
+    QMetaObject::Connection m_connection;
+};
+
+// The longest time, in milliseconds from the start of *pTimer, in which the
+// event loop did not run: the window could not repaint then.
+class CStallWatch
+{
+public:
+    explicit CStallWatch(QElapsedTimer const* pTimer) : m_pTimer(pTimer)
+    {
+        QObject::connect(&m_ticker, &QTimer::timeout, [this]() { Tick(); });
+        m_ticker.start(20);
+    }
+    double Longest()
+    {
+        Tick();
+        return m_dLongest;
+    }
+
+private:
+    void Tick()
+    {
+        double const dNow = double(m_pTimer->nsecsElapsed()) / 1e6;
+        m_dLongest = qMax(m_dLongest, dNow - m_dLast);
+        m_dLast = dNow;
+    }
+
+    QElapsedTimer const* m_pTimer;
+    QTimer m_ticker;
+    double m_dLast = 0;
+    double m_dLongest = 0;
 };
 
 SPageTimes ShowPage(CMainWindow& window, QString const& strPage)
@@ -87,19 +156,14 @@ SPageTimes ShowPage(CMainWindow& window, QString const& strPage)
         if (pCursor && pCursor->shape() == Qt::WaitCursor)
             times.dBusyAfter = double(timer.nsecsElapsed()) / 1e6;
     });
-    QTimer ticker;
-    double dLastTick = 0;
-    QObject::connect(&ticker, &QTimer::timeout, [&]() {
-        double const dNow = double(timer.nsecsElapsed()) / 1e6;
-        times.dLongestStall = qMax(times.dLongestStall, dNow - dLastTick);
-        dLastTick = dNow;
-    });
-    ticker.start(20);
+    CFirstPaint const firstPaint(window.WebView(), timer, &times.dFirstPaintMs);
     timer.start();
+    CStallWatch stalls(&timer);
     window.WebView()->setUrl(QUrl(CGed::H_InternalTarget(strPage)));
+    times.dBuiltMs = double(timer.nsecsElapsed()) / 1e6;
     bool const fOK = WaitForLoad(window);
     times.dMs = double(timer.nsecsElapsed()) / 1e6;
-    times.dLongestStall = qMax(times.dLongestStall, times.dMs - dLastTick);
+    times.dLongestStall = stalls.Longest();
     QObject::disconnect(connection);
     if (!fOK)
         std::fprintf(stderr, "page %s did not load\n", qPrintable(strPage));
@@ -114,9 +178,11 @@ void Line(char const* pszWhat, double dMs)
 void LineWithMemory(char const* pszWhat, SPageTimes const& times, long nBeforeKiB)
 {
     std::printf("%-52s %10.1f ms  resident %ld MiB before, %ld MiB after, peak %ld MiB;"
-                " wait cursor after %.0f ms, longest stall %.0f ms\n",
+                " generated in %.0f ms, first painted after %.0f ms, wait cursor after %.0f ms,"
+                " longest stall %.0f ms\n",
                 pszWhat, times.dMs, nBeforeKiB / 1024, BenchStatusKiB("VmRSS:") / 1024,
-                BenchStatusKiB("VmHWM:") / 1024, times.dBusyAfter, times.dLongestStall);
+                BenchStatusKiB("VmHWM:") / 1024, times.dBuiltMs, times.dFirstPaintMs, times.dBusyAfter,
+                times.dLongestStall);
 }
 } // namespace
 
@@ -126,9 +192,16 @@ int main(int argc, char** argv)
     startTimer.start();
     if (argc < 2)
     {
-        std::fprintf(stderr, "usage: kinloom-bench-app FILE\n");
+        std::fprintf(stderr, "usage: kinloom-bench-app FILE [sample|records|index|large|whole...]\n");
         return 2;
     }
+    QStringList listFigures;
+    for (int i = 2; i < argc; ++i)
+        listFigures.append(QString::fromLocal8Bit(argv[i]));
+    auto const wanted = [&listFigures](char const* pszFigure) {
+        return (listFigures.isEmpty() && qstrcmp(pszFigure, "whole") != 0)
+            || listFigures.contains(QLatin1String(pszFigure));
+    };
     // Offscreen, and with settings of its own, so that nothing of the user's
     // changes the figures.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -149,6 +222,7 @@ int main(int argc, char** argv)
 
     // The inbuilt sample, from the start of the program.
     QString const strSample = CmnAppInfo()->ProjectResource(QStringLiteral("inbuiltsample/sample.ged"));
+    if (wanted("sample"))
     {
         CMainWindow window;
         window.resize(1280, 1000);
@@ -172,12 +246,21 @@ int main(int argc, char** argv)
     CMainWindow& window = *pWindow;
     window.resize(1280, 1000);
     window.show();
-    if (!window.DoFileOpen(strFile, 0) || !WaitForLoad(window))
+    // Opening reads the file and builds the home page before the view asks
+    // for it.
+    CStallWatch openStalls(&timer);
+    bool const fOpened = window.DoFileOpen(strFile, 0);
+    double const dOpenedMs = double(timer.nsecsElapsed()) / 1e6;
+    if (!fOpened || !WaitForLoad(window))
     {
         std::fprintf(stderr, "%s could not be opened\n", argv[1]);
         return 1;
     }
-    Line("new window to home page of FILE", double(timer.nsecsElapsed()) / 1e6);
+    double const dHomeMs = double(timer.nsecsElapsed()) / 1e6;
+    Line("new window to home page of FILE", dHomeMs);
+    Line("  of which reading FILE and generating the page", dOpenedMs);
+    Line("  of which the view taking in the page", dHomeMs - dOpenedMs);
+    Line("  longest time the window could not repaint", openStalls.Longest());
     long const nOpenPeakKiB = BenchStatusKiB("VmHWM:");
     long const nOpenKiB = BenchStatusKiB("VmRSS:");
 
@@ -190,10 +273,11 @@ int main(int argc, char** argv)
         if (recs.at(i)->Flags() & GEDREC_INDI)
             listXrefs.append(recs.at(i)->Xref());
     QVector<double> adMs;
-    for (QString const& strXref : qAsConst(listXrefs))
-        adMs.append(ShowPage(window, QStringLiteral("REC")
-                                         + CClassicWebPageQueryArgs(QStringLiteral("id"), strXref).Encode())
-                        .dMs);
+    if (wanted("records"))
+        for (QString const& strXref : qAsConst(listXrefs))
+            adMs.append(ShowPage(window, QStringLiteral("REC")
+                                             + CClassicWebPageQueryArgs(QStringLiteral("id"), strXref).Encode())
+                            .dMs);
     if (adMs.size() > 1)
     {
         Line("record page, the first one", adMs.takeFirst());
@@ -202,33 +286,52 @@ int main(int argc, char** argv)
         Line("record page, slowest of the next ones", adMs.last());
     }
 
-    Line("name index (its first visit builds it)", ShowPage(window, QStringLiteral("STRING-NAME")).dMs);
-    QString strLetter;
-    for (QWebElement const& link : window.WebView()->page()->mainFrame()->findAllElements(QStringLiteral("a[href]")))
+    if (wanted("index"))
     {
-        QString const strHref = link.attribute(QStringLiteral("href"));
-        if (strHref.startsWith(CGed::H_InternalTarget(QStringLiteral("STRING-NAME_"))))
+        Line("name index (its first visit builds it)", ShowPage(window, QStringLiteral("STRING-NAME")).dMs);
+        QString strLetter;
+        for (QWebElement const& link : window.WebView()->page()->mainFrame()->findAllElements(QStringLiteral("a[href]")))
         {
-            strLetter = strHref.mid(CGed::H_InternalTarget(QString()).size());
-            break;
+            QString const strHref = link.attribute(QStringLiteral("href"));
+            if (strHref.startsWith(CGed::H_InternalTarget(QStringLiteral("STRING-NAME_"))))
+            {
+                strLetter = strHref.mid(CGed::H_InternalTarget(QString()).size());
+                break;
+            }
         }
+        if (!strLetter.isEmpty())
+            Line("name index, first letter", ShowPage(window, strLetter).dMs);
     }
-    if (!strLetter.isEmpty())
-        Line("name index, first letter", ShowPage(window, strLetter).dMs);
 
     struct SPage
     {
         char const* pszWhat;
         char const* pszKey;
     };
-    for (SPage const& page : {SPage{"all citations", "ALLSOURCECITATIONS"},
-                              SPage{"record table of all individuals", "INDISUMMARY-ALL"}})
+    struct SDelivery
     {
-        BenchResetPeak();
-        long const nBeforeKiB = BenchStatusKiB("VmRSS:");
-        LineWithMemory(page.pszWhat, ShowPage(window, QLatin1String(page.pszKey)), nBeforeKiB);
-        // Back to a small page, which lets the view drop the large one.
-        ShowPage(window, QStringLiteral("index"));
+        char const* pszFigure;
+        char const* pszHow;
+        qint64 nFirstStepBytes;
+    };
+    qint64 const nStepBytes = CMemoryReply::FirstStepBytes();
+    for (SDelivery const& delivery : {SDelivery{"large", "", nStepBytes},
+                                      SDelivery{"whole", ", in one piece", std::numeric_limits<qint64>::max() / 4}})
+    {
+        if (!wanted(delivery.pszFigure))
+            continue;
+        CMemoryReply::SetFirstStepBytes(delivery.nFirstStepBytes);
+        for (SPage const& page : {SPage{"all citations", "ALLSOURCECITATIONS"},
+                                  SPage{"record table of all individuals", "INDISUMMARY-ALL"}})
+        {
+            BenchResetPeak();
+            long const nBeforeKiB = BenchStatusKiB("VmRSS:");
+            std::string const strWhat = std::string(page.pszWhat) + delivery.pszHow;
+            LineWithMemory(strWhat.c_str(), ShowPage(window, QLatin1String(page.pszKey)), nBeforeKiB);
+            // Back to a small page, which lets the view drop the large one.
+            ShowPage(window, QStringLiteral("index"));
+        }
+        CMemoryReply::SetFirstStepBytes(nStepBytes);
     }
 
     std::printf("%-52s %10.1f MiB\n", "file size", double(nFileBytes) / (1 << 20));

@@ -14,7 +14,21 @@ QString const s_strDocType = QStringLiteral(
     "<!DOCTYPE HTML PUBLIC\n"
     "  \"-//W3C//DTD HTML 4.01//EN\"\n"
     "  \"http://www.w3.org/TR/html4/strict.dtd\">\n");
+
+// Pages up to 2 MiB come in one step: all but the whole-file lists and
+// tables, even an index letter of a file of 200,000 individuals.
+qint64 s_nFirstStepBytes = qint64(2) << 20;
 } // namespace
+
+qint64 CMemoryReply::FirstStepBytes()
+{
+    return s_nFirstStepBytes;
+}
+
+void CMemoryReply::SetFirstStepBytes(qint64 nBytes)
+{
+    s_nFirstStepBytes = qMax<qint64>(1, nBytes);
+}
 
 CMemoryReply::CMemoryReply(QObject* pParent, QNetworkRequest const& request, QNetworkAccessManager::Operation op)
     : QNetworkReply(pParent)
@@ -27,7 +41,7 @@ CMemoryReply::CMemoryReply(QObject* pParent, QNetworkRequest const& request, QNe
 
 qint64 CMemoryReply::bytesAvailable() const
 {
-    return QNetworkReply::bytesAvailable() + m_abContent.size() - m_nOffset;
+    return QNetworkReply::bytesAvailable() + m_nReleased - m_nOffset;
 }
 
 void CMemoryReply::abort()
@@ -39,7 +53,9 @@ qint64 CMemoryReply::readData(char* pData, qint64 nMaxSize)
 {
     if (m_nOffset >= m_abContent.size())
         return -1;
-    qint64 const nCount = qMin(nMaxSize, m_abContent.size() - m_nOffset);
+    qint64 const nCount = qMin(nMaxSize, m_nReleased - m_nOffset);
+    if (nCount <= 0)
+        return 0;
     memcpy(pData, m_abContent.constData() + m_nOffset, size_t(nCount));
     m_nOffset += nCount;
     return nCount;
@@ -47,16 +63,40 @@ qint64 CMemoryReply::readData(char* pData, qint64 nMaxSize)
 
 void CMemoryReply::PostSignals()
 {
-    qint64 const nSize = m_abContent.size();
+    // The first step is there at once, like the whole of a small body.
+    m_nStep = s_nFirstStepBytes;
+    m_nReleased = qMin<qint64>(m_abContent.size(), m_nStep);
     QMetaObject::invokeMethod(this, "metaDataChanged", Qt::QueuedConnection);
-    QMetaObject::invokeMethod(this, "downloadProgress", Qt::QueuedConnection, Q_ARG(qint64, nSize),
-                              Q_ARG(qint64, nSize));
-    QMetaObject::invokeMethod(this, "readyRead", Qt::QueuedConnection);
-    QMetaObject::invokeMethod(this, "Finish", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, "AnnounceStep", Qt::QueuedConnection);
+}
+
+void CMemoryReply::AnnounceStep()
+{
+    // An aborted reply only finishes.
+    if (!isOpen())
+    {
+        Finish();
+        return;
+    }
+    qint64 const nSize = m_abContent.size();
+    emit downloadProgress(m_nReleased, nSize);
+    emit readyRead();
+    // Posted behind whatever the reader posted meanwhile, such as its own
+    // layout and painting.
+    QMetaObject::invokeMethod(this, m_nReleased < nSize ? "NextStep" : "Finish", Qt::QueuedConnection);
+}
+
+void CMemoryReply::NextStep()
+{
+    m_nStep *= s_nStepGrowth;
+    m_nReleased = qMin<qint64>(m_abContent.size(), m_nReleased + m_nStep);
+    AnnounceStep();
 }
 
 void CMemoryReply::Finish()
 {
+    if (isFinished())
+        return;
     setFinished(true);
     emit finished();
 }

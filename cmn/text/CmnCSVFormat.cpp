@@ -114,6 +114,11 @@ QList<QStringList> CCmnCSVFormat::DataRows(QStringList const& asLines) const
 QString CCmnCSVFormat::JoinFields(QStringList const& asFields) const
 {
     QString strLine;
+    // Room for every field quoted, so that the line grows once.
+    int nRoom = 0;
+    for (QString const& strRaw : asFields)
+        nRoom += strRaw.size() + 3;
+    strLine.reserve(nRoom);
     bool bFirst = true;
     for (QString const& strRaw : asFields) {
         const QString strField = m_bStripSpaces ? strRaw.trimmed() : strRaw;

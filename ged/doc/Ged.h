@@ -166,6 +166,11 @@ public:
     bool PopQueuedExportPage(QString& strPagePath, QString& strFileName);
     QString MapUrlForExport(QString const& strUrl);
 
+    // Exports (ged/export/): takes the records out of this export clone,
+    // with their keys and tags, and deletes them; a record without a
+    // cross-reference stays.
+    void RemoveExportRecords(QList<CGedRec*> const& apRecs);
+
     // Links and pictures of generated pages (ged/pages/GedLinks.cpp).
     static QString H_InternalTarget(QString const& strTarget);
     CCmnHtml H_a(QString const& strKey, CClassicWebPageQueryArgs const& args, CCmnHtml const& content) const;
@@ -416,11 +421,14 @@ public:
     QString m_strExportBodyEndInsert;
     QString m_strExportIndexContentInsert;
     QString m_strExportOtherContentInsert;
-    QMap<QString, QString> m_mapExportFixedFileNames;
+    QHash<QString, QString> m_mapExportFixedFileNames;
     QStack<QString> m_stackExportQueue;
-    QMap<QString, QString> m_mapExportPageFileNames;
+    QHash<QString, QString> m_mapExportPageFileNames;
     int m_nNextExportPageNo;
     QMap<QString, QString> m_mapExportLocalFiles;
+    // Local files the export does not copy, each with the reason; pictures
+    // that name them get no source.
+    QMap<QString, QString> m_mapExportSkippedLocalFiles;
     int m_nNextLocalFileNo;
     QMap<QString, QString> m_mapExportResources;
     int m_nNextResourceNo;

@@ -3,6 +3,7 @@
 
 #include "ged/doc/Ged.h"
 
+#include "ged/export/GedExportWeb.h"
 #include "ged/format/GedThumbnail.h"
 #include "ged/pages/ClassicWebPageQueryArgs.h"
 #include "ged/records/GedRec.h"
@@ -71,13 +72,34 @@ bool CGed::PopQueuedExportPage(QString& strPagePath, QString& strFileName)
     return true;
 }
 
+namespace {
+
+// The extension a written copy keeps: the suffix of the source's last path
+// segment when it is 1 to 10 letters and digits, else none. Every name the
+// export writes is the program's own, so none can reach out of its folder.
+QString ExportExtension(QString const& strUrl)
+{
+    QString const strPath = QUrl(strUrl).path();
+    QString const strLast = strPath.mid(strPath.lastIndexOf(QLatin1Char('/')) + 1);
+    int const nDot = strLast.lastIndexOf(QLatin1Char('.'));
+    if (nDot < 0)
+        return QString();
+    QString const strSuffix = strLast.mid(nDot + 1);
+    if (strSuffix.isEmpty() || strSuffix.length() > 10)
+        return QString();
+    for (QChar const ch : strSuffix)
+        if (ch.unicode() > 0x7F || !ch.isLetterOrNumber())
+            return QString();
+    return QLatin1Char('.') + strSuffix;
+}
+
+} // namespace
+
 QString CGed::MapUrlForExport(QString const& strUrl)
 {
     int const nColon = strUrl.indexOf(QLatin1Char(':'));
     if (nColon < 0)
         return strUrl;
-    int const nDot = strUrl.lastIndexOf(QLatin1Char('.'));
-    QString const strExtension = nDot >= 0 ? strUrl.mid(nDot) : QString();
     QString const strScheme = strUrl.left(nColon).toLower();
 
     if (strScheme == QLatin1String("file")) {
@@ -85,9 +107,17 @@ QString CGed::MapUrlForExport(QString const& strUrl)
             return strUrl;
         // File names keep their case: two paths that differ in case are two files.
         QString const strKey = QUrl(strUrl).toLocalFile();
+        if (m_mapExportSkippedLocalFiles.contains(strKey))
+            return QString();
         QString strName = m_mapExportLocalFiles.value(strKey);
         if (strName.isEmpty()) {
-            strName = QStringLiteral("i%1").arg(m_nNextLocalFileNo++) + strExtension;
+            // Only pictures, sounds, films and documents are copied.
+            QString strWhy;
+            if (!GedIsExportableMediaFile(strKey, &strWhy)) {
+                m_mapExportSkippedLocalFiles.insert(strKey, strWhy);
+                return QString();
+            }
+            strName = QStringLiteral("i%1").arg(m_nNextLocalFileNo++) + ExportExtension(strUrl);
             m_mapExportLocalFiles.insert(strKey, strName);
         }
         return strName;
@@ -95,7 +125,7 @@ QString CGed::MapUrlForExport(QString const& strUrl)
     if (strScheme == QLatin1String("qrc")) {
         QString strName = m_mapExportResources.value(strUrl);
         if (strName.isEmpty()) {
-            strName = QStringLiteral("x%1").arg(m_nNextResourceNo++) + strExtension;
+            strName = QStringLiteral("x%1").arg(m_nNextResourceNo++) + ExportExtension(strUrl);
             m_mapExportResources.insert(strUrl, strName);
         }
         return strName;
@@ -118,8 +148,8 @@ QString CGed::MapUrlForExport(QString const& strUrl)
                 return strName;
             }
         }
-        // Nothing is written under this name: the page shows a missing picture.
-        return QStringLiteral("t0") + strExtension;
+        // No picture to show: the page names no file that is not written.
+        return QString();
     }
     return strUrl;
 }

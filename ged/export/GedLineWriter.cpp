@@ -11,23 +11,80 @@
 namespace {
 
 // A value that is a record pointer and nothing else: written as it stands.
-bool IsPointerValue(CGedValueLines const& asLines, QList<int> const* pPositions)
+bool IsPointerValue(QString const& strValue)
 {
-    if (asLines.size() != 1 || pPositions)
-        return false;
-    QString const strValue = asLines.first().trimmed();
-    return strValue.length() > 2 && strValue.startsWith(QLatin1Char('@')) && strValue.endsWith(QLatin1Char('@'))
-        && strValue.indexOf(QLatin1Char('@'), 1) == strValue.length() - 1;
+    int nFirst = 0;
+    int nLast = strValue.length() - 1;
+    while (nFirst <= nLast && strValue.at(nFirst).isSpace())
+        ++nFirst;
+    while (nLast >= nFirst && strValue.at(nLast).isSpace())
+        --nLast;
+    return nLast - nFirst >= 2 && strValue.at(nFirst) == QLatin1Char('@') && strValue.at(nLast) == QLatin1Char('@')
+        && strValue.indexOf(QLatin1Char('@'), nFirst + 1) == nLast;
 }
 
-// An at-sign in text is written twice, as a reader expects it.
-QString EscapeAts(QString const& strText)
+// Appends the text as UTF-8; the buffer grows as needed.
+void AppendUtf8(QByteArray& abOut, QChar const* pText, int nLength)
 {
-    if (!strText.contains(QLatin1Char('@')))
-        return strText;
-    QString strEscaped = strText;
-    strEscaped.replace(QLatin1Char('@'), QLatin1String("@@"));
-    return strEscaped;
+    int nSize = abOut.size();
+    if (abOut.capacity() < nSize + 3 * nLength)
+        abOut.reserve(qMax(2 * abOut.capacity(), nSize + 3 * nLength));
+    abOut.resize(nSize + 3 * nLength);
+    char* p = abOut.data() + nSize;
+    char* const pStart = p;
+    for (int i = 0; i < nLength; ++i) {
+        uint u = pText[i].unicode();
+        if (u < 0x80) {
+            *p++ = static_cast<char>(u);
+        } else if (u < 0x800) {
+            *p++ = static_cast<char>(0xC0 | (u >> 6));
+            *p++ = static_cast<char>(0x80 | (u & 0x3F));
+        } else {
+            if (QChar::isHighSurrogate(u) && i + 1 < nLength && QChar::isLowSurrogate(pText[i + 1].unicode())) {
+                u = QChar::surrogateToUcs4(static_cast<ushort>(u), pText[++i].unicode());
+                *p++ = static_cast<char>(0xF0 | (u >> 18));
+                *p++ = static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+            } else {
+                if (QChar::isSurrogate(u))
+                    u = 0xFFFD;  // a lone half of a pair has no UTF-8 form
+                *p++ = static_cast<char>(0xE0 | (u >> 12));
+            }
+            *p++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            *p++ = static_cast<char>(0x80 | (u & 0x3F));
+        }
+    }
+    abOut.resize(nSize + static_cast<int>(p - pStart));
+}
+
+// A batched writer hands the device this much at a time.
+int const c_nBatchBytes = 256 * 1024;
+
+// An at-sign in text is written twice, as a reader expects it.
+void AppendEscapedAts(QString& strOut, QStringRef const& text)
+{
+    if (!text.contains(QLatin1Char('@'))) {
+        strOut.append(text);
+        return;
+    }
+    for (QChar const ch : text) {
+        strOut.append(ch);
+        if (ch == QLatin1Char('@'))
+            strOut.append(ch);
+    }
+}
+
+void AppendBlanks(QString& strOut, int nCount)
+{
+    for (int i = 0; i < nCount; ++i)
+        strOut.append(QLatin1Char(' '));
+}
+
+void AppendNumber(QString& strOut, int n)
+{
+    if (n >= 0 && n < 10)
+        strOut.append(QLatin1Char(static_cast<char>('0' + n)));
+    else
+        strOut.append(QString::number(n));
 }
 
 } // namespace
@@ -46,6 +103,7 @@ CGedNodeExportVisitor::CGedNodeExportVisitor()
     , m_eForenameCase(NONE)
     , m_eSurnameCase(NONE)
     , m_ePlaceNameCase(NONE)
+    , m_nLostChars(0)
 {
 }
 
@@ -117,12 +175,6 @@ bool CGedNodeExportVisitor::EmitHeadCharVers() const
 void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fWithChildren, bool fIndent,
                                       QString const* pstrOverride)
 {
-    QString const strIndent = fIndent ? QString(2 * nLevel, QLatin1Char(' ')) : QString();
-    QString strHead = QString::number(nLevel);
-    if (!pNode->Xref().isEmpty())
-        strHead += QStringLiteral(" @") + pNode->Xref() + QLatin1Char('@');
-    strHead += QLatin1Char(' ') + pNode->m_strTag;
-
     // A file kept in its own 8-bit character set is copied byte for byte as it was read.
     bool const fEncode = m_fTextMode || m_fUtf || !m_fPreserve;
     CGedValueLines const& asLines = fEncode ? pNode->m_asValue : pNode->RawValue();
@@ -130,36 +182,66 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
         return fEncode ? pNode->ConcPositions(nLine) : pNode->RawConcPositions(nLine);
     };
 
+    // Lines are built in one buffer that keeps its room from line to line.
+    QString& strOut = m_strLine;
+    auto startHead = [&]() {
+        strOut.resize(0);
+        if (fIndent)
+            AppendBlanks(strOut, 2 * nLevel);
+        AppendNumber(strOut, nLevel);
+        QString const& strXref = pNode->Xref();
+        if (!strXref.isEmpty())
+            strOut.append(QLatin1String(" @")).append(strXref).append(QLatin1Char('@'));
+        strOut.append(QLatin1Char(' ')).append(pNode->m_strTag);
+    };
+    // A continuation line is indented one blank more than its node, not two.
+    auto startContinuation = [&](bool fConc) {
+        strOut.resize(0);
+        if (fIndent)
+            AppendBlanks(strOut, 2 * nLevel + 1);
+        AppendNumber(strOut, nLevel + 1);
+        strOut.append(fConc ? QLatin1String(" CONC") : QLatin1String(" CONT"));
+    };
+
     if (pstrOverride) {
-        WriteLine(strIndent + strHead + QLatin1Char(' ') + EscapeAts(*pstrOverride), fEncode);
+        startHead();
+        strOut.append(QLatin1Char(' '));
+        AppendEscapedAts(strOut, QStringRef(pstrOverride));
+        WriteLine(strOut, true);
     } else if (asLines.isEmpty()) {
-        WriteLine(strIndent + strHead, fEncode);
-    } else if (IsPointerValue(asLines, positions(0))) {
-        WriteLine(strIndent + strHead + QLatin1Char(' ') + asLines.first(), fEncode);
+        startHead();
+        WriteLine(strOut, fEncode);
+    } else if (asLines.size() == 1 && !positions(0) && IsPointerValue(asLines.first())) {
+        startHead();
+        strOut.append(QLatin1Char(' ')).append(asLines.first());
+        WriteLine(strOut, fEncode);
     } else {
-        QString const strNext = QString::number(nLevel + 1);
-        QString const strConc = (fIndent ? QStringLiteral(" ") : QString()) + strNext + QStringLiteral(" CONC");
-        QString const strCont = (fIndent ? QStringLiteral(" ") : QString()) + strNext + QStringLiteral(" CONT");
         for (int nLine = 0; nLine < asLines.size(); ++nLine) {
             QString const strLine = asLines.at(nLine);
             QList<int> const* pPositions = positions(nLine);
-            QList<int> const anBreaks = pPositions ? *pPositions : QList<int>();
+            int const nBreaks = pPositions ? pPositions->size() : 0;
             int nStart = 0;
-            for (int i = 0; i <= anBreaks.size(); ++i) {
-                bool const fLast = i == anBreaks.size();
-                int const nEnd = fLast ? strLine.length() : qBound(nStart, anBreaks.at(i), strLine.length());
-                QString const strPiece = EscapeAts(strLine.mid(nStart, nEnd - nStart));
+            for (int i = 0; i <= nBreaks; ++i) {
+                bool const fLast = i == nBreaks;
+                int const nEnd = fLast ? strLine.length() : qBound(nStart, pPositions->at(i), strLine.length());
+                QStringRef const piece(&strLine, nStart, nEnd - nStart);
                 // The text after the last CONC position goes out only when there is some.
-                if (i == 0 || !fLast || !strPiece.isEmpty()) {
-                    QString strOut = strIndent + (i == 0 ? strHead : strConc);
-                    if (!strPiece.isEmpty())
-                        strOut += QLatin1Char(' ') + strPiece;
+                if (i == 0 || !fLast || !piece.isEmpty()) {
+                    if (i > 0)
+                        startContinuation(true);
+                    else if (nLine > 0)
+                        startContinuation(false);
+                    else
+                        startHead();
+                    if (!piece.isEmpty()) {
+                        strOut.append(QLatin1Char(' '));
+                        AppendEscapedAts(strOut, piece);
+                    }
                     // A value keeps its blanks: a reader takes them as text.
                     WriteLine(strOut, fEncode, false);
                 }
                 nStart = nEnd;
             }
-            strHead = strCont;
         }
     }
 
@@ -170,29 +252,54 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
 
 void CGedNodeExportVisitor::WriteLine(QString const& strLine, bool fEncode, bool fTrimEnd)
 {
-    if (m_fWriteError)
+    if (m_fWriteError || !m_pDevice)
         return;
     int nLength = strLine.length();
     if (fTrimEnd)
         while (nLength > 0 && strLine.at(nLength - 1).isSpace())
             --nLength;
-    QString const strOut = strLine.left(nLength) + m_strLineEnding;
-    QByteArray abBytes;
-    if (fEncode && m_pCodec) {
+    bool const fCodec = fEncode && m_pCodec;
+    // The line ending in the line's own encoding, made once per codec and ending.
+    if (m_pEndingCodec != (fCodec ? m_pCodec : nullptr) || m_strEndingText != m_strLineEnding || !m_fEndingMade) {
+        m_pEndingCodec = fCodec ? m_pCodec : nullptr;
+        m_strEndingText = m_strLineEnding;
+        m_fEndingMade = true;
         QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-        abBytes = m_pCodec->fromUnicode(strOut.constData(), strOut.length(), &state);
-    } else {
-        abBytes.resize(strOut.length());
-        for (int i = 0; i < strOut.length(); ++i)
-            abBytes[i] = static_cast<char>(strOut.at(i).unicode() & 0xFF);
+        m_abEnding = fCodec ? m_pCodec->fromUnicode(m_strLineEnding.constData(), m_strLineEnding.length(), &state)
+                            : m_strLineEnding.toLatin1();
+        m_fUtf8Codec = fCodec && m_pCodec->mibEnum() == 106;
     }
-    if (abBytes.isEmpty() || !m_pDevice)
+    QByteArray& abOut = m_abBatch;
+    if (!fCodec) {
+        // One byte per character: the bytes as read.
+        int const nSize = abOut.size();
+        abOut.resize(nSize + nLength);
+        char* p = abOut.data() + nSize;
+        for (int i = 0; i < nLength; ++i)
+            p[i] = static_cast<char>(strLine.at(i).unicode() & 0xFF);
+    } else if (m_fUtf8Codec) {
+        AppendUtf8(abOut, strLine.constData(), nLength);
+    } else {
+        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+        abOut += m_pCodec->fromUnicode(strLine.constData(), nLength, &state);
+        m_nLostChars += state.invalidChars;
+    }
+    abOut += m_abEnding;
+    if (!m_fBatch || abOut.size() >= c_nBatchBytes)
+        Flush();
+}
+
+void CGedNodeExportVisitor::Flush()
+{
+    if (m_abBatch.isEmpty())
         return;
-    if (m_pDevice->write(abBytes) < abBytes.size())
+    if (!m_fWriteError && m_pDevice && m_pDevice->write(m_abBatch) < m_abBatch.size())
         m_fWriteError = true;
+    m_abBatch.resize(0);
 }
 
 void CGedNodeExportVisitor::WriteTrailer()
 {
     WriteLine(QStringLiteral("0 TRLR"), true);
+    Flush();
 }

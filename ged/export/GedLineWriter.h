@@ -8,6 +8,7 @@
 
 #include "ged/doc/GedNodeVisitor.h"
 
+#include <QByteArray>
 #include <QString>
 
 class QIODevice;
@@ -32,12 +33,16 @@ public:
     bool EmitHeadCharVers() const override;
 
     // Writes one node, and its subtree when asked; a non-null override is
-    // written as the whole value.
+    // written as the whole value, always through the codec: it is text made
+    // now (a case conversion), not bytes read from the file.
     void WriteNode(int nLevel, CGedNode const* pNode, bool fWithChildren, bool fIndent, QString const* pstrOverride);
     // Writes one line with the line ending; encoded through the codec, or one
     // byte per character for lines copied as they were read.
     void WriteLine(QString const& strLine, bool fEncode, bool fTrimEnd = true);
+    // Writes "0 TRLR" and hands the device every line still held.
     void WriteTrailer();
+    // Hands the device the lines held back in batch mode.
+    void Flush();
 
     bool m_fPreserve;
     QIODevice* m_pDevice;
@@ -54,4 +59,20 @@ public:
     int m_eForenameCase;
     int m_eSurnameCase;
     int m_ePlaceNameCase;
+    // Characters of encoded lines that the codec could not hold.
+    int m_nLostChars;
+    // Lines are handed to the device in large pieces rather than one by one;
+    // a write error then shows at the next piece, and the caller flushes at
+    // the end. Off: every line is written at once.
+    bool m_fBatch = false;
+
+private:
+    // Kept from line to line so that writing a line allocates little.
+    QString m_strLine;
+    QByteArray m_abBatch;
+    QByteArray m_abEnding;
+    QTextCodec* m_pEndingCodec = nullptr;
+    QString m_strEndingText;
+    bool m_fEndingMade = false;
+    bool m_fUtf8Codec = false;
 };

@@ -7,6 +7,7 @@
 #include "cmn/html/CmnHtmlElements.h"
 #include "ged/doc/GedNode.h"
 #include "ged/doc/GedRawTextOptions.h"
+#include "ged/export/GedWrittenNodes.h"
 #include "ged/format/Gallery.h"
 #include "ged/pages/ClassicWebPageQueryArgs.h"
 #include "ged/pages/GedIndiSummaryPage.h"
@@ -15,6 +16,8 @@
 #include "ged/records/GedNodeGedcomText.h"
 #include "ged/pages/GedIndexBuild.h"
 #include "ged/settings/MainMenuItem.h"
+
+#include <memory>
 
 namespace
 {
@@ -53,8 +56,13 @@ CCmnHtml CGed::GedcomTextPageHTML(QString const& strHeading)
     CCmnHtml content = H_p(CCmnHtml::FromText(
         "Here is the GEDCOM file text with any input character set conversions already applied."));
     CGedRawTextOptions const options(true, true, 0);
-    if (m_pRootNode)
+    if (m_fExporting) {
+        // An exported site shows only what the export keeps.
+        std::unique_ptr<CGedNode> const pWritten(GedNewWrittenNodeTree(*this, nullptr));
+        content += H_pre(GedNodeGedcomTextHTML(pWritten.get(), this, &options, -1));
+    } else if (m_pRootNode) {
         content += H_pre(GedNodeGedcomTextHTML(m_pRootNode, this, &options, -1));
+    }
     return FramedPageHTML(strHeading, H_div(IdAttrs("i-rawgedcom"), content));
 }
 

@@ -8,6 +8,7 @@
 #include "ged/doc/Ged.h"
 #include "ged/doc/GedNode.h"
 #include "ged/doc/GedRawTextOptions.h"
+#include "ged/export/GedWrittenNodes.h"
 #include "ged/format/Formatter.h"
 #include "ged/format/Gallery.h"
 #include "ged/format/RefContext.h"
@@ -17,6 +18,8 @@
 #include "ged/pages/ClassicWebPageQueryArgs.h"
 #include "ged/records/GedNodeGedcomText.h"
 #include "ged/records/GedRecHelpers.h"
+
+#include <memory>
 
 namespace
 {
@@ -77,7 +80,13 @@ CCmnHtml CGedRec::CommonTabHTML(ERefsFlags collectFlags, CFormatter const& forma
             content += H_div(Attr("class", QStringLiteral("c-jb")), H_JoinWithMiddots({link}));
         }
         CGedRawTextOptions const options(true, true, 0);
-        content += H_pre(GedNodeGedcomTextHTML(m_pNode, &ged, &options, 0));
+        if (ged.m_fExporting) {
+            // An exported site shows only what the export keeps.
+            std::unique_ptr<CGedNode> const pWritten(GedNewWrittenNodeTree(ged, this));
+            content += H_pre(GedNodeGedcomTextHTML(pWritten.get(), &ged, &options, 0));
+        } else {
+            content += H_pre(GedNodeGedcomTextHTML(m_pNode, &ged, &options, 0));
+        }
         return H_div(Attr("id", QStringLiteral("i-rd-text")), content);
     }
 

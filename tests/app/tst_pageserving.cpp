@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "app/support/AppTestSupport.h"
 #include "app/web/MyNetworkAccessManager.h"
+#include "app/web/MyNetworkReplies.h"
 #include "app/web/MyWebView.h"
 #include "cmn/support/FakeModalHooks.h"
 #include "ged/doc/Ged.h"
@@ -19,6 +20,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QTemporaryDir>
+#include <QWebFrame>
 #include <QWebPage>
 #include <QtTest>
 
@@ -126,6 +128,8 @@ private slots:
     void thumbnails_data();
     void thumbnails();
     void readingPastTheEnd();
+    void largeBodyInSteps_data();
+    void largeBodyInSteps();
     void localPicturesAndResources();
     void takesOverJarAndProxy();
     void refused_data();
@@ -323,6 +327,51 @@ void TestPageServing::readingPastTheEnd()
     QCOMPARE(pReply->read(&ch, 1), qint64(-1));
     QCOMPARE(pReply->bytesAvailable(), qint64(0));
     delete pReply;
+}
+
+void TestPageServing::largeBodyInSteps_data()
+{
+    // The first step against the size of the body: 0 the whole body, -1 one
+    // byte less.
+    QTest::addColumn<int>("firstStep");
+    QTest::newRow("many steps, each growing") << 100;
+    QTest::newRow("one byte over the first step") << -1;
+    QTest::newRow("exactly the first step") << 0;
+}
+
+void TestPageServing::largeBodyInSteps()
+{
+    QFETCH(int, firstStep);
+    QUrl const url(QStringLiteral("myp://myp/index"));
+    SFetched const whole = Fetch(*m_pWindow, QNetworkAccessManager::GetOperation, url);
+    QVERIFY(ShowPage(*m_pWindow, QStringLiteral("index")));
+    QString const strShownWhole = MainFrame(*m_pWindow)->toHtml();
+    int const nSize = whole.abBody.size();
+    QVERIFY(nSize > 1000);
+
+    qint64 const nDefault = CMemoryReply::FirstStepBytes();
+    qint64 const nFirst = firstStep > 0 ? firstStep : nSize + firstStep;
+    CMemoryReply::SetFirstStepBytes(nFirst);
+    SFetched const stepped = Fetch(*m_pWindow, QNetworkAccessManager::GetOperation, url);
+    // The view takes a page in steps as it takes it whole.
+    QVERIFY(ShowPage(*m_pWindow, QStringLiteral("DATE-BIRTH")));
+    bool const fShown = ShowPage(*m_pWindow, QStringLiteral("index"));
+    QString const strShownStepped = MainFrame(*m_pWindow)->toHtml();
+    CMemoryReply::SetFirstStepBytes(nDefault);
+
+    QCOMPARE(stepped.abBody, whole.abBody);
+    QStringList listExpected{QStringLiteral("metaDataChanged")};
+    for (qint64 nStep = nFirst, nReleased = nFirst;; nStep *= CMemoryReply::s_nStepGrowth, nReleased += nStep)
+    {
+        listExpected << QStringLiteral("downloadProgress %1/%2").arg(qMin<qint64>(nReleased, nSize)).arg(nSize)
+                     << QStringLiteral("readyRead");
+        if (nReleased >= nSize)
+            break;
+    }
+    listExpected << QStringLiteral("finished");
+    QCOMPARE(stepped.listSignals, listExpected);
+    QVERIFY(fShown);
+    QCOMPARE(strShownStepped, strShownWhole);
 }
 
 void TestPageServing::localPicturesAndResources()

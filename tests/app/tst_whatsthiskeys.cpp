@@ -9,6 +9,9 @@
 // function that builds the surface and loads it, usually one call of
 // RunDialog, LoadTab or LoadPanel with the surface's class and arguments.
 
+#include "app/export/ExportCSVDialog.h"
+#include "app/export/ExportGEDCOMDialog.h"
+#include "app/export/ExportWebDialog.h"
 #include "app/prefs/AncestorsRecordTabsDialog.h"
 #include "app/prefs/PreferencesDialog.h"
 #include "app/prefs/RecordTabsPanel.h"
@@ -142,6 +145,10 @@ QList<CSurface> Surfaces()
         {"list choice", [] { RunDialog<CCmnEnumListSelectDialog>(nullptr); }},
         {"text entry", [] { RunDialog<CCmnGetStringDialog>(nullptr); }},
         {"messages", [] { RunDialog<CCmnMessagesDialog>(nullptr); }},
+        {"export GEDCOM", [] { RunDialog<CExportGEDCOMDialog>(nullptr, nullptr); }},
+        {"export CSV", [] { RunDialog<CExportCSVDialog>(nullptr, true, nullptr); }},
+        {"export web site", [] { RunDialog<CExportWebDialog>(false, nullptr, nullptr); }},
+        {"export web page", [] { RunDialog<CExportWebDialog>(true, nullptr, nullptr); }},
         {"preferences",
          [] {
              CPreferencesDialog dialog(nullptr);

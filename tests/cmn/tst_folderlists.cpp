@@ -201,6 +201,7 @@ void TestFolderLists::mappingDialog()
     const QString strFolder = dir.path();
     QWidget parent;
     CCmnMappedFoldersCtrl ctrl(&parent);
+    parent.setLayout(ctrl.m_pLayout);
     QCOMPARE(ctrl.m_pAddButton->text(), QStringLiteral("Add"));
     QCOMPARE(ctrl.m_pDeleteButton->text(), QStringLiteral("Discard"));
     QCOMPARE(ctrl.m_pEditButton->text(), QStringLiteral("Update"));
@@ -345,6 +346,7 @@ void TestFolderLists::accessibleFolders()
     CFakeModalHooks hooks;
     QWidget parent;
     CCmnSecurityScopedBookmarkedFoldersCtrl ctrl(&parent);
+    parent.setLayout(ctrl.m_pLayout);
     QCOMPARE(ctrl.m_pAddButton->text(), QStringLiteral("Add"));
     QCOMPARE(ctrl.m_pDeleteButton->text(), QStringLiteral("Discard"));
     QVERIFY(!ctrl.m_pEditButton && !ctrl.m_pRenameButton);

@@ -9,6 +9,8 @@
 #include <QBoxLayout>
 #include <QtTest>
 
+#include <utility>
+
 namespace {
 
 typedef TCmnNamedItemsSortedList<int> TList;
@@ -83,6 +85,7 @@ public:
     CPlainCtrl(ECmnNamedItemsFlags flags, int nLimit)
         : CCmnNamedItemsListCtrl(nullptr, flags, nLimit, CCmnNamedItemsListCtrlVerbs())
     {
+        m_host.setLayout(m_pLayout);
     }
     void OnSlotClickedAdd() override {}
     void OnSlotClickedDelete() override {}
@@ -90,9 +93,28 @@ public:
     void OnSlotClickedUpdate() override {}
     void OnSlotCurrentRowChanged(int) override { UpdateButtons(); }
     void OnSlotCurrentDoubleClicked(int) override {}
+
+private:
+    // Owns the widgets and layout, as the panel that hosts a control does.
+    QWidget m_host;
 };
 
-typedef TCmnNamedItemsSortedListCtrl<int> TCtrl;
+// A sorted control hosted in a widget, as a panel hosts it.
+template <typename Ctrl>
+class THosted : public Ctrl
+{
+public:
+    template <typename... Args>
+    explicit THosted(Args&&... args) : Ctrl(std::forward<Args>(args)...)
+    {
+        m_host.setLayout(this->m_pLayout);
+    }
+
+private:
+    QWidget m_host;
+};
+
+typedef THosted<TCmnNamedItemsSortedListCtrl<int>> TCtrl;
 
 const ECmnNamedItemsFlags s_allSorted = ECmnNamedItemsFlag::AddButton | ECmnNamedItemsFlag::DeleteButton
                                         | ECmnNamedItemsFlag::EditButton | ECmnNamedItemsFlag::RenameButton

@@ -284,21 +284,29 @@ void TestLoaderDocument::exportNames()
     QCOMPARE(ged.MapUrlForExport(QStringLiteral("qrc:/ged/a.png")), QStringLiteral("x0.png"));
     QCOMPARE(ged.MapUrlForExport(QStringLiteral("qrc:/ged/b.gif")), QStringLiteral("x1.gif"));
     QCOMPARE(ged.MapUrlForExport(QStringLiteral("qrc:/ged/a.png")), QStringLiteral("x0.png"));
-    QCOMPARE(ged.MapUrlForExport(QStringLiteral("file:///p/Photo.JPG")), QStringLiteral("i0.JPG"));
-    QCOMPARE(ged.MapUrlForExport(QStringLiteral("file:///p/photo.jpg")), QStringLiteral("i1.jpg"));  // case counts
-    QCOMPARE(ged.MapUrlForExport(QStringLiteral("file:///p/Photo.JPG")), QStringLiteral("i0.JPG"));
-    QCOMPARE(ged.m_mapExportLocalFiles.value(QStringLiteral("/p/Photo.JPG")), QStringLiteral("i0.JPG"));
-    QCOMPARE(ged.MapUrlForExport(QStringLiteral("thumb://100/no/such/file.png")), QStringLiteral("t0.png"));
-    QCOMPARE(ged.MapUrlForExport(QStringLiteral("thumb://100/no/such/file.png")), QStringLiteral("t0.png"));
+
+    QTemporaryDir dir;
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QString const strUpper = dir.filePath(QStringLiteral("Photo.JPG"));
+    QString const strLower = dir.filePath(QStringLiteral("photo.jpg"));
+    QVERIFY(image.save(strUpper, "JPG") && image.save(strLower, "JPG"));
+    QString const strUpperUrl = QUrl::fromLocalFile(strUpper).toString();
+    QCOMPARE(ged.MapUrlForExport(strUpperUrl), QStringLiteral("i0.JPG"));
+    QCOMPARE(ged.MapUrlForExport(QUrl::fromLocalFile(strLower).toString()), QStringLiteral("i1.jpg"));  // case counts
+    QCOMPARE(ged.MapUrlForExport(strUpperUrl), QStringLiteral("i0.JPG"));
+    QCOMPARE(ged.m_mapExportLocalFiles.value(strUpper), QStringLiteral("i0.JPG"));
+    // A file that is not there, or not a picture, is not copied and not named.
+    QCOMPARE(ged.MapUrlForExport(QStringLiteral("file:///no/such/photo.jpg")), QString());
+    QVERIFY(ged.m_mapExportSkippedLocalFiles.contains(QStringLiteral("/no/such/photo.jpg")));
+    QCOMPARE(ged.MapUrlForExport(QStringLiteral("thumb://100/no/such/file.png")), QString());
+    QCOMPARE(ged.MapUrlForExport(QStringLiteral("thumb://100/no/such/file.png")), QString());
     QVERIFY(ged.m_mapExportThumbnails.isEmpty());
     QCOMPARE(ged.MapUrlForExport(QStringLiteral("http://example.org/a.png")), QStringLiteral("http://example.org/a.png"));
     QCOMPARE(ged.MapUrlForExport(QStringLiteral("no-scheme.png")), QStringLiteral("no-scheme.png"));
     ged.m_exportWebOptions.m_bCopyLocalFiles = false;
     QCOMPARE(ged.MapUrlForExport(QStringLiteral("file:///q.jpg")), QStringLiteral("file:///q.jpg"));
 
-    QTemporaryDir dir;
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::red);
     QString const strPicture = dir.filePath(QStringLiteral("my picture.png"));
     QVERIFY(image.save(strPicture));
     QString const strThumb = GedThumbnailUrl(100, strPicture);

@@ -33,6 +33,8 @@ void CFakeModalHooks::AnswerClose()
 
 int CFakeModalHooks::ExecMessageBox(QMessageBox* pBox)
 {
+    if (m_fnBox)
+        m_fnBox(pBox);
     SShownBox shown;
     shown.eIcon = pBox->icon();
     shown.strTitle = pBox->windowTitle();

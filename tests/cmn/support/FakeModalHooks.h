@@ -71,6 +71,10 @@ public:
     QString m_strExistingDirectory;    // the answer of the folder chooser
     QStringList m_listDirectoryCalls;  // caption and start folder of each call, joined by "|"
 
+    // Sees each box before it is answered (and may act, say cancel work the
+    // box interrupts).
+    std::function<void(QMessageBox*)> m_fnBox;
+
 private:
     struct SAnswer
     {

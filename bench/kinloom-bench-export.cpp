@@ -1,0 +1,265 @@
+// Times the three exports of a file, each figure on one line beside the time
+// to load the same file in this run:
+//   - GEDCOM: the clone, the selection and the writing apart, with the
+//     output's size and throughput;
+//   - CSV: the whole export, clone and selection included;
+//   - web site: every default tab of every record, both passes, with the
+//     number of files and bytes written; on a file of more than 50,000
+//     individuals (or with --survey) only the first pass, the one that
+//     counts the site, is run and its figures printed.
+// Exports go to a temporary folder that is removed afterwards.
+//
+//   kinloom-bench-export FILE [--survey | --site] [--out FOLDER] [--regenerate] [--only gedcom|csv|web]
+//
+// --out writes the site into the folder given and keeps it; --regenerate
+// makes the second pass make every page again instead of keeping them;
+// --only runs one export.
+
+#include "cmn/core/CmnAppInfo.h"
+#include "cmn/core/CmnText.h"
+#include "cmn/platform/CmnModalHooks.h"
+#include "ged/doc/Ged.h"
+#include "ged/export/GedExportCSV.h"
+#include "ged/export/GedExportGEDCOM.h"
+#include "ged/export/GedExportSelection.h"
+#include "ged/export/GedExportWeb.h"
+#include "ged/records/GedRec.h"
+#include "ged/settings/ExportCSVFieldsOptions.h"
+#include "ged/settings/ExportCSVFormatOptions.h"
+#include "ged/settings/ExportGEDCOMFieldsOptions.h"
+#include "ged/settings/ExportGEDCOMFormatOptions.h"
+#include "ged/settings/ExportIndividualsOptions.h"
+#include "ged/settings/ExportWebFieldsOptions.h"
+#include "ged/settings/ExportWebOptions.h"
+#include "ged/settings/MainMenuItemStackElt.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <ctime>
+#include <memory>
+
+namespace {
+
+// Answers every question as a user who wants the export written, except the
+// size question when only the first pass is measured, and never opens the
+// finished site.
+class CBenchHooks : public CCmnModalHooks
+{
+public:
+    bool m_fWriteSite = true;
+
+    int ExecMessageBox(QMessageBox* pBox) override
+    {
+        QString const strText = pBox->text();
+        bool fYes = true;
+        if (strText.contains(QLatin1String("view it immediately")))
+            fYes = false;
+        else if (strText.contains(QLatin1String("Web site will occupy")))
+            fYes = m_fWriteSite;
+        for (QAbstractButton* pButton : pBox->buttons()) {
+            QMessageBox::StandardButton const eButton = pBox->standardButton(pButton);
+            bool const fMatch = fYes ? (eButton == QMessageBox::Yes || pButton->text().contains(QLatin1String("All")))
+                                     : eButton == QMessageBox::No;
+            if (fMatch) {
+                pButton->click();
+                return eButton != QMessageBox::NoButton ? int(eButton) : pBox->result();
+            }
+        }
+        return QMessageBox::No;
+    }
+    bool OpenUrl(QUrl const&) override { return true; }
+};
+
+double Seconds(QElapsedTimer const& timer)
+{
+    return timer.nsecsElapsed() / 1e9;
+}
+
+// Processor time of the process, all its threads.
+double CpuSeconds()
+{
+    timespec time;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return time.tv_sec + time.tv_nsec / 1e9;
+}
+
+qint64 FileSize(QString const& strPath)
+{
+    return QFileInfo(strPath).size();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStringList const asArgs = app.arguments().mid(1);
+    QString strFile;
+    int nWebMode = 0;  // 0 by size, 1 survey only, 2 whole site
+    QString strOut;
+    QString strOnly;  // "gedcom", "csv" or "web": that export alone
+    for (int i = 0; i < asArgs.size(); ++i) {
+        QString const& strArg = asArgs.at(i);
+        if (strArg == QLatin1String("--out") && i + 1 < asArgs.size())
+            strOut = asArgs.at(++i);
+        else if (strArg == QLatin1String("--only") && i + 1 < asArgs.size())
+            strOnly = asArgs.at(++i);
+        else if (strArg == QLatin1String("--regenerate"))
+            GedSetWebExportPageStore(0);
+        else if (strArg == QLatin1String("--survey"))
+            nWebMode = 1;
+        else if (strArg == QLatin1String("--site"))
+            nWebMode = 2;
+        else
+            strFile = strArg;
+    }
+    if (strFile.isEmpty()) {
+        std::fprintf(stderr, "usage: kinloom-bench-export FILE [--survey | --site] [--out FOLDER] [--regenerate] [--only gedcom|csv|web]\n");
+        return 2;
+    }
+    CBenchHooks hooks;
+    CCmnModalHooks::SetGlobal(&hooks);
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "no temporary folder\n");
+        return 1;
+    }
+
+    // Dates are written in the pattern the program takes from the locale
+    // when it starts, as pages and CSV cells show them to a user.
+    s_strCmnDefaultDateInputFormat =
+        CmnDateInputFormatForLocaleFormat(CmnSystemLocale()->dateFormat(QLocale::ShortFormat));
+
+    QElapsedTimer timer;
+    timer.start();
+    CGed ged;
+    QString const strError = ged.Load(strFile, 0, nullptr);
+    double const dLoad = Seconds(timer);
+    if (!strError.isEmpty()) {
+        std::printf("%s: %s\n", qPrintable(strFile), qPrintable(strError));
+        return 1;
+    }
+    // The home page shows what the window gives every document.
+    GedSetDefaultMainMenuItems(ged.m_mainMenuItems);
+    int nIndividuals = 0;
+    for (CGedRec const* pRec : ged.Records())
+        if (pRec->Flags() & GEDREC_INDI)
+            ++nIndividuals;
+    std::printf("%s: %.1f MB, %d records, %d individuals; load %.2f s\n", qPrintable(strFile),
+                FileSize(strFile) / 1e6, ged.Records().size() + 1, nIndividuals, dLoad);
+
+    CExportIndividualsOptions const individuals;
+    int nFailures = 0;
+
+    if (strOnly.isEmpty() || strOnly == QLatin1String("gedcom")) {
+        CExportGEDCOMFieldsOptions const fields;
+        CExportGEDCOMFormatOptions const format;
+        timer.restart();
+        std::unique_ptr<CGed> pClone(ged.Clone());
+        double const dClone = Seconds(timer);
+        timer.restart();
+        GedApplyGEDCOMExportSelection(*pClone, individuals, fields);
+        double const dSelect = Seconds(timer);
+        QString const strPath = dir.filePath(QStringLiteral("out.ged"));
+        timer.restart();
+        double const dCpuStart = CpuSeconds();
+        QString const strResult = GedExportGEDCOM(*pClone, nullptr, strPath, fields, format);
+        double const dWrite = Seconds(timer);
+        double const dWriteCpu = CpuSeconds() - dCpuStart;
+        timer.restart();
+        pClone.reset();
+        double const dDelete = Seconds(timer);
+        if (!strResult.isEmpty()) {
+            std::printf("GEDCOM export failed: %s\n", qPrintable(strResult));
+            ++nFailures;
+        } else {
+            double const dMegabytes = FileSize(strPath) / 1e6;
+            std::printf("GEDCOM export: %.1f MB written in %.2f s = %.0f MB/s, processor %.2f s on all threads (clone "
+                        "%.2f s, selection %.2f s, clone deleted %.2f s; load %.2f s)\n",
+                        dMegabytes, dWrite, dMegabytes / dWrite, dWriteCpu, dClone, dSelect, dDelete, dLoad);
+        }
+        QFile::remove(strPath);
+    }
+
+    if (strOnly.isEmpty() || strOnly == QLatin1String("csv")) {
+        CExportCSVFieldsOptions const fields;
+        CExportCSVFormatOptions format;
+        format.m_strCodec = QStringLiteral("UTF-8");
+        QString const strPath = dir.filePath(QStringLiteral("out.csv"));
+        timer.restart();
+        double const dCpuStart = CpuSeconds();
+        std::unique_ptr<CGed> pClone(ged.Clone());
+        double const dClone = Seconds(timer);
+        GedApplyCSVExportSelection(*pClone, individuals);
+        double const dPrepared = Seconds(timer);
+        QString const strResult = GedExportCSV(*pClone, nullptr, strPath, fields, format);
+        double const dAll = Seconds(timer);
+        double const dCpu = CpuSeconds() - dCpuStart;
+        pClone.reset();
+        if (!strResult.isEmpty()) {
+            std::printf("CSV export failed: %s\n", qPrintable(strResult));
+            ++nFailures;
+        } else {
+            std::printf("CSV export: %.1f MB in %.2f s, processor %.2f s on all threads (clone %.2f s, selection %.2f "
+                        "s, writing %.2f s; load %.2f s)\n",
+                        FileSize(strPath) / 1e6, dAll, dCpu, dClone, dPrepared - dClone, dAll - dPrepared, dLoad);
+        }
+        QFile::remove(strPath);
+    }
+
+    if (strOnly.isEmpty() || strOnly == QLatin1String("web")) {
+        bool const fWriteSite = nWebMode == 2 || (nWebMode == 0 && nIndividuals <= 50000);
+        hooks.m_fWriteSite = fWriteSite;
+        CExportWebFieldsOptions fields;
+        CExportWebOptions options;
+        QString const strFolder = strOut.isEmpty() ? dir.filePath(QStringLiteral("site")) : strOut;
+        QDir().mkpath(strFolder);
+        timer.restart();
+        double const dCpuStart = CpuSeconds();
+        std::unique_ptr<CGed> pClone(ged.Clone());
+        GedApplyWebExportSelection(*pClone, individuals, fields, options);
+        double const dPrepared = Seconds(timer);
+        CGedWebExportStats stats;
+        QString const strResult =
+            GedExportWeb(*pClone, nullptr, strFolder, options, QStringLiteral("index"), &stats);
+        double const dAll = Seconds(timer);
+        double const dCpu = CpuSeconds() - dCpuStart;
+        pClone.reset();
+        if (fWriteSite) {
+            qint64 nBytes = 0;
+            int nFiles = 0;
+            QDirIterator it(strFolder, QDir::Files | QDir::Hidden);
+            while (it.hasNext()) {
+                it.next();
+                ++nFiles;
+                nBytes += it.fileInfo().size();
+            }
+            if (!strResult.isEmpty()) {
+                std::printf("web site export failed: %s\n", qPrintable(strResult));
+                ++nFailures;
+            } else {
+                std::printf("web site export: %d files (%d pages), %.1f MB in %.2f s, processor %.2f s on all "
+                            "threads: clone and selection %.2f s, first pass %.2f s, writing pass %.2f s (load %.2f "
+                            "s)\n",
+                            nFiles, stats.m_nPages, nBytes / 1e6, dAll, dCpu, dPrepared, stats.m_dSurveySeconds,
+                            stats.m_dWriteSeconds, dLoad);
+            }
+        } else {
+            std::printf("web site first pass: %d files (%d pages), %.1f MB counted, %d individuals in %.2f s, "
+                        "processor %.2f s on all threads; clone and selection %.2f s (load %.2f s)\n",
+                        stats.m_nFiles, stats.m_nPages, stats.m_nBytes / 1e6, stats.m_nIndividuals,
+                        stats.m_dSurveySeconds, dCpu, dPrepared, dLoad);
+        }
+    }
+    CCmnModalHooks::SetGlobal(nullptr);
+    return nFailures ? 1 : 0;
+}

@@ -1,0 +1,226 @@
+#include "ged/export/GedExportCSV.h"
+
+#include "cmn/text/CmnCSVFormat.h"
+#include "ged/doc/Ged.h"
+#include "ged/export/GedExportFile.h"
+#include "ged/format/CaseConversion.h"
+#include "ged/records/GedFamRec.h"
+#include "ged/records/GedIndiRec.h"
+#include "ged/settings/ExportCSVFieldsOptions.h"
+#include "ged/settings/ExportCSVFormatOptions.h"
+
+#include <QFileDevice>
+
+namespace {
+
+QString const& PrivatizedWord()
+{
+    static QString const s_str = QStringLiteral("(Privatized)");
+    return s_str;
+}
+
+// The columns and their contents, as the options choose them.
+class CCSVColumns
+{
+public:
+    CCSVColumns(CGed const& ged, CExportCSVFieldsOptions const& fields, CExportCSVFormatOptions const& format)
+        : m_ged(ged), m_fields(fields), m_strDateFormat(format.m_strDateFormat)
+    {
+        bool const fSpouseColumns = fields.m_bColFamAsSpouseSpouseID || fields.m_bColFamAsSpouseSpouseName
+            || fields.m_bColFamAsSpouseDOM || fields.m_bColFamAsSpousePOM;
+        m_nSlots = 0;
+        if (fSpouseColumns) {
+            m_nSlots = 1;
+            if (fields.m_bAllSpouses)
+                for (CGedRec const* pRec : ged.Records())
+                    if (pRec->Flags() & GEDREC_INDI)
+                        m_nSlots = qMax(m_nSlots, static_cast<CGedIndiRec const*>(pRec)->FamiliesAsSpouse().size());
+        }
+    }
+
+    QStringList Header() const
+    {
+        QString const strSurname = m_ged.m_miscStyles.m_strSurnameSingular.toUpper();
+        QString const strForename = m_ged.m_miscStyles.m_strForenameSingular.toUpper();
+        QStringList as;
+        if (m_fields.m_bColID)
+            as << QStringLiteral("ID");
+        if (m_fields.m_bColName) {
+            if (m_fields.m_bSplitNames)
+                as << strSurname << strForename;
+            else
+                as << QStringLiteral("NAME");
+        }
+        if (m_fields.m_bColDOB)
+            as << QStringLiteral("DATE OF BIRTH");
+        if (m_fields.m_bColPOB)
+            as << QStringLiteral("PLACE OF BIRTH");
+        if (m_fields.m_bColDOD)
+            as << QStringLiteral("DATE OF DEATH");
+        if (m_fields.m_bColPOD)
+            as << QStringLiteral("PLACE OF DEATH");
+        bool const fNumbered = m_nSlots > 1;
+        for (int nSlot = 1; nSlot <= m_nSlots; ++nSlot) {
+            QString const strNumber = fNumbered ? QStringLiteral(" #%1").arg(nSlot) : QString();
+            if (m_fields.m_bColFamAsSpouseSpouseID)
+                as << QStringLiteral("SPOUSE ID") + strNumber;
+            if (m_fields.m_bColFamAsSpouseSpouseName) {
+                if (m_fields.m_bSplitNames)
+                    as << QStringLiteral("SPOUSE ") + strSurname + strNumber
+                       << QStringLiteral("SPOUSE ") + strForename + strNumber;
+                else
+                    as << QStringLiteral("SPOUSE NAME") + strNumber;
+            }
+            if (m_fields.m_bColFamAsSpouseDOM)
+                as << QStringLiteral("DATE OF MARRIAGE") + strNumber;
+            if (m_fields.m_bColFamAsSpousePOM)
+                as << QStringLiteral("PLACE OF MARRIAGE") + strNumber;
+        }
+        if (m_fields.m_bColChildren)
+            as << QStringLiteral("CHILDREN");
+        return as;
+    }
+
+    QStringList Line(CGedIndiRec const& indi) const
+    {
+        bool const fPrivate = indi.IsPrivatized();
+        QStringList as;
+        if (m_fields.m_bColID)
+            as << indi.Xref();
+        if (m_fields.m_bColName)
+            AppendName(as, indi, false);
+        if (m_fields.m_bColDOB)
+            as << (fPrivate ? QString() : Date(indi.BirthDate(true)));
+        if (m_fields.m_bColPOB)
+            as << (fPrivate ? QString() : indi.BirthPlace(m_fields.m_nCaseConversionPlaceNames, true));
+        if (m_fields.m_bColDOD)
+            as << (fPrivate ? QString() : Date(indi.DeathDate(true)));
+        if (m_fields.m_bColPOD)
+            as << (fPrivate ? QString() : indi.DeathPlace(m_fields.m_nCaseConversionPlaceNames, true));
+        QList<TGedFamSpousePair> const noFamilies;
+        QList<TGedFamSpousePair> const& families = fPrivate ? noFamilies : indi.FamiliesAsSpouse();
+        for (int nSlot = 0; nSlot < m_nSlots; ++nSlot) {
+            CGedFamRec const* pFam = nSlot < families.size() ? families.at(nSlot).first : nullptr;
+            CGedIndiRec const* pSpouse = pFam ? indi.SpouseInFamily(pFam) : nullptr;
+            if (m_fields.m_bColFamAsSpouseSpouseID)
+                as << (pSpouse && !pSpouse->IsPrivatized() ? pSpouse->Xref() : QString());
+            if (m_fields.m_bColFamAsSpouseSpouseName) {
+                if (pSpouse) {
+                    AppendName(as, *pSpouse, true);
+                } else {
+                    as << QString();
+                    if (m_fields.m_bSplitNames)
+                        as << QString();
+                }
+            }
+            if (m_fields.m_bColFamAsSpouseDOM)
+                as << (pFam ? Date(pFam->MarriageDate(true)) : QString());
+            if (m_fields.m_bColFamAsSpousePOM)
+                as << (pFam ? pFam->MarriagePlace(m_fields.m_nCaseConversionPlaceNames, true) : QString());
+        }
+        if (m_fields.m_bColChildren) {
+            QStringList asChildren;
+            for (TGedFamSpousePair const& pair : families)
+                for (CGedIndiRec const* pChild : pair.first->Children())
+                    asChildren << pChild->DisplayText(GEDRECTEXT_NAME);
+            as << asChildren.join(QStringLiteral(", "));
+        }
+        return as;
+    }
+
+    int m_nSlots;
+
+private:
+    QString Date(CGedDate const& date) const
+    {
+        return date.m_nKind == GedDateKind_None ? QString() : date.Format(m_strDateFormat, 1);
+    }
+
+    // A partner's privatised name keeps the word as it stands.
+    void AppendName(QStringList& as, CGedIndiRec const& indi, bool fPartner) const
+    {
+        int const nForename = m_fields.m_nCaseConversionForenames;
+        int const nSurname = m_fields.m_nCaseConversionSurnames;
+        QString const strPrivatized = fPartner ? PrivatizedWord() : GedApplyCaseConversion(nForename, PrivatizedWord());
+        if (m_fields.m_bSplitNames)
+            as << indi.Surname(nSurname) << (indi.IsPrivatized() ? strPrivatized : indi.Forename(nForename));
+        else if (indi.IsPrivatized())
+            as << strPrivatized + QLatin1Char(' ') + indi.Surname(nSurname);
+        else
+            as << indi.Fullname(nForename, nSurname);
+    }
+
+    CGed const& m_ged;
+    CExportCSVFieldsOptions const& m_fields;
+    QString m_strDateFormat;
+};
+
+} // namespace
+
+QString GedCSVLine(QStringList const& asFields, CExportCSVFormatOptions const& format)
+{
+    CCmnCSVFormat csv;
+    csv.m_chSeparator = format.m_chSeparator;
+    csv.m_chQuote = format.m_chQuote;
+    csv.m_bBackslashEscapes = format.m_bEscapeLiteralQuotes;
+    csv.m_bStripSpaces = false;
+    QStringList asSafe;
+    asSafe.reserve(asFields.size());
+    for (QString const& strField : asFields)
+        asSafe << CmnCSVSafeField(strField);
+    return csv.JoinFields(asSafe);
+}
+
+QString GedExportCSV(CGed& ged, QWidget* pParent, QString const& strPath, CExportCSVFieldsOptions const& fields,
+                     CExportCSVFormatOptions const& format)
+{
+    std::unique_ptr<QFileDevice> pFile = GedNewExportFileDevice(strPath);
+    CGedExportFileFormat fileFormat;
+    bool fWriteError = false;
+    QString const strError = GedOpenExportFile(ged, strPath, format.m_strCodec, format.m_bWriteBOM,
+                                               format.m_strLineEnding, pFile.get(), &fileFormat, &fWriteError);
+    if (!strError.isEmpty())
+        return strError;
+
+    QString const strLineEnding = CmnLineEndingText(fileFormat.m_eLineEnding);
+    int nLost = 0;
+    // Lines are encoded and written many at a time; a failed write shows at
+    // the next piece and stops the export there.
+    QString strPending;
+    int const nPieceChars = 128 * 1024;
+    strPending.reserve(nPieceChars + 4096);
+    auto writePending = [&]() {
+        if (strPending.isEmpty() || fWriteError)
+            return;
+        QByteArray const abBytes = GedEncodeForExport(fileFormat.m_pCodec, strPending, &nLost);
+        if (pFile->write(abBytes) < abBytes.size())
+            fWriteError = true;
+        strPending.resize(0);
+    };
+    auto writeLine = [&](QStringList const& asFields) {
+        strPending += GedCSVLine(asFields, format);
+        strPending += strLineEnding;
+        if (strPending.size() >= nPieceChars)
+            writePending();
+    };
+
+    CCSVColumns const columns(ged, fields, format);
+    if (format.m_bHeaderLine && !fWriteError)
+        writeLine(columns.Header());
+    int nLines = 0;
+    for (CGedRec const* pRec : ged.Records()) {
+        if (fWriteError)
+            break;
+        if (!(pRec->Flags() & GEDREC_INDI))
+            continue;
+        writeLine(columns.Line(*static_cast<CGedIndiRec const*>(pRec)));
+        ++nLines;
+    }
+    writePending();
+
+    QString strExtra = nLines == 1 ? QStringLiteral("1 record") : QStringLiteral("%1 records").arg(nLines);
+    QString const strLost = GedLostCharactersNote(nLost, fileFormat.m_strCodecNameUsed);
+    if (!strLost.isEmpty())
+        strExtra += QStringLiteral("; ") + strLost;
+    return GedReportExportWritten(pParent, strPath, fWriteError, pFile.get(), true, strExtra);
+}

@@ -1,0 +1,117 @@
+#include "ged/export/GedExportGEDCOM.h"
+
+#include "ged/doc/Ged.h"
+#include "ged/doc/GedNode.h"
+#include "ged/doc/GedParallel.h"
+#include "ged/doc/GedTags.h"
+#include "ged/export/GedExportFile.h"
+#include "ged/export/GedLineWriter.h"
+#include "ged/records/GedHeadRec.h"
+#include "ged/settings/ExportGEDCOMFieldsOptions.h"
+#include "ged/settings/ExportGEDCOMFormatOptions.h"
+
+#include <QBuffer>
+#include <QFileDevice>
+
+#include <vector>
+
+namespace {
+
+bool IsPreserve(QString const& strOption)
+{
+    return strOption.toUpper() == QLatin1String("PRESERVE");
+}
+
+// Records a window holds: its text is made side by side on several threads
+// and then written in order, so that memory holds one window's text at most.
+int const c_nWindowRecords = 16384;
+int const c_nSliceRecords = 512;
+
+// Writes the records in order through the writer. The walks only read the
+// records and their lines, so slices of them are turned into text at once,
+// each by a copy of the writer into a buffer of its own.
+void WriteRecords(QList<CGedRec*> const& apRecs, CGedNodeExportVisitor& writer)
+{
+    writer.Flush();
+    for (int nFirst = 0; nFirst < apRecs.size() && !writer.m_fWriteError; nFirst += c_nWindowRecords) {
+        int const nCount = qMin(c_nWindowRecords, apRecs.size() - nFirst);
+        int const nSlices = (nCount + c_nSliceRecords - 1) / c_nSliceRecords;
+        std::vector<QByteArray> aabText(static_cast<std::size_t>(nSlices));
+        std::vector<int> anLost(static_cast<std::size_t>(nSlices), 0);
+        GedRunSlices(nCount, c_nSliceRecords, [&](int nSliceFirst, int nSliceEnd) {
+            std::size_t const nSlice = static_cast<std::size_t>(nSliceFirst / c_nSliceRecords);
+            QBuffer buffer(&aabText[nSlice]);
+            buffer.open(QIODevice::WriteOnly);
+            CGedNodeExportVisitor slice(writer);
+            slice.m_pDevice = &buffer;
+            slice.m_nLostChars = 0;
+            for (int i = nSliceFirst; i < nSliceEnd; ++i)
+                apRecs.at(nFirst + i)->VisitNodeHierarchy(&slice);
+            slice.Flush();
+            anLost[nSlice] = slice.m_nLostChars;
+        });
+        for (std::size_t nSlice = 0; nSlice < aabText.size(); ++nSlice) {
+            writer.m_nLostChars += anLost[nSlice];
+            if (!writer.m_fWriteError && writer.m_pDevice->write(aabText[nSlice]) < aabText[nSlice].size())
+                writer.m_fWriteError = true;
+        }
+    }
+}
+
+} // namespace
+
+QString GedExportGEDCOM(CGed& ged, QWidget* pParent, QString const& strPath, CExportGEDCOMFieldsOptions const& fields,
+                        CExportGEDCOMFormatOptions const& format)
+{
+    bool const fPreserve = IsPreserve(format.m_strCodec);
+    QString const strCharSet = fPreserve ? ged.m_strCharSet : format.m_strCodec;
+    bool const fBOM = fPreserve ? ged.m_fHadBOM : format.m_bWriteBOM;
+    QString const strLineEnding = IsPreserve(format.m_strLineEnding) ? ged.m_strLineEnding : format.m_strLineEnding;
+
+    std::unique_ptr<QFileDevice> pFile = GedNewExportFileDevice(strPath);
+    CGedExportFileFormat fileFormat;
+    bool fWriteError = false;
+    QString const strError =
+        GedOpenExportFile(ged, strPath, strCharSet, fBOM, strLineEnding, pFile.get(), &fileFormat, &fWriteError);
+    if (!strError.isEmpty())
+        return strError;
+
+    CGedNodeExportVisitor writer;
+    writer.m_pDevice = pFile.get();
+    writer.m_pCodec = fileFormat.m_pCodec;
+    writer.m_strLineEnding = CmnLineEndingText(fileFormat.m_eLineEnding);
+    writer.m_fWriteError = fWriteError;
+    writer.m_strCharSet = fileFormat.m_strCodecNameUsed;
+    writer.m_fPreserve = fPreserve;
+    writer.m_fUtf = fileFormat.m_strCodecNameUsed.startsWith(QLatin1String("UTF-"));
+    writer.m_fUtf16 = fileFormat.m_strCodecNameUsed.startsWith(QLatin1String("UTF-16"));
+    writer.m_fIndent = format.m_bWithIndentation;
+    writer.m_fUnexpectedTags = format.m_bExportUnexpectedTags;
+    writer.m_fNonStandardTags = format.m_bExportNonStandardTags;
+    writer.m_eForenameCase = fields.m_nCaseConversionForenames;
+    writer.m_eSurnameCase = fields.m_nCaseConversionSurnames;
+    writer.m_ePlaceNameCase = fields.m_nCaseConversionPlaceNames;
+    writer.m_fBatch = true;
+
+    // The header goes through the same codec as the rest, so that what it
+    // says (and the character set it names) reads back as written.
+    CGedNode const* pHeadNode = ged.m_pHeadRec ? ged.m_pHeadRec->Node() : nullptr;
+    if (pHeadNode)
+        ged.m_pHeadRec->VisitNodeHierarchy(&writer);
+    else
+        writer.WriteLine(QStringLiteral("0 HEAD"), true);
+    if (!pHeadNode || !pHeadNode->FindChild(g_strCHAR)) {
+        // A reader needs the character set named to read the file as written.
+        QString const strChar = writer.HeadCharParam();
+        writer.WriteLine(QStringLiteral("1 CHAR ") + (strChar.isEmpty() ? strCharSet.toUpper() : strChar), true);
+    }
+    WriteRecords(ged.Records(), writer);
+    writer.WriteTrailer();
+
+    int const nRecords = ged.Records().size() + 1;
+    QString strExtra = nRecords == 1 ? QStringLiteral("1 record") : QStringLiteral("%1 records").arg(nRecords);
+    QString const strLost = GedLostCharactersNote(writer.m_nLostChars, fileFormat.m_strCodecNameUsed);
+    if (!strLost.isEmpty())
+        strExtra += QStringLiteral("; ") + strLost;
+    return GedReportExportWritten(pParent, strPath, writer.m_fWriteError, pFile.get(), true, strExtra);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+// Writes an export clone as a GEDCOM file in the chosen character set, line
+// ending, byte-order mark and indentation, or in the loaded file's own.
+
+#include <QString>
+
+class CExportGEDCOMFieldsOptions;
+class CExportGEDCOMFormatOptions;
+class CGed;
+class QWidget;
+
+// Writes the header, every record in load order and the trailer, then
+// reports the file's size and record count over the parent (the characters
+// a character set could not hold are counted there too). Returns the error
+// text, empty on success; a failure leaves any earlier file as it was.
+QString GedExportGEDCOM(CGed& ged, QWidget* pParent, QString const& strPath, CExportGEDCOMFieldsOptions const& fields,
+                        CExportGEDCOMFormatOptions const& format);

@@ -1,0 +1,118 @@
+#include "ged/export/GedExportPageStore.h"
+
+#include <algorithm>
+
+namespace {
+
+// Characters gathered before a block is compressed.
+int const c_nBlockChars = 1 << 20;
+
+// The bytes of the text in UTF-8, counted without making them.
+qint64 Utf8Length(QString const& str)
+{
+    qint64 n = 0;
+    int const nLength = str.length();
+    QChar const* p = str.constData();
+    for (int i = 0; i < nLength; ++i) {
+        ushort const u = p[i].unicode();
+        if (u < 0x80) {
+            n += 1;
+        } else if (u < 0x800) {
+            n += 2;
+        } else if (QChar::isHighSurrogate(u) && i + 1 < nLength && QChar::isLowSurrogate(p[i + 1].unicode())) {
+            n += 4;
+            ++i;
+        } else {
+            n += 3;
+        }
+    }
+    return n;
+}
+
+} // namespace
+
+CGedExportPageStore::CGedExportPageStore(qint64 nBudget) : m_nBudget(nBudget)
+{
+    m_pool.setMaxThreadCount(1);
+}
+
+CGedExportPageStore::~CGedExportPageStore()
+{
+    if (m_nextBlock.valid())
+        m_nextBlock.wait();
+    m_pool.waitForDone();
+}
+
+bool CGedExportPageStore::Keep(int nPage, QString const& strText)
+{
+    if (m_anPageBlock.size() <= nPage) {
+        int const nOld = m_anPageBlock.size();
+        m_anPageBlock.resize(nPage + 1024);
+        std::fill(m_anPageBlock.begin() + nOld, m_anPageBlock.end(), -1);
+    }
+    if (m_nStored.load() >= m_nBudget) {
+        m_nBytes += Utf8Length(strText);
+        return false;
+    }
+    m_anPageBlock[nPage] = static_cast<int>(m_blocks.size());
+    m_asPending.append(strText);
+    m_anPending.append(nPage);
+    m_nPendingChars += strText.size();
+    if (m_nPendingChars >= c_nBlockChars)
+        Submit();
+    return true;
+}
+
+void CGedExportPageStore::Submit()
+{
+    if (m_anPending.isEmpty())
+        return;
+    m_blocks.emplace_back();
+    SBlock* pBlock = &m_blocks.back();
+    pBlock->anPages = m_anPending;
+    QVector<QString> asTexts;
+    asTexts.swap(m_asPending);
+    m_anPending.clear();
+    m_nPendingChars = 0;
+    m_semBlocks.acquire();
+    m_pool.start([this, pBlock, asTexts]() {
+        QByteArray abAll;
+        for (QString const& strText : asTexts) {
+            abAll += strText.toUtf8();
+            pBlock->anEnds.append(abAll.size());
+        }
+        pBlock->abCompressed = qCompress(abAll, 1);
+        m_nBytes += abAll.size();
+        m_nStored += pBlock->abCompressed.size();
+        m_semBlocks.release();
+    });
+}
+
+void CGedExportPageStore::Finish()
+{
+    Submit();
+    m_pool.waitForDone();
+}
+
+QByteArray CGedExportPageStore::Take(int nPage)
+{
+    int const nBlock = m_anPageBlock.at(nPage);
+    SBlock& block = m_blocks[static_cast<std::size_t>(nBlock)];
+    if (nBlock != m_nOpenBlock) {
+        m_abOpen = nBlock == m_nNextBlock ? m_nextBlock.get() : qUncompress(block.abCompressed);
+        block.abCompressed = QByteArray();
+        m_nOpenBlock = nBlock;
+        // The next block is inflated while this one is written.
+        m_nNextBlock = -1;
+        std::size_t const nNext = static_cast<std::size_t>(nBlock) + 1;
+        if (nNext < m_blocks.size() && !m_blocks[nNext].abCompressed.isEmpty()) {
+            QByteArray const abCompressed = m_blocks[nNext].abCompressed;
+            m_nextBlock = std::async(std::launch::async, [abCompressed] { return qUncompress(abCompressed); });
+            m_nNextBlock = static_cast<int>(nNext);
+        }
+    }
+    int const nIndex =
+        static_cast<int>(std::lower_bound(block.anPages.cbegin(), block.anPages.cend(), nPage) - block.anPages.cbegin());
+    int const nStart = nIndex > 0 ? block.anEnds.at(nIndex - 1) : 0;
+    return m_abOpen.mid(nStart, block.anEnds.at(nIndex) - nStart);
+}

@@ -1,0 +1,372 @@
+#include "ged/export/GedExportSelection.h"
+
+#include "ged/doc/Ged.h"
+#include "ged/doc/GedNode.h"
+#include "ged/doc/GedNodeList.h"
+#include "ged/doc/GedNodeVisitor.h"
+#include "ged/doc/GedParallel.h"
+#include "ged/doc/GedTags.h"
+#include "ged/records/GedFamRec.h"
+#include "ged/records/GedHeadRec.h"
+#include "ged/records/GedIndiRec.h"
+#include "ged/settings/ExportGEDCOMFieldsOptions.h"
+#include "ged/settings/ExportIndividualsOptions.h"
+#include "ged/settings/ExportWebFieldsOptions.h"
+#include "ged/settings/ExportWebOptions.h"
+
+#include <QHash>
+#include <QSet>
+#include <QVector>
+
+#include <algorithm>
+
+namespace {
+
+// Day ranges are compared by their first days, then their last, as unsigned
+// numbers: an empty date (first day 0) is earlier than any other.
+int CompareDays(CCmnDate const& a, CCmnDate const& b)
+{
+    auto const nFirstA = static_cast<quint32>(a.FirstDayNumber());
+    auto const nFirstB = static_cast<quint32>(b.FirstDayNumber());
+    if (nFirstA != nFirstB)
+        return nFirstA < nFirstB ? -1 : 1;
+    auto const nLastA = static_cast<quint32>(a.LastDayNumber());
+    auto const nLastB = static_cast<quint32>(b.LastDayNumber());
+    if (nLastA != nLastB)
+        return nLastA < nLastB ? -1 : 1;
+    return 0;
+}
+
+// Whether the individual counts as born after the cut-off, and so may still
+// be living. Without a known birth date the options decide; with smart
+// detection only an estimate that proves an earlier birth lets the
+// individual pass, since whoever cannot be shown to be dead is treated as
+// living.
+bool BornAfterCutOff(CGedIndiRec const& indi, CCmnDate const& cutOff, bool fWhenUnknown, bool fSmart)
+{
+    CGedDate const birth = indi.BirthDate(false);
+    if (birth.HasDate()) {
+        CCmnDate const& date = birth.m_date2.IsEmpty() ? birth.m_date1 : birth.m_date2;
+        return date.IsEmpty() || CompareDays(date, cutOff) > 0;
+    }
+    if (fSmart) {
+        TGedBirthEstimate const& estimate = indi.EstimatedBirthDate();
+        if (estimate.first >= 0 && !estimate.second.IsEmpty() && CompareDays(estimate.second, cutOff) < 0)
+            return false;
+        return true;
+    }
+    return fWhenUnknown;
+}
+
+bool DeathKnown(CGedIndiRec const& indi)
+{
+    return indi.DeathDate(false).HasDate();
+}
+
+// A partner who exists and stays in the export.
+bool KeptPartner(CGedIndiRec const* pIndi)
+{
+    return pIndi && !pIndi->IsExcluded();
+}
+
+// Below this many records threads would cost more than they save.
+int const c_nParallelPruneRecords = 20000;
+
+bool IsUnreferencedKind(QString const& strTag)
+{
+    return strTag == g_strNOTE || strTag == g_strOBJE || strTag == g_strSOUR || strTag == g_strREPO;
+}
+
+// Keeps every record that a line of the walked records points to, the lines
+// the record classes do not understand included: a note named only by such a
+// line (say, under a multimedia link written in place) stays with it.
+class CLinkedRecordsVisitor : public CGedNodeVisitor
+{
+public:
+    // Only the marked records can change, so only they are looked for, by
+    // the pointer text as a line holds it ("@N1@").
+    CLinkedRecordsVisitor(CGed const& ged, QVector<CGedRec*> const& apMarked)
+    {
+        m_hashMarked.reserve(apMarked.size());
+        for (CGedRec* pRec : apMarked) {
+            QString const strXref = pRec->Xref();
+            if (!strXref.isEmpty() && ged.FindRec(strXref, EGedRecFlags()) == pRec)
+                m_hashMarked.insert(QLatin1Char('@') + strXref + QLatin1Char('@'), pRec);
+        }
+    }
+
+    void VisitNode(int, CGedNode const* pNode, QString const&) override { Keep(pNode); }
+    void VisitNodeHierarchy(int, CGedNode const* pNode, QString const&) override { KeepAll(pNode); }
+    void VisitUnexpectedNodes(int, CGedNodeList const& nodes) override
+    {
+        for (CGedNode const* pNode : nodes)
+            KeepAll(pNode);
+    }
+    void EndVisit(int) override {}
+
+private:
+    void Keep(CGedNode const* pNode)
+    {
+        if (pNode->m_asValue.size() != 1)
+            return;
+        QString const& strValue = pNode->m_asValue.first();
+        int nFirst = 0;
+        int nLast = strValue.size() - 1;
+        while (nFirst < nLast && strValue.at(nFirst) == QLatin1Char(' '))
+            ++nFirst;
+        while (nLast > nFirst && strValue.at(nLast) == QLatin1Char(' '))
+            --nLast;
+        if (nLast - nFirst < 2 || strValue.at(nFirst) != QLatin1Char('@') || strValue.at(nLast) != QLatin1Char('@')
+            || strValue.indexOf(QLatin1Char('@'), nFirst + 1) != nLast)
+            return;
+        CGedRec* const pRec = nFirst == 0 && nLast == strValue.size() - 1
+            ? m_hashMarked.value(strValue)
+            : m_hashMarked.value(strValue.mid(nFirst, nLast - nFirst + 1));
+        if (pRec)
+            pRec->SetExcluded(false);
+    }
+
+    void KeepAll(CGedNode const* pNode)
+    {
+        Keep(pNode);
+        for (CGedNode const* pChild : pNode->m_apChildren)
+            KeepAll(pChild);
+    }
+
+    QHash<QString, CGedRec*> m_hashMarked;
+};
+
+} // namespace
+
+void CGed::RemoveExportRecords(QList<CGedRec*> const& apRecs)
+{
+    QSet<CGedRec*> setGone;
+    for (CGedRec* pRec : apRecs) {
+        QString const strXref = pRec->Xref();
+        if (strXref.isEmpty() || m_hashRecs.value(strXref) != pRec)
+            continue;
+        m_mapTagged.remove(strXref);
+        m_hashRecs.remove(strXref);
+        setGone.insert(pRec);
+    }
+    if (setGone.isEmpty())
+        return;
+    m_apRecs.erase(std::remove_if(m_apRecs.begin(), m_apRecs.end(),
+                                  [&setGone](CGedRec* pRec) { return setGone.contains(pRec); }),
+                   m_apRecs.end());
+    // The whole-file lists may point at what goes now.
+    ResetWholeFileCaches();
+    qDeleteAll(setGone);
+}
+
+void GedPruneAllRecords(CGed& ged, int nCode)
+{
+    if (ged.m_pHeadRec)
+        ged.m_pHeadRec->PruneForExport(nCode);
+    QList<CGedRec*> const& apRecs = ged.Records();
+    // Every code but one changes only the record it is sent to (looking
+    // other records up, never changing them), so a large file's records take
+    // it side by side. The code that keeps linked records clears the flags of
+    // others and goes one record at a time.
+    if (nCode == GEDPRUNE_KEEPLINKED || apRecs.size() < c_nParallelPruneRecords) {
+        for (CGedRec* pRec : apRecs)
+            pRec->PruneForExport(nCode);
+        return;
+    }
+    GedRunSlices(apRecs.size(), g_nGedRecordsPerSlice, [&apRecs, nCode](int nFirst, int nEnd) {
+        for (int i = nFirst; i < nEnd; ++i)
+            apRecs.at(i)->PruneForExport(nCode);
+    });
+}
+
+void GedRemoveRecordsWithTag(CGed& ged, QString const& strTag)
+{
+    QList<CGedRec*> apGone;
+    for (CGedRec* pRec : ged.Records())
+        if (pRec->Tag() == strTag)
+            apGone.append(pRec);
+    ged.RemoveExportRecords(apGone);
+}
+
+void GedApplyExportIndividualsOptions(CGed& ged, CExportIndividualsOptions const& options)
+{
+    QVector<CGedIndiRec*> apIndis;
+    QVector<CGedFamRec*> apFams;
+    for (CGedRec* pRec : ged.Records()) {
+        pRec->SetExcluded(false);
+        if (pRec->Flags() & GEDREC_INDI)
+            apIndis.append(static_cast<CGedIndiRec*>(pRec));
+        else if (pRec->Flags() & GEDREC_FAM)
+            apFams.append(static_cast<CGedFamRec*>(pRec));
+    }
+
+    if (options.m_bIncludeTaggedOnly && ged.HasTaggedRecords())
+        for (CGedIndiRec* pIndi : apIndis)
+            if (!pIndi->IsTagged())
+                pIndi->SetExcluded(true);
+
+    if (options.m_bExcludeBornOnOrAfter && !options.m_dateExcludeBornOnOrAfter.IsEmpty()) {
+        for (CGedIndiRec* pIndi : apIndis) {
+            if (pIndi->IsExcluded() || (options.m_bDoNotExcludeIfDeathKnown && DeathKnown(*pIndi)))
+                continue;
+            if (BornAfterCutOff(*pIndi, options.m_dateExcludeBornOnOrAfter, options.m_bExcludeWhenBirthDateUnknown,
+                                options.m_bUseSmartBirthDateDetectionWhenExcluding))
+                pIndi->SetExcluded(true);
+        }
+    }
+
+    if (options.m_bPrivatizeBornOnOrAfter && !options.m_datePrivatizeBornOnOrAfter.IsEmpty()) {
+        // Decided for everyone first: the marks spread below do not spread further.
+        QVector<CGedIndiRec*> apPrivate;
+        for (CGedIndiRec* pIndi : apIndis) {
+            if (options.m_bDoNotPrivatizeIfDeathKnown && DeathKnown(*pIndi))
+                continue;
+            if (BornAfterCutOff(*pIndi, options.m_datePrivatizeBornOnOrAfter,
+                                options.m_bPrivatizeWhenBirthDateUnknown,
+                                options.m_bUseSmartBirthDateDetectionWhenPrivatizing))
+                apPrivate.append(pIndi);
+        }
+        for (CGedIndiRec* pIndi : apPrivate) {
+            pIndi->SetPrivatized(true);
+            if (options.m_bExcludeSpouses || options.m_bPrivatizeSpouses) {
+                for (TGedFamSpousePair const& pair : pIndi->FamiliesAsSpouse()) {
+                    auto* pSpouse = const_cast<CGedIndiRec*>(pIndi->SpouseInFamily(pair.first));
+                    if (!pSpouse)
+                        continue;
+                    if (options.m_bExcludeSpouses)
+                        pSpouse->SetExcluded(true);
+                    else
+                        pSpouse->SetPrivatized(true);
+                }
+            }
+            if (options.m_bExcludeDescendants)
+                pIndi->MarkDescendantsExcluded();
+            else if (options.m_bPrivatizeDescendants)
+                pIndi->MarkDescendantsPrivatized();
+        }
+    }
+
+    for (CGedFamRec* pFam : apFams)
+        if (!pFam->IsExcluded() && !KeptPartner(pFam->Husband()) && !KeptPartner(pFam->Wife()))
+            pFam->SetExcluded(true);
+    for (CGedFamRec* pFam : apFams) {
+        if (pFam->IsExcluded())
+            continue;
+        CGedIndiRec const* pHusband = pFam->Husband();
+        CGedIndiRec const* pWife = pFam->Wife();
+        if ((KeptPartner(pHusband) && pHusband->IsPrivatized()) || (KeptPartner(pWife) && pWife->IsPrivatized()))
+            pFam->Privatize();
+    }
+    for (CGedIndiRec* pIndi : apIndis)
+        if (!pIndi->IsExcluded() && pIndi->IsPrivatized())
+            pIndi->Privatize(options.m_nPrivatizeMethod);
+
+    QList<CGedRec*> apGone;
+    for (CGedRec* pRec : ged.Records())
+        if (pRec->IsExcluded())
+            apGone.append(pRec);
+    ged.RemoveExportRecords(apGone);
+
+    GedPruneAllRecords(ged, GEDPRUNE_RESETCACHES);
+    GedPruneAllRecords(ged, GEDPRUNE_DANGLINGRECORDS);
+}
+
+void GedRemoveExcludedRecordKinds(CGed& ged, bool fAllData, bool fNotes, bool fCitations, bool fMultimedia,
+                                  int nEvents)
+{
+    if (fAllData)
+        return;
+    if (!fNotes) {
+        GedPruneAllRecords(ged, GEDPRUNE_NOTES);
+        GedRemoveRecordsWithTag(ged, g_strNOTE);
+    }
+    if (!fCitations) {
+        GedPruneAllRecords(ged, GEDPRUNE_CITATIONS);
+        GedRemoveRecordsWithTag(ged, g_strSOUR);
+        GedRemoveRecordsWithTag(ged, g_strREPO);
+    }
+    if (!fMultimedia) {
+        GedPruneAllRecords(ged, GEDPRUNE_MULTIMEDIA);
+        GedRemoveRecordsWithTag(ged, g_strOBJE);
+    }
+    if (nEvents == 1)
+        GedPruneAllRecords(ged, GEDPRUNE_BMDEVENTS);
+    else if (nEvents == 0)
+        GedPruneAllRecords(ged, GEDPRUNE_ALLEVENTS);
+}
+
+void GedRemoveExcludedGEDCOMRecordKinds(CGed& ged, CExportGEDCOMFieldsOptions const& fields)
+{
+    GedRemoveExcludedRecordKinds(ged, fields.m_bIncludeAllData, fields.m_bIncludeNoteStructures,
+                                 fields.m_bIncludeSourceCitations, fields.m_bIncludeMultimediaLinks,
+                                 fields.m_nIncludeEvents);
+}
+
+void GedRemoveExcludedWebRecordKinds(CGed& ged, CExportWebFieldsOptions const& fields)
+{
+    GedRemoveExcludedRecordKinds(ged, fields.m_bAllData, fields.m_bNoteStructures, fields.m_bSourceCitations,
+                                 fields.m_bMultimediaLinks, fields.m_nEvents);
+}
+
+void GedRemoveUnreferencedRecords(CGed& ged)
+{
+    for (;;) {
+        GedPruneAllRecords(ged, GEDPRUNE_NONVIABLELINKS);
+        // Every note, picture, source and repository is marked; the records
+        // that stay in any case unmark what they refer to, and each record
+        // unmarked in one round unmarks what it refers to in the next. A
+        // record still marked keeps nothing alive, so records that refer only
+        // to each other go together. What a record refers to is what its
+        // structures keep and what any line it writes points to.
+        QVector<CGedRec*> apMarked;
+        QVector<CGedRec*> apActive;
+        if (ged.m_pHeadRec)
+            apActive.append(ged.m_pHeadRec);
+        for (CGedRec* pRec : ged.Records()) {
+            bool const fMark = IsUnreferencedKind(pRec->Tag());
+            pRec->SetExcluded(fMark);
+            (fMark ? apMarked : apActive).append(pRec);
+        }
+        CLinkedRecordsVisitor keeper(ged, apMarked);
+        while (!apActive.isEmpty() && !apMarked.isEmpty()) {
+            for (CGedRec* pRec : qAsConst(apActive)) {
+                pRec->PruneForExport(GEDPRUNE_KEEPLINKED);
+                pRec->VisitNodeHierarchy(&keeper);
+            }
+            apActive.clear();
+            auto const itKept = std::stable_partition(apMarked.begin(), apMarked.end(),
+                                                      [](CGedRec const* pRec) { return pRec->IsExcluded(); });
+            for (auto it = itKept; it != apMarked.end(); ++it)
+                apActive.append(*it);
+            apMarked.erase(itKept, apMarked.end());
+        }
+        if (apMarked.isEmpty())
+            break;
+        ged.RemoveExportRecords(QList<CGedRec*>(apMarked.begin(), apMarked.end()));
+    }
+    GedPruneAllRecords(ged, GEDPRUNE_RESETCACHES);
+}
+
+void GedApplyGEDCOMExportSelection(CGed& ged, CExportIndividualsOptions const& individuals,
+                                   CExportGEDCOMFieldsOptions const& fields)
+{
+    GedApplyExportIndividualsOptions(ged, individuals);
+    GedRemoveExcludedGEDCOMRecordKinds(ged, fields);
+    GedRemoveUnreferencedRecords(ged);
+}
+
+void GedApplyCSVExportSelection(CGed& ged, CExportIndividualsOptions const& individuals)
+{
+    GedApplyExportIndividualsOptions(ged, individuals);
+    GedRemoveUnreferencedRecords(ged);
+}
+
+void GedApplyWebExportSelection(CGed& ged, CExportIndividualsOptions const& individuals,
+                                CExportWebFieldsOptions const& fields, CExportWebOptions const& web)
+{
+    GedApplyExportIndividualsOptions(ged, individuals);
+    GedRemoveExcludedWebRecordKinds(ged, fields);
+    GedRemoveUnreferencedRecords(ged);
+    if (!web.m_bShowTaggedRecords)
+        ged.UntagAll();
+}

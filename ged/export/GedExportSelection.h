@@ -1,0 +1,40 @@
+#pragma once
+
+// What goes into an export, decided on a clone of the document: which
+// individuals are left out or privatised, which record kinds stay, and the
+// notes, pictures, sources and repositories nothing refers to any more. Each
+// operation changes only the clone it is given.
+
+#include <QString>
+
+class CGed;
+class CExportGEDCOMFieldsOptions;
+class CExportIndividualsOptions;
+class CExportWebFieldsOptions;
+class CExportWebOptions;
+
+void GedApplyGEDCOMExportSelection(CGed& ged, CExportIndividualsOptions const& individuals,
+                                   CExportGEDCOMFieldsOptions const& fields);
+void GedApplyCSVExportSelection(CGed& ged, CExportIndividualsOptions const& individuals);
+// Also empties the clone's tags when the pages are not to show them.
+void GedApplyWebExportSelection(CGed& ged, CExportIndividualsOptions const& individuals,
+                                CExportWebFieldsOptions const& fields, CExportWebOptions const& web);
+
+// Excludes and privatises individuals by tag and birth date, spreads that to
+// spouses and descendants as asked, drops the families left without a
+// partner and privatises those of a privatised partner.
+void GedApplyExportIndividualsOptions(CGed& ged, CExportIndividualsOptions const& options);
+
+// Drops notes, citations (with the sources and repositories), multimedia
+// and events as the choices say; nothing when all data is kept. nEvents: 0
+// none, 1 births, deaths and marriages, 2 all.
+void GedRemoveExcludedRecordKinds(CGed& ged, bool fAllData, bool fNotes, bool fCitations, bool fMultimedia,
+                                  int nEvents);
+void GedRemoveExcludedGEDCOMRecordKinds(CGed& ged, CExportGEDCOMFieldsOptions const& fields);
+void GedRemoveExcludedWebRecordKinds(CGed& ged, CExportWebFieldsOptions const& fields);
+
+// Removes the NOTE, OBJE, SOUR and REPO records that no kept record reaches.
+void GedRemoveUnreferencedRecords(CGed& ged);
+void GedRemoveRecordsWithTag(CGed& ged, QString const& strTag);
+// Sends an export maintenance code to the header and every record.
+void GedPruneAllRecords(CGed& ged, int nCode);

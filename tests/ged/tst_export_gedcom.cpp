@@ -1,0 +1,466 @@
+// The GEDCOM export: what is written reads back as the same records in every
+// character set and line ending, the header names the character set its
+// bytes are in, the loaded file's own form is kept byte for byte when asked,
+// lost characters are counted, and a failed write never destroys a file.
+
+#include "ged/support/ExportTestSupport.h"
+#include "ged/support/LoaderTestSupport.h"
+
+#include "ged/doc/Ged.h"
+#include "ged/doc/GedNode.h"
+#include "ged/export/GedExportFile.h"
+#include "ged/export/GedExportGEDCOM.h"
+#include "ged/export/GedExportSelection.h"
+#include "ged/records/GedRec.h"
+#include "ged/settings/ExportGEDCOMFieldsOptions.h"
+#include "ged/settings/ExportGEDCOMFormatOptions.h"
+#include "ged/settings/ExportIndividualsOptions.h"
+
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QTextCodec>
+#include <QtTest>
+
+
+namespace {
+
+QString Fixture(QString const& strName)
+{
+    return QStringLiteral(KINLOOM_TEST_DATA_DIR "/export/") + strName;
+}
+
+QString Corpus(QString const& strName)
+{
+    return QStringLiteral(KINLOOM_CORPUS_DIR "/") + strName;
+}
+
+// Exports a clone of the document with every line it has, in the format.
+QString Export(CGed const& ged, QString const& strPath, QString const& strCodec, bool fBOM,
+               QString const& strLineEnding)
+{
+    std::unique_ptr<CGed> pClone(ged.Clone());
+    CExportGEDCOMFieldsOptions const fields;
+    CExportGEDCOMFormatOptions format;
+    format.m_strCodec = strCodec;
+    format.m_bWriteBOM = fBOM;
+    format.m_strLineEnding = strLineEnding;
+    format.m_bExportUnexpectedTags = true;
+    GedApplyGEDCOMExportSelection(*pClone, CExportIndividualsOptions(), fields);
+    return GedExportGEDCOM(*pClone, nullptr, strPath, fields, format);
+}
+
+// What a record says, whatever the order of its lines: each line's path and
+// value, sorted. Values go through the codec first, as an export to a
+// smaller character set keeps them.
+QStringList Contents(CGedNode const* pNode, QTextCodec const* pCodec)
+{
+    QStringList asLines;
+    std::function<void(CGedNode const*, QString const&)> walk = [&](CGedNode const* p, QString const& strPath) {
+        QString const strHere = strPath + QLatin1Char('.') + p->m_strTag;
+        QString strValue = p->m_asValue.join(QLatin1Char('|'));
+        if (pCodec)
+            strValue = pCodec->toUnicode(pCodec->fromUnicode(strValue));
+        // The header's character set is the export's own.
+        if (strHere != QLatin1String(".HEAD.CHAR") && strHere != QLatin1String(".HEAD.CHAR.VERS"))
+            asLines.append(strHere + QLatin1Char(' ') + p->Xref() + QLatin1Char(' ') + strValue);
+        for (CGedNode const* pChild : p->m_apChildren)
+            walk(pChild, strHere);
+    };
+    walk(pNode, QString());
+    asLines.sort();
+    return asLines;
+}
+
+QMap<QString, QStringList> AllContents(CGed const& ged, QTextCodec const* pCodec)
+{
+    QMap<QString, QStringList> map;
+    map.insert(QStringLiteral("HEAD"), Contents(ged.m_pRootNode->FindChild(QStringLiteral("HEAD")), pCodec));
+    for (CGedRec const* pRec : ged.Records())
+        map.insert(pRec->Xref(), Contents(pRec->Node(), pCodec));
+    return map;
+}
+
+// The kinds of line ending in the text: "CR", "LF", "CRLF".
+QStringList LineEndingKinds(QString const& strText)
+{
+    QSet<QString> set;
+    for (int i = 0; i < strText.size(); ++i) {
+        if (strText.at(i) == QLatin1Char('\r')) {
+            bool const fPair = i + 1 < strText.size() && strText.at(i + 1) == QLatin1Char('\n');
+            set.insert(fPair ? QStringLiteral("CRLF") : QStringLiteral("CR"));
+            i += fPair ? 1 : 0;
+        } else if (strText.at(i) == QLatin1Char('\n')) {
+            set.insert(QStringLiteral("LF"));
+        }
+    }
+    QStringList as = set.values();
+    as.sort();
+    return as;
+}
+
+// The fixture's text in another character set and line ending, its CHAR line
+// naming the set.
+QByteArray Recoded(QString const& strCodec, QString const& strCharName, QByteArray const& abBOM,
+                   QString const& strEnding)
+{
+    QString strText = QString::fromUtf8(ExportReadFile(Fixture(QStringLiteral("export-roundtrip.ged"))));
+    strText.replace(QStringLiteral("1 CHAR UTF-8"), QStringLiteral("1 CHAR ") + strCharName);
+    strText.replace(QLatin1Char('\n'), strEnding);
+    CGed ged;
+    QTextCodec* pCodec = ged.CodecForName(strCodec);
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    return abBOM + pCodec->fromUnicode(strText.constData(), strText.size(), &state);
+}
+
+} // namespace
+
+class TestExportGedcom : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void roundTrip_data();
+    void roundTrip();
+    void preserveGivesTheSameBytes_data();
+    void preserveGivesTheSameBytes();
+    void textThatMustSurvive();
+    void headerWithoutCharSetGetsOne();
+    void caseConversionGoesThroughTheCodec_data();
+    void caseConversionGoesThroughTheCodec();
+    void lostCharactersAreCounted_data();
+    void lostCharactersAreCounted();
+    void openingTheFile_data();
+    void openingTheFile();
+    void completionMessage();
+    void failedWriteKeepsTheEarlierFile();
+    void fullDeviceReportsFailure();
+
+private:
+    CFakeModalHooks* m_pHooks = nullptr;
+};
+
+void TestExportGedcom::initTestCase()
+{
+    m_pHooks = new CFakeModalHooks;
+}
+
+void TestExportGedcom::roundTrip_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<bool>("bom");
+    QTest::addColumn<QString>("ending");
+
+    QStringList asFiles{Fixture(QStringLiteral("export-roundtrip.ged"))};
+    if (QFileInfo::exists(QStringLiteral(KINLOOM_CORPUS_DIR))) {
+        asFiles << Corpus(QStringLiteral("torture55/TGC55C.ged")) << Corpus(QStringLiteral("torture55/TGC551LF.ged"))
+                << Corpus(QStringLiteral("gedcom555/555SAMPLE.GED"))
+                << Corpus(QStringLiteral("gedcom555/555SAMPLE16BE.GED"))
+                << Corpus(QStringLiteral("gedcom555/REMARR.GED")) << Corpus(QStringLiteral("others/allged.ged"))
+                << Corpus(QStringLiteral("others/royal92.ged"));
+    }
+    struct SCodec
+    {
+        char const* pszName;
+        char const* pszCodec;
+        bool fBOM;
+    };
+    SCodec const aCodecs[] = {{"UTF-8 with BOM", "UTF-8", true},  {"UTF-8", "UTF-8", false},
+                              {"UTF-16LE", "UTF-16LE", true},     {"UTF-16BE", "UTF-16BE", true},
+                              {"ANSEL", "ANSEL", false},          {"ASCII", "ASCII", false},
+                              {"Apple Roman", "macintosh", false}, {"Windows-1252", "windows-1252", false},
+                              {"preserved", "PRESERVE", false}};
+    for (QString const& strFile : asFiles)
+        for (SCodec const& codec : aCodecs)
+            for (char const* pszEnding : {"LF", "CR", "CRLF", "PRESERVE"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
+                                             .arg(QFileInfo(strFile).fileName(), QLatin1String(codec.pszName),
+                                                  QLatin1String(pszEnding))))
+                    << strFile << codec.pszCodec << codec.fBOM << pszEnding;
+}
+
+void TestExportGedcom::roundTrip()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, codec);
+    QFETCH(bool, bom);
+    QFETCH(QString, ending);
+
+    std::unique_ptr<CGed> pGed = ExportLoadFile(file);
+    QVERIFY(pGed);
+    QTemporaryDir dir;
+    QString const strOut = dir.filePath(QStringLiteral("out.ged"));
+    QCOMPARE(Export(*pGed, strOut, codec, bom, ending), QString());
+
+    bool const fPreserve = codec == QLatin1String("PRESERVE");
+    QString const strCharSet = fPreserve ? pGed->m_strCharSet : codec;
+    QTextCodec* pCodec = pGed->CodecForName(strCharSet);
+    QVERIFY(pCodec);
+    QByteArray const abBytes = ExportReadFile(strOut);
+
+    // The byte-order mark is there exactly when asked for (or kept) and the
+    // character set has one.
+    QByteArray const abBOM = CmnByteOrderMark(GedExportCodecNameUsed(pCodec));
+    bool const fWantBOM = fPreserve ? pGed->m_fHadBOM : bom;
+    QCOMPARE(!abBOM.isEmpty() && abBytes.startsWith(abBOM), fWantBOM && !abBOM.isEmpty());
+
+    // One kind of line ending throughout, the one chosen or kept.
+    QString const strText = pCodec->toUnicode(abBytes.mid(fWantBOM ? abBOM.size() : 0));
+    QString const strEnding =
+        ending == QLatin1String("PRESERVE") ? (pGed->m_strLineEnding.isEmpty() ? QStringLiteral("LF") : pGed->m_strLineEnding)
+                                            : ending;
+    QCOMPARE(LineEndingKinds(strText), QStringList{strEnding});
+
+    // The header names the character set the bytes are in.
+    std::unique_ptr<CGed> pBack = ExportLoadFile(strOut);
+    QVERIFY(pBack);
+    QCOMPARE(pBack->CodecForName(pBack->m_strCharSet)->mibEnum(), pCodec->mibEnum());
+
+    // And the records read back as they were, less what the character set cannot hold.
+    // Preserving copies the bytes as read: nothing is lost.
+    bool const fLossy = !fPreserve && !GedExportCodecNameUsed(pCodec).startsWith(QLatin1String("UTF-"));
+    QMap<QString, QStringList> const expected = AllContents(*pGed, fLossy ? pCodec : nullptr);
+    QMap<QString, QStringList> const actual = AllContents(*pBack, nullptr);
+    QStringList asMissing;
+    for (QString const& strKey : expected.keys())
+        if (!actual.contains(strKey))
+            asMissing << strKey;
+    QVERIFY2(asMissing.isEmpty(), qPrintable(QStringLiteral("lost: ") + asMissing.join(QLatin1Char(' '))));
+    QCOMPARE(actual.keys(), expected.keys());
+    for (QString const& strKey : expected.keys())
+        QCOMPARE(actual.value(strKey), expected.value(strKey));
+}
+
+void TestExportGedcom::preserveGivesTheSameBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("UTF-8 with its mark, LF") << Recoded("UTF-8", "UTF-8", "\xEF\xBB\xBF", "\n");
+    QTest::newRow("UTF-8 without a mark, CR LF") << Recoded("UTF-8", "UTF-8", QByteArray(), "\r\n");
+    QTest::newRow("UTF-16LE with its mark, CR LF") << Recoded("UTF-16LE", "UNICODE", "\xFF\xFE", "\r\n");
+    QTest::newRow("UTF-16BE with its mark, LF") << Recoded("UTF-16BE", "UNICODE", "\xFE\xFF", "\n");
+    QTest::newRow("ANSEL, CR") << Recoded("ANSEL", "ANSEL", QByteArray(), "\r");
+    QTest::newRow("Windows-1252, CR LF") << Recoded("windows-1252", "WINDOWS-1252", QByteArray(), "\r\n");
+}
+
+void TestExportGedcom::preserveGivesTheSameBytes()
+{
+    QFETCH(QByteArray, bytes);
+
+    std::unique_ptr<CGed> pGed = ExportLoadBytes(bytes);
+    QVERIFY(pGed);
+    QTemporaryDir dir;
+    QString const strOut = dir.filePath(QStringLiteral("out.ged"));
+    QCOMPARE(Export(*pGed, strOut, QStringLiteral("PRESERVE"), true, QStringLiteral("PRESERVE")), QString());
+    QByteArray const abOut = ExportReadFile(strOut);
+    if (abOut != bytes) {
+        // Say where they part.
+        int i = 0;
+        while (i < abOut.size() && i < bytes.size() && abOut.at(i) == bytes.at(i))
+            ++i;
+        QCOMPARE(abOut.mid(qMax(0, i - 40), 80), bytes.mid(qMax(0, i - 40), 80));
+    }
+}
+
+void TestExportGedcom::textThatMustSurvive()
+{
+    std::unique_ptr<CGed> pGed = ExportLoadFile(Fixture(QStringLiteral("export-roundtrip.ged")));
+    QVERIFY(pGed);
+    QTemporaryDir dir;
+    QString const strOut = dir.filePath(QStringLiteral("out.ged"));
+    QCOMPARE(Export(*pGed, strOut, QStringLiteral("UTF-8"), false, QStringLiteral("LF")), QString());
+    QString const strText = QString::fromUtf8(ExportReadFile(strOut));
+    QVERIFY(strText.contains(QStringLiteral("\n1 EMAIL tester@@example.org\n")));
+    QVERIFY(strText.contains(QStringLiteral("just after a blank \n2 CONC and goes on; a mail address: jorg@@example.org\n")));
+    QVERIFY(strText.contains(QStringLiteral("\n1 NOTE\n2 CONT The first line of this note is empty.\n")));
+    QVERIFY(strText.contains(QStringLiteral("\n2 NAME Généalogie Test\n")));
+    QVERIFY(strText.contains(QStringLiteral("\n1 NOTE Written for the export tests: café in the header\n")));
+    QVERIFY(strText.contains(QStringLiteral("\n1 NAME Łucja 李 /Müller/\n")));
+}
+
+void TestExportGedcom::headerWithoutCharSetGetsOne()
+{
+    std::unique_ptr<CGed> pGed = ExportLoadBytes("0 HEAD\n1 SOUR X\n0 @I1@ INDI\n1 NAME Zoe /\xC5kesson/\n0 TRLR\n");
+    QVERIFY(pGed);
+    QTemporaryDir dir;
+    QString const strOut = dir.filePath(QStringLiteral("out.ged"));
+    QCOMPARE(Export(*pGed, strOut, QStringLiteral("windows-1252"), false, QStringLiteral("LF")), QString());
+    QByteArray const abOut = ExportReadFile(strOut);
+    QVERIFY(abOut.startsWith("0 HEAD\n1 SOUR X\n1 CHAR windows-1252\n0 @I1@ INDI\n"));
+    std::unique_ptr<CGed> pBack = ExportLoadFile(strOut);
+    QVERIFY(pBack);
+    QCOMPARE(pBack->FindRec(QStringLiteral("I1"), EGedRecFlags())->Node()->FindChild(QStringLiteral("NAME"))->Value(),
+             QStringLiteral("Zoe /\u00c5kesson/"));
+}
+
+void TestExportGedcom::caseConversionGoesThroughTheCodec_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("codec");
+
+    QTest::newRow("ANSEL kept as read") << Recoded("ANSEL", "ANSEL", QByteArray(), "\n") << "PRESERVE";
+    QTest::newRow("UTF-8 into ANSEL") << Recoded("UTF-8", "UTF-8", QByteArray(), "\n") << "ANSEL";
+    QTest::newRow("UTF-8 into UTF-16") << Recoded("UTF-8", "UTF-8", QByteArray(), "\n") << "UTF-16BE";
+}
+
+void TestExportGedcom::caseConversionGoesThroughTheCodec()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, codec);
+
+    std::unique_ptr<CGed> pGed = ExportLoadBytes(bytes);
+    QVERIFY(pGed);
+    std::unique_ptr<CGed> pClone(pGed->Clone());
+    CExportGEDCOMFieldsOptions fields;
+    fields.m_nCaseConversionSurnames = 2;   // upper case
+    fields.m_nCaseConversionPlaceNames = 2;
+    CExportGEDCOMFormatOptions format;
+    format.m_strCodec = codec;
+    GedApplyGEDCOMExportSelection(*pClone, CExportIndividualsOptions(), fields);
+    QTemporaryDir dir;
+    QString const strOut = dir.filePath(QStringLiteral("out.ged"));
+    QCOMPARE(GedExportGEDCOM(*pClone, nullptr, strOut, fields, format), QString());
+
+    std::unique_ptr<CGed> pBack = ExportLoadFile(strOut);
+    QVERIFY(pBack);
+    CGedNode const* pI1 = pBack->FindRec(QStringLiteral("I1"), EGedRecFlags())->Node();
+    QCOMPARE(pI1->FindChild(QStringLiteral("NAME"))->Value(), QStringLiteral("J\u00f6rg /M\u00dcLLER/"));
+    QCOMPARE(pI1->FindChild(QStringLiteral("NAME"))->FindChild(QStringLiteral("SURN"))->Value(),
+             QStringLiteral("M\u00dcLLER"));
+    QCOMPARE(pI1->FindChild(QStringLiteral("BIRT"))->FindChild(QStringLiteral("PLAC"))->Value(),
+             QStringLiteral("K\u00d6LN, DEUTSCHLAND"));
+}
+
+void TestExportGedcom::lostCharactersAreCounted_data()
+{
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<QString>("note");
+
+    QTest::newRow("ANSEL has no Chinese") << "ANSEL" << "; 1 character could not be written in ANSEL";
+    QTest::newRow("ASCII holds Latin-1 only") << "ASCII" << "; 2 characters could not be written in ASCII";
+    QTest::newRow("UTF-8 holds everything") << "UTF-8" << "";
+}
+
+void TestExportGedcom::lostCharactersAreCounted()
+{
+    QFETCH(QString, codec);
+    QFETCH(QString, note);
+
+    std::unique_ptr<CGed> pGed = ExportLoadBytes("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME \xC5\x81ucja \xE6\x9D\x8E /M\xC3\xBCller/\n0 TRLR\n");
+    QVERIFY(pGed);
+    QTemporaryDir dir;
+    QString const strOut = dir.filePath(QStringLiteral("out.ged"));
+    m_pHooks->m_listShown.clear();
+    QCOMPARE(Export(*pGed, strOut, codec, false, QStringLiteral("LF")), QString());
+    QCOMPARE(m_pHooks->m_listShown.size(), 1);
+    QString const strMessage = m_pHooks->m_listShown.first().strText;
+    QVERIFY2(strMessage.endsWith(QStringLiteral("(2 records") + note + QLatin1Char(')')), qPrintable(strMessage));
+}
+
+void TestExportGedcom::openingTheFile_data()
+{
+    QTest::addColumn<QString>("charSet");
+    QTest::addColumn<bool>("bom");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QString>("nameUsed");
+    QTest::addColumn<QByteArray>("start");  // the mark, then "0 HEAD" and the line ending
+
+    QTest::newRow("defaults") << "UTF-8" << true << "LOCALE" << "UTF-8" << QByteArray("\xEF\xBB\xBF" "0 HEAD\n");
+    QTest::newRow("lf in small letters") << "UTF-8" << false << "lf" << "UTF-8" << QByteArray("0 HEAD\n");
+    QTest::newRow("Crlf") << "UTF-8" << false << "Crlf" << "UTF-8" << QByteArray("0 HEAD\r\n");
+    QTest::newRow("CR") << "UTF-8" << false << "CR" << "UTF-8" << QByteArray("0 HEAD\r");
+    QTest::newRow("an unknown ending is a line feed") << "UTF-8" << false << "PRESERVE" << "UTF-8"
+                                                      << QByteArray("0 HEAD\n");
+    QTest::newRow("UNICODE is little-endian UTF-16")
+        << "UTF-16" << true << "LF" << "UTF-16LE" << QByteArray("\xFF\xFE" "0\0 \0H\0E\0A\0D\0\n\0", 16);
+    QTest::newRow("Apple Roman goes by MACINTOSH") << "Apple Roman" << true << "LF" << "MACINTOSH"
+                                                   << QByteArray("0 HEAD\n");
+    QTest::newRow("an 8-bit set has no mark") << "windows-1252" << true << "LF" << "windows-1252"
+                                              << QByteArray("0 HEAD\n");
+}
+
+void TestExportGedcom::openingTheFile()
+{
+    QFETCH(QString, charSet);
+    QFETCH(bool, bom);
+    QFETCH(QString, ending);
+    QFETCH(QString, nameUsed);
+    QFETCH(QByteArray, start);
+
+    CGed ged;
+    QTemporaryDir dir;
+    QString const strPath = dir.filePath(QStringLiteral("out.txt"));
+    QSaveFile file(strPath);
+    CGedExportFileFormat format;
+    bool fWriteError = false;
+    QCOMPARE(GedOpenExportFile(ged, strPath, charSet, bom, ending, &file, &format, &fWriteError), QString());
+    QCOMPARE(format.m_strCodecNameUsed, nameUsed);
+    QByteArray const abLine = GedEncodeForExport(format.m_pCodec, QStringLiteral("0 HEAD") +
+                                                 CmnLineEndingText(format.m_eLineEnding), nullptr);
+    file.write(abLine);
+    QCOMPARE(GedReportExportWritten(nullptr, strPath, fWriteError, &file, false, QString()), QString());
+    QCOMPARE(ExportReadFile(strPath), start);
+}
+
+void TestExportGedcom::completionMessage()
+{
+    // 120 records and the header make 121.
+    QByteArray abText("0 HEAD\n1 CHAR UTF-8\n");
+    for (int i = 1; i <= 120; ++i)
+        abText += "0 @I" + QByteArray::number(i) + "@ INDI\n1 NAME A /B/\n";
+    abText += "0 TRLR\n";
+    std::unique_ptr<CGed> pGed = ExportLoadBytes(abText);
+    QVERIFY(pGed);
+    QTemporaryDir dir;
+    QString const strOut = dir.filePath(QStringLiteral("out.ged"));
+    m_pHooks->m_listShown.clear();
+    QCOMPARE(Export(*pGed, strOut, QStringLiteral("UTF-8"), false, QStringLiteral("LF")), QString());
+    QCOMPARE(m_pHooks->m_listShown.size(), 1);
+    QCOMPARE(m_pHooks->m_listShown.first().eIcon, QMessageBox::Information);
+    QCOMPARE(m_pHooks->m_listShown.first().strText,
+             QStringLiteral("%1 written to %2 (121 records)")
+                 .arg(CmnByteSizeText(static_cast<quint64>(QFileInfo(strOut).size())), strOut));
+
+    // A character set nobody knows is refused before a file is made.
+    QString const strOther = dir.filePath(QStringLiteral("other.ged"));
+    QCOMPARE(Export(*pGed, strOther, QStringLiteral("NO-SUCH-SET"), false, QStringLiteral("LF")),
+             QStringLiteral("internal error - could not locate codec 'NO-SUCH-SET'"));
+    QVERIFY(!QFileInfo::exists(strOther));
+    QCOMPARE(Export(*pGed, dir.filePath(QStringLiteral("no/such/folder.ged")), QStringLiteral("UTF-8"), false,
+                    QStringLiteral("LF"))
+                 .left(QStringLiteral("cannot open file").size()),
+             QStringLiteral("cannot open file"));
+}
+
+void TestExportGedcom::failedWriteKeepsTheEarlierFile()
+{
+    std::unique_ptr<CGed> pGed = ExportLoadFile(Fixture(QStringLiteral("export-roundtrip.ged")));
+    QVERIFY(pGed);
+    QTemporaryDir dir;
+    QString const strOut = dir.filePath(QStringLiteral("out.ged"));
+    QVERIFY(ExportWriteFile(strOut, "the earlier file"));
+
+    QString const strResult = ExportUnderFileSizeLimit(512, [&] {
+        return Export(*pGed, strOut, QStringLiteral("UTF-8"), false, QStringLiteral("LF"));
+    });
+    QVERIFY2(strResult.startsWith(QStringLiteral("error writing to '%1': ").arg(strOut)), qPrintable(strResult));
+    QCOMPARE(ExportReadFile(strOut), QByteArray("the earlier file"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.ged"});
+}
+
+void TestExportGedcom::fullDeviceReportsFailure()
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full here");
+    std::unique_ptr<CGed> pGed = ExportLoadFile(Fixture(QStringLiteral("export-roundtrip.ged")));
+    QVERIFY(pGed);
+    QString const strResult = Export(*pGed, QStringLiteral("/dev/full"), QStringLiteral("UTF-8"), false,
+                                     QStringLiteral("LF"));
+    QVERIFY2(strResult.startsWith(QStringLiteral("error writing to '/dev/full': ")), qPrintable(strResult));
+    // The device is written, never replaced.
+    QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
+}
+
+QTEST_MAIN(TestExportGedcom)
+#include "tst_export_gedcom.moc"
