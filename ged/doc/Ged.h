@@ -2,6 +2,7 @@
 
 #include "cmn/settings/CmnStack.h"
 #include "cmn/widgets/CmnColorScheme.h"
+#include "ged/doc/GedParallel.h"
 #include "ged/format/RefsFlags.h"
 #include "ged/records/GedRec.h"
 #include "ged/records/GedRecFlags.h"
@@ -133,6 +134,10 @@ public:
     int AllNotesCount() const;
     // The gallery of the whole file, filled; still owned by the document.
     CGallery* Gallery() const;
+    // The gallery as thumbnails link to its pictures: the gallery itself once
+    // built, else its pictures as the count found them, in the same order
+    // but without the places they are attached to.
+    CGallery const* ThumbnailGallery() const;
     // The numbers those pages and the gallery show, found without building
     // them when they are not built yet.
     int AllCitationsTargetCount() const;
@@ -339,13 +344,23 @@ public:
 
     // Whole-file caches.
     mutable TRefsCollection<CGedPtr>* m_pAllRecPtrs = nullptr;
-    mutable QString m_strAllCitationsHTML;
+    // The HTML of a whole-file list: alone, or inside the page that first
+    // showed it, from nStart on (the page is kept rather than a copy of the
+    // list, which runs to many megabytes).
+    struct SListHTML
+    {
+        QString strHtml;
+        int nStart = -1;
+        int nLength = 0;
+        QString List() const { return nStart < 0 ? strHtml : strHtml.mid(nStart, nLength); }
+    };
+    mutable SListHTML m_allCitationsHTML;
     mutable int m_nAllCitations = 0;
     mutable bool m_fAllCitationsBuilt = false;
-    mutable QString m_strAllMultimediaHTML;
+    mutable SListHTML m_allMultimediaHTML;
     mutable int m_nAllMultimedia = 0;
     mutable bool m_fAllMultimediaBuilt = false;
-    mutable QString m_strAllNotesHTML;
+    mutable SListHTML m_allNotesHTML;
     mutable int m_nAllNotes = 0;
     mutable bool m_fAllNotesBuilt = false;
     mutable CGallery* m_pGallery = nullptr;
@@ -368,6 +383,9 @@ public:
     mutable int m_nCountedMultimedia = 0;
     mutable int m_nCountedNotes = 0;
     mutable int m_nCountedPictures = 0;
+    // Lets go of the references of a whole-file page once it is written.
+    mutable CGedBackgroundDeleter m_backgroundDeleter;
+    mutable CGallery* m_pCountedGallery = nullptr;
     // On while those counts are made: the footnotes formatted then are
     // thrown away, so their thumbnails need no gallery.
     mutable bool m_fCountingAllRefs = false;
@@ -429,11 +447,19 @@ private:
     void BuildRecords(QStringList& asMessages);
     // Collects and completes one whole-file reference page into the given
     // members; its HTML is written at once only during a web export.
-    void BuildAllRefsPage(int nFlags, char const* pszId, QString& strHTML, int& nCount,
+    void BuildAllRefsPage(int nFlags, char const* pszId, SListHTML& html, int& nCount,
                           CRefsHelper*& pPending) const;
     // Writes the HTML of a page that BuildAllRefsPage left pending.
-    void WriteAllRefsPageHTML(int nFlags, char const* pszId, QString& strHTML, int& nCount,
+    void WriteAllRefsPageHTML(int nFlags, char const* pszId, SListHTML& html, int& nCount,
                               CRefsHelper*& pPending) const;
+    // The page of a whole-file list, written. The first time the list is
+    // shown, CurrentPageHTML writes the page around the list in the list's
+    // own storage, and keeps the page in its stead (KeepListPage).
+    CCmnHtml ListPageHTML(QString const& strHeading, SListHTML& html);
+    void KeepListPage(QString const& strPage);
+    bool m_fPageMayTakeList = false;
+    mutable SListHTML* m_pListTakenByPage = nullptr;
+    QString m_strListTakenStart;
     // The references of the whole file with only the kinds in nFlags kept.
     CRefsHelper* CollectAllRefsOfKind(int nFlags) const;
     // Counts the footnotes of the three whole-file pages and the pictures of

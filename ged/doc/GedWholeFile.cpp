@@ -275,6 +275,26 @@ QVector<CGedRec const*> CGed::RecordsInAllRefsOrder() const
     return apSorted;
 }
 
+namespace
+{
+// The link of a record in the context of its references.
+CCmnHtml RecordContextLink(CGedRec const* pRec)
+{
+    return pRec->LinkHTML(0, 0x40, CCmnHtml(), CCmnHtml(), CClassicWebPageQueryArgs(), CCmnHtmlTagAttrs());
+}
+
+// The text of a record in the contexts of its references. An individual
+// makes only its own names, also those its links show; a family reads the
+// names of its partners, which must be made already: links are then made on
+// several threads.
+QString RecordText(CGedRec const* pRec)
+{
+    if (pRec->Flags() & GEDREC_INDI)
+        pRec->DisplayText(GEDRECTEXT_NAMEWITHLIFESPAN);
+    return pRec->DisplayText(GEDRECTEXT_INDEXNAMEWITHLIFESPAN);
+}
+}
+
 void CGed::CollectAllRefs(CRefsHelper* pHelper, CRefsCollectParams const& params) const
 {
     if (m_pHeadRec)
@@ -286,23 +306,68 @@ void CGed::CollectAllRefs(CRefsHelper* pHelper, CRefsCollectParams const& params
                         CCmnHtml::FromText(m_pHeadRec->DisplayText(0))));
         m_pHeadRec->CollectRefs(context, pHelper, params);
     }
+    QVector<CGedRec const*> const apRecs = RecordsInAllRefsOrder();
     // In the viewer a record's link is made when a page shows it: most are
     // never shown. A web export numbers its files in the order links are
     // made, and page anchors depend on the page being made, so there the
-    // links are made at once.
-    bool const fDefer = !m_fExporting && !m_fPageAnchors;
-    for (CGedRec const* pRec : RecordsInAllRefsOrder())
+    // links are made at once, in record order, on this thread.
+    if (m_fExporting || m_fPageAnchors)
     {
-        QString const strText = pRec->DisplayText(1);
-        CRefContext context;
-        auto link = [pRec]() {
-            return pRec->LinkHTML(0, 0x40, CCmnHtml(), CCmnHtml(), CClassicWebPageQueryArgs(), CCmnHtmlTagAttrs());
-        };
-        if (fDefer)
-            context.AddDeferred(strText, strText, link);
-        else
-            context.Add(strText, strText, link());
-        pRec->CollectRefs(context, pHelper, params);
+        for (CGedRec const* pRec : apRecs)
+        {
+            QString const strText = pRec->DisplayText(1);
+            CRefContext context;
+            context.Add(strText, strText, RecordContextLink(pRec));
+            pRec->CollectRefs(context, pHelper, params);
+        }
+        return;
+    }
+    // Runs of records are walked on several threads, each into a collector
+    // of its own, and added in record order as they are done. Individuals
+    // come first in this order: they are walked before the others, which
+    // read their names.
+    int const nRecs = apRecs.size();
+    int nIndividuals = 0;
+    while (nIndividuals < nRecs && (apRecs.at(nIndividuals)->Flags() & GEDREC_INDI))
+        ++nIndividuals;
+    for (int i = nIndividuals; i < nRecs; ++i)
+        if (apRecs.at(i)->Flags() & GEDREC_INDI)
+        {
+            nIndividuals = 0;
+            GedRunSlices(nRecs, g_nGedRecordsPerSlice, [&apRecs](int nFirst, int nEnd) {
+                for (int j = nFirst; j < nEnd; ++j)
+                    if (apRecs.at(j)->Flags() & GEDREC_INDI)
+                        RecordText(apRecs.at(j));
+            });
+            break;
+        }
+    int const nSlice = g_nGedRecordsPerSlice;
+    for (int nPart = 0; nPart < 2; ++nPart)
+    {
+        int const nBegin = nPart == 0 ? 0 : nIndividuals;
+        int const nEnd = nPart == 0 ? nIndividuals : nRecs;
+        std::vector<CRefsHelper> runs(size_t((nEnd - nBegin + nSlice - 1) / nSlice));
+        GedRunSlicesJoined(
+            nEnd - nBegin, nSlice,
+            [&](int nFirst, int nLast) {
+                CRefsHelper& run = runs[size_t(nFirst / nSlice)];
+                run = pHelper->EmptyAlike();
+                for (int i = nBegin + nFirst; i < nBegin + nLast; ++i)
+                {
+                    CGedRec const* pRec = apRecs.at(i);
+                    QString const strText = RecordText(pRec);
+                    CRefContext context;
+                    context.AddDeferred(strText, strText, [pRec]() { return RecordContextLink(pRec); });
+                    pRec->CollectRefs(context, &run, params);
+                }
+            },
+            [&](int nRun) {
+                CRefsHelper& run = runs[size_t(nRun)];
+                pHelper->m_citations.TakeRefsFrom(run.m_citations);
+                pHelper->m_multimedia.TakeRefsFrom(run.m_multimedia);
+                pHelper->m_notes.TakeRefsFrom(run.m_notes);
+                pHelper->m_recordLinks.TakeRefsFrom(run.m_recordLinks);
+            });
     }
 }
 
@@ -345,13 +410,12 @@ CRefsHelper* CGed::CollectAllRefsOfKind(int nFlags) const
     CRefsHelper* pHelper = new CRefsHelper;
     if (!m_fShareAllRefs)
     {
+        // The other kinds are not kept: they are left empty.
+        pHelper->m_citations.m_fIgnored = !(nFlags & 0x4000);
+        pHelper->m_multimedia.m_fIgnored = !(nFlags & 0x1000);
+        pHelper->m_notes.m_fIgnored = !(nFlags & 0x2000);
         CollectAllRefs(pHelper, CRefsCollectParams());
-        if (!(nFlags & 0x4000))
-            pHelper->m_citations.clear();
-        if (!(nFlags & 0x1000))
-            pHelper->m_multimedia.clear();
-        if (!(nFlags & 0x2000))
-            pHelper->m_notes.clear();
+        pHelper->m_citations.m_fIgnored = pHelper->m_multimedia.m_fIgnored = pHelper->m_notes.m_fIgnored = false;
         return pHelper;
     }
     // Each page takes its kind once: it is built once until the caches are
@@ -370,7 +434,7 @@ CRefsHelper* CGed::CollectAllRefsOfKind(int nFlags) const
     return pHelper;
 }
 
-void CGed::BuildAllRefsPage(int nFlags, char const* pszId, QString& strHTML, int& nCount,
+void CGed::BuildAllRefsPage(int nFlags, char const* pszId, SListHTML& html, int& nCount,
                             CRefsHelper*& pPending) const
 {
     CRefsHelper* pHelper = CollectAllRefsOfKind(nFlags);
@@ -383,19 +447,26 @@ void CGed::BuildAllRefsPage(int nFlags, char const* pszId, QString& strHTML, int
     // A web export numbers the pages it links to in the order they are met,
     // so its pages are written where they always were.
     if (m_fExporting)
-        WriteAllRefsPageHTML(nFlags, pszId, strHTML, nCount, pPending);
+        WriteAllRefsPageHTML(nFlags, pszId, html, nCount, pPending);
 }
 
-void CGed::WriteAllRefsPageHTML(int nFlags, char const* pszId, QString& strHTML, int& nCount,
+void CGed::WriteAllRefsPageHTML(int nFlags, char const* pszId, SListHTML& html, int& nCount,
                                 CRefsHelper*& pPending) const
 {
     if (!pPending)
         return;
-    strHTML = H_div(CCmnHtmlTagAttrs(QStringLiteral("id"), QString::fromLatin1(pszId)),
-                    pPending->FootnotesHTML(*this, nFlags, RefsFlags_FootnoteList()))
+    // Written once, in place: the list runs to many megabytes.
+    QString& strHTML = html.strHtml;
+    strHTML = H_StartTag(CCmnHtmlTagAttrs(QStringLiteral("id"), QString::fromLatin1(pszId)), QStringLiteral("div"))
                   .m_strHtml;
+    pPending->AppendFootnotesHTML(strHTML, *this, nFlags, RefsFlags_FootnoteList());
+    strHTML += QLatin1String("</div> ");
+    html.nStart = -1;
+    html.nLength = strHTML.size();
     nCount = KeptTargetCount(*pPending, nFlags);
-    delete pPending;
+    // Letting go of a million references takes longer than writing
+    // the page: it is done while the page is shown.
+    m_backgroundDeleter.Delete(pPending);
     pPending = nullptr;
 }
 
@@ -404,7 +475,7 @@ void CGed::EnsureAllCitationsPage() const
     if (m_fAllCitationsBuilt)
         return;
     m_fAllCitationsBuilt = true;
-    BuildAllRefsPage(s_nAllCitationsFlags, s_pszAllCitationsId, m_strAllCitationsHTML, m_nAllCitations,
+    BuildAllRefsPage(s_nAllCitationsFlags, s_pszAllCitationsId, m_allCitationsHTML, m_nAllCitations,
                      m_pAllCitationsRefs);
 }
 
@@ -414,7 +485,7 @@ void CGed::EnsureAllMultimediaPage() const
     if (m_fAllMultimediaBuilt)
         return;
     m_fAllMultimediaBuilt = true;
-    BuildAllRefsPage(s_nAllMultimediaFlags, s_pszAllMultimediaId, m_strAllMultimediaHTML, m_nAllMultimedia,
+    BuildAllRefsPage(s_nAllMultimediaFlags, s_pszAllMultimediaId, m_allMultimediaHTML, m_nAllMultimedia,
                      m_pAllMultimediaRefs);
 }
 
@@ -423,15 +494,87 @@ void CGed::EnsureAllNotesPage() const
     if (m_fAllNotesBuilt)
         return;
     m_fAllNotesBuilt = true;
-    BuildAllRefsPage(s_nAllNotesFlags, s_pszAllNotesId, m_strAllNotesHTML, m_nAllNotes, m_pAllNotesRefs);
+    BuildAllRefsPage(s_nAllNotesFlags, s_pszAllNotesId, m_allNotesHTML, m_nAllNotes, m_pAllNotesRefs);
+}
+
+namespace
+{
+// Room for the page frame and the document around a page's content.
+int const s_nPageRoom = 1 << 16;
+}
+
+CCmnHtml CGed::ListPageHTML(QString const& strHeading, SListHTML& html)
+{
+    CCmnHtml content;
+    if (m_fPageMayTakeList && html.nStart < 0 && html.strHtml.isDetached())
+    {
+        // The page is written around the list in the list's storage.
+        html.strHtml.reserve(html.strHtml.size() + s_nPageRoom);
+        m_strListTakenStart = html.strHtml.left(html.strHtml.indexOf(QLatin1Char('>')) + 1);
+        content.m_strHtml.swap(html.strHtml);
+        m_pListTakenByPage = &html;
+    }
+    else
+    {
+        // Copied once, into storage with room for the frame and the
+        // document, which are then written around it there.
+        content.m_strHtml.reserve(html.nLength + s_nPageRoom);
+        content.m_strHtml += html.nStart < 0 ? QStringRef(&html.strHtml) : html.strHtml.midRef(html.nStart, html.nLength);
+    }
+    return PageFrameHTML(CCmnHtml::FromText(strHeading), CCmnHtml(), CCmnHtml(), std::move(content));
+}
+
+void CGed::KeepListPage(QString const& strPage)
+{
+    SListHTML* pHtml = m_pListTakenByPage;
+    m_pListTakenByPage = nullptr;
+    if (!pHtml)
+        return;
+    // The list starts with its element, whose id no other element of the
+    // page has.
+    int const nStart = strPage.indexOf(m_strListTakenStart);
+    if (nStart >= 0 && nStart + pHtml->nLength <= strPage.size())
+    {
+        pHtml->strHtml = strPage;
+        pHtml->nStart = nStart;
+        return;
+    }
+    // Not found: the list is made again when next asked for.
+    *pHtml = SListHTML();
+    m_fAllCitationsBuilt = m_fAllCitationsBuilt && pHtml != &m_allCitationsHTML;
+    m_fAllMultimediaBuilt = m_fAllMultimediaBuilt && pHtml != &m_allMultimediaHTML;
+    m_fAllNotesBuilt = m_fAllNotesBuilt && pHtml != &m_allNotesHTML;
+}
+
+CCmnHtml CGed::AllCitationsPageHTML(QString const& strHeading)
+{
+    EnsureAllCitationsPage();
+    WriteAllRefsPageHTML(s_nAllCitationsFlags, s_pszAllCitationsId, m_allCitationsHTML, m_nAllCitations,
+                         m_pAllCitationsRefs);
+    return ListPageHTML(strHeading, m_allCitationsHTML);
+}
+
+CCmnHtml CGed::AllMultimediaPageHTML(QString const& strHeading)
+{
+    EnsureAllMultimediaPage();
+    WriteAllRefsPageHTML(s_nAllMultimediaFlags, s_pszAllMultimediaId, m_allMultimediaHTML, m_nAllMultimedia,
+                         m_pAllMultimediaRefs);
+    return ListPageHTML(strHeading, m_allMultimediaHTML);
+}
+
+CCmnHtml CGed::AllNotesPageHTML(QString const& strHeading)
+{
+    EnsureAllNotesPage();
+    WriteAllRefsPageHTML(s_nAllNotesFlags, s_pszAllNotesId, m_allNotesHTML, m_nAllNotes, m_pAllNotesRefs);
+    return ListPageHTML(strHeading, m_allNotesHTML);
 }
 
 QString CGed::AllCitationsHTML() const
 {
     EnsureAllCitationsPage();
-    WriteAllRefsPageHTML(s_nAllCitationsFlags, s_pszAllCitationsId, m_strAllCitationsHTML, m_nAllCitations,
+    WriteAllRefsPageHTML(s_nAllCitationsFlags, s_pszAllCitationsId, m_allCitationsHTML, m_nAllCitations,
                          m_pAllCitationsRefs);
-    return m_strAllCitationsHTML;
+    return m_allCitationsHTML.List();
 }
 
 int CGed::AllCitationsCount() const
@@ -443,9 +586,9 @@ int CGed::AllCitationsCount() const
 QString CGed::AllMultimediaHTML() const
 {
     EnsureAllMultimediaPage();
-    WriteAllRefsPageHTML(s_nAllMultimediaFlags, s_pszAllMultimediaId, m_strAllMultimediaHTML, m_nAllMultimedia,
+    WriteAllRefsPageHTML(s_nAllMultimediaFlags, s_pszAllMultimediaId, m_allMultimediaHTML, m_nAllMultimedia,
                          m_pAllMultimediaRefs);
-    return m_strAllMultimediaHTML;
+    return m_allMultimediaHTML.List();
 }
 
 int CGed::AllMultimediaCount() const
@@ -457,8 +600,8 @@ int CGed::AllMultimediaCount() const
 QString CGed::AllNotesHTML() const
 {
     EnsureAllNotesPage();
-    WriteAllRefsPageHTML(s_nAllNotesFlags, s_pszAllNotesId, m_strAllNotesHTML, m_nAllNotes, m_pAllNotesRefs);
-    return m_strAllNotesHTML;
+    WriteAllRefsPageHTML(s_nAllNotesFlags, s_pszAllNotesId, m_allNotesHTML, m_nAllNotes, m_pAllNotesRefs);
+    return m_allNotesHTML.List();
 }
 
 int CGed::AllNotesCount() const
@@ -471,6 +614,16 @@ CGallery* CGed::Gallery() const
 {
     EnsureAllMultimediaPage();
     return m_pGallery;
+}
+
+CGallery const* CGed::ThumbnailGallery() const
+{
+    if (m_fAllMultimediaBuilt || m_fExporting)
+        return Gallery();
+    // A record page needs only the numbers of its pictures, not the whole
+    // gallery with the places every picture is attached to.
+    EnsureAllRefsCounted();
+    return m_pCountedGallery;
 }
 
 namespace
@@ -572,9 +725,10 @@ void CGed::EnsureAllRefsCounted() const
     notes.CompleteRefsForCount(*this, s_nAllNotesFlags, refsFlags);
     m_nCountedNotes = KeptTargetCount(notes, s_nAllNotesFlags);
     m_fCountingAllRefs = false;
-    CGallery pictures;
-    multimedia.m_multimedia.AddItemsToGallery(*this, &pictures);
-    m_nCountedPictures = pictures.size();
+    m_pCountedGallery = new CGallery;
+    multimedia.m_multimedia.AddItemsToGallery(*this, m_pCountedGallery);
+    m_pCountedGallery->CompleteItems();
+    m_nCountedPictures = m_pCountedGallery->size();
 }
 
 int CGed::AllCitationsTargetCount() const
@@ -732,9 +886,10 @@ void CGed::ResetWholeFileCaches() const
 {
     delete m_pAllRecPtrs;
     m_pAllRecPtrs = nullptr;
-    m_strAllCitationsHTML.clear();
-    m_strAllMultimediaHTML.clear();
-    m_strAllNotesHTML.clear();
+    m_allCitationsHTML = SListHTML();
+    m_allMultimediaHTML = SListHTML();
+    m_allNotesHTML = SListHTML();
+    m_pListTakenByPage = nullptr;
     m_nAllCitations = m_nAllMultimedia = m_nAllNotes = 0;
     m_fAllCitationsBuilt = m_fAllMultimediaBuilt = m_fAllNotesBuilt = false;
     m_fAllRefsCounted = false;
@@ -746,6 +901,8 @@ void CGed::ResetWholeFileCaches() const
     }
     if (m_pGallery)
         m_pGallery->clear();
+    delete m_pCountedGallery;
+    m_pCountedGallery = nullptr;
     for (QList<CGedIndiRec*>*& pList : m_apFilteredIndis)
     {
         delete pList;

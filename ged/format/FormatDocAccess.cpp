@@ -80,7 +80,7 @@ bool IsSelfContainedReport(CGed const& ged)
 
 CGallery const* DocumentGallery(CGed const& ged)
 {
-    return ged.m_fCountingAllRefs ? nullptr : ged.Gallery();
+    return ged.m_fCountingAllRefs ? nullptr : ged.ThumbnailGallery();
 }
 
 CCmnHtml RecordLinkHTML(CGed const& ged, CGedPtr const& ptr, int nType, int nOptions)

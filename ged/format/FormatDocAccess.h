@@ -30,8 +30,8 @@ QString TagTitle(CGed const& ged, QString const& strTag);
 QString BaseFolder(CGed const& ged);
 bool IsExportingWeb(CGed const& ged);
 bool IsSelfContainedReport(CGed const& ged);
-// The document's gallery, built on first use; null without one, and
-// while the document counts its whole-file footnotes.
+// The gallery the document's thumbnails link to (CGed::ThumbnailGallery);
+// null while the document counts its whole-file footnotes.
 CGallery const* DocumentGallery(CGed const& ged);
 // The link to the record a pointer names, or the missing-record text.
 CCmnHtml RecordLinkHTML(CGed const& ged, CGedPtr const& ptr, int nType, int nOptions);

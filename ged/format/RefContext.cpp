@@ -8,29 +8,30 @@ CRefContextElt::CRefContextElt(QString const& strLabel, QString const& strKey, C
 {
 }
 
-CCmnHtml const& CRefContextElt::Html() const
+CCmnHtml CRefContextElt::Html() const
 {
     if (m_fHtmlFromKey)
-    {
-        m_fHtmlFromKey = false;
-        m_html = CCmnHtml::FromMultilineText(m_strKey);
-    }
-    else if (m_pDeferred && m_html.IsEmpty())
+        return CCmnHtml::FromMultilineText(m_strKey);
+    if (m_pDeferred && m_html.IsEmpty())
     {
         SDeferredHtml& deferred = *m_pDeferred;
-        if (!deferred.fMade)
-        {
-            deferred.fMade = true;
-            deferred.html = deferred.make();
-        }
-        m_html = deferred.html.IsEmpty() ? CCmnHtml::FromMultilineText(m_strKey) : deferred.html;
+        std::call_once(deferred.made, [&deferred] { deferred.html = deferred.make(); });
+        return deferred.html.IsEmpty() ? CCmnHtml::FromMultilineText(m_strKey) : deferred.html;
     }
     return m_html;
 }
 
+CRefContextElt CRefContextElt::WithHtml() const
+{
+    CRefContextElt elt(*this);
+    elt.m_html = Html();
+    elt.m_fHtmlFromKey = false;
+    return elt;
+}
+
 CCmnHtml CRefContextElt::LabelWithCountHTML() const
 {
-    CCmnHtml const& html = Html();
+    CCmnHtml const html = Html();
     if (m_nCount <= 1 || html.IsEmpty())
         return html;
     return html + CCmnHtml::FromText(QStringLiteral(" (%1)").arg(m_nCount));
@@ -46,11 +47,17 @@ CRefContextElt CRefContext::MakeElt(QString const& strLabel, QString const& strK
     return elt;
 }
 
+CRefContext::CRefContext(QList<CRefContextElt> const& elts)
+{
+    for (CRefContextElt const& elt : elts)
+        Append(elt);
+}
+
 CRefContext& CRefContext::Add(QString const& strLabel, QString const& strKey, CCmnHtml const& html)
 {
     if (m_fDiscarding)
         return *this;
-    m_elts.append(MakeElt(strLabel, strKey, html));
+    Append(MakeElt(strLabel, strKey, html));
     return *this;
 }
 
@@ -62,7 +69,7 @@ CRefContext& CRefContext::AddDeferred(QString const& strLabel, QString const& st
     CRefContextElt elt(strLabel, strKey.isEmpty() ? strLabel : strKey, CCmnHtml(), 1);
     elt.m_pDeferred = std::make_shared<CRefContextElt::SDeferredHtml>();
     elt.m_pDeferred->make = std::move(makeHtml);
-    m_elts.append(elt);
+    Append(elt);
     return *this;
 }
 
@@ -77,39 +84,63 @@ CRefContext CRefContext::Child(QString const& strLabel, QString const& strKey, C
 
 void CRefContext::SetLastContext(QString const& strLabel, QString const& strKey, CCmnHtml const& html)
 {
-    if (m_elts.isEmpty())
+    if (!m_pLast)
         return;
-    m_elts.last() = MakeElt(strLabel, strKey, html);
+    m_pLast = std::make_shared<SNode const>(m_pLast->pParent, MakeElt(strLabel, strKey, html));
+}
+
+QVector<CRefContextElt const*> CRefContext::Leading(int n) const
+{
+    QVector<CRefContextElt const*> elts(size());
+    int i = elts.size();
+    for (SNode const* pNode = m_pLast.get(); pNode; pNode = pNode->pParent.get())
+        elts[--i] = &pNode->elt;
+    elts.resize(std::max(n, 0));
+    return elts;
+}
+
+CRefContextElt CRefContext::at(int i) const
+{
+    SNode const* pNode = m_pLast.get();
+    for (int n = size() - 1; n > i; --n)
+        pNode = pNode->pParent.get();
+    return pNode->elt.WithHtml();
+}
+
+QList<CRefContextElt> CRefContext::Elements() const
+{
+    QList<CRefContextElt> elts;
+    for (CRefContextElt const* pElt : Leading(size()))
+        elts.append(pElt->WithHtml());
+    return elts;
 }
 
 QString CRefContext::JoinedLabels(bool fOmitLast) const
 {
-    int const n = fOmitLast ? m_elts.size() - 1 : m_elts.size();
     QString str;
-    for (int i = 0; i < n; ++i)
+    for (CRefContextElt const* pElt : Leading(fOmitLast ? size() - 1 : size()))
     {
         if (!str.isEmpty())
             str += QLatin1Char(',');
-        str += m_elts.at(i).m_strLabel;
+        str += pElt->m_strLabel;
     }
     return str;
 }
 
 CRefContextElt CRefContext::Flatten(bool fOmitLast) const
 {
-    int const n = fOmitLast ? m_elts.size() - 1 : m_elts.size();
     CRefContextElt elt;
     CCmnHtml const sep = CCmnHtml::FromHtml(", ");
-    for (int i = 0; i < n; ++i)
+    for (CRefContextElt const* pElt : Leading(fOmitLast ? size() - 1 : size()))
     {
-        CRefContextElt const& e = m_elts.at(i);
+        CRefContextElt const& e = *pElt;
         if (!elt.m_strLabel.isEmpty())
             elt.m_strLabel += QLatin1Char(',');
         elt.m_strLabel += e.m_strLabel;
         if (!elt.m_strKey.isEmpty())
             elt.m_strKey += QLatin1Char(',');
         elt.m_strKey += e.m_strKey;
-        CCmnHtml const& html = e.Html();
+        CCmnHtml const html = e.Html();
         if (!html.IsEmpty())
         {
             if (!elt.m_html.IsEmpty())

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class CRefContextElt
 {
@@ -21,24 +22,28 @@ public:
 
     // The HTML, with " (n)" when the element stands for several references.
     CCmnHtml LabelWithCountHTML() const;
-    // The HTML, made now when it was deferred.
-    CCmnHtml const& Html() const;
+    // The HTML, made now when it was deferred. Elements are shared by the
+    // contexts of many references and read on several threads at once, so
+    // asking changes nothing in the element itself.
+    CCmnHtml Html() const;
+    // A copy with the HTML made.
+    CRefContextElt WithHtml() const;
 
     QString m_strLabel;
     QString m_strKey;
-    // Read through Html(): it may be made only when first asked for.
-    mutable CCmnHtml m_html;
+    // Read through Html(): it may be made only when asked for.
+    CCmnHtml m_html;
     int m_nCount;
-    // m_html is still to be made from m_strKey.
-    mutable bool m_fHtmlFromKey = false;
+    // The HTML is made from m_strKey.
+    bool m_fHtmlFromKey = false;
 
     // HTML made only when a page shows it; shared by the copies of the
-    // element, so it is made at most once.
+    // element, so it is made at most once, by whichever thread asks first.
     struct SDeferredHtml
     {
         std::function<CCmnHtml()> make;
         CCmnHtml html;
-        bool fMade = false;
+        std::once_flag made;
     };
     std::shared_ptr<SDeferredHtml> m_pDeferred;
 };
@@ -47,7 +52,7 @@ class CRefContext
 {
 public:
     CRefContext() = default;
-    explicit CRefContext(QList<CRefContextElt> const& elts) : m_elts(elts.toVector()) {}
+    explicit CRefContext(QList<CRefContextElt> const& elts);
     // For walks that only count references: the context stays empty, and
     // the children made of it cost nothing.
     static CRefContext Discarding()
@@ -69,27 +74,33 @@ public:
     QString JoinedLabels(bool fOmitLast) const;
     CRefContextElt Flatten(bool fOmitLast) const;
 
-    bool isEmpty() const { return m_elts.isEmpty(); }
-    int size() const { return m_elts.size(); }
-    // An element with its HTML made.
-    CRefContextElt const& at(int i) const
-    {
-        m_elts.at(i).Html();
-        return m_elts.at(i);
-    }
-    QList<CRefContextElt> Elements() const
-    {
-        for (CRefContextElt const& elt : m_elts)
-            elt.Html();
-        return m_elts.toList();
-    }
+    bool isEmpty() const { return !m_pLast; }
+    int size() const { return m_pLast ? m_pLast->nSize : 0; }
+    // Elements with their HTML made.
+    CRefContextElt at(int i) const;
+    QList<CRefContextElt> Elements() const;
 
 private:
     static CRefContextElt MakeElt(QString const& strLabel, QString const& strKey, CCmnHtml const& html);
 
-    // A vector: a child context copies its parent's elements in one
-    // allocation, not one per element.
-    QVector<CRefContextElt> m_elts;
+    // An element with the elements outside it: a child context shares its
+    // parent's elements and adds one node. Nodes never change, so contexts
+    // are read on several threads at once.
+    struct SNode
+    {
+        SNode(std::shared_ptr<SNode const> const& pParentNode, CRefContextElt const& element)
+            : pParent(pParentNode), elt(element), nSize(pParentNode ? pParentNode->nSize + 1 : 1)
+        {
+        }
+        std::shared_ptr<SNode const> pParent;
+        CRefContextElt elt;
+        int nSize;
+    };
+    void Append(CRefContextElt const& elt) { m_pLast = std::make_shared<SNode const>(m_pLast, elt); }
+    // The first n elements, from the outside in.
+    QVector<CRefContextElt const*> Leading(int n) const;
+
+    std::shared_ptr<SNode const> m_pLast;
     bool m_fDiscarding = false;
 };
 

@@ -26,6 +26,7 @@ public:
     explicit CRefTarget(int nRef) { m_anRefs.append(nRef); }
     QList<int> m_anRefs;
 };
+Q_DECLARE_TYPEINFO(CRefTarget, Q_MOVABLE_TYPE);
 
 template <typename T>
 class TRef
@@ -64,8 +65,27 @@ public:
     void AddKeyedRefFrom(CRefContext const& context, T const* pItem, QString const& strKey);
     // What makes equal items share a footnote; empty items never share one.
     static QString ItemKey(T const* pItem);
+    // Adds the references of a collection made apart, perhaps on another
+    // thread, in their order, as if each had been added here; the part is
+    // left empty.
+    void TakeRefsFrom(TRefsCollection& part);
     CRefsIntraPageJumps RetrieveNewIntraPageJumps(CGed const& ged, QString const& strAnchorPrefix);
     QList<CRefContextElt> BuildReferrerList(CRefTarget const& target, bool fOmitLast) const;
+    // The referrers of footnote t; on an overlay, those of the base and the
+    // overlay's own together.
+    QList<CRefContextElt> BuildReferrerListOf(int t, bool fOmitLast) const;
+
+    // An overlay lays references over a base collection that stays as it
+    // is, so that several threads can write footnotes of one page at once:
+    // an item the base knows takes its footnote; one it does not know is
+    // only marked (AddsFootnotes), and what was written with it does not
+    // count. TakeOverlaidRefs then adds the overlay's references to the
+    // base, with the jumps retrieved from them, as if each had been added
+    // there.
+    void Overlay(TRefsCollection const* pBase) { m_pBase = pBase; }
+    bool AddsFootnotes() const { return m_fAddsFootnotes; }
+    void TakeOverlaidRefs(TRefsCollection& overlay);
+    bool AllJumpsRetrieved() const { return m_nRetrieved == m_refs.size(); }
 
     void clear();
     void MarkAllRetrieved() { m_nRetrieved = m_refs.size(); }
@@ -99,7 +119,8 @@ public:
     bool ReachesAnyPicture(CGed const& ged) const;
     QList<CCmnHtml> GalleryLinkedMultimediaItemsThumbnailImgTagsHTML_HList(CGed const& ged) const;
 
-    QList<TRef<T>> m_refs;
+    // Held in place: a whole-file collection holds a million of them.
+    QVector<TRef<T>> m_refs;
     int m_nRetrieved;
     QHash<QString, int> m_index;
     QList<CRefTarget> m_targets;
@@ -107,6 +128,17 @@ public:
     // without context, key or footnote.
     bool m_fCountOnly = false;
     QVector<T const*> m_apCounted;
+    // Added references are dropped: the collector serves other kinds only.
+    bool m_fIgnored = false;
+
+private:
+    QList<CRefContextElt> ReferrerList(QVector<TRef<T> const*> const& refs, bool fOmitLast) const;
+    // The footnote of a key for reference r: found, with r added to its
+    // references, or made with r as its first. An empty key always makes one.
+    int TargetOfKey(QString const& strKey, int r);
+
+    TRefsCollection const* m_pBase = nullptr;
+    bool m_fAddsFootnotes = false;
 };
 
 // Number text of n in a numbering style (decimal, roman, alphabetic, lower

@@ -71,6 +71,8 @@ QString TRefsCollection<T>::ItemKey(T const* pItem)
 template <typename T>
 void TRefsCollection<T>::AddRefFrom(CRefContext const& context, T const* pItem)
 {
+    if (m_fIgnored)
+        return;
     if (m_fCountOnly)
     {
         m_apCounted.append(pItem);
@@ -82,31 +84,79 @@ void TRefsCollection<T>::AddRefFrom(CRefContext const& context, T const* pItem)
 template <typename T>
 void TRefsCollection<T>::AddKeyedRefFrom(CRefContext const& context, T const* pItem, QString const& strKey)
 {
+    if (m_fIgnored)
+        return;
     if (m_fCountOnly)
     {
         m_apCounted.append(pItem);
         return;
     }
-    int const r = m_refs.size();
     TRef<T> ref(context, pItem);
-    int t = -1;
-    if (!strKey.isEmpty())
+    if (m_pBase)
     {
-        auto it = m_index.constFind(strKey);
-        if (it != m_index.constEnd())
-            t = it.value();
+        auto it = strKey.isEmpty() ? m_pBase->m_index.constEnd() : m_pBase->m_index.constFind(strKey);
+        if (it != m_pBase->m_index.constEnd())
+            ref.m_nTargetIndex = it.value();
+        else
+        {
+            m_fAddsFootnotes = true;
+            ref.m_nTargetIndex = m_pBase->m_targets.size();
+        }
+        m_refs.append(ref);
+        return;
     }
-    if (t >= 0)
-        m_targets[t].m_anRefs.append(r);
-    else
-    {
-        t = m_targets.size();
-        m_targets.append(CRefTarget(r));
-        if (!strKey.isEmpty())
-            m_index.insert(strKey, t);
-    }
-    ref.m_nTargetIndex = t;
+    ref.m_nTargetIndex = TargetOfKey(strKey, m_refs.size());
     m_refs.append(ref);
+}
+
+template <typename T>
+int TRefsCollection<T>::TargetOfKey(QString const& strKey, int r)
+{
+    auto it = strKey.isEmpty() ? m_index.constEnd() : m_index.constFind(strKey);
+    if (it != m_index.constEnd())
+    {
+        m_targets[it.value()].m_anRefs.append(r);
+        return it.value();
+    }
+    int const t = m_targets.size();
+    m_targets.append(CRefTarget(r));
+    if (!strKey.isEmpty())
+        m_index.insert(strKey, t);
+    return t;
+}
+
+template <typename T>
+void TRefsCollection<T>::TakeRefsFrom(TRefsCollection& part)
+{
+    if (m_fIgnored)
+    {
+        part.clear();
+        return;
+    }
+    if (m_fCountOnly || part.m_fCountOnly)
+    {
+        part.ForEachItem([this](T const* pItem) { AddKeyedRefFrom(CRefContext(), pItem, ItemKey(pItem)); });
+        part.clear();
+        return;
+    }
+    // The part's footnotes, each with its key, are looked up here once: the
+    // first reference of each decides, as AddKeyedRefFrom would.
+    QVector<QString> asKeys(part.m_targets.size());
+    for (auto it = part.m_index.constBegin(); it != part.m_index.constEnd(); ++it)
+        asKeys[it.value()] = it.key();
+    QVector<int> anTargets(part.m_targets.size(), -1);
+    for (TRef<T>& ref : part.m_refs)
+    {
+        int const r = m_refs.size();
+        int& t = anTargets[ref.m_nTargetIndex];
+        if (t < 0)
+            t = TargetOfKey(asKeys.at(ref.m_nTargetIndex), r);
+        else
+            m_targets[t].m_anRefs.append(r);
+        ref.m_nTargetIndex = t;
+        m_refs.append(std::move(ref));
+    }
+    part.clear();
 }
 
 template <typename T>
@@ -134,11 +184,35 @@ CRefsIntraPageJumps TRefsCollection<T>::RetrieveNewIntraPageJumps(CGed const& ge
 template <typename T>
 QList<CRefContextElt> TRefsCollection<T>::BuildReferrerList(CRefTarget const& target, bool fOmitLast) const
 {
-    QHash<QString, QPair<int, int>> paths; // path -> (count, first reference)
-    QStringList asPaths;
+    QVector<TRef<T> const*> refs;
+    refs.reserve(target.m_anRefs.size());
     for (int r : target.m_anRefs)
+        refs.append(&m_refs.at(r));
+    return ReferrerList(refs, fOmitLast);
+}
+
+template <typename T>
+QList<CRefContextElt> TRefsCollection<T>::BuildReferrerListOf(int t, bool fOmitLast) const
+{
+    if (!m_pBase)
+        return BuildReferrerList(m_targets.at(t), fOmitLast);
+    QVector<TRef<T> const*> refs;
+    for (int r : m_pBase->m_targets.at(t).m_anRefs)
+        refs.append(&m_pBase->m_refs.at(r));
+    for (TRef<T> const& ref : m_refs)
+        if (ref.m_nTargetIndex == t)
+            refs.append(&ref);
+    return ReferrerList(refs, fOmitLast);
+}
+
+template <typename T>
+QList<CRefContextElt> TRefsCollection<T>::ReferrerList(QVector<TRef<T> const*> const& refs, bool fOmitLast) const
+{
+    QHash<QString, QPair<int, TRef<T> const*>> paths; // path -> (count, first reference)
+    QStringList asPaths;
+    for (TRef<T> const* pRef : refs)
     {
-        QString const strPath = m_refs.at(r).m_context.JoinedLabels(fOmitLast);
+        QString const strPath = pRef->m_context.JoinedLabels(fOmitLast);
         if (strPath.isEmpty())
             continue;
         auto it = paths.find(strPath);
@@ -146,7 +220,7 @@ QList<CRefContextElt> TRefsCollection<T>::BuildReferrerList(CRefTarget const& ta
             ++it.value().first;
         else
         {
-            paths.insert(strPath, qMakePair(1, r));
+            paths.insert(strPath, qMakePair(1, pRef));
             asPaths.append(strPath);
         }
     }
@@ -155,12 +229,25 @@ QList<CRefContextElt> TRefsCollection<T>::BuildReferrerList(CRefTarget const& ta
     result.reserve(asPaths.size());
     for (QString const& strPath : qAsConst(asPaths))
     {
-        QPair<int, int> const& v = paths[strPath];
-        CRefContextElt elt = m_refs.at(v.second).m_context.Flatten(fOmitLast);
+        QPair<int, TRef<T> const*> const& v = paths[strPath];
+        CRefContextElt elt = v.second->m_context.Flatten(fOmitLast);
         elt.m_nCount = v.first;
         result.append(elt);
     }
     return result;
+}
+
+template <typename T>
+void TRefsCollection<T>::TakeOverlaidRefs(TRefsCollection& overlay)
+{
+    int const nBefore = m_refs.size();
+    for (TRef<T>& ref : overlay.m_refs)
+    {
+        m_targets[ref.m_nTargetIndex].m_anRefs.append(m_refs.size());
+        m_refs.append(std::move(ref));
+    }
+    m_nRetrieved = nBefore + overlay.m_nRetrieved;
+    overlay.clear();
 }
 
 template <typename T>
@@ -171,5 +258,6 @@ void TRefsCollection<T>::clear()
     m_targets.clear();
     m_nRetrieved = 0;
     m_apCounted.clear();
+    m_fAddsFootnotes = false;
 }
 

@@ -28,6 +28,17 @@ public:
     // not kept, so the result serves for counting only.
     void CompleteRefsForCount(CGed const& ged, int nFormatterFlags, ERefsFlags refsFlags);
     CCmnHtml FootnotesHTML(CGed const& ged, int nFormatterFlags, ERefsFlags refsFlags);
+    // The same, appended to strOut: a list of many footnotes runs to
+    // megabytes, and is written once.
+    void AppendFootnotesHTML(QString& strOut, CGed const& ged, int nFormatterFlags, ERefsFlags refsFlags);
+
+    // An empty collector that keeps, counts and anchors as this one does,
+    // for work done apart and added to this one later.
+    CRefsHelper EmptyAlike() const;
+    // Whether completion and footnotes of this collector may be written on
+    // several threads: not while an export numbers its files in the order
+    // links are made, nor while record links are collected.
+    bool CanWriteOnThreads(CGed const& ged) const;
 
     void BuildGallery(CGed const& ged, CGallery* pGallery) const;
 

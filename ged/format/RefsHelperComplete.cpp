@@ -4,6 +4,8 @@
 #include "ged/format/RefsHelper.h"
 
 #include "ged/doc/Ged.h"
+#include "ged/doc/GedParallel.h"
+#include "ged/format/FormatDocAccess.h"
 #include "ged/format/FootnoteFollow.h"
 #include "ged/format/Formatter.h"
 #include "ged/format/Gallery.h"
@@ -13,7 +15,11 @@
 #include "ged/structs/GedSourceCitation.h"
 
 #include <QHash>
+
+#include <algorithm>
 #include <memory>
+#include <type_traits>
+#include <vector>
 
 namespace
 {
@@ -81,26 +87,73 @@ void CompleteKind(TRefsCollection<T> const& collection, CFormatter const& f, int
     }
 }
 
-template <typename FFormatCitation, typename FFormatNote>
+// Targets per slice when completion runs on several threads; the targets of
+// a round are formatted side by side, then their references added in order.
+int TargetsPerSlice()
+{
+    return std::max(1, g_nGedRecordsPerSlice / 16);
+}
+
+// CompleteKind with FollowAndFormat, the targets of a round formatted on
+// several threads, each into a collector of its own. What a target refers
+// to depends on the item alone, so adding those collectors in order leaves
+// the collector as one thread would, retrieved jumps included.
+template <typename T>
+void CompleteKindOnThreads(CGed const& ged, CRefsHelper* pRefs, TRefsCollection<T> const& collection,
+                           CFormatter const& f, int* pnPos)
+{
+    while (*pnPos < collection.TargetCount())
+    {
+        int const nFirst = *pnPos;
+        int const n = std::min(collection.TargetCount() - nFirst, 256 * TargetsPerSlice());
+        std::vector<CRefsHelper> added(static_cast<size_t>(n));
+        GedRunSlices(n, TargetsPerSlice(), [&](int nBegin, int nEnd) {
+            for (int k = nBegin; k < nEnd; ++k)
+            {
+                CRefsHelper& helper = added[size_t(k)];
+                helper = pRefs->EmptyAlike();
+                CFormatter alone(f);
+                alone.m_pRefsHelper = &helper;
+                FollowAndFormat(ged, &helper, *collection.FirstRefOfTarget(nFirst + k).m_pItem, alone);
+            }
+        });
+        auto const take = [](auto& to, auto& from) {
+            int const nBefore = to.m_refs.size();
+            int const nRetrieved = from.m_nRetrieved;
+            to.TakeRefsFrom(from);
+            to.m_nRetrieved = nBefore + nRetrieved;
+        };
+        for (CRefsHelper& helper : added)
+        {
+            take(pRefs->m_citations, helper.m_citations);
+            take(pRefs->m_multimedia, helper.m_multimedia);
+            take(pRefs->m_notes, helper.m_notes);
+            helper = CRefsHelper();
+        }
+        *pnPos = nFirst + n;
+    }
+}
+
+// Each target is formatted once; targets only ever grow, and equal items
+// share a target, so cycles through records end. completeKind(collection,
+// formatter, pnPos) formats the targets of a kind from *pnPos on.
+template <typename FCompleteKind>
 void Complete(CGed const& ged, CRefsHelper* pRefs, int nFormatterFlags, ERefsFlags refsFlags,
-              FFormatCitation formatCitation, FFormatNote formatNote)
+              FCompleteKind completeKind)
 {
     int const nFlags = (nFormatterFlags & 0x46) | 0x88;
     CFormatter const fMultimedia = FootnoteFormatter(ged, nFlags, refsFlags, pRefs, QStringLiteral("Multimedia"));
     CFormatter const fNote = FootnoteFormatter(ged, nFlags, refsFlags, pRefs, QStringLiteral("Note"));
     CFormatter const fCitation = FootnoteFormatter(ged, nFlags, refsFlags, pRefs, QStringLiteral("Citation"));
-    auto const format = [&ged, pRefs](auto const& item, CFormatter const& f) { FollowAndFormat(ged, pRefs, item, f); };
     int nMultimedia = 0;
     int nNotes = 0;
     int nCitations = 0;
-    // Each target is formatted once; targets only ever grow, and equal items
-    // share a target, so cycles through records end.
     while (nMultimedia < pRefs->m_multimedia.TargetCount() || nNotes < pRefs->m_notes.TargetCount()
            || nCitations < pRefs->m_citations.TargetCount())
     {
-        CompleteKind(pRefs->m_multimedia, fMultimedia, &nMultimedia, format);
-        CompleteKind(pRefs->m_notes, fNote, &nNotes, formatNote);
-        CompleteKind(pRefs->m_citations, fCitation, &nCitations, formatCitation);
+        completeKind(pRefs->m_multimedia, fMultimedia, &nMultimedia);
+        completeKind(pRefs->m_notes, fNote, &nNotes);
+        completeKind(pRefs->m_citations, fCitation, &nCitations);
     }
     pRefs->m_fComplete = true;
 }
@@ -114,8 +167,21 @@ void AddAgain(TRefsCollection<T>& to, TRefsCollection<T> const& from, CRefContex
 
 void CRefsHelper::CompleteRefs(CGed const& ged, int nFormatterFlags, ERefsFlags refsFlags)
 {
+    if (CanWriteOnThreads(ged)
+        && m_citations.TargetCount() + m_multimedia.TargetCount() + m_notes.TargetCount() > TargetsPerSlice())
+    {
+        // Thumbnails ask for the gallery: it is made here, before threads
+        // read it.
+        GedFormatDoc::DocumentGallery(ged);
+        Complete(ged, this, nFormatterFlags, refsFlags, [&ged, this](auto const& collection, CFormatter const& f, int* pnPos) {
+            CompleteKindOnThreads(ged, this, collection, f, pnPos);
+        });
+        return;
+    }
     auto const format = [&ged, this](auto const& item, CFormatter const& f) { FollowAndFormat(ged, this, item, f); };
-    Complete(ged, this, nFormatterFlags, refsFlags, format, format);
+    Complete(ged, this, nFormatterFlags, refsFlags, [&format](auto const& collection, CFormatter const& f, int* pnPos) {
+        CompleteKind(collection, f, pnPos, format);
+    });
 }
 
 void CRefsHelper::CompleteRefsForCount(CGed const& ged, int nFormatterFlags, ERefsFlags refsFlags)
@@ -124,38 +190,49 @@ void CRefsHelper::CompleteRefsForCount(CGed const& ged, int nFormatterFlags, ERe
     // followed and formatted, only to what its source record refers to: the
     // same for every citation of that source, so it is found once.
     QHash<CGedRec const*, std::shared_ptr<CRefsHelper>> sourceRefs;
-    Complete(ged, this, nFormatterFlags, refsFlags,
-             [&ged, &sourceRefs, this](CGedSourceCitation const& citation, CFormatter const& f) {
-                 if (!citation.m_notes.isEmpty() || !citation.m_multimedia.isEmpty())
-                 {
-                     FollowAndFormat(ged, this, citation, f);
-                     return;
-                 }
-                 CGedRec const* pSource = citation.m_ptrSource.Resolve(ged);
-                 std::shared_ptr<CRefsHelper>& pRefs = sourceRefs[pSource];
-                 if (!pRefs)
-                 {
-                     pRefs = std::make_shared<CRefsHelper>();
-                     pRefs->CountOnly();
-                     CFormatter alone(f);
-                     alone.m_pRefsHelper = pRefs.get();
-                     FollowAndFormat(ged, pRefs.get(), citation, alone);
-                 }
-                 MarkAllJumpsRetrieved();
-                 AddAgain(m_multimedia, pRefs->m_multimedia, f.m_refContext);
-                 AddAgain(m_notes, pRefs->m_notes, f.m_refContext);
-                 AddAgain(m_citations, pRefs->m_citations, f.m_refContext);
-             },
-             // A note written in place refers to nothing further: only
-             // its text is formatted.
-             [&ged, this](CGedNoteStructure const& note, CFormatter const& f) {
-                 if (note.m_ptrNote.m_strXref.isEmpty())
-                 {
-                     MarkAllJumpsRetrieved();
-                     return;
-                 }
-                 FollowAndFormat(ged, this, note, f);
-             });
+    auto const formatCitation = [&ged, &sourceRefs, this](CGedSourceCitation const& citation, CFormatter const& f) {
+        if (!citation.m_notes.isEmpty() || !citation.m_multimedia.isEmpty())
+        {
+            FollowAndFormat(ged, this, citation, f);
+            return;
+        }
+        CGedRec const* pSource = citation.m_ptrSource.Resolve(ged);
+        std::shared_ptr<CRefsHelper>& pRefs = sourceRefs[pSource];
+        if (!pRefs)
+        {
+            pRefs = std::make_shared<CRefsHelper>();
+            pRefs->CountOnly();
+            CFormatter alone(f);
+            alone.m_pRefsHelper = pRefs.get();
+            FollowAndFormat(ged, pRefs.get(), citation, alone);
+        }
+        MarkAllJumpsRetrieved();
+        AddAgain(m_multimedia, pRefs->m_multimedia, f.m_refContext);
+        AddAgain(m_notes, pRefs->m_notes, f.m_refContext);
+        AddAgain(m_citations, pRefs->m_citations, f.m_refContext);
+    };
+    // A note written in place refers to nothing further: only its text is
+    // formatted.
+    auto const formatNote = [&ged, this](CGedNoteStructure const& note, CFormatter const& f) {
+        if (note.m_ptrNote.m_strXref.isEmpty())
+        {
+            MarkAllJumpsRetrieved();
+            return;
+        }
+        FollowAndFormat(ged, this, note, f);
+    };
+    auto const formatMultimedia = [&ged, this](CGedMultimediaLink const& link, CFormatter const& f) {
+        FollowAndFormat(ged, this, link, f);
+    };
+    Complete(ged, this, nFormatterFlags, refsFlags, [&](auto const& collection, CFormatter const& f, int* pnPos) {
+        using TItem = std::remove_cv_t<std::remove_pointer_t<decltype(collection.RefAt(0).m_pItem)>>;
+        if constexpr (std::is_same_v<TItem, CGedSourceCitation>)
+            CompleteKind(collection, f, pnPos, formatCitation);
+        else if constexpr (std::is_same_v<TItem, CGedNoteStructure>)
+            CompleteKind(collection, f, pnPos, formatNote);
+        else
+            CompleteKind(collection, f, pnPos, formatMultimedia);
+    });
 }
 
 void CRefsHelper::BuildGallery(CGed const& ged, CGallery* pGallery) const

@@ -142,7 +142,14 @@ CCmnHtml CGed::CurrentPageHTML()
         strPageTitle = m_pUIConfig->m_strGalleryText;
     }
     else if (CMainMenuItem const* pItem = MainMenuItemByID(strKey))
+    {
+        // A whole-file list shown the first time lends its storage to the
+        // page, which is kept in its stead below. An export's inserts stay
+        // out of it.
+        m_fPageMayTakeList = !m_fExporting;
         body = MainMenuItemPageHTML(*pItem, strPageTitle);
+        m_fPageMayTakeList = false;
+    }
     else
         strError = s_strUnknownPage.arg(strKey);
 
@@ -210,5 +217,6 @@ CCmnHtml CGed::CurrentPageHTML()
     // The record table writes its next order into this page's storage.
     GedKeepSummaryTablePage(m_pSummaryTableCache,
                             CMainMenuItem::IsIndiSummaryID(strKey) ? page.m_strHtml : QString());
+    KeepListPage(page.m_strHtml);
     return page;
 }

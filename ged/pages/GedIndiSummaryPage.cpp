@@ -7,6 +7,8 @@
 #include "cmn/core/CmnText.h"
 #include "cmn/html/CmnHtmlElements.h"
 #include "ged/doc/Ged.h"
+#include "ged/doc/GedParallel.h"
+#include "ged/format/FormatDocAccess.h"
 #include "ged/format/RefsCollection.h"
 #include "ged/format/RefsHelper.h"
 #include "ged/pages/ClassicWebPageQueryArgs.h"
@@ -51,8 +53,12 @@ public:
         bool m_fRowNumber;
         bool m_fSubRowStart;
     };
-    // All cells' HTML in one text, read in order of the rows when written.
-    QString m_strCells;
+    // All cells' HTML, in one text for each run of rows built apart (the
+    // run's first row in m_vPartFirstRow), read in order of the rows when
+    // written.
+    QString m_strCells;  // while the rows are built
+    QVector<QString> m_vstrParts;
+    QVector<int> m_vPartFirstRow;
     QVector<SCell> m_vCells;
     // The first cell of each row, and the number of cells at the end.
     QVector<int> m_vRowStart;
@@ -111,7 +117,11 @@ STabLink const* TabLink(ERecordFilterCondition eCondition)
 
 CCmnHtml ThumbnailsHTML(CGed const& ged, CGedIndiRec const* pIndi)
 {
-    QList<CCmnHtml> const tags = pIndi->CollectedRefs().m_multimedia.GalleryLinkedMultimediaItemsThumbnailImgTagsHTML_HList(ged);
+    // The footnotes alone, without the places they are met: the record's
+    // own collection is left for its page, and rows are built side by side.
+    CRefsHelper refs;
+    pIndi->CollectRefs(CRefContext::Discarding(), &refs, CRefsCollectParams());
+    QList<CCmnHtml> const tags = refs.m_multimedia.GalleryLinkedMultimediaItemsThumbnailImgTagsHTML_HList(ged);
     if (tags.isEmpty())
         return H_nbsp(1);
     CCmnHtml rows;
@@ -400,57 +410,240 @@ CCmnHtml JumpItem(CCmnHtml const& content)
 // Room for the page frame and the document around the content.
 int const s_nPageRoom = 1 << 16;
 
-void AppendNumber(QString& strOut, int n)
+// Measures what a row writes, or writes it.
+struct SRowLength
 {
-    char sz[16];
-    int const nLength = std::snprintf(sz, sizeof sz, "%d", n);
-    strOut.append(QLatin1String(sz, nLength));
-}
+    int n = 0;
+    void Add(QLatin1String str) { n += str.size(); }
+    void Add(QChar const* p, int nLength)
+    {
+        Q_UNUSED(p);
+        n += nLength;
+    }
+    void AddNumber(int nNumber) { n += DecimalLength(nNumber); }
+    static int DecimalLength(int nNumber)
+    {
+        char sz[16];
+        return std::snprintf(sz, sizeof sz, "%d", nNumber);
+    }
+};
 
-// The body rows in the given order, each sub-row a tr element, the cells of
-// the sorted column in their own classes, alternating by position.
-void WriteRows(QString& strOut, CGedSummaryTableCache const& cache, QVector<int> const& rows, int k)
+struct SRowWriter
+{
+    QChar* p;
+    void Add(QLatin1String str)
+    {
+        for (char c : str)
+            *p++ = QLatin1Char(c);
+    }
+    void Add(QChar const* pFrom, int nLength) { p = std::copy(pFrom, pFrom + nLength, p); }
+    void AddNumber(int nNumber)
+    {
+        char sz[16];
+        int const nLength = std::snprintf(sz, sizeof sz, "%d", nNumber);
+        Add(QLatin1String(sz, nLength));
+    }
+};
+
+struct SRowAppender
+{
+    QString& str;
+    void Add(QLatin1String s) { str += s; }
+    void Add(QChar const* p, int nLength) { str.append(p, nLength); }
+    void AddNumber(int nNumber) { str += QString::number(nNumber); }
+};
+
+// Row nRow of the cache in place r of the order, each sub-row a tr element,
+// the cells of the sorted column k in their own classes, alternating by
+// position.
+template <class TSink>
+void WriteRow(TSink& sink, CGedSummaryTableCache const& cache, int nRow, int r, int k)
 {
     static QLatin1String const s_aClasses[4] = {QLatin1String("c-rt-std'>"), QLatin1String("c-rt-alt'>"),
                                                 QLatin1String("c-rt-s-std'>"), QLatin1String("c-rt-s-alt'>")};
-    QChar const* pCells = cache.m_strCells.constData();
+    int const nPart = int(std::upper_bound(cache.m_vPartFirstRow.constBegin(), cache.m_vPartFirstRow.constEnd(), nRow)
+                          - cache.m_vPartFirstRow.constBegin())
+                      - 1;
+    QChar const* pCells = cache.m_vstrParts.at(nPart).constData();
     CGedSummaryTableCache::SCell const* pAllCells = cache.m_vCells.constData();
-    for (int r = 0; r < rows.size(); ++r)
+    CGedSummaryTableCache::SCell const* pCell = pAllCells + cache.m_vRowStart.at(nRow);
+    CGedSummaryTableCache::SCell const* const pEnd = pAllCells + cache.m_vRowStart.at(nRow + 1);
+    for (; pCell != pEnd; ++pCell)
     {
-        int const nRow = rows.at(r);
-        CGedSummaryTableCache::SCell const* pCell = pAllCells + cache.m_vRowStart.at(nRow);
-        CGedSummaryTableCache::SCell const* const pEnd = pAllCells + cache.m_vRowStart.at(nRow + 1);
-        for (; pCell != pEnd; ++pCell)
+        if (pCell->m_fSubRowStart)
         {
-            if (pCell->m_fSubRowStart)
-            {
-                if (pCell != pAllCells + cache.m_vRowStart.at(nRow))
-                    strOut += QLatin1String("</tr> ");
-                strOut += QLatin1String("<tr>");
-            }
-            strOut += QLatin1String("<td");
-            if (pCell->m_nRowSpan > 1)
-            {
-                strOut += QLatin1String(" rowspan='");
-                AppendNumber(strOut, pCell->m_nRowSpan);
-                strOut += QLatin1Char('\'');
-            }
-            strOut += QLatin1String(" class='");
-            strOut += s_aClasses[(pCell->m_nColumn == k ? 2 : 0) + (r % 2)];
-            if (pCell->m_fRowNumber)
-            {
-                strOut += QLatin1String("<span id='r");
-                AppendNumber(strOut, r);
-                strOut += QLatin1String("'>");
-                AppendNumber(strOut, r + 1);
-                strOut += QLatin1String("</span>");
-            }
-            else
-                strOut.append(pCells + pCell->m_nStart, pCell->m_nLength);
-            strOut += QLatin1String("</td> ");
+            if (pCell != pAllCells + cache.m_vRowStart.at(nRow))
+                sink.Add(QLatin1String("</tr> "));
+            sink.Add(QLatin1String("<tr>"));
         }
-        strOut += QLatin1String("</tr> ");
+        sink.Add(QLatin1String("<td"));
+        if (pCell->m_nRowSpan > 1)
+        {
+            sink.Add(QLatin1String(" rowspan='"));
+            sink.AddNumber(pCell->m_nRowSpan);
+            sink.Add(QLatin1String("'"));
+        }
+        sink.Add(QLatin1String(" class='"));
+        sink.Add(s_aClasses[(pCell->m_nColumn == k ? 2 : 0) + (r % 2)]);
+        if (pCell->m_fRowNumber)
+        {
+            sink.Add(QLatin1String("<span id='r"));
+            sink.AddNumber(r);
+            sink.Add(QLatin1String("'>"));
+            sink.AddNumber(r + 1);
+            sink.Add(QLatin1String("</span>"));
+        }
+        else
+            sink.Add(pCells + pCell->m_nStart, pCell->m_nLength);
+        sink.Add(QLatin1String("</td> "));
     }
+    sink.Add(QLatin1String("</tr> "));
+}
+
+// The body rows in the given order, appended to strOut: measured, then
+// written in place, a slice of rows on each thread.
+void WriteRows(QString& strOut, CGedSummaryTableCache const& cache, QVector<int> const& rows, int k)
+{
+    int const nRows = rows.size();
+    int const nSlice = g_nGedRecordsPerSlice;
+    QVector<qint64> anStarts(nRows + 1);
+    GedRunSlices(nRows, nSlice, [&](int nFirst, int nEnd) {
+        for (int r = nFirst; r < nEnd; ++r)
+        {
+            SRowLength length;
+            WriteRow(length, cache, rows.at(r), r, k);
+            anStarts[r + 1] = length.n;
+        }
+    });
+    anStarts[0] = strOut.size();
+    for (int r = 0; r < nRows; ++r)
+        anStarts[r + 1] += anStarts.at(r);
+    if (anStarts.at(nRows) > std::numeric_limits<int>::max())
+    {
+        // More than one text holds: appended row by row, as far as it goes.
+        SRowAppender appender{strOut};
+        for (int r = 0; r < nRows; ++r)
+            WriteRow(appender, cache, rows.at(r), r, k);
+        return;
+    }
+    strOut.resize(int(anStarts.at(nRows)));
+    QChar* pOut = strOut.data();
+    GedRunSlices(nRows, nSlice, [&](int nFirst, int nEnd) {
+        SRowWriter writer{pOut + anStarts.at(nFirst)};
+        for (int r = nFirst; r < nEnd; ++r)
+            WriteRow(writer, cache, rows.at(r), r, k);
+    });
+}
+
+// Makes, for every individual and family of the file, the names, dates and
+// links that rows read of their relatives; each record makes only its own,
+// so this runs on several threads. Individuals go first: a family sorts its
+// children by the birth dates they made. Rows then only read them, and are
+// built side by side.
+void MakeRelativesTexts(CGed const& ged, int ePlace)
+{
+    int const eForename = ged.m_miscStyles.m_nForenameCaseConversion;
+    int const eSurname = ged.m_miscStyles.m_nSurnameCaseConversion;
+    QList<CGedRec*> const& apRecs = ged.Records();
+    GedRunSlices(apRecs.size(), g_nGedRecordsPerSlice, [&](int nFirst, int nEnd) {
+        for (int i = nFirst; i < nEnd; ++i)
+        {
+            CGedRec const* pRec = apRecs.at(i);
+            if (!(pRec->Flags() & GEDREC_INDI))
+                continue;
+            auto const* pIndi = static_cast<CGedIndiRec const*>(pRec);
+            pIndi->FamiliesAsSpouse();
+            pIndi->SurnameCommaForename(eForename, eSurname);
+            pIndi->SortKey();
+            pIndi->Surname(eSurname);
+            pIndi->Forename(eForename);
+            pIndi->BirthDate(false);
+            // What a child's link shows.
+            pIndi->DisplayText(GEDRECTEXT_NAMEWITHLIFESPAN);
+        }
+    });
+    GedRunSlices(apRecs.size(), g_nGedRecordsPerSlice, [&](int nFirst, int nEnd) {
+        for (int i = nFirst; i < nEnd; ++i)
+        {
+            CGedRec const* pRec = apRecs.at(i);
+            if (!(pRec->Flags() & GEDREC_FAM))
+                continue;
+            auto const* pFam = static_cast<CGedFamRec const*>(pRec);
+            pFam->Husband();
+            pFam->Wife();
+            pFam->Children();
+            pFam->MarriageDate(true);
+            pFam->MarriagePlace(ePlace, true);
+        }
+    });
+}
+
+// The rows of the individuals (the tagged ones only, when asked) into the
+// cache, in list order. A large list is built a slice at a time on several
+// threads, each slice into a cache part of its own; the parts are joined in
+// order. A web export numbers the pages links lead to in the order they are
+// made, so there the rows are made one after another.
+void BuildRows(CGed const& ged, CGedSummaryTableConfig const& config, ERecordFilterCondition eCondition,
+               QList<CGedIndiRec*> const& lIndis, bool fTaggedOnly, CGedSummaryTableCache& cache)
+{
+    int const nIndis = lIndis.size();
+    int const nSlice = ged.m_fExporting ? std::max(nIndis, 1) : g_nGedRecordsPerSlice;
+    int const nParts = (nIndis + nSlice - 1) / nSlice;
+    if (nParts > 1)
+    {
+        MakeRelativesTexts(ged, ged.m_miscStyles.m_nPlaceNameCaseConversion);
+        // Thumbnails ask for the gallery: it is made here, before threads
+        // read it.
+        if (config.m_bColThumbnails)
+            GedFormatDoc::DocumentGallery(ged);
+    }
+    std::vector<CGedSummaryTableCache> parts(static_cast<size_t>(nParts));
+    GedRunSlices(nIndis, nSlice, [&](int nFirst, int nEnd) {
+        CGedSummaryTableCache& part = parts[size_t(nFirst / nSlice)];
+        CRowBuilder builder(ged, config, eCondition, part, fTaggedOnly ? 0 : nEnd - nFirst);
+        for (int i = nFirst; i < nEnd; ++i)
+            if (!fTaggedOnly || lIndis.at(i)->IsTagged())
+                builder.AddRow(lIndis.at(i));
+    });
+    // Where each part's rows and cells begin; then the parts copied into
+    // place side by side.
+    QVector<int> anRowBase(nParts + 1, 0);
+    QVector<int> anCellBase(nParts + 1, 0);
+    std::vector<CGedSummaryTableOrder*> orders;
+    for (int p = 0; p < nParts; ++p)
+    {
+        CGedSummaryTableCache& part = parts[size_t(p)];
+        anRowBase[p + 1] = anRowBase.at(p) + part.m_vRowStart.size();
+        anCellBase[p + 1] = anCellBase.at(p) + part.m_vCells.size();
+        orders.push_back(&part.m_order);
+        if (part.m_vRowStart.isEmpty())
+            continue;
+        if (cache.m_vPartFirstRow.isEmpty())
+        {
+            cache.m_lHeadings = part.m_lHeadings;
+            cache.m_setUnsorted = part.m_setUnsorted;
+            cache.m_nFirstSpouseColumn = part.m_nFirstSpouseColumn;
+        }
+        cache.m_nTagged += part.m_nTagged;
+        cache.m_nRowsLength += part.m_nRowsLength;
+        cache.m_vPartFirstRow.append(anRowBase.at(p));
+        cache.m_vstrParts.append(std::move(part.m_strCells));
+    }
+    cache.m_vRowStart.resize(anRowBase.at(nParts) + 1);
+    cache.m_vCells.resize(anCellBase.at(nParts));
+    cache.m_vRowStart[anRowBase.at(nParts)] = anCellBase.at(nParts);
+    int* pRowStarts = cache.m_vRowStart.data();
+    CGedSummaryTableCache::SCell* pCells = cache.m_vCells.data();
+    GedRunSlices(nParts, 1, [&](int p, int) {
+        CGedSummaryTableCache& part = parts[size_t(p)];
+        std::copy(part.m_vCells.constBegin(), part.m_vCells.constEnd(), pCells + anCellBase.at(p));
+        int* pStart = pRowStarts + anRowBase.at(p);
+        for (int nStart : qAsConst(part.m_vRowStart))
+            *pStart++ = anCellBase.at(p) + nStart;
+        part.m_vCells = QVector<CGedSummaryTableCache::SCell>();
+        part.m_vRowStart = QVector<int>();
+    });
+    cache.m_order.AddRows(orders);
 }
 
 CCmnHtml Framed(CGed const& ged, CMainMenuItem const& item, CCmnHtml&& content)
@@ -489,11 +682,7 @@ CCmnHtml GedIndiSummaryPageHTML(CGed const& ged, CMainMenuItem const& item, QLis
         pCache->m_fTaggedOnly = fTaggedOnly;
         pCache->m_mapTagged = ged.m_mapTagged;
         pCache->m_lIndis = *plIndis;
-        CRowBuilder builder(ged, config, eCondition, *pCache, fTaggedOnly ? 0 : plIndis->size());
-        for (CGedIndiRec const* pIndi : *plIndis)
-            if (!fTaggedOnly || pIndi->IsTagged())
-                builder.AddRow(pIndi);
-        pCache->m_vRowStart.append(pCache->m_vCells.size());
+        BuildRows(ged, config, eCondition, *plIndis, fTaggedOnly, *pCache);
     }
     CGedSummaryTableCache const& cache = *pCache;
     int const nRows = cache.m_vRowStart.size() - 1;

@@ -1,6 +1,7 @@
 #include "ged/pages/GedSummaryTableRow.h"
 
 #include "cmn/core/CmnText.h"
+#include "ged/doc/GedParallel.h"
 #include "ged/records/GedRecComparators.h"
 
 #include <algorithm>
@@ -177,6 +178,54 @@ void CGedSummaryTableOrder::AddRow(CGedSummaryCellSpan const& span)
         column.m_vFolded.resize(nFolded);
     }
     ++m_nRows;
+}
+
+void CGedSummaryTableOrder::AddRows(std::vector<CGedSummaryTableOrder*> const& parts)
+{
+    std::vector<CGedSummaryTableOrder*> filled;
+    for (CGedSummaryTableOrder* pPart : parts)
+        if (pPart->m_nRows > 0)
+            filled.push_back(pPart);
+    if (filled.empty() || m_nRows > 0)
+        return;
+    int const nColumns = filled.front()->m_vColumns.size();
+    int const nParts = int(filled.size());
+    // Where each part's rows, and each column's folded units, begin.
+    QVector<int> anRowBase(nParts + 1, 0);
+    QVector<int> anFoldedBase((nParts + 1) * nColumns, 0);
+    for (int p = 0; p < nParts; ++p)
+    {
+        anRowBase[p + 1] = anRowBase.at(p) + filled.at(size_t(p))->m_nRows;
+        for (int c = 0; c < nColumns; ++c)
+            anFoldedBase[(p + 1) * nColumns + c] =
+                anFoldedBase.at(p * nColumns + c) + filled.at(size_t(p))->m_vColumns.at(c).m_vFolded.size();
+    }
+    m_nRows = anRowBase.at(nParts);
+    m_vColumns.resize(nColumns);
+    for (int c = 0; c < nColumns; ++c)
+    {
+        SColumn& column = m_vColumns[c];
+        column.m_vKeys.resize(m_nRows);
+        column.m_vDates.resize(m_nRows);
+        column.m_vFoldedStart.resize(m_nRows);
+        column.m_vFolded.resize(anFoldedBase.at(nParts * nColumns + c));
+    }
+    GedRunSlices(nParts * nColumns, 1, [&](int nJob, int) {
+        int const p = nJob / nColumns;
+        int const c = nJob % nColumns;
+        SColumn const& from = filled.at(size_t(p))->m_vColumns.at(c);
+        SColumn& to = m_vColumns[c];
+        int const nRowBase = anRowBase.at(p);
+        int const nFoldedBase = anFoldedBase.at(p * nColumns + c);
+        std::copy(from.m_vKeys.constBegin(), from.m_vKeys.constEnd(), to.m_vKeys.data() + nRowBase);
+        std::copy(from.m_vDates.constBegin(), from.m_vDates.constEnd(), to.m_vDates.data() + nRowBase);
+        std::copy(from.m_vFolded.constBegin(), from.m_vFolded.constEnd(), to.m_vFolded.data() + nFoldedBase);
+        int* pStart = to.m_vFoldedStart.data() + nRowBase;
+        for (int nStart : from.m_vFoldedStart)
+            *pStart++ = nFoldedBase + nStart;
+    });
+    for (CGedSummaryTableOrder* pPart : parts)
+        *pPart = CGedSummaryTableOrder();
 }
 
 void CGedSummaryTableOrder::Rank(SColumn& column)

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QVector>
 
+#include <vector>
+
 class CGedSummaryTableElt
 {
 public:
@@ -55,6 +57,10 @@ class CGedSummaryTableOrder
 public:
     // The keys of the next row, from its first sub-row.
     void AddRow(CGedSummaryCellSpan const& span);
+    // The keys of the rows of several orders made apart, in their order,
+    // after none here; copied side by side on several threads. The parts
+    // are left empty.
+    void AddRows(std::vector<CGedSummaryTableOrder*> const& parts);
     int RowCount() const { return m_nRows; }
 
     // Row indexes, sorted as rows holding these sort columns and flag.

@@ -32,21 +32,6 @@ CCmnHtml CGed::FramedPageHTML(QString const& strHeading, CCmnHtml const& content
     return PageFrameHTML(CCmnHtml::FromText(strHeading), CCmnHtml(), CCmnHtml(), content);
 }
 
-CCmnHtml CGed::AllNotesPageHTML(QString const& strHeading)
-{
-    return FramedPageHTML(strHeading, CCmnHtml::FromHtml(AllNotesHTML()));
-}
-
-CCmnHtml CGed::AllCitationsPageHTML(QString const& strHeading)
-{
-    return FramedPageHTML(strHeading, CCmnHtml::FromHtml(AllCitationsHTML()));
-}
-
-CCmnHtml CGed::AllMultimediaPageHTML(QString const& strHeading)
-{
-    return FramedPageHTML(strHeading, CCmnHtml::FromHtml(AllMultimediaHTML()));
-}
-
 CCmnHtml CGed::GalleryPageHTML(QString const& strHeading)
 {
     return FramedPageHTML(strHeading, H_div(IdAttrs("i-gallery"), Gallery()->TableHTML(*this)));

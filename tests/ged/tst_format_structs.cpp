@@ -129,6 +129,8 @@ void TestFormatStructs::multimedia()
     CFormatter f(&m_ged);
     f.m_nFlags = flags;
     f.m_refsFlags = ERefsFlags(refsFlags);
+    // The gallery is there before the export numbers its first page.
+    m_ged.Gallery();
     m_ged.m_fExporting = exporting;
     CGedMultimediaLink const link(*Line(QStringLiteral("OBJE"), index));
     QList<CCmnHtml> const fields = link.Format(f, Marks(false)).m_htmlFields;

@@ -1,11 +1,15 @@
 #include "ged/doc/Ged.h"
+#include "ged/doc/GedParallel.h"
 #include "ged/doc/GedRawTextOptions.h"
 #include "ged/format/Gallery.h"
 #include "ged/format/RefsCollection.h"
 #include "ged/format/RefsHelper.h"
+#include "ged/records/GedHeadRec.h"
 #include "ged/records/GedIndiRec.h"
 #include "ged/records/GedRecComparators.h"
+#include "ged/pages/ClassicWebPageQueryArgs.h"
 #include "ged/settings/MainMenuItemStackElt.h"
+#include "ged/settings/ReportStackElt.h"
 #include "ged/structs/GedPtr.h"
 #include "ged/support/LoaderTestSupport.h"
 
@@ -70,6 +74,94 @@ QByteArray ManyRecords(int nPeople)
     return ab;
 }
 
+// Citations carrying empty notes and pictures, which never share a
+// footnote: writing the list of citations follows them and makes new
+// footnotes as it goes. Note records cite sources and pictures carry notes,
+// so that each list reaches the others.
+QByteArray EmptyFootnotes(int nPeople)
+{
+    QByteArray ab = "0 HEAD\n1 GEDC\n2 VERS 5.5\n";
+    for (int i = 0; i < nPeople; ++i)
+    {
+        ab += "0 @I" + QByteArray::number(i) + "@ INDI\n1 NAME P" + QByteArray::number(i % 50) + " /Q/\n";
+        ab += "1 SOUR @S" + QByteArray::number(i % 4) + "@\n2 PAGE " + QByteArray::number(i % 9) + "\n";
+        if (i % 5 == 0)
+            ab += "2 NOTE\n";
+        if (i % 7 == 0)
+            ab += "2 OBJE\n";
+        if (i % 3 == 0)
+            ab += "1 NOTE @N" + QByteArray::number(i % 6) + "@\n";
+        if (i % 4 == 0)
+            ab += "1 OBJE @O" + QByteArray::number(i % 3) + "@\n";
+    }
+    for (int n = 0; n < 6; ++n)
+        ab += "0 @N" + QByteArray::number(n) + "@ NOTE Note record " + QByteArray::number(n) + "\n1 SOUR @S"
+              + QByteArray::number(n % 4) + "@\n2 PAGE n" + QByteArray::number(n) + "\n";
+    for (int s = 0; s < 4; ++s)
+        ab += "0 @S" + QByteArray::number(s) + "@ SOUR\n1 TITL Source " + QByteArray::number(s) + "\n1 NOTE @N"
+              + QByteArray::number(s) + "@\n";
+    for (int o = 0; o < 3; ++o)
+        ab += "0 @O" + QByteArray::number(o) + "@ OBJE\n1 FILE pic" + QByteArray::number(o)
+              + ".jpg\n1 FORM jpg\n1 NOTE Picture note " + QByteArray::number(o) + "\n";
+    return ab + "0 TRLR\n";
+}
+
+// While it lives, passes over the whole file take slices of nSlice records
+// (and footnotes a sixteenth of that): larger than the file, they run on
+// one thread.
+class CSliceSize
+{
+public:
+    explicit CSliceSize(int nSlice) : m_nSaved(g_nGedRecordsPerSlice) { g_nGedRecordsPerSlice = nSlice; }
+    ~CSliceSize() { g_nGedRecordsPerSlice = m_nSaved; }
+
+private:
+    int m_nSaved;
+};
+int const s_nOneThread = 1 << 30;
+
+// Each reference of a collection on a line: its target, its item and the
+// labels and keys of its context; then each target's references.
+template <typename T>
+QStringList RefLines(TRefsCollection<T> const& collection)
+{
+    QStringList lines;
+    for (int r = 0; r < collection.m_refs.size(); ++r)
+    {
+        TRef<T> const& ref = collection.m_refs.at(r);
+        QString strLine = QStringLiteral("%1 -> %2 %3:").arg(r).arg(ref.m_nTargetIndex).arg(quintptr(ref.m_pItem), 0, 16);
+        for (int e = 0; e < ref.m_context.size(); ++e)
+            strLine += QLatin1Char(' ') + ref.m_context.at(e).m_strLabel + QLatin1Char('|')
+                       + ref.m_context.at(e).m_strKey;
+        lines.append(strLine);
+    }
+    for (int t = 0; t < collection.TargetCount(); ++t)
+    {
+        QStringList asRefs;
+        for (int r : collection.TargetAt(t).m_anRefs)
+            asRefs.append(QString::number(r));
+        lines.append(QStringLiteral("target %1: %2").arg(t).arg(asRefs.join(QLatin1Char(' '))));
+    }
+    return lines;
+}
+
+// The first difference of two lists, or an empty text.
+QString FirstDifference(QStringList const& expected, QStringList const& actual)
+{
+    for (int i = 0; i < std::min(expected.size(), actual.size()); ++i)
+        if (expected.at(i) != actual.at(i))
+            return QStringLiteral("line %1:\n  %2\n  %3").arg(i).arg(expected.at(i), actual.at(i));
+    if (expected.size() != actual.size())
+        return QStringLiteral("%1 lines, not %2").arg(actual.size()).arg(expected.size());
+    return QString();
+}
+
+QString Page(CGed& ged, QString const& strPath)
+{
+    ged.SetCurrentPage(strPath);
+    return ged.CurrentPageHTML().m_strHtml;
+}
+
 QStringList Xrefs(QList<CGedIndiRec*> const& apRecs)
 {
     QStringList asXrefs;
@@ -105,6 +197,13 @@ private slots:
     void recordLinks();
     void rawValue_data();
     void rawValue();
+    void refsOnThreads_data();
+    void refsOnThreads();
+    void listPagesOnThreads_data();
+    void listPagesOnThreads();
+    void recordTableOnThreads_data();
+    void recordTableOnThreads();
+    void listsAfterReport();
 };
 
 void TestLoaderWholeFile::pagesBuiltOnceUntilReset()
@@ -121,7 +220,7 @@ void TestLoaderWholeFile::pagesBuiltOnceUntilReset()
     QCOMPARE(ged.AllNotesCount(), 99);
     ged.DeletePageCaches();
     QVERIFY(!ged.m_fAllNotesBuilt);
-    QVERIFY(ged.m_strAllNotesHTML.isEmpty());
+    QVERIFY(ged.m_allNotesHTML.strHtml.isEmpty());
     QCOMPARE(ged.AllNotesCount(), 2);
     QCOMPARE(ged.AllMultimediaCount(), 1);
     QVERIFY(ged.AllMultimediaHTML().startsWith(QStringLiteral("<div id='i-allmultimedia'>")));
@@ -489,6 +588,230 @@ void TestLoaderWholeFile::rawValue()
         QVERIFY2(strHtml.contains(str), qPrintable(strHtml));
     for (QString const& str : asNotExpected)
         QVERIFY2(!strHtml.contains(str), qPrintable(strHtml));
+}
+
+namespace
+{
+void AddThreadFixtures()
+{
+    QTest::addColumn<QByteArray>("abFile");
+    QTest::addColumn<int>("nSlice");
+    QByteArray const abMany = ManyRecords(400);
+    QByteArray const abEmpty = EmptyFootnotes(300);
+    QFile file(QStringLiteral(KINLOOM_TEST_DATA_DIR "/recpages-hostile.ged"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray const abHostile = file.readAll();
+    for (int nSlice : {1, 3, 64})
+    {
+        QTest::addRow("many records, slices of %d", nSlice) << abMany << nSlice;
+        QTest::addRow("empty footnotes, slices of %d", nSlice) << abEmpty << nSlice;
+        QTest::addRow("hostile records, slices of %d", nSlice) << abHostile << nSlice;
+    }
+}
+}
+
+// The references of the whole file, walked a slice of records at a time on
+// several threads, are those of one walk over every record in order: entry
+// by entry, with their contexts and footnotes.
+void TestLoaderWholeFile::refsOnThreads_data()
+{
+    AddThreadFixtures();
+}
+
+void TestLoaderWholeFile::refsOnThreads()
+{
+    QFETCH(QByteArray, abFile);
+    QFETCH(int, nSlice);
+    CGed ged;
+    QCOMPARE(GedLoadBytes(ged, abFile), QString());
+
+    CRefsHelper walked;
+    walked.m_fCollectRecordLinks = true;
+    if (ged.m_pHeadRec)
+    {
+        CRefContext context;
+        context.Add(ged.m_pHeadRec->DisplayText(1));
+        ged.m_pHeadRec->CollectRefs(context, &walked, CRefsCollectParams());
+    }
+    for (CGedRec const* pRec : ged.RecordsInAllRefsOrder())
+    {
+        CRefContext context;
+        context.Add(pRec->DisplayText(1));
+        pRec->CollectRefs(context, &walked, CRefsCollectParams());
+    }
+
+    CSliceSize const slices(nSlice);
+    CRefsHelper collected;
+    collected.m_fCollectRecordLinks = true;
+    ged.CollectAllRefs(&collected, CRefsCollectParams());
+    QVERIFY(!collected.m_citations.m_refs.isEmpty() && !collected.m_notes.m_refs.isEmpty());
+    QString strDifference = FirstDifference(RefLines(walked.m_citations), RefLines(collected.m_citations));
+    QVERIFY2(strDifference.isEmpty(), qPrintable(strDifference));
+    strDifference = FirstDifference(RefLines(walked.m_multimedia), RefLines(collected.m_multimedia));
+    QVERIFY2(strDifference.isEmpty(), qPrintable(strDifference));
+    strDifference = FirstDifference(RefLines(walked.m_notes), RefLines(collected.m_notes));
+    QVERIFY2(strDifference.isEmpty(), qPrintable(strDifference));
+    strDifference = FirstDifference(RefLines(walked.m_recordLinks), RefLines(collected.m_recordLinks));
+    QVERIFY2(strDifference.isEmpty(), qPrintable(strDifference));
+
+    // Completed on several threads, as on one.
+    CRefsHelper completed;
+    {
+        CSliceSize const oneThread(s_nOneThread);
+        ged.CollectAllRefs(&completed, CRefsCollectParams());
+        completed.CompleteRefs(ged, 0x4044, ged.RefsFlags_FootnoteList());
+    }
+    CRefsHelper completedOnThreads;
+    ged.CollectAllRefs(&completedOnThreads, CRefsCollectParams());
+    completedOnThreads.CompleteRefs(ged, 0x4044, ged.RefsFlags_FootnoteList());
+    strDifference = FirstDifference(RefLines(completed.m_citations), RefLines(completedOnThreads.m_citations));
+    QVERIFY2(strDifference.isEmpty(), qPrintable(strDifference));
+    strDifference = FirstDifference(RefLines(completed.m_notes), RefLines(completedOnThreads.m_notes));
+    QVERIFY2(strDifference.isEmpty(), qPrintable(strDifference));
+    strDifference = FirstDifference(RefLines(completed.m_multimedia), RefLines(completedOnThreads.m_multimedia));
+    QVERIFY2(strDifference.isEmpty(), qPrintable(strDifference));
+    QCOMPARE(completedOnThreads.m_citations.m_nRetrieved, completed.m_citations.m_nRetrieved);
+    QCOMPARE(completedOnThreads.m_notes.m_nRetrieved, completed.m_notes.m_nRetrieved);
+    QCOMPARE(completedOnThreads.m_multimedia.m_nRetrieved, completed.m_multimedia.m_nRetrieved);
+}
+
+// The lists of all citations, notes and multimedia and the gallery, each
+// the first page after the home page, written a slice of footnotes at a time
+// on several threads: the same text as on one thread, and the collector
+// left as one thread leaves it. Empty notes and pictures of citations make
+// new footnotes while the list is written, which several threads must leave
+// to one.
+void TestLoaderWholeFile::listPagesOnThreads_data()
+{
+    AddThreadFixtures();
+}
+
+void TestLoaderWholeFile::listPagesOnThreads()
+{
+    QFETCH(QByteArray, abFile);
+    QFETCH(int, nSlice);
+    CGed ged;
+    QCOMPARE(GedLoadBytes(ged, abFile), QString());
+    GedSetDefaultMainMenuItems(ged.m_mainMenuItems);
+    for (QString const& strPage : {QStringLiteral("/ALLSOURCECITATIONS"), QStringLiteral("/ALLNOTESTRUCTURES"),
+                                   QStringLiteral("/ALLMULTIMEDIALINKS"), QStringLiteral("/GALLERY")})
+    {
+        QString strOnOne;
+        QString strSecondOnOne;
+        {
+            CSliceSize const oneThread(s_nOneThread);
+            ged.ResetCaches();
+            Page(ged, QStringLiteral("/index"));
+            strOnOne = Page(ged, strPage);
+            strSecondOnOne = Page(ged, strPage);
+        }
+        QCOMPARE(strSecondOnOne, strOnOne);
+        CSliceSize const slices(nSlice);
+        ged.ResetCaches();
+        Page(ged, QStringLiteral("/index"));
+        QString const strOnThreads = Page(ged, strPage);
+        QVERIFY2(strOnThreads == strOnOne,
+                 qPrintable(FirstDifference(strOnOne.split(QStringLiteral("</tr>")),
+                                            strOnThreads.split(QStringLiteral("</tr>")))));
+        // Shown again from what the first showing kept.
+        QCOMPARE(Page(ged, strPage), strOnOne);
+        QVERIFY(strOnOne.contains(QStringLiteral("<div id='i-")));
+    }
+}
+
+// The record table with every column, built a slice of individuals at a
+// time on several threads and joined in order: the same rows, in the same
+// order, by every column both ways, and for the tagged individuals alone.
+void TestLoaderWholeFile::recordTableOnThreads_data()
+{
+    AddThreadFixtures();
+}
+
+void TestLoaderWholeFile::recordTableOnThreads()
+{
+    QFETCH(QByteArray, abFile);
+    QFETCH(int, nSlice);
+    CGed ged;
+    QCOMPARE(GedLoadBytes(ged, abFile), QString());
+    GedSetDefaultMainMenuItems(ged.m_mainMenuItems);
+    for (CCmnStackElt* pElt : ged.m_mainMenuItems.m_listElts)
+    {
+        CGedSummaryTableConfig& config = static_cast<CMainMenuItemStackElt*>(pElt)->m_settings.m_summaryTableConfig;
+        config.m_bColID = config.m_bColThumbnails = config.m_bColLink = config.m_bColDOD = true;
+        config.m_bColDOM = config.m_bColPOM = config.m_bColChildren = true;
+    }
+    for (int i = 0; i < ged.Records().size(); i += 7)
+        ged.Records().at(i)->SetTagged(true);
+
+    QStringList paths;
+    for (int nColumn = 0; nColumn < 16; ++nColumn)
+        for (char const* pszRev : {"0", "1"})
+        {
+            CClassicWebPageQueryArgs args(QStringLiteral("col"), QString::number(nColumn));
+            args.Set(QStringLiteral("rev"), QLatin1String(pszRev));
+            paths.append(QStringLiteral("/INDISUMMARY-ALL") + args.Encode());
+        }
+    paths.append(QStringLiteral("/INDISUMMARY-WITHNOTESTRUCTURES"));
+    paths.append(QStringLiteral("/INDISUMMARY-ALL")
+                 + CClassicWebPageQueryArgs(QStringLiteral("taggedonly"), QStringLiteral("1")).Encode());
+
+    QStringList pagesOnOne;
+    {
+        CSliceSize const oneThread(s_nOneThread);
+        ged.ResetCaches();
+        for (QString const& strPath : paths)
+            pagesOnOne.append(Page(ged, strPath));
+    }
+    CSliceSize const slices(nSlice);
+    ged.ResetCaches();
+    for (int i = 0; i < paths.size(); ++i)
+    {
+        QString const strPage = Page(ged, paths.at(i));
+        QVERIFY2(strPage == pagesOnOne.at(i),
+                 qPrintable(paths.at(i) + QLatin1Char('\n')
+                            + FirstDifference(pagesOnOne.at(i).split(QStringLiteral("</tr>")),
+                                              strPage.split(QStringLiteral("</tr>")))));
+    }
+    QVERIFY(pagesOnOne.first().count(QStringLiteral("<tr>")) > 3);
+}
+
+// A report links the people it shows to places in itself. The list of all
+// multimedia and the gallery, first asked for by the report's thumbnails,
+// still link the places a picture is attached to to their records: the same
+// pages as when they are the first pages shown.
+void TestLoaderWholeFile::listsAfterReport()
+{
+    CGed ged;
+    QCOMPARE(ged.Load(QStringLiteral(KINLOOM_TEST_DATA_DIR "/pages-family.ged"), 0, nullptr), QString());
+    GedSetDefaultMainMenuItems(ged.m_mainMenuItems);
+    for (CCmnStackElt* pElt : ged.m_mainMenuItems.m_listElts)
+        static_cast<CMainMenuItemStackElt*>(pElt)->m_settings.m_bEnabled = true;
+    CReport report;
+    report.m_fIncludeEvents = report.m_fIncludeAttributes = report.m_fIncludeDetails = true;
+    report.m_strTitle = QStringLiteral("Everybody");
+    report.m_eType = EReportType::AllIndividuals;
+    ged.m_reports.Add(new CReportStackElt(QStringLiteral("Report 1"), report));
+    QStringList const paths{QStringLiteral("/ALLMULTIMEDIALINKS"),
+                            QStringLiteral("/GALLERYITEM")
+                                + CClassicWebPageQueryArgs(QStringLiteral("galleryitem"), QStringLiteral("1")).Encode()};
+    QStringList firstShown;
+    for (QString const& strPath : paths)
+    {
+        ged.ResetCaches();
+        firstShown.append(Page(ged, strPath));
+    }
+    QVERIFY(firstShown.first().contains(QStringLiteral("href='myp://myp/REC_bid_I2_'")));
+
+    ged.ResetCaches();
+    QString const strReport =
+        Page(ged, QStringLiteral("/REPORT") + CClassicWebPageQueryArgs(QStringLiteral("report"), QStringLiteral("0")).Encode());
+    QVERIFY(strReport.contains(QStringLiteral("GALLERYITEM")));
+    for (int i = 0; i < paths.size(); ++i)
+    {
+        QString const strPage = Page(ged, paths.at(i));
+        QVERIFY2(!strPage.contains(QStringLiteral("myp://myp/REPORT")), qPrintable(paths.at(i)));
+        QCOMPARE(strPage, firstShown.at(i));
+    }
 }
 
 QTEST_MAIN(TestLoaderWholeFile)

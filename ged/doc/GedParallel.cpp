@@ -1,0 +1,3 @@
+#include "ged/doc/GedParallel.h"
+
+int g_nGedRecordsPerSlice = 1024;
