@@ -14,14 +14,15 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <vector>
 
 std::unique_ptr<CGed> ExportLoadBytes(QByteArray const& abText)
 {
     // Each document keeps its folder for as long as the test program runs:
     // pictures it names are found beside it.
-    static QList<QTemporaryDir*> s_apDirs;
-    s_apDirs.append(new QTemporaryDir);
-    QString const strPath = s_apDirs.last()->filePath(QStringLiteral("test.ged"));
+    static std::vector<std::unique_ptr<QTemporaryDir>> s_apDirs;
+    s_apDirs.emplace_back(new QTemporaryDir);
+    QString const strPath = s_apDirs.back()->filePath(QStringLiteral("test.ged"));
     if (!ExportWriteFile(strPath, abText)) {
         QTest::qFail("the test could not write its file", __FILE__, __LINE__);
         return nullptr;
