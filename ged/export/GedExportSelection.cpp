@@ -310,40 +310,44 @@ void GedRemoveExcludedWebRecordKinds(CGed& ged, CExportWebFieldsOptions const& f
 
 void GedRemoveUnreferencedRecords(CGed& ged)
 {
-    for (;;) {
-        GedPruneAllRecords(ged, GEDPRUNE_NONVIABLELINKS);
-        // Every note, picture, source and repository is marked; the records
-        // that stay in any case unmark what they refer to, and each record
-        // unmarked in one round unmarks what it refers to in the next. A
-        // record still marked keeps nothing alive, so records that refer only
-        // to each other go together. What a record refers to is what its
-        // structures keep and what any line it writes points to.
-        QVector<CGedRec*> apMarked;
-        QVector<CGedRec*> apActive;
-        if (ged.m_pHeadRec)
-            apActive.append(ged.m_pHeadRec);
-        for (CGedRec* pRec : ged.Records()) {
-            bool const fMark = IsUnreferencedKind(pRec->Tag());
-            pRec->SetExcluded(fMark);
-            (fMark ? apMarked : apActive).append(pRec);
-        }
-        CLinkedRecordsVisitor keeper(ged, apMarked);
-        while (!apActive.isEmpty() && !apMarked.isEmpty()) {
-            for (CGedRec* pRec : qAsConst(apActive)) {
-                pRec->PruneForExport(GEDPRUNE_KEEPLINKED);
-                pRec->VisitNodeHierarchy(&keeper);
-            }
-            apActive.clear();
-            auto const itKept = std::stable_partition(apMarked.begin(), apMarked.end(),
-                                                      [](CGedRec const* pRec) { return pRec->IsExcluded(); });
-            for (auto it = itKept; it != apMarked.end(); ++it)
-                apActive.append(*it);
-            apMarked.erase(itKept, apMarked.end());
-        }
-        if (apMarked.isEmpty())
-            break;
-        ged.RemoveExportRecords(QList<CGedRec*>(apMarked.begin(), apMarked.end()));
+    GedPruneAllRecords(ged, GEDPRUNE_NONVIABLELINKS);
+    // Every note, picture, source and repository is marked; the records that
+    // stay in any case unmark what they refer to, and each record unmarked in
+    // one round unmarks what it refers to in the next. A record still marked
+    // keeps nothing alive, so records that refer only to each other go
+    // together. What a record refers to is what its structures keep and what
+    // any line it writes points to.
+    QVector<CGedRec*> apMarked;
+    QVector<CGedRec*> apActive;
+    if (ged.m_pHeadRec)
+        apActive.append(ged.m_pHeadRec);
+    for (CGedRec* pRec : ged.Records()) {
+        bool const fMark = IsUnreferencedKind(pRec->Tag());
+        pRec->SetExcluded(fMark);
+        (fMark ? apMarked : apActive).append(pRec);
     }
+    CLinkedRecordsVisitor keeper(ged, apMarked);
+    while (!apActive.isEmpty() && !apMarked.isEmpty()) {
+        for (CGedRec* pRec : qAsConst(apActive)) {
+            pRec->PruneForExport(GEDPRUNE_KEEPLINKED);
+            pRec->VisitNodeHierarchy(&keeper);
+        }
+        apActive.clear();
+        auto const itKept = std::stable_partition(apMarked.begin(), apMarked.end(),
+                                                  [](CGedRec const* pRec) { return pRec->IsExcluded(); });
+        for (auto it = itKept; it != apMarked.end(); ++it)
+            apActive.append(*it);
+        apMarked.erase(itKept, apMarked.end());
+    }
+    int const nBefore = ged.Records().size();
+    if (!apMarked.isEmpty())
+        ged.RemoveExportRecords(QList<CGedRec*>(apMarked.begin(), apMarked.end()));
+    // The walk above already followed links from record to record, so a
+    // second walk would keep everything that stays and delete nothing; only
+    // the links to what went must go, from the records kept without being
+    // referred to (those without a removable cross-reference).
+    if (ged.Records().size() != nBefore)
+        GedPruneAllRecords(ged, GEDPRUNE_NONVIABLELINKS);
     GedPruneAllRecords(ged, GEDPRUNE_RESETCACHES);
 }
 
