@@ -62,6 +62,7 @@ private slots:
     void taggedOnly();
     void recordKinds();
     void unreferencedRecords();
+    void unreferencedRecordWithoutCrossReference();
     void webSelectionDropsTagsOfTheCloneOnly();
 };
 
@@ -299,6 +300,22 @@ void TestExportSelection::unreferencedRecords()
     options.m_bExcludeWhenBirthDateUnknown = false;
     GedApplyGEDCOMExportSelection(*pClone, options, CExportGEDCOMFieldsOptions());
     QCOMPARE(ExportXrefs(*pClone), (QStringList{"I1", "N1", "R1", "S1", "S2"}));
+}
+
+// A note record written without a cross-reference cannot be referred to; it
+// stays, and the removal still comes to an end.
+void TestExportSelection::unreferencedRecordWithoutCrossReference()
+{
+    std::unique_ptr<CGed> pGed = ExportLoadBytes(s_abHead + "0 @I1@ INDI\n1 NAME A /B/\n"
+                                                            "0 NOTE Loose note\n"
+                                                            "0 @N1@ NOTE Nobody's\n0 TRLR\n");
+    QVERIFY(pGed);
+    std::unique_ptr<CGed> pClone(pGed->Clone());
+    GedApplyCSVExportSelection(*pClone, CExportIndividualsOptions());
+    QStringList asTexts;
+    for (CGedRec const* pRec : pClone->Records())
+        asTexts.append(pRec->Tag() + QLatin1Char(' ') + pRec->Xref());
+    QCOMPARE(asTexts, (QStringList{"INDI I1", "NOTE "}));
 }
 
 void TestExportSelection::webSelectionDropsTagsOfTheCloneOnly()
