@@ -16,6 +16,9 @@
 
 namespace {
 
+// A link to another help page, with the fragment it may name.
+QRegularExpression const s_reHelpLink(QStringLiteral("href='([A-Za-z0-9_]+\\.html)(#[^']*)?'"));
+
 QString ReadText(QString const& strPath, bool* pfOk)
 {
     QFile file(strPath);
@@ -37,9 +40,8 @@ QString PageBody(QString const& strHtml)
 // The help pages a page links to, in order, each once.
 QStringList LinkedPages(QString const& strHtml)
 {
-    static QRegularExpression const s_reHref(QStringLiteral("href='([A-Za-z0-9_]+\\.html)(#[^']*)?'"));
     QStringList pages;
-    auto it = s_reHref.globalMatch(strHtml);
+    auto it = s_reHelpLink.globalMatch(strHtml);
     while (it.hasNext()) {
         QString const strPage = it.next().captured(1);
         if (!pages.contains(strPage))
@@ -83,10 +85,9 @@ int main(int argc, char** argv)
     }
     // A page's links lead to where that page begins in the guide; links to
     // pages that are not in it are left as they are.
-    static QRegularExpression const s_reHref(QStringLiteral("href='([A-Za-z0-9_]+\\.html)(#[^']*)?'"));
     QString strLinked;
     int nLast = 0;
-    auto it = s_reHref.globalMatch(strGuide);
+    auto it = s_reHelpLink.globalMatch(strGuide);
     while (it.hasNext()) {
         QRegularExpressionMatch const m = it.next();
         strLinked += strGuide.midRef(nLast, m.capturedStart() - nLast);
