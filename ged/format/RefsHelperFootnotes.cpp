@@ -116,13 +116,79 @@ struct TSectionWriter
     }
 };
 
-// A row written on another thread over the collector, and whether it
-// stands: it met no item without a footnote.
-template <typename T>
-struct TOverlaidRow
+// Text written in pieces, some of them on other threads, and joined once
+// at the end: a whole-file list runs to many megabytes, and every pass over
+// it costs about as much as writing a row.
+class CTextPieces
 {
-    QString strHtml;
-    CRefsHelper added;
+public:
+    // The end of the text, for what is written in order on this thread. The
+    // reference holds until the next AddPart.
+    QString& Tail()
+    {
+        if (m_pieces.empty() || !m_pieces.back().fTail)
+            m_pieces.push_back(SPiece{QString(), 0, 0, true});
+        return m_pieces.back().str;
+    }
+
+    // Characters [nStart, nEnd) of str, written elsewhere: shared, not copied.
+    void AddPart(QString const& str, int nStart, int nEnd)
+    {
+        if (nStart >= nEnd)
+            return;
+        if (!m_pieces.empty())
+        {
+            SPiece& last = m_pieces.back();
+            if (!last.fTail && last.nEnd == nStart && last.str.constData() == str.constData())
+            {
+                last.nEnd = nEnd;
+                return;
+            }
+        }
+        m_pieces.push_back(SPiece{str, nStart, nEnd, false});
+    }
+
+    // Appends the text to strOut, with room for nRoomAfter more characters,
+    // and lets go of the pieces.
+    void MoveTo(QString& strOut, int nRoomAfter)
+    {
+        if (strOut.isEmpty() && nRoomAfter == 0 && m_pieces.size() == 1 && m_pieces.front().fTail)
+        {
+            strOut.swap(m_pieces.front().str);
+            m_pieces.clear();
+            return;
+        }
+        int const nPieces = int(m_pieces.size());
+        std::vector<int> anStarts(size_t(nPieces) + 1);
+        anStarts[0] = strOut.size();
+        for (int k = 0; k < nPieces; ++k)
+            anStarts[size_t(k) + 1] = anStarts[size_t(k)] + m_pieces[size_t(k)].Length();
+        strOut.reserve(anStarts.back() + nRoomAfter);
+        strOut.resize(anStarts.back());
+        QChar* pOut = strOut.data();
+        GedRunSlices(nPieces, 64, [this, &anStarts, pOut](int nFirst, int nEnd) {
+            for (int k = nFirst; k < nEnd; ++k)
+            {
+                SPiece& piece = m_pieces[size_t(k)];
+                QChar const* pIn = piece.str.constData();
+                std::copy(pIn + piece.nStart, pIn + piece.nStart + piece.Length(), pOut + anStarts[size_t(k)]);
+                piece.str = QString();
+            }
+        });
+        m_pieces.clear();
+    }
+
+private:
+    struct SPiece
+    {
+        QString str;
+        int nStart;
+        int nEnd; // of a part; a tail runs to its end
+        bool fTail;
+
+        int Length() const { return fTail ? str.size() : nEnd - nStart; }
+    };
+    std::vector<SPiece> m_pieces;
 };
 
 // Rows per slice when a long section is written on several threads; the
@@ -139,16 +205,18 @@ int RowsPerRound()
 
 // The rows of the targets the section has when it starts, written in
 // rounds on several threads, each row over its own overlay of the
-// collector. A row stands as written when the collector, at its turn, is as
-// the row found it: nothing retrieved is pending, no earlier row added a
-// referrer to its target, and it made no new footnote. Otherwise it is
-// written again in its turn. Either way the collector ends as one thread
-// would leave it. Returns the rows written.
+// collector, the rows of a slice one after another in a text of their own.
+// A row stands as written when the collector, at its turn, is as the row
+// found it: nothing retrieved is pending, no earlier row added a referrer
+// to its target, and it made no new footnote. Otherwise it is written again
+// in its turn. Either way the collector ends as one thread would leave it.
+// Returns the rows written.
 template <typename T>
-int AppendRowsOnThreads(QString& strOut, TSectionWriter<T> const& writer, CRefsHelper* pRefs)
+int AppendRowsOnThreads(CTextPieces& out, TSectionWriter<T> const& writer, CRefsHelper* pRefs)
 {
     TRefsCollection<T>& collection = CollectionOf<T>(*pRefs);
     int const nRows = collection.TargetCount();
+    int const nSlice = RowsPerSlice();
     QVector<bool> referred(nRows, false);
     auto const markReferred = [&referred, nRows](TRefsCollection<T> const& from, int nFirstRef) {
         for (int r = nFirstRef; r < from.m_refs.size(); ++r)
@@ -158,63 +226,59 @@ int AppendRowsOnThreads(QString& strOut, TSectionWriter<T> const& writer, CRefsH
     for (int nFirst = 0; nFirst < nRows; nFirst += RowsPerRound())
     {
         int const n = std::min(RowsPerRound(), nRows - nFirst);
-        std::vector<TOverlaidRow<T>> rows(static_cast<size_t>(n));
-        GedRunSlices(n, RowsPerSlice(), [&](int nBegin, int nEnd) {
+        std::vector<QString> texts(size_t((n + nSlice - 1) / nSlice));
+        std::vector<int> anEnds(static_cast<size_t>(n));
+        std::vector<CRefsHelper> added(static_cast<size_t>(n));
+        GedRunSlices(n, nSlice, [&](int nBegin, int nEnd) {
+            QString& strText = texts[size_t(nBegin / nSlice)];
+            strText.reserve(512 * (nEnd - nBegin));
             for (int k = nBegin; k < nEnd; ++k)
             {
-                TOverlaidRow<T>& row = rows[size_t(k)];
-                row.strHtml.reserve(1024);
-                row.added = pRefs->EmptyAlike();
-                row.added.m_citations.Overlay(&pRefs->m_citations);
-                row.added.m_multimedia.Overlay(&pRefs->m_multimedia);
-                row.added.m_notes.Overlay(&pRefs->m_notes);
-                writer.AppendRow(row.strHtml, &row.added, collection.FirstRefOfTarget(nFirst + k), nFirst + k);
+                CRefsHelper& row = added[size_t(k)];
+                row = pRefs->EmptyAlike();
+                row.m_citations.Overlay(&pRefs->m_citations);
+                row.m_multimedia.Overlay(&pRefs->m_multimedia);
+                row.m_notes.Overlay(&pRefs->m_notes);
+                writer.AppendRow(strText, &row, collection.FirstRefOfTarget(nFirst + k), nFirst + k);
+                anEnds[size_t(k)] = strText.size();
             }
+            strText.squeeze();
         });
-        // The references in order; then the rows' text, copied side by side.
-        QVector<int> anStarts(n + 1);
-        anStarts[0] = strOut.size();
+        // The references in order, and the rows' text.
         for (int k = 0; k < n; ++k)
         {
             int const i = nFirst + k;
-            TOverlaidRow<T>& row = rows[size_t(k)];
-            CRefsHelper& added = row.added;
-            bool const fStands = !added.m_citations.AddsFootnotes() && !added.m_multimedia.AddsFootnotes()
-                                 && !added.m_notes.AddsFootnotes() && pRefs->m_citations.AllJumpsRetrieved()
+            CRefsHelper& row = added[size_t(k)];
+            bool const fStands = !row.m_citations.AddsFootnotes() && !row.m_multimedia.AddsFootnotes()
+                                 && !row.m_notes.AddsFootnotes() && pRefs->m_citations.AllJumpsRetrieved()
                                  && pRefs->m_multimedia.AllJumpsRetrieved() && pRefs->m_notes.AllJumpsRetrieved()
                                  && !referred.at(i);
             if (fStands)
             {
-                markReferred(CollectionOf<T>(added), 0);
-                pRefs->m_citations.TakeOverlaidRefs(added.m_citations);
-                pRefs->m_multimedia.TakeOverlaidRefs(added.m_multimedia);
-                pRefs->m_notes.TakeOverlaidRefs(added.m_notes);
+                markReferred(CollectionOf<T>(row), 0);
+                pRefs->m_citations.TakeOverlaidRefs(row.m_citations);
+                pRefs->m_multimedia.TakeOverlaidRefs(row.m_multimedia);
+                pRefs->m_notes.TakeOverlaidRefs(row.m_notes);
+                out.AddPart(texts[size_t(k / nSlice)], k % nSlice == 0 ? 0 : anEnds[size_t(k) - 1], anEnds[size_t(k)]);
             }
             else
             {
                 int const nBefore = collection.m_refs.size();
-                row.strHtml.clear();
-                writer.AppendRow(row.strHtml, pRefs, collection.FirstRefOfTarget(i), i);
+                writer.AppendRow(out.Tail(), pRefs, collection.FirstRefOfTarget(i), i);
                 markReferred(collection, nBefore);
             }
-            anStarts[k + 1] = anStarts.at(k) + row.strHtml.size();
         }
-        strOut.resize(anStarts.at(n));
-        QChar* pOut = strOut.data();
-        GedRunSlices(n, RowsPerSlice(), [&rows, &anStarts, pOut](int nBegin, int nEnd) {
+        // Letting go of the overlays takes a while too.
+        GedRunSlices(n, nSlice, [&added](int nBegin, int nEnd) {
             for (int k = nBegin; k < nEnd; ++k)
-            {
-                TOverlaidRow<T>& row = rows[size_t(k)];
-                std::copy(row.strHtml.constBegin(), row.strHtml.constEnd(), pOut + anStarts.at(k));
-                row = TOverlaidRow<T>();
-            }
+                added[size_t(k)] = CRefsHelper();
         });
     }
     return nRows;
 }
 
 template <typename T>
-void AppendSection(QString& strOut, CGed const& ged, CRefsHelper* pRefs, SSection const& section, int nFlags,
+void AppendSection(CTextPieces& out, CGed const& ged, CRefsHelper* pRefs, SSection const& section, int nFlags,
                    bool fAttachedTo, ERefsFlags refsFlags)
 {
     CFormatter f(&ged);
@@ -232,18 +296,21 @@ void AppendSection(QString& strOut, CGed const& ged, CRefsHelper* pRefs, SSectio
                                    {CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-rd-std")),
                                     CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-rd-alt"))}};
 
-    strOut += H_StartTag(CCmnHtmlTagAttrs(QStringLiteral("class"), QString::fromLatin1(section.pszClass)),
-                         QStringLiteral("div"))
-                  .m_strHtml;
-    if (fTable)
-        strOut += H_StartTag(CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-rd-table")),
-                             QStringLiteral("table"))
-                      .m_strHtml;
-    else
     {
-        CCmnHtml const title = CCmnHtml::FromText(section.pszTitle);
-        strOut += ((nFlags & SMALLHEADINGS) ? H_h4(title) : H_h2(title)).m_strHtml;
-        strOut += H_StartTag(CCmnHtmlTagAttrs(), QStringLiteral("p")).m_strHtml;
+        QString& strStart = out.Tail();
+        strStart += H_StartTag(CCmnHtmlTagAttrs(QStringLiteral("class"), QString::fromLatin1(section.pszClass)),
+                               QStringLiteral("div"))
+                        .m_strHtml;
+        if (fTable)
+            strStart += H_StartTag(CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-rd-table")),
+                                   QStringLiteral("table"))
+                            .m_strHtml;
+        else
+        {
+            CCmnHtml const title = CCmnHtml::FromText(section.pszTitle);
+            strStart += ((nFlags & SMALLHEADINGS) ? H_h4(title) : H_h2(title)).m_strHtml;
+            strStart += H_StartTag(CCmnHtmlTagAttrs(), QStringLiteral("p")).m_strHtml;
+        }
     }
 
     TRefsCollection<T>& collection = CollectionOf<T>(*pRefs);
@@ -253,24 +320,25 @@ void AppendSection(QString& strOut, CGed const& ged, CRefsHelper* pRefs, SSectio
         // Thumbnails ask for the gallery: it is made here, before threads
         // read it.
         GedFormatDoc::DocumentGallery(ged);
-        i = AppendRowsOnThreads(strOut, writer, pRefs);
+        i = AppendRowsOnThreads(out, writer, pRefs);
     }
     // Following records may add targets to the section being written.
     for (; i < collection.TargetCount(); ++i)
-        writer.AppendRow(strOut, pRefs, collection.FirstRefOfTarget(i), i);
+        writer.AppendRow(out.Tail(), pRefs, collection.FirstRefOfTarget(i), i);
 
-    strOut += fTable ? QLatin1String("</table> </div> ") : QLatin1String("</p> </div> ");
+    out.Tail() += fTable ? QLatin1String("</table> </div> ") : QLatin1String("</p> </div> ");
 }
 }
 
 CCmnHtml CRefsHelper::FootnotesHTML(CGed const& ged, int nFormatterFlags, ERefsFlags refsFlags)
 {
     CCmnHtml html;
-    AppendFootnotesHTML(html.m_strHtml, ged, nFormatterFlags, refsFlags);
+    AppendFootnotesHTML(html.m_strHtml, ged, nFormatterFlags, refsFlags, 0);
     return html;
 }
 
-void CRefsHelper::AppendFootnotesHTML(QString& strOut, CGed const& ged, int nFormatterFlags, ERefsFlags refsFlags)
+void CRefsHelper::AppendFootnotesHTML(QString& strOut, CGed const& ged, int nFormatterFlags, ERefsFlags refsFlags,
+                                      int nRoomAfter)
 {
     bool const fAttachedTo = (nFormatterFlags & ATTACHEDTO) != 0;
     int const nFlags = nFormatterFlags | CFormatter::HTMLOUTPUT | CFormatter::TEXTONONELINE | CFormatter::NOITEMTEXT;
@@ -280,14 +348,16 @@ void CRefsHelper::AppendFootnotesHTML(QString& strOut, CGed const& ged, int nFor
     SSection const notes = {"Notes", "c-ft-n", "Note", NOTESTABLE, false, semicolon, semicolon, semicolon};
     SSection const citations = {"Citations", "c-ft-s", "Citation", CITATIONSTABLE, true, semicolon, semicolon, semicolon};
 
+    CTextPieces out;
     for (int nPass = 0; nPass < 2; ++nPass)
     {
         bool const fTablePass = nPass == 0;
         if (m_multimedia.TargetCount() > 0 && ((nFlags & MULTIMEDIATABLE) != 0) == fTablePass)
-            AppendSection<CGedMultimediaLink>(strOut, ged, this, multimedia, nFlags, fAttachedTo, refsFlags);
+            AppendSection<CGedMultimediaLink>(out, ged, this, multimedia, nFlags, fAttachedTo, refsFlags);
         if (m_notes.TargetCount() > 0 && ((nFlags & NOTESTABLE) != 0) == fTablePass)
-            AppendSection<CGedNoteStructure>(strOut, ged, this, notes, nFlags, fAttachedTo, refsFlags);
+            AppendSection<CGedNoteStructure>(out, ged, this, notes, nFlags, fAttachedTo, refsFlags);
         if (m_citations.TargetCount() > 0 && ((nFlags & CITATIONSTABLE) != 0) == fTablePass)
-            AppendSection<CGedSourceCitation>(strOut, ged, this, citations, nFlags, fAttachedTo, refsFlags);
+            AppendSection<CGedSourceCitation>(out, ged, this, citations, nFlags, fAttachedTo, refsFlags);
     }
+    out.MoveTo(strOut, nRoomAfter);
 }
