@@ -368,6 +368,8 @@ void CGed::CollectAllRefs(CRefsHelper* pHelper, CRefsCollectParams const& params
                 pHelper->m_notes.TakeRefsFrom(run.m_notes);
                 pHelper->m_recordLinks.TakeRefsFrom(run.m_recordLinks);
             });
+        // The runs are let go of side by side.
+        GedRunSlices(int(runs.size()), 1, [&runs](int nRun, int) { runs[size_t(nRun)] = CRefsHelper(); });
     }
 }
 

@@ -156,7 +156,6 @@ void TRefsCollection<T>::TakeRefsFrom(TRefsCollection& part)
         ref.m_nTargetIndex = t;
         m_refs.append(std::move(ref));
     }
-    part.clear();
 }
 
 template <typename T>

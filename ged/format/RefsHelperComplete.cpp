@@ -128,8 +128,12 @@ void CompleteKindOnThreads(CGed const& ged, CRefsHelper* pRefs, TRefsCollection<
             take(pRefs->m_citations, helper.m_citations);
             take(pRefs->m_multimedia, helper.m_multimedia);
             take(pRefs->m_notes, helper.m_notes);
-            helper = CRefsHelper();
         }
+        // Letting go of the collectors takes longer than taking from them.
+        GedRunSlices(n, TargetsPerSlice(), [&added](int nBegin, int nEnd) {
+            for (int k = nBegin; k < nEnd; ++k)
+                added[size_t(k)] = CRefsHelper();
+        });
         *pnPos = nFirst + n;
     }
 }
