@@ -283,6 +283,12 @@ CCmnHtml RecordContextLink(CGedRec const* pRec)
     return pRec->LinkHTML(0, 0x40, CCmnHtml(), CCmnHtml(), CClassicWebPageQueryArgs(), CCmnHtmlTagAttrs());
 }
 
+// References of the kinds a collector keeps.
+int KeptRefCount(CRefsHelper const& helper)
+{
+    return helper.m_citations.RefCount() + helper.m_multimedia.RefCount() + helper.m_notes.RefCount();
+}
+
 // The text of a record in the contexts of its references. An individual
 // makes only its own names, also those its links show; a family reads the
 // names of its partners, which must be made already: links are then made on
@@ -358,7 +364,13 @@ void CGed::CollectAllRefs(CRefsHelper* pHelper, CRefsCollectParams const& params
                     QString const strText = RecordText(pRec);
                     CRefContext context;
                     context.AddDeferred(strText, strText, [pRec]() { return RecordContextLink(pRec); });
+                    int const nKept = KeptRefCount(run);
                     pRec->CollectRefs(context, &run, params);
+                    // The page shows every reference it keeps with the
+                    // link of its record: made now, while the record is
+                    // at hand, not later in the order of the footnotes.
+                    if (KeptRefCount(run) != nKept)
+                        context.MakeDeferredHtml();
                 }
             },
             [&](int nRun) {
