@@ -17,6 +17,10 @@
 #include <algorithm>
 #include <vector>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
 namespace
 {
 enum
@@ -116,6 +120,23 @@ struct TSectionWriter
     }
 };
 
+// Asks for the characters about to be written at p to be backed by large
+// pages where the system allows: for a buffer of many megabytes, the first
+// touch of each small page costs about as much as writing it.
+void AdviseLargePages(QChar* p, int nChars)
+{
+#ifdef Q_OS_LINUX
+    quintptr const nLarge = quintptr(2) << 20;
+    quintptr const nBegin = (quintptr(p) + nLarge - 1) & ~(nLarge - 1);
+    quintptr const nEnd = quintptr(p + nChars) & ~(nLarge - 1);
+    if (nEnd > nBegin)
+        madvise(reinterpret_cast<void*>(nBegin), nEnd - nBegin, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(p);
+    Q_UNUSED(nChars);
+#endif
+}
+
 // Text written in pieces, some of them on other threads, and joined once
 // at the end: a whole-file list runs to many megabytes, and every pass over
 // it costs about as much as writing a row.
@@ -166,6 +187,7 @@ public:
         strOut.reserve(anStarts.back() + nRoomAfter);
         strOut.resize(anStarts.back());
         QChar* pOut = strOut.data();
+        AdviseLargePages(pOut + anStarts.front(), anStarts.back() - anStarts.front());
         GedRunSlices(nPieces, 64, [this, &anStarts, pOut](int nFirst, int nEnd) {
             for (int k = nFirst; k < nEnd; ++k)
             {
