@@ -133,16 +133,21 @@ void CompleteKindOnThreads(CGed const& ged, CRefsHelper* pRefs, TRefsCollection<
         int const nFirst = *pnPos;
         int const n = std::min(collection.TargetCount() - nFirst, 256 * TargetsPerSlice());
         // Which targets repeat the collector of their source, made by an
-        // earlier one.
+        // earlier one: the sources are looked up side by side.
         std::vector<CGedRec const*> apSources(static_cast<size_t>(n), nullptr);
+        std::vector<char> afAsSources(static_cast<size_t>(n), 0);
         std::vector<char> afRepeats(static_cast<size_t>(n), 0);
         std::vector<char> afFirsts(static_cast<size_t>(n), 0);
+        GedRunSlices(n, TargetsPerSlice(), [&](int nBegin, int nEnd) {
+            for (int k = nBegin; k < nEnd; ++k)
+                afAsSources[size_t(k)] = RefersAsItsSource(ged, *collection.FirstRefOfTarget(nFirst + k).m_pItem,
+                                                           &apSources[size_t(k)]);
+        });
         for (int k = 0; k < n; ++k)
         {
-            CGedRec const* pSource = nullptr;
-            if (!RefersAsItsSource(ged, *collection.FirstRefOfTarget(nFirst + k).m_pItem, &pSource))
+            if (!afAsSources[size_t(k)])
                 continue;
-            apSources[size_t(k)] = pSource;
+            CGedRec const* pSource = apSources[size_t(k)];
             auto it = sourceRefs.find(pSource);
             if (it != sourceRefs.end())
                 afRepeats[size_t(k)] = 1;
