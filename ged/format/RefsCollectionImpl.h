@@ -3,12 +3,12 @@
 // Member definitions of TRef and TRefsCollection, instantiated once per kind
 // of reference with the kind's TRefKind.
 
+#include "cmn/core/CmnStrings.h"
 #include "cmn/core/CmnText.h"
 #include "cmn/html/CmnHtmlElements.h"
 #include "ged/format/RefsCollection.h"
 
 #include <QSet>
-#include <QUrl>
 #include <algorithm>
 
 // What differs between the kinds of reference: key of an item, anchor
@@ -58,7 +58,7 @@ CCmnHtml TRef<T>::IntraPageJumpHTML(CGed const& ged, QString const& strAnchorPre
     // A bare fragment: the footnote row is on the page that shows the mark,
     // also when the page was built earlier and cached.
     QString const strHref = QLatin1Char('#')
-        + QString::fromLatin1(QUrl::toPercentEncoding(AnchorName(strAnchorPrefix)));
+        + CmnPercentEncoded(AnchorName(strAnchorPrefix));
     return H_a(strHref, TRefKind<T>::JumpContent(*this, ged));
 }
 

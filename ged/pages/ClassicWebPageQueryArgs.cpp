@@ -1,6 +1,6 @@
 #include "ged/pages/ClassicWebPageQueryArgs.h"
 
-#include <QUrl>
+#include "cmn/core/CmnStrings.h"
 
 #include <cctype>
 #include <algorithm>
@@ -12,7 +12,7 @@ QString const s_strFrag = QStringLiteral("frag");
 // "_" stays readable: it is the separator of the tail.
 QString PercentEncoded(QString const& str)
 {
-    return QString::fromLatin1(QUrl::toPercentEncoding(str, "_"));
+    return CmnPercentEncoded(str, "_");
 }
 
 // Only well-formed "%XX" sequences are decoded; a stray "%" stays as it is.
