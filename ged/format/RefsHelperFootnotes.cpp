@@ -15,6 +15,7 @@
 #include "ged/structs/GedSourceCitation.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #ifdef Q_OS_LINUX
@@ -137,14 +138,18 @@ void AdviseLargePages(QChar* p, int nChars)
 #endif
 }
 
-// Text written in pieces, some of them on other threads, and joined once
-// at the end: a whole-file list runs to many megabytes, and every pass over
-// it costs about as much as writing a row.
+// Text written to the end of strOut in pieces, some of them on other
+// threads, and copied there side by side when flushed: a whole-file list
+// runs to many megabytes, and every pass over it costs about as much as
+// writing a row.
 class CTextPieces
 {
 public:
+    // nRoomAfter: characters the output is to have room for after the text.
+    CTextPieces(QString& strOut, int nRoomAfter) : m_strOut(strOut), m_nRoomAfter(nRoomAfter) {}
+
     // The end of the text, for what is written in order on this thread. The
-    // reference holds until the next AddPart.
+    // reference holds until the next AddPart or Flush.
     QString& Tail()
     {
         if (m_pieces.empty() || !m_pieces.back().fTail)
@@ -152,7 +157,8 @@ public:
         return m_pieces.back().str;
     }
 
-    // Characters [nStart, nEnd) of str, written elsewhere: shared, not copied.
+    // Characters [nStart, nEnd) of str, written elsewhere: shared, not
+    // copied, until flushed.
     void AddPart(QString const& str, int nStart, int nEnd)
     {
         if (nStart >= nEnd)
@@ -169,35 +175,13 @@ public:
         m_pieces.push_back(SPiece{str, nStart, nEnd, false});
     }
 
-    // Appends the text to strOut, with room for nRoomAfter more characters,
-    // and lets go of the pieces.
-    void MoveTo(QString& strOut, int nRoomAfter)
+    // The length of the text so far, flushed or not.
+    qint64 Size() const
     {
-        if (strOut.isEmpty() && nRoomAfter == 0 && m_pieces.size() == 1 && m_pieces.front().fTail)
-        {
-            strOut.swap(m_pieces.front().str);
-            m_pieces.clear();
-            return;
-        }
-        int const nPieces = int(m_pieces.size());
-        std::vector<int> anStarts(size_t(nPieces) + 1);
-        anStarts[0] = strOut.size();
-        for (int k = 0; k < nPieces; ++k)
-            anStarts[size_t(k) + 1] = anStarts[size_t(k)] + m_pieces[size_t(k)].Length();
-        strOut.reserve(anStarts.back() + nRoomAfter);
-        strOut.resize(anStarts.back());
-        QChar* pOut = strOut.data();
-        AdviseLargePages(pOut + anStarts.front(), anStarts.back() - anStarts.front());
-        GedRunSlices(nPieces, 64, [this, &anStarts, pOut](int nFirst, int nEnd) {
-            for (int k = nFirst; k < nEnd; ++k)
-            {
-                SPiece& piece = m_pieces[size_t(k)];
-                QChar const* pIn = piece.str.constData();
-                std::copy(pIn + piece.nStart, pIn + piece.nStart + piece.Length(), pOut + anStarts[size_t(k)]);
-                piece.str = QString();
-            }
-        });
-        m_pieces.clear();
+        qint64 n = m_strOut.size();
+        for (SPiece const& piece : m_pieces)
+            n += piece.Length();
+        return n;
     }
 
 private:
@@ -210,8 +194,88 @@ private:
 
         int Length() const { return fTail ? str.size() : nEnd - nStart; }
     };
+
+public:
+    // Pieces given their place in the output, to be copied there, a share
+    // at a time, perhaps on several threads at once.
+    class CPlaced
+    {
+    public:
+        // Copies share nShare of nShares of the pieces and lets go of them.
+        void CopyShare(int nShare, int nShares)
+        {
+            qint64 const nPieces = qint64(m_pieces.size());
+            for (qint64 k = nPieces * nShare / nShares; k < nPieces * (nShare + 1) / nShares; ++k)
+            {
+                SPiece& piece = m_pieces[size_t(k)];
+                QChar const* pIn = piece.str.constData();
+                std::copy(pIn + piece.nStart, pIn + piece.nStart + piece.Length(), m_pOut + m_anStarts[size_t(k)]);
+                piece.str = QString();
+            }
+        }
+
+    private:
+        friend class CTextPieces;
+        std::vector<SPiece> m_pieces;
+        std::vector<int> m_anStarts;
+        QChar* m_pOut = nullptr;
+    };
+
+    // Gives the pieces their place in the output, which grows to take them.
+    // When it must grow, it is given room for about nMore characters more,
+    // so that it is not moved again for them. Nothing may be placed or
+    // written in the output until the pieces are copied there.
+    CPlaced Place(qint64 nMore)
+    {
+        CPlaced placed;
+        int const nPieces = int(m_pieces.size());
+        placed.m_anStarts.resize(size_t(nPieces) + 1);
+        placed.m_anStarts[0] = m_strOut.size();
+        for (int k = 0; k < nPieces; ++k)
+            placed.m_anStarts[size_t(k) + 1] = placed.m_anStarts[size_t(k)] + m_pieces[size_t(k)].Length();
+        int const nSize = placed.m_anStarts.back();
+        if (m_strOut.capacity() < qint64(nSize) + m_nRoomAfter)
+        {
+            qint64 const nCapacity = qint64(nSize) + m_nRoomAfter + std::max<qint64>(nMore, 0);
+            m_strOut.reserve(int(std::min<qint64>(nCapacity, std::numeric_limits<int>::max() - 1)));
+            AdviseLargePages(m_strOut.data() + m_strOut.size(), m_strOut.capacity() - m_strOut.size());
+        }
+        m_strOut.resize(nSize);
+        placed.m_pOut = m_strOut.data();
+        placed.m_pieces.swap(m_pieces);
+        return placed;
+    }
+
+    // Copies the pieces to the output and lets go of them.
+    void Flush()
+    {
+        if (m_strOut.isEmpty() && m_nRoomAfter == 0 && m_pieces.size() == 1 && m_pieces.front().fTail)
+        {
+            m_strOut.swap(m_pieces.front().str);
+            m_pieces.clear();
+            return;
+        }
+        int const nShares = std::max(1, int(m_pieces.size()) / 16);
+        CPlaced placed = Place(0);
+        GedRunSlices(nShares, 1, [&placed, nShares](int nShare, int) { placed.CopyShare(nShare, nShares); });
+    }
+
+private:
+    CTextPieces(CTextPieces const&) = delete;
+    CTextPieces& operator=(CTextPieces const&) = delete;
+
+    QString& m_strOut;
+    int m_nRoomAfter;
     std::vector<SPiece> m_pieces;
 };
+
+// Lets go of share nShare of nShares of the collectors.
+void LetGoOfShare(std::vector<CRefsHelper>& helpers, int nShare, int nShares)
+{
+    qint64 const nHelpers = qint64(helpers.size());
+    for (qint64 k = nHelpers * nShare / nShares; k < nHelpers * (nShare + 1) / nShares; ++k)
+        helpers[size_t(k)] = CRefsHelper();
+}
 
 // Rows per slice when a long section is written on several threads; the
 // rows of a round are written side by side, then added in order.
@@ -239,21 +303,34 @@ int AppendRowsOnThreads(CTextPieces& out, TSectionWriter<T> const& writer, CRefs
     TRefsCollection<T>& collection = CollectionOf<T>(*pRefs);
     int const nRows = collection.TargetCount();
     int const nSlice = RowsPerSlice();
+    qint64 const nSizeBefore = out.Size();
     QVector<bool> referred(nRows, false);
     auto const markReferred = [&referred, nRows](TRefsCollection<T> const& from, int nFirstRef) {
         for (int r = nFirstRef; r < from.m_refs.size(); ++r)
             if (from.m_refs.at(r).m_nTargetIndex < nRows)
                 referred[from.m_refs.at(r).m_nTargetIndex] = true;
     };
-    for (int nFirst = 0; nFirst < nRows; nFirst += RowsPerRound())
+    // The rows of a slice go into a text kept from round to round, in two
+    // sets that take turns: written again and again, the texts stay at
+    // hand. A round's text is copied to the output, and its overlays let go
+    // of, during the next round, a share with each slice.
+    std::vector<QString> texts[2];
+    CTextPieces::CPlaced placed;
+    std::vector<CRefsHelper> spent;
+    for (int nFirst = 0, nRound = 0; nFirst < nRows; nFirst += RowsPerRound(), ++nRound)
     {
         int const n = std::min(RowsPerRound(), nRows - nFirst);
-        std::vector<QString> texts(size_t((n + nSlice - 1) / nSlice));
+        int const nSlices = (n + nSlice - 1) / nSlice;
+        std::vector<QString>& roundTexts = texts[nRound % 2];
+        roundTexts.resize(size_t(nSlices));
         std::vector<int> anEnds(static_cast<size_t>(n));
         std::vector<CRefsHelper> added(static_cast<size_t>(n));
         GedRunSlices(n, nSlice, [&](int nBegin, int nEnd) {
-            QString& strText = texts[size_t(nBegin / nSlice)];
-            strText.reserve(512 * (nEnd - nBegin));
+            int const nShare = nBegin / nSlice;
+            placed.CopyShare(nShare, nSlices);
+            LetGoOfShare(spent, nShare, nSlices);
+            QString& strText = roundTexts[size_t(nShare)];
+            strText.resize(0);
             for (int k = nBegin; k < nEnd; ++k)
             {
                 CRefsHelper& row = added[size_t(k)];
@@ -264,7 +341,6 @@ int AppendRowsOnThreads(CTextPieces& out, TSectionWriter<T> const& writer, CRefs
                 writer.AppendRow(strText, &row, collection.FirstRefOfTarget(nFirst + k), nFirst + k);
                 anEnds[size_t(k)] = strText.size();
             }
-            strText.squeeze();
         });
         // The references in order, and the rows' text.
         for (int k = 0; k < n; ++k)
@@ -281,7 +357,8 @@ int AppendRowsOnThreads(CTextPieces& out, TSectionWriter<T> const& writer, CRefs
                 pRefs->m_citations.TakeOverlaidRefs(row.m_citations);
                 pRefs->m_multimedia.TakeOverlaidRefs(row.m_multimedia);
                 pRefs->m_notes.TakeOverlaidRefs(row.m_notes);
-                out.AddPart(texts[size_t(k / nSlice)], k % nSlice == 0 ? 0 : anEnds[size_t(k) - 1], anEnds[size_t(k)]);
+                out.AddPart(roundTexts[size_t(k / nSlice)], k % nSlice == 0 ? 0 : anEnds[size_t(k) - 1],
+                            anEnds[size_t(k)]);
             }
             else
             {
@@ -290,12 +367,16 @@ int AppendRowsOnThreads(CTextPieces& out, TSectionWriter<T> const& writer, CRefs
                 markReferred(collection, nBefore);
             }
         }
-        // Letting go of the overlays takes a while too.
-        GedRunSlices(n, nSlice, [&added](int nBegin, int nEnd) {
-            for (int k = nBegin; k < nEnd; ++k)
-                added[size_t(k)] = CRefsHelper();
-        });
+        // Room is made in the output for the rows to come as long as these.
+        int const nDone = nFirst + n;
+        placed = out.Place((out.Size() - nSizeBefore) / nDone * (nRows - nDone) * 9 / 8);
+        spent.swap(added);
     }
+    int const nShares = 256;
+    GedRunSlices(nShares, 1, [&](int nShare, int) {
+        placed.CopyShare(nShare, nShares);
+        LetGoOfShare(spent, nShare, nShares);
+    });
     return nRows;
 }
 
@@ -370,7 +451,7 @@ void CRefsHelper::AppendFootnotesHTML(QString& strOut, CGed const& ged, int nFor
     SSection const notes = {"Notes", "c-ft-n", "Note", NOTESTABLE, false, semicolon, semicolon, semicolon};
     SSection const citations = {"Citations", "c-ft-s", "Citation", CITATIONSTABLE, true, semicolon, semicolon, semicolon};
 
-    CTextPieces out;
+    CTextPieces out(strOut, nRoomAfter);
     for (int nPass = 0; nPass < 2; ++nPass)
     {
         bool const fTablePass = nPass == 0;
@@ -381,5 +462,5 @@ void CRefsHelper::AppendFootnotesHTML(QString& strOut, CGed const& ged, int nFor
         if (m_citations.TargetCount() > 0 && ((nFlags & CITATIONSTABLE) != 0) == fTablePass)
             AppendSection<CGedSourceCitation>(out, ged, this, citations, nFlags, fAttachedTo, refsFlags);
     }
-    out.MoveTo(strOut, nRoomAfter);
+    out.Flush();
 }
