@@ -20,6 +20,7 @@
 #include "ged/structs/GedPtr.h"
 
 #include <QSet>
+#include <QVector>
 
 #include <algorithm>
 #include <climits>
@@ -225,6 +226,13 @@ void CGed::BuildRecords(QStringList& asMessages)
             CGedNodeMarkerVisitor::MarkHierarchy(pNode, 0, true, true);
 }
 
+namespace {
+
+// Below this many records threads would cost more than they save.
+int const c_nParallelCloneRecords = 20000;
+
+} // namespace
+
 CGed* CGed::Clone() const
 {
     CGed* pClone = new CGed;
@@ -271,14 +279,30 @@ CGed* CGed::Clone() const
         pClone->m_pHeadRec->SetGed(pClone);
     }
     // Keys and load order as in this document.
+    // The copies only read their originals, so a large file's records are
+    // copied side by side and filed afterwards.
+    QVector<CGedRec const*> apOriginals;
+    apOriginals.reserve(m_hashRecs.size());
+    for (CGedRec const* pRec : m_hashRecs)
+        apOriginals.append(pRec);
+    QVector<CGedRec*> apCopies(apOriginals.size());
+    auto const copySlice = [&apOriginals, &apCopies, pClone](int nFirst, int nEnd) {
+        for (int i = nFirst; i < nEnd; ++i) {
+            apCopies[i] = apOriginals.at(i)->Clone();
+            apCopies[i]->SetGed(pClone);
+        }
+    };
+    if (apOriginals.size() < c_nParallelCloneRecords)
+        copySlice(0, apOriginals.size());
+    else
+        GedRunSlices(apOriginals.size(), g_nGedRecordsPerSlice, copySlice);
     QHash<CGedRec const*, CGedRec*> hashCopies;
     hashCopies.reserve(m_hashRecs.size());
     pClone->m_hashRecs.reserve(m_hashRecs.size());
-    for (auto it = m_hashRecs.constBegin(); it != m_hashRecs.constEnd(); ++it) {
-        CGedRec* pCopy = it.value()->Clone();
-        pCopy->SetGed(pClone);
-        pClone->m_hashRecs.insert(it.key(), pCopy);
-        hashCopies.insert(it.value(), pCopy);
+    int nCopy = 0;
+    for (auto it = m_hashRecs.constBegin(); it != m_hashRecs.constEnd(); ++it, ++nCopy) {
+        pClone->m_hashRecs.insert(it.key(), apCopies.at(nCopy));
+        hashCopies.insert(it.value(), apCopies.at(nCopy));
     }
     for (CGedRec const* pRec : m_apRecs)
         pClone->m_apRecs.append(hashCopies.value(pRec));
