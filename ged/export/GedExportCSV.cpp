@@ -2,6 +2,7 @@
 
 #include "cmn/text/CmnCSVFormat.h"
 #include "ged/doc/Ged.h"
+#include "ged/doc/GedParallel.h"
 #include "ged/export/GedExportFile.h"
 #include "ged/format/CaseConversion.h"
 #include "ged/records/GedFamRec.h"
@@ -155,6 +156,58 @@ private:
     QString m_strDateFormat;
 };
 
+// Below this many records threads would cost more than they save.
+int const c_nParallelCacheRecords = 20000;
+
+// A large file's records work out their own dates, places, names and links
+// side by side before the lines are made one by one. Each pass writes only
+// the records of its own slices and reads others only where an earlier pass
+// has made what it reads: families sort their children by birth date, and
+// individuals their families by marriage date.
+void MakeRecordCaches(CGed const& ged, CExportCSVFieldsOptions const& fields)
+{
+    QList<CGedRec*> const& apRecs = ged.Records();
+    auto const pass = [&apRecs](auto const& fnRecord) {
+        auto const slice = [&apRecs, &fnRecord](int nFirst, int nEnd) {
+            for (int i = nFirst; i < nEnd; ++i)
+                fnRecord(apRecs.at(i));
+        };
+        if (apRecs.size() < c_nParallelCacheRecords)
+            slice(0, apRecs.size());
+        else
+            GedRunSlices(apRecs.size(), g_nGedRecordsPerSlice, slice);
+    };
+    int const nPlace = fields.m_nCaseConversionPlaceNames;
+    int const nForename = fields.m_nCaseConversionForenames;
+    int const nSurname = fields.m_nCaseConversionSurnames;
+    pass([=](CGedRec const* pRec) {
+        if (!(pRec->Flags() & GEDREC_INDI))
+            return;
+        auto const* pIndi = static_cast<CGedIndiRec const*>(pRec);
+        pIndi->BirthDate(false);
+        pIndi->DeathDate(false);
+        pIndi->BirthPlace(nPlace, true);
+        pIndi->DeathPlace(nPlace, true);
+        pIndi->Surname(nSurname);
+        pIndi->Forename(nForename);
+        pIndi->Fullname(nForename, nSurname);
+    });
+    pass([=](CGedRec const* pRec) {
+        if (!(pRec->Flags() & GEDREC_FAM))
+            return;
+        auto const* pFam = static_cast<CGedFamRec const*>(pRec);
+        pFam->Husband();
+        pFam->Wife();
+        pFam->Children();
+        pFam->MarriageDate(false);
+        pFam->MarriagePlace(nPlace, true);
+    });
+    pass([](CGedRec const* pRec) {
+        if (pRec->Flags() & GEDREC_INDI)
+            static_cast<CGedIndiRec const*>(pRec)->FamiliesAsSpouse();
+    });
+}
+
 } // namespace
 
 QString GedCSVLine(QStringList const& asFields, CExportCSVFormatOptions const& format)
@@ -204,6 +257,7 @@ QString GedExportCSV(CGed& ged, QWidget* pParent, QString const& strPath, CExpor
             writePending();
     };
 
+    MakeRecordCaches(ged, fields);
     CCSVColumns const columns(ged, fields, format);
     if (format.m_bHeaderLine && !fWriteError)
         writeLine(columns.Header());
