@@ -328,10 +328,17 @@ void GedRemoveUnreferencedRecords(CGed& ged)
     }
     CLinkedRecordsVisitor keeper(ged, apMarked);
     while (!apActive.isEmpty() && !apMarked.isEmpty()) {
-        for (CGedRec* pRec : qAsConst(apActive)) {
-            pRec->PruneForExport(GEDPRUNE_KEEPLINKED);
-            pRec->VisitNodeHierarchy(&keeper);
-        }
+        // A round only clears marks, so its records may go side by side.
+        auto const keepSlice = [&apActive, &keeper](int nFirst, int nEnd) {
+            for (int i = nFirst; i < nEnd; ++i) {
+                apActive.at(i)->PruneForExport(GEDPRUNE_KEEPLINKED);
+                apActive.at(i)->VisitNodeHierarchy(&keeper);
+            }
+        };
+        if (apActive.size() < c_nParallelPruneRecords)
+            keepSlice(0, apActive.size());
+        else
+            GedRunSlices(apActive.size(), g_nGedRecordsPerSlice, keepSlice);
         apActive.clear();
         auto const itKept = std::stable_partition(apMarked.begin(), apMarked.end(),
                                                   [](CGedRec const* pRec) { return pRec->IsExcluded(); });
