@@ -226,13 +226,6 @@ void CGed::BuildRecords(QStringList& asMessages)
             CGedNodeMarkerVisitor::MarkHierarchy(pNode, 0, true, true);
 }
 
-namespace {
-
-// Below this many records threads would cost more than they save.
-int const c_nParallelCloneRecords = 20000;
-
-} // namespace
-
 CGed* CGed::Clone() const
 {
     CGed* pClone = new CGed;
@@ -292,10 +285,10 @@ CGed* CGed::Clone() const
             apCopies[i]->SetGed(pClone);
         }
     };
-    if (apOriginals.size() < c_nParallelCloneRecords)
-        copySlice(0, apOriginals.size());
-    else
+    if (GedWorthThreads(apOriginals.size()))
         GedRunSlices(apOriginals.size(), g_nGedRecordsPerSlice, copySlice);
+    else
+        copySlice(0, apOriginals.size());
     QHash<CGedRec const*, CGedRec*> hashCopies;
     hashCopies.reserve(m_hashRecs.size());
     pClone->m_hashRecs.reserve(m_hashRecs.size());

@@ -11,6 +11,10 @@
 #include "ged/settings/ExportCSVFormatOptions.h"
 
 #include <QFileDevice>
+#include <QTextCodec>
+
+#include <atomic>
+#include <vector>
 
 namespace {
 
@@ -82,7 +86,8 @@ public:
         return as;
     }
 
-    QStringList Line(CGedIndiRec const& indi) const
+    // The line of an individual; the children's names come made.
+    QStringList Line(CGedIndiRec const& indi, QString const& strChildren) const
     {
         bool const fPrivate = indi.IsPrivatized();
         QStringList as;
@@ -119,13 +124,8 @@ public:
             if (m_fields.m_bColFamAsSpousePOM)
                 as << (pFam ? pFam->MarriagePlace(m_fields.m_nCaseConversionPlaceNames, true) : QString());
         }
-        if (m_fields.m_bColChildren) {
-            QStringList asChildren;
-            for (TGedFamSpousePair const& pair : families)
-                for (CGedIndiRec const* pChild : pair.first->Children())
-                    asChildren << pChild->DisplayText(GEDRECTEXT_NAME);
-            as << asChildren.join(QStringLiteral(", "));
-        }
+        if (m_fields.m_bColChildren)
+            as << (fPrivate ? QString() : strChildren);
         return as;
     }
 
@@ -156,31 +156,47 @@ private:
     QString m_strDateFormat;
 };
 
-// Below this many records threads would cost more than they save.
-int const c_nParallelCacheRecords = 20000;
+// The children of every marriage, in order of birth, as the pages name them.
+QString ChildrenText(CGedIndiRec const& indi)
+{
+    QStringList asChildren;
+    for (TGedFamSpousePair const& pair : indi.FamiliesAsSpouse())
+        for (CGedIndiRec const* pChild : pair.first->Children())
+            asChildren << pChild->DisplayText(GEDRECTEXT_NAME);
+    return asChildren.join(QStringLiteral(", "));
+}
 
-// A large file's records work out their own dates, places, names and links
-// side by side before the lines are made one by one. Each pass writes only
-// the records of its own slices and reads others only where an earlier pass
-// has made what it reads: families sort their children by birth date, and
-// individuals their families by marriage date.
-void MakeRecordCaches(CGed const& ged, CExportCSVFieldsOptions const& fields)
+// Runs fnRecord on every record, side by side on a large file.
+template <class TFn>
+void EachRecord(QList<CGedRec*> const& apRecs, TFn const& fnRecord)
+{
+    auto const slice = [&apRecs, &fnRecord](int nFirst, int nEnd) {
+        for (int i = nFirst; i < nEnd; ++i)
+            fnRecord(i, apRecs.at(i));
+    };
+    if (GedWorthThreads(apRecs.size()))
+        GedRunSlices(apRecs.size(), g_nGedRecordsPerSlice, slice);
+    else
+        slice(0, apRecs.size());
+}
+
+// The records work out their own dates, places, names and links before the
+// lines are made, so that the lines only read them and may be made side by
+// side. Each pass writes only the records of its own slices and reads others
+// only where an earlier pass has made what it reads: families sort their
+// children by birth date, individuals their families by marriage date, and
+// the children's names are taken in the document's case before each
+// individual's name is made in the export's (one cache holds either).
+// Returns the children's names of each individual by its place in the
+// records, when they are a column.
+std::vector<QString> MakeRecordCaches(CGed const& ged, CExportCSVFieldsOptions const& fields)
 {
     QList<CGedRec*> const& apRecs = ged.Records();
-    auto const pass = [&apRecs](auto const& fnRecord) {
-        auto const slice = [&apRecs, &fnRecord](int nFirst, int nEnd) {
-            for (int i = nFirst; i < nEnd; ++i)
-                fnRecord(apRecs.at(i));
-        };
-        if (apRecs.size() < c_nParallelCacheRecords)
-            slice(0, apRecs.size());
-        else
-            GedRunSlices(apRecs.size(), g_nGedRecordsPerSlice, slice);
-    };
     int const nPlace = fields.m_nCaseConversionPlaceNames;
     int const nForename = fields.m_nCaseConversionForenames;
     int const nSurname = fields.m_nCaseConversionSurnames;
-    pass([=](CGedRec const* pRec) {
+    bool const fChildren = fields.m_bColChildren;
+    EachRecord(apRecs, [=](int, CGedRec const* pRec) {
         if (!(pRec->Flags() & GEDREC_INDI))
             return;
         auto const* pIndi = static_cast<CGedIndiRec const*>(pRec);
@@ -188,11 +204,10 @@ void MakeRecordCaches(CGed const& ged, CExportCSVFieldsOptions const& fields)
         pIndi->DeathDate(false);
         pIndi->BirthPlace(nPlace, true);
         pIndi->DeathPlace(nPlace, true);
-        pIndi->Surname(nSurname);
-        pIndi->Forename(nForename);
-        pIndi->Fullname(nForename, nSurname);
+        if (fChildren)
+            pIndi->DisplayText(GEDRECTEXT_NAME);
     });
-    pass([=](CGedRec const* pRec) {
+    EachRecord(apRecs, [=](int, CGedRec const* pRec) {
         if (!(pRec->Flags() & GEDREC_FAM))
             return;
         auto const* pFam = static_cast<CGedFamRec const*>(pRec);
@@ -202,11 +217,55 @@ void MakeRecordCaches(CGed const& ged, CExportCSVFieldsOptions const& fields)
         pFam->MarriageDate(false);
         pFam->MarriagePlace(nPlace, true);
     });
-    pass([](CGedRec const* pRec) {
-        if (pRec->Flags() & GEDREC_INDI)
-            static_cast<CGedIndiRec const*>(pRec)->FamiliesAsSpouse();
+    std::vector<QString> asChildren(fChildren ? static_cast<size_t>(apRecs.size()) : 0);
+    EachRecord(apRecs, [fChildren, &asChildren](int i, CGedRec const* pRec) {
+        if (!(pRec->Flags() & GEDREC_INDI))
+            return;
+        auto const* pIndi = static_cast<CGedIndiRec const*>(pRec);
+        pIndi->FamiliesAsSpouse();
+        if (fChildren && !pIndi->IsPrivatized())
+            asChildren[static_cast<size_t>(i)] = ChildrenText(*pIndi);
     });
+    EachRecord(apRecs, [=](int, CGedRec const* pRec) {
+        if (!(pRec->Flags() & GEDREC_INDI))
+            return;
+        auto const* pIndi = static_cast<CGedIndiRec const*>(pRec);
+        pIndi->Surname(nSurname);
+        pIndi->Forename(nForename);
+        pIndi->Fullname(nForename, nSurname);
+    });
+    return asChildren;
 }
+
+// Whether pieces of the text may be encoded apart, on several threads: the
+// codec keeps nothing from one piece for the next and is safe to share. Any
+// other codec encodes the whole text in order, in the same pieces as ever.
+bool EncodesInPieces(QTextCodec const* pCodec)
+{
+    switch (pCodec->mibEnum()) {
+    case 4:     // ISO-8859-1
+    case 106:   // UTF-8
+    case 1013:  // UTF-16BE
+    case 1014:  // UTF-16LE
+    case 1015:  // UTF-16
+    case 2000:  // ANSEL
+    case 2001:  // ASCII
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The lines of one slice of records: as text with where each line ends, or
+// encoded already.
+struct SLinesPiece
+{
+    QString strText;
+    QVector<int> anLineEnds;
+    QByteArray abBytes;
+    int nLost = 0;
+    int nLines = 0;
+};
 
 } // namespace
 
@@ -250,25 +309,74 @@ QString GedExportCSV(CGed& ged, QWidget* pParent, QString const& strPath, CExpor
             fWriteError = true;
         strPending.resize(0);
     };
-    auto writeLine = [&](QStringList const& asFields) {
-        strPending += GedCSVLine(asFields, format);
-        strPending += strLineEnding;
+    auto addLine = [&](QStringRef const& strLine) {
+        strPending += strLine;
         if (strPending.size() >= nPieceChars)
             writePending();
     };
 
-    MakeRecordCaches(ged, fields);
+    std::vector<QString> const asChildren = MakeRecordCaches(ged, fields);
     CCSVColumns const columns(ged, fields, format);
-    if (format.m_bHeaderLine && !fWriteError)
-        writeLine(columns.Header());
+    if (format.m_bHeaderLine && !fWriteError) {
+        QString const strHeader = GedCSVLine(columns.Header(), format) + strLineEnding;
+        addLine(QStringRef(&strHeader));
+    }
+
+    // The lines of slices of records are made side by side on a large file
+    // and written in record order as each slice is done.
+    QList<CGedRec*> const& apRecs = ged.Records();
+    int const nRecs = apRecs.size();
+    int const nSlice = std::max(g_nGedRecordsPerSlice, 1);
+    bool const fEncodeInPieces = EncodesInPieces(fileFormat.m_pCodec);
+    std::vector<SLinesPiece> aPieces(static_cast<size_t>((nRecs + nSlice - 1) / nSlice));
+    std::atomic<bool> fStop{false};
+    auto const makePiece = [&](int nFirst, int nEnd) {
+        if (fStop.load(std::memory_order_relaxed))
+            return;
+        SLinesPiece& piece = aPieces[static_cast<size_t>(nFirst / nSlice)];
+        for (int i = nFirst; i < nEnd; ++i) {
+            CGedRec const* pRec = apRecs.at(i);
+            if (!(pRec->Flags() & GEDREC_INDI))
+                continue;
+            QString const& strChildren = asChildren.empty() ? QString() : asChildren[static_cast<size_t>(i)];
+            piece.strText += GedCSVLine(columns.Line(*static_cast<CGedIndiRec const*>(pRec), strChildren), format);
+            piece.strText += strLineEnding;
+            piece.anLineEnds.append(piece.strText.size());
+            ++piece.nLines;
+        }
+        if (fEncodeInPieces) {
+            piece.abBytes = GedEncodeForExport(fileFormat.m_pCodec, piece.strText, &piece.nLost);
+            piece.strText = QString();
+        }
+    };
     int nLines = 0;
-    for (CGedRec const* pRec : ged.Records()) {
+    auto const writePiece = [&](int nPiece) {
+        SLinesPiece const piece = std::move(aPieces[static_cast<size_t>(nPiece)]);
         if (fWriteError)
-            break;
-        if (!(pRec->Flags() & GEDREC_INDI))
-            continue;
-        writeLine(columns.Line(*static_cast<CGedIndiRec const*>(pRec)));
-        ++nLines;
+            return;
+        nLines += piece.nLines;
+        if (fEncodeInPieces) {
+            writePending();
+            nLost += piece.nLost;
+            if (!fWriteError && pFile->write(piece.abBytes) < piece.abBytes.size())
+                fWriteError = true;
+        } else {
+            int nStart = 0;
+            for (int nEnd : piece.anLineEnds) {
+                addLine(piece.strText.midRef(nStart, nEnd - nStart));
+                nStart = nEnd;
+            }
+        }
+        if (fWriteError)
+            fStop = true;
+    };
+    if (GedWorthThreads(nRecs)) {
+        GedRunSlicesJoined(nRecs, nSlice, makePiece, writePiece);
+    } else {
+        for (int nPiece = 0; nPiece < static_cast<int>(aPieces.size()); ++nPiece) {
+            makePiece(nPiece * nSlice, std::min(nRecs, (nPiece + 1) * nSlice));
+            writePiece(nPiece);
+        }
     }
     writePending();
 

@@ -69,9 +69,6 @@ bool KeptPartner(CGedIndiRec const* pIndi)
     return pIndi && !pIndi->IsExcluded();
 }
 
-// Below this many records threads would cost more than they save.
-int const c_nParallelPruneRecords = 20000;
-
 bool IsUnreferencedKind(QString const& strTag)
 {
     return strTag == g_strNOTE || strTag == g_strOBJE || strTag == g_strSOUR || strTag == g_strREPO;
@@ -168,7 +165,7 @@ void GedPruneAllRecords(CGed& ged, int nCode)
     // other records up, never changing them), so a large file's records take
     // it side by side. The code that keeps linked records clears the flags of
     // others and goes one record at a time.
-    if (nCode == GEDPRUNE_KEEPLINKED || apRecs.size() < c_nParallelPruneRecords) {
+    if (nCode == GEDPRUNE_KEEPLINKED || !GedWorthThreads(apRecs.size())) {
         for (CGedRec* pRec : apRecs)
             pRec->PruneForExport(nCode);
         return;
@@ -335,10 +332,10 @@ void GedRemoveUnreferencedRecords(CGed& ged)
                 apActive.at(i)->VisitNodeHierarchy(&keeper);
             }
         };
-        if (apActive.size() < c_nParallelPruneRecords)
-            keepSlice(0, apActive.size());
-        else
+        if (GedWorthThreads(apActive.size()))
             GedRunSlices(apActive.size(), g_nGedRecordsPerSlice, keepSlice);
+        else
+            keepSlice(0, apActive.size());
         apActive.clear();
         auto const itKept = std::stable_partition(apMarked.begin(), apMarked.end(),
                                                   [](CGedRec const* pRec) { return pRec->IsExcluded(); });
