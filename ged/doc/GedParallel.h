@@ -70,6 +70,17 @@ void GedRunSlices(int nItems, int nSlice, TFn const& fnSlice)
         std::rethrow_exception(pError);
 }
 
+// A pass over nItems records: GedRunSlices when it is worth threads, else
+// fnSlice(0, nItems) on the calling thread.
+template <class TFn>
+void GedRunPass(int nItems, TFn const& fnSlice)
+{
+    if (GedWorthThreads(nItems))
+        GedRunSlices(nItems, g_nGedRecordsPerSlice, fnSlice);
+    else
+        fnSlice(0, nItems);
+}
+
 // GedRunSlices on other threads, while the calling thread calls
 // fnJoin(nSliceIndex) for each slice in order as soon as that slice is done:
 // the slices' results are joined while later ones are still made. A

@@ -174,10 +174,7 @@ void EachRecord(QList<CGedRec*> const& apRecs, TFn const& fnRecord)
         for (int i = nFirst; i < nEnd; ++i)
             fnRecord(i, apRecs.at(i));
     };
-    if (GedWorthThreads(apRecs.size()))
-        GedRunSlices(apRecs.size(), g_nGedRecordsPerSlice, slice);
-    else
-        slice(0, apRecs.size());
+    GedRunPass(apRecs.size(), slice);
 }
 
 // The records work out their own dates, places, names and links before the

@@ -165,12 +165,12 @@ void GedPruneAllRecords(CGed& ged, int nCode)
     // other records up, never changing them), so a large file's records take
     // it side by side. The code that keeps linked records clears the flags of
     // others and goes one record at a time.
-    if (nCode == GEDPRUNE_KEEPLINKED || !GedWorthThreads(apRecs.size())) {
+    if (nCode == GEDPRUNE_KEEPLINKED) {
         for (CGedRec* pRec : apRecs)
             pRec->PruneForExport(nCode);
         return;
     }
-    GedRunSlices(apRecs.size(), g_nGedRecordsPerSlice, [&apRecs, nCode](int nFirst, int nEnd) {
+    GedRunPass(apRecs.size(), [&apRecs, nCode](int nFirst, int nEnd) {
         for (int i = nFirst; i < nEnd; ++i)
             apRecs.at(i)->PruneForExport(nCode);
     });
@@ -332,10 +332,7 @@ void GedRemoveUnreferencedRecords(CGed& ged)
                 apActive.at(i)->VisitNodeHierarchy(&keeper);
             }
         };
-        if (GedWorthThreads(apActive.size()))
-            GedRunSlices(apActive.size(), g_nGedRecordsPerSlice, keepSlice);
-        else
-            keepSlice(0, apActive.size());
+        GedRunPass(apActive.size(), keepSlice);
         apActive.clear();
         auto const itKept = std::stable_partition(apMarked.begin(), apMarked.end(),
                                                   [](CGedRec const* pRec) { return pRec->IsExcluded(); });
