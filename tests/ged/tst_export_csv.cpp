@@ -4,9 +4,9 @@
 // the earlier file.
 
 #include "ged/support/ExportTestSupport.h"
+#include "ged/support/SliceSizeTestSupport.h"
 
 #include "ged/doc/Ged.h"
-#include "ged/doc/GedParallel.h"
 #include "ged/export/GedExportCSV.h"
 #include "ged/export/GedExportSelection.h"
 #include "ged/settings/ExportCSVFieldsOptions.h"
@@ -55,18 +55,16 @@ QList<QStringList> ExportRows(CExportCSVFieldsOptions const& fields,
     return rows;
 }
 
-// While it lives, passes over the whole file take slices of nSlice records:
-// a file of eight slices or more is worked on several threads.
-class CSliceSize
+// Individuals born in 1950 or later privatised, those without a known birth
+// date not.
+CExportIndividualsOptions PrivatizedFrom1950()
 {
-public:
-    explicit CSliceSize(int nSlice) : m_nSaved(g_nGedRecordsPerSlice) { g_nGedRecordsPerSlice = nSlice; }
-    ~CSliceSize() { g_nGedRecordsPerSlice = m_nSaved; }
-
-private:
-    int m_nSaved;
-};
-int const s_nOneThread = 1 << 30;
+    CExportIndividualsOptions individuals;
+    individuals.m_bPrivatizeBornOnOrAfter = true;
+    individuals.m_datePrivatizeBornOnOrAfter = CCmnDate::FromGedcomString(QStringLiteral("1 JAN 1950"));
+    individuals.m_bPrivatizeWhenBirthDateUnknown = false;
+    return individuals;
+}
 
 // The row of the individual, by its ID in the first column.
 QStringList Row(QList<QStringList> const& rows, QString const& strXref)
@@ -235,13 +233,9 @@ void TestExportCsv::privatisedNames()
     QFETCH(QStringList, living);
     QFETCH(QStringList, partner);
 
-    CExportIndividualsOptions individuals;
-    individuals.m_bPrivatizeBornOnOrAfter = true;
-    individuals.m_datePrivatizeBornOnOrAfter = CCmnDate::FromGedcomString(QStringLiteral("1 JAN 1950"));
-    individuals.m_bPrivatizeWhenBirthDateUnknown = false;
     CExportCSVFieldsOptions fields;
     fields.m_bSplitNames = splitNames;
-    QList<QStringList> const rows = ExportRows(fields, individuals);
+    QList<QStringList> const rows = ExportRows(fields, PrivatizedFrom1950());
     QVERIFY(!rows.isEmpty());
 
     QStringList const young = Row(rows, QStringLiteral("I8"));
@@ -314,10 +308,7 @@ void TestExportCsv::sameOnSeveralThreads()
         CSliceSize const slices(2);
         QVERIFY(GedWorthThreads(pGed->Records().size() - 1));  // the unreferenced note goes
     }
-    CExportIndividualsOptions individuals;
-    individuals.m_bPrivatizeBornOnOrAfter = privatize;
-    individuals.m_datePrivatizeBornOnOrAfter = CCmnDate::FromGedcomString(QStringLiteral("1 JAN 1950"));
-    individuals.m_bPrivatizeWhenBirthDateUnknown = false;
+    CExportIndividualsOptions const individuals = privatize ? PrivatizedFrom1950() : CExportIndividualsOptions();
     CExportCSVFieldsOptions fields;
     fields.m_bSplitNames = splitNames;
     fields.m_bColPOD = true;

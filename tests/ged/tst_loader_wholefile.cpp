@@ -12,6 +12,7 @@
 #include "ged/settings/ReportStackElt.h"
 #include "ged/structs/GedPtr.h"
 #include "ged/support/LoaderTestSupport.h"
+#include "ged/support/SliceSizeTestSupport.h"
 
 #include <QDirIterator>
 #include <QtTest>
@@ -105,20 +106,6 @@ QByteArray EmptyFootnotes(int nPeople)
               + ".jpg\n1 FORM jpg\n1 NOTE Picture note " + QByteArray::number(o) + "\n";
     return ab + "0 TRLR\n";
 }
-
-// While it lives, passes over the whole file take slices of nSlice records
-// (and footnotes a sixteenth of that): larger than the file, they run on
-// one thread.
-class CSliceSize
-{
-public:
-    explicit CSliceSize(int nSlice) : m_nSaved(g_nGedRecordsPerSlice) { g_nGedRecordsPerSlice = nSlice; }
-    ~CSliceSize() { g_nGedRecordsPerSlice = m_nSaved; }
-
-private:
-    int m_nSaved;
-};
-int const s_nOneThread = 1 << 30;
 
 // Each reference of a collection on a line: its target, its item and the
 // labels and keys of its context; then each target's references.
