@@ -7,6 +7,7 @@
 #include "ged/format/CaseConversion.h"
 #include "ged/records/GedFamRec.h"
 #include "ged/records/GedIndiRec.h"
+#include "ged/records/GedRecSettings.h"
 #include "ged/settings/ExportCSVFieldsOptions.h"
 #include "ged/settings/ExportCSVFormatOptions.h"
 
@@ -179,40 +180,61 @@ void EachRecord(QList<CGedRec*> const& apRecs, TFn const& fnRecord)
 
 // The records work out their own dates, places, names and links before the
 // lines are made, so that the lines only read them and may be made side by
-// side. Each pass writes only the records of its own slices and reads others
+// side: what a line reads of any record, as the columns choose it, is made
+// here. Each pass writes only the records of its own slices and reads others
 // only where an earlier pass has made what it reads: families sort their
 // children by birth date, individuals their families by marriage date, and
-// the children's names are taken in the document's case before each
-// individual's name is made in the export's (one cache holds either).
-// Returns the children's names of each individual by its place in the
-// records, when they are a column.
+// the children's names are taken in the document's case. Returns the
+// children's names of each individual by its place in the records, when they
+// are a column.
 std::vector<QString> MakeRecordCaches(CGed const& ged, CExportCSVFieldsOptions const& fields)
 {
     QList<CGedRec*> const& apRecs = ged.Records();
     int const nPlace = fields.m_nCaseConversionPlaceNames;
     int const nForename = fields.m_nCaseConversionForenames;
     int const nSurname = fields.m_nCaseConversionSurnames;
+    bool const fSplitNames = fields.m_bSplitNames;
     bool const fChildren = fields.m_bColChildren;
-    EachRecord(apRecs, [=](int, CGedRec const* pRec) {
+    bool const fNames = fields.m_bColName || fields.m_bColFamAsSpouseSpouseName;
+    // A whole name in the export's case shares its cache with a child's name
+    // in the document's: when both are wanted in different cases, the
+    // export's is made once the children's names are taken.
+    bool const fNamesLast = fNames && !fSplitNames && fChildren
+        && (GedRecForenameCase(&ged) != nForename || GedRecSurnameCase(&ged) != nSurname);
+    auto const makeNames = [=](CGedIndiRec const* pIndi) {
+        pIndi->Surname(nSurname);
+        if (fSplitNames)
+            pIndi->Forename(nForename);
+        else
+            pIndi->Fullname(nForename, nSurname);
+    };
+    EachRecord(apRecs, [=, &fields](int, CGedRec const* pRec) {
         if (!(pRec->Flags() & GEDREC_INDI))
             return;
         auto const* pIndi = static_cast<CGedIndiRec const*>(pRec);
         pIndi->BirthDate(false);
-        pIndi->DeathDate(false);
-        pIndi->BirthPlace(nPlace, true);
-        pIndi->DeathPlace(nPlace, true);
+        if (fields.m_bColDOD)
+            pIndi->DeathDate(false);
+        if (fields.m_bColPOB)
+            pIndi->BirthPlace(nPlace, true);
+        if (fields.m_bColPOD)
+            pIndi->DeathPlace(nPlace, true);
         if (fChildren)
             pIndi->DisplayText(GEDRECTEXT_NAME);
+        if (fNames && !fNamesLast)
+            makeNames(pIndi);
     });
-    EachRecord(apRecs, [=](int, CGedRec const* pRec) {
+    EachRecord(apRecs, [=, &fields](int, CGedRec const* pRec) {
         if (!(pRec->Flags() & GEDREC_FAM))
             return;
         auto const* pFam = static_cast<CGedFamRec const*>(pRec);
         pFam->Husband();
         pFam->Wife();
-        pFam->Children();
+        if (fChildren)
+            pFam->Children();
         pFam->MarriageDate(false);
-        pFam->MarriagePlace(nPlace, true);
+        if (fields.m_bColFamAsSpousePOM)
+            pFam->MarriagePlace(nPlace, true);
     });
     std::vector<QString> asChildren(fChildren ? static_cast<size_t>(apRecs.size()) : 0);
     EachRecord(apRecs, [fChildren, &asChildren](int i, CGedRec const* pRec) {
@@ -223,14 +245,12 @@ std::vector<QString> MakeRecordCaches(CGed const& ged, CExportCSVFieldsOptions c
         if (fChildren && !pIndi->IsPrivatized())
             asChildren[static_cast<size_t>(i)] = ChildrenText(*pIndi);
     });
-    EachRecord(apRecs, [=](int, CGedRec const* pRec) {
-        if (!(pRec->Flags() & GEDREC_INDI))
-            return;
-        auto const* pIndi = static_cast<CGedIndiRec const*>(pRec);
-        pIndi->Surname(nSurname);
-        pIndi->Forename(nForename);
-        pIndi->Fullname(nForename, nSurname);
-    });
+    if (fNamesLast) {
+        EachRecord(apRecs, [&makeNames](int, CGedRec const* pRec) {
+            if (pRec->Flags() & GEDREC_INDI)
+                makeNames(static_cast<CGedIndiRec const*>(pRec));
+        });
+    }
     return asChildren;
 }
 

@@ -278,15 +278,20 @@ void TestExportCsv::sameOnSeveralThreads_data()
     QTest::addColumn<QString>("lineEnding");
     QTest::addColumn<bool>("privatize");
     QTest::addColumn<bool>("splitNames");
-    QTest::addColumn<QString>("note");  // what the message adds in brackets
+    QTest::addColumn<bool>("familyColumns");  // spouses and children
+    QTest::addColumn<QString>("note");        // what the message adds in brackets
 
-    QTest::newRow("UTF-8") << "UTF-8" << false << "LF" << false << true << "(12 records)";
-    QTest::newRow("UTF-16 with its mark, CR LF") << "UTF-16" << true << "CRLF" << false << true << "(12 records)";
-    QTest::newRow("ANSEL, characters lost") << "ANSEL" << false << "CR" << false << false
+    QTest::newRow("UTF-8") << "UTF-8" << false << "LF" << false << true << true << "(12 records)";
+    QTest::newRow("UTF-16 with its mark, CR LF")
+        << "UTF-16" << true << "CRLF" << false << true << true << "(12 records)";
+    QTest::newRow("ANSEL, characters lost") << "ANSEL" << false << "CR" << false << false << true
                                             << "(12 records; 10 characters could not be written in ANSEL)";
-    QTest::newRow("a codec that encodes in order") << "ISO-8859-15" << false << "LF" << false << true
-                                                   << "(12 records; 13 characters could not be written in ISO-8859-15)";
-    QTest::newRow("privatised, whole names") << "UTF-8" << true << "LF" << true << false << "(12 records)";
+    QTest::newRow("a codec that encodes in order")
+        << "ISO-8859-15" << false << "LF" << false << true << true
+        << "(12 records; 13 characters could not be written in ISO-8859-15)";
+    QTest::newRow("privatised, whole names") << "UTF-8" << true << "LF" << true << false << true << "(12 records)";
+    QTest::newRow("whole names, no family columns")
+        << "UTF-8" << false << "LF" << false << false << false << "(12 records)";
 }
 
 // Cut into slices of a record or two, the small file is worked on several
@@ -300,6 +305,7 @@ void TestExportCsv::sameOnSeveralThreads()
     QFETCH(QString, lineEnding);
     QFETCH(bool, privatize);
     QFETCH(bool, splitNames);
+    QFETCH(bool, familyColumns);
     QFETCH(QString, note);
 
     std::unique_ptr<CGed> pGed = ExportLoadFile(Fixture(QStringLiteral("export-csv-threads.ged")));
@@ -312,6 +318,8 @@ void TestExportCsv::sameOnSeveralThreads()
     CExportCSVFieldsOptions fields;
     fields.m_bSplitNames = splitNames;
     fields.m_bColPOD = true;
+    fields.m_bColFamAsSpouseSpouseID = fields.m_bColFamAsSpouseSpouseName = familyColumns;
+    fields.m_bColFamAsSpouseDOM = fields.m_bColFamAsSpousePOM = fields.m_bColChildren = familyColumns;
     CExportCSVFormatOptions format = Format();
     format.m_strCodec = codec;
     format.m_bWriteBOM = byteOrderMark;
