@@ -4,7 +4,8 @@
 // that the second pass writes them without making them again, as long as
 // they fit in a budget. Pages are gathered into blocks of about a megabyte
 // and each block is compressed on a worker thread while the next pages are
-// made.
+// made; when they are taken, the next few blocks are inflated side by side
+// ahead of them.
 
 #include <QByteArray>
 #include <QSemaphore>
@@ -15,6 +16,7 @@
 #include <atomic>
 #include <deque>
 #include <future>
+#include <utility>
 
 class CGedExportPageStore
 {
@@ -59,9 +61,8 @@ private:
     QSemaphore m_semBlocks{2};
     int m_nOpenBlock = -1;
     QByteArray m_abOpen;
-    // The block after the open one, made ready beside the writing.
-    int m_nNextBlock = -1;
-    std::future<QByteArray> m_nextBlock;
+    // The blocks after the open one being inflated, in rising order.
+    std::deque<std::pair<int, std::future<QByteArray>>> m_inflating;
     // Last, so that its threads are done before the blocks go.
     QThreadPool m_pool;
 };
