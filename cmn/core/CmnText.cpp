@@ -3,7 +3,9 @@
 #include <QVector>
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -234,6 +236,29 @@ QString CmnNumberText(qint64 n)
 QString CmnNumberText(double dValue, int nDecimals)
 {
     return QString::number(dValue, 'f', nDecimals < 0 ? 3 : nDecimals);
+}
+
+void CmnAppendNumberG6(QString& strOut, double dValue)
+{
+    // A table of texts by the number's bits, each number in one slot: a
+    // number that finds another in its slot takes the slot.
+    struct SSlot
+    {
+        quint64 nBits = 0;
+        QString strText;
+    };
+    int const c_nSlotBits = 12;
+    static thread_local std::vector<SSlot> s_slots;
+    if (s_slots.empty())
+        s_slots.resize(std::size_t(1) << c_nSlotBits);
+    quint64 nBits;
+    std::memcpy(&nBits, &dValue, sizeof nBits);
+    SSlot& slot = s_slots[std::size_t((nBits * Q_UINT64_C(0x9E3779B97F4A7C15)) >> (64 - c_nSlotBits))];
+    if (slot.nBits != nBits || slot.strText.isNull()) {
+        slot.nBits = nBits;
+        slot.strText = QString::number(dValue, 'g', 6);
+    }
+    strOut += slot.strText;
 }
 
 QString CmnNumberWithCommas(int n)

@@ -48,7 +48,7 @@ CGedExportPageStore::~CGedExportPageStore()
     m_pool.waitForDone();
 }
 
-bool CGedExportPageStore::Keep(int nPage, QString const& strText)
+bool CGedExportPageStore::Keep(int nPage, QString const& strHead, QString const& strRest)
 {
     if (m_anPageBlock.size() <= nPage) {
         int const nOld = m_anPageBlock.size();
@@ -56,13 +56,14 @@ bool CGedExportPageStore::Keep(int nPage, QString const& strText)
         std::fill(m_anPageBlock.begin() + nOld, m_anPageBlock.end(), -1);
     }
     if (m_nStored.load() >= m_nBudget) {
-        m_nBytes += Utf8Length(strText);
+        m_nBytes += Utf8Length(strHead) + Utf8Length(strRest);
         return false;
     }
     m_anPageBlock[nPage] = static_cast<int>(m_blocks.size());
-    m_asPending.append(strText);
+    m_asPending.append(strHead);
+    m_asPending.append(strRest);
     m_anPending.append(nPage);
-    m_nPendingChars += strText.size();
+    m_nPendingChars += strHead.size() + strRest.size();
     if (m_nPendingChars >= c_nBlockChars)
         Submit();
     return true;
@@ -82,8 +83,9 @@ void CGedExportPageStore::Submit()
     m_semBlocks.acquire();
     m_pool.start([this, pBlock, asTexts]() {
         QByteArray abAll;
-        for (QString const& strText : asTexts) {
-            abAll += strText.toUtf8();
+        for (int i = 0; i + 1 < asTexts.size(); i += 2) {
+            abAll += asTexts.at(i).toUtf8();
+            abAll += asTexts.at(i + 1).toUtf8();
             pBlock->anEnds.append(abAll.size());
         }
         pBlock->abCompressed = qCompress(abAll, 1);

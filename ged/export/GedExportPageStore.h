@@ -26,8 +26,11 @@ public:
 
     // Keeps the text of the page with that number (numbers rising from 0);
     // false when the store is full and the page must be made again. Counts
-    // the page's bytes in UTF-8 either way.
-    bool Keep(int nPage, QString const& strText);
+    // the page's bytes in UTF-8 either way. The page may come in two parts,
+    // a head and the rest, so that a large page need not be copied to put a
+    // few lines before it.
+    bool Keep(int nPage, QString const& strText) { return Keep(nPage, QString(), strText); }
+    bool Keep(int nPage, QString const& strHead, QString const& strRest);
     // Waits until every kept page is compressed.
     void Finish();
     // The UTF-8 bytes of every page given to Keep (after Finish).
@@ -53,7 +56,7 @@ private:
     QVector<int> m_anPageBlock;  // block of each page, -1 when not kept
     // A deque: a worker fills its block while later blocks are added.
     std::deque<SBlock> m_blocks;
-    QVector<QString> m_asPending;
+    QVector<QString> m_asPending;  // heads and rests of the pages, in turn
     QVector<int> m_anPending;
     int m_nPendingChars = 0;
     std::atomic<qint64> m_nBytes{0};

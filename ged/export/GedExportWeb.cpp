@@ -383,12 +383,19 @@ private:
         return m_pProgress->wasCanceled();
     }
 
-    QString PageText(QString const& strKey)
+    // The page's text: the head (the document type, for a page) and the rest.
+    QString PageHead(QString const& strKey) const
+    {
+        return strKey == QLatin1String("CSS") ? QString() : GedExportDocTypeText();
+    }
+
+    QString PageRest(QString const& strKey)
     {
         if (strKey == QLatin1String("CSS"))
             return m_strCSS;
         m_ged.SetCurrentPage(QLatin1Char('/') + strKey);
-        return MappedResources(GedExportDocTypeText() + m_ged.CurrentPageHTML().m_strHtml);
+        // The document type names no picture, so the page alone is mapped.
+        return MappedResources(m_ged.CurrentPageHTML().m_strHtml);
     }
 
     // The text with every picture of the program's own that a style names
@@ -453,7 +460,7 @@ private:
         while (m_ged.PopQueuedExportPage(strKey, strFileName)) {
             if (strKey == QLatin1String("CSS"))
                 m_strCSS = ExportedCSS();
-            m_store.Keep(static_cast<int>(m_aPages.size()), PageText(strKey));
+            m_store.Keep(static_cast<int>(m_aPages.size()), PageHead(strKey), PageRest(strKey));
             m_aPages.push_back(SPage{strKey, strFileName});
             if (Cancelled(m_aPages.size() == 1))
                 return CancelledText();
@@ -585,7 +592,8 @@ private:
     void WritePage(int nPage, CPageFileWriters& writers)
     {
         SPage const& page = m_aPages[static_cast<std::size_t>(nPage)];
-        QByteArray abBytes = m_store.Has(nPage) ? m_store.Take(nPage) : PageText(page.strKey).toUtf8();
+        QByteArray abBytes = m_store.Has(nPage) ? m_store.Take(nPage)
+                                                : PageHead(page.strKey).toUtf8() + PageRest(page.strKey).toUtf8();
         writers.Write(page.strFileName, StagedPath(page.strFileName), FinalPath(page.strFileName), std::move(abBytes));
     }
 
