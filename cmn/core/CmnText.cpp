@@ -320,7 +320,9 @@ QString CmnZeroPadded(qint64 n, int nWidth)
     QString strDigits = QString::number(n);
     if (strDigits.size() >= nWidth)
         return strDigits;
-    return QString(nWidth - strDigits.size(), QLatin1Char('0')) + strDigits;
+    QString strPadded(nWidth, QLatin1Char('0'));
+    std::copy(strDigits.constBegin(), strDigits.constEnd(), strPadded.begin() + (nWidth - strDigits.size()));
+    return strPadded;
 }
 
 QString CmnLowerRoman(int n)
@@ -332,6 +334,21 @@ QString CmnLowerRoman(int n)
     if (n <= 0)
         return QString();
     n %= 10000;
+    // Footnotes are numbered with the small ones over and over: made once.
+    int const c_nTable = 1000;
+    static std::vector<QString> const s_asSmall = [&] {
+        std::vector<QString> asSmall(c_nTable);
+        for (int i = 1; i < c_nTable; ++i)
+        {
+            QString& str = asSmall[std::size_t(i)];
+            str += QLatin1String(s_aHundreds[(i / 100) % 10]);
+            str += QLatin1String(s_aTens[(i / 10) % 10]);
+            str += QLatin1String(s_aUnits[i % 10]);
+        }
+        return asSmall;
+    }();
+    if (n < c_nTable)
+        return s_asSmall[std::size_t(n)];
     QString strResult;
     strResult += QLatin1String(s_aThousands[n / 1000]);
     strResult += QLatin1String(s_aHundreds[(n / 100) % 10]);

@@ -92,6 +92,26 @@ CCmnHtml DivAround(QString const& strStyle, std::initializer_list<QString const*
 }
 }
 
+QString const& CStyleBox::BorderAndColourCSS() const
+{
+    QString const* const apFrom[5] = {&m_strBorderStyle, &m_strBorderColor, &m_strTextColor, &m_strBackgroundColor,
+                                      &m_strColorExtraCSS};
+    bool fSame = m_fCSSCached;
+    for (int i = 0; i < 5 && fSame; ++i)
+        fSame = *apFrom[i] == m_astrCachedFrom[i];
+    if (!fSame)
+    {
+        m_strCachedCSS = CChartBoxBorder(m_strBorderStyle, m_strBorderColor).ToCSS();
+        CChartBoxColors colours(m_strTextColor, m_strBackgroundColor);
+        colours.m_strExtraCSS = m_strColorExtraCSS;
+        m_strCachedCSS += colours.ToCSS();
+        for (int i = 0; i < 5; ++i)
+            m_astrCachedFrom[i] = *apFrom[i];
+        m_fCSSCached = true;
+    }
+    return m_strCachedCSS;
+}
+
 CCmnHtml CStyleBox::DivHTML(QRectF const& rect, bool fCentred, CCmnHtml const& content, double dPadding,
                             double dBorderThickness) const
 {
@@ -114,10 +134,7 @@ CCmnHtml CStyleBox::DivHTML(QRectF const& rect, bool fCentred, CCmnHtml const& c
     AppendEm(strStyle, QLatin1String("height:"), rect.height() - dEdges);
     AppendEm(strStyle, QLatin1String("padding:"), dPadding);
     AppendEm(strStyle, QLatin1String("border-width:"), dBorderThickness);
-    strStyle += CChartBoxBorder(m_strBorderStyle, m_strBorderColor).ToCSS();
-    CChartBoxColors colours(m_strTextColor, m_strBackgroundColor);
-    colours.m_strExtraCSS = m_strColorExtraCSS;
-    strStyle += colours.ToCSS();
+    strStyle += BorderAndColourCSS();
     strStyle += QLatin1String("overflow:hidden;position:absolute;");
     strStyle += m_strExtraCSS;
     if (!m_strFont.isEmpty())
