@@ -6,9 +6,11 @@
 #include "cmn/core/CmnText.h"
 #include "cmn/html/CmnHtmlElements.h"
 #include "ged/format/RefsCollection.h"
+#include "ged/pages/ClassicWebPageQueryArgs.h"
 
 #include <QSet>
 #include <QUrl>
+#include <QVarLengthArray>
 #include <algorithm>
 
 // What differs between the kinds of reference: key of an item, anchor
@@ -57,8 +59,7 @@ CCmnHtml TRef<T>::IntraPageJumpHTML(CGed const& ged, QString const& strAnchorPre
 {
     // A bare fragment: the footnote row is on the page that shows the mark,
     // also when the page was built earlier and cached.
-    QString const strHref = QLatin1Char('#')
-        + QString::fromLatin1(QUrl::toPercentEncoding(AnchorName(strAnchorPrefix)));
+    QString const strHref = QLatin1Char('#') + CClassicWebPageQueryArgs::PercentEncoded(AnchorName(strAnchorPrefix));
     return H_a(strHref, TRefKind<T>::JumpContent(*this, ged));
 }
 
@@ -165,6 +166,11 @@ CRefsIntraPageJumps TRefsCollection<T>::RetrieveNewIntraPageJumps(CGed const& ge
     CRefsIntraPageJumps jumps;
     if (m_nRetrieved >= m_refs.size())
         return jumps;
+    // Most marks bring a few references: those are looked through, more
+    // are hashed.
+    int const c_nFew = 16;
+    bool const fFew = m_refs.size() - m_nRetrieved <= c_nFew;
+    QVarLengthArray<int, c_nFew> anSeen;
     QSet<int> seen;
     int const nStyle = TRefKind<T>::Numbering(ged);
     QString const strKeyPrefix = strAnchorPrefix + TRefKind<T>::Letter();
@@ -172,9 +178,18 @@ CRefsIntraPageJumps TRefsCollection<T>::RetrieveNewIntraPageJumps(CGed const& ge
     {
         TRef<T> const& ref = m_refs.at(m_nRetrieved++);
         int const t = ref.m_nTargetIndex;
-        if (seen.contains(t))
-            continue;
-        seen.insert(t);
+        if (fFew)
+        {
+            if (std::find(anSeen.cbegin(), anSeen.cend(), t) != anSeen.cend())
+                continue;
+            anSeen.append(t);
+        }
+        else
+        {
+            if (seen.contains(t))
+                continue;
+            seen.insert(t);
+        }
         jumps.Add(strKeyPrefix + CmnZeroPadded(t, 8), GedFootnoteNumberText(t + 1, nStyle),
                   TRefKind<T>::JumpClass(ref.IntraPageJumpHTML(ged, strAnchorPrefix)));
     }

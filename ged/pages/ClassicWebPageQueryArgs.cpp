@@ -1,6 +1,7 @@
 #include "ged/pages/ClassicWebPageQueryArgs.h"
 
 #include <QUrl>
+#include <QVarLengthArray>
 
 #include <cctype>
 #include <algorithm>
@@ -9,10 +10,11 @@ namespace
 {
 QString const s_strFrag = QStringLiteral("frag");
 
-// "_" stays readable: it is the separator of the tail.
-QString PercentEncoded(QString const& str)
+// Letters, digits and "-._~" stand for themselves in a URL.
+bool IsUnreserved(ushort u)
 {
-    return QString::fromLatin1(QUrl::toPercentEncoding(str, "_"));
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' || u == '.'
+           || u == '_' || u == '~';
 }
 
 // Only well-formed "%XX" sequences are decoded; a stray "%" stays as it is.
@@ -35,6 +37,15 @@ QString PercentDecoded(QString const& str)
     }
     return QString::fromUtf8(bytes);
 }
+}
+
+QString CClassicWebPageQueryArgs::PercentEncoded(QString const& str)
+{
+    // Most keys and arguments need no escape: they are kept as they are.
+    for (QChar const ch : str)
+        if (!IsUnreserved(ch.unicode()))
+            return QString::fromLatin1(QUrl::toPercentEncoding(str));
+    return str;
 }
 
 CClassicWebPageQueryArgs::CClassicWebPageQueryArgs(QString const& strKey, QString const& strValue)
@@ -84,18 +95,27 @@ void CClassicWebPageQueryArgs::RemoveAll(QString const& strKey)
 
 QString CClassicWebPageQueryArgs::Encode() const
 {
-    QList<TPair> sorted = m_pairs;
-    std::sort(sorted.begin(), sorted.end());
+    QVarLengthArray<TPair const*, 8> sorted;
+    for (TPair const& pair : m_pairs)
+        sorted.append(&pair);
+    std::sort(sorted.begin(), sorted.end(), [](TPair const* pA, TPair const* pB) { return *pA < *pB; });
     bool fFormA = false;
-    for (TPair const& pair : qAsConst(sorted))
-        if (pair.first != s_strFrag && (pair.first.contains(QLatin1Char('_')) || pair.second.contains(QLatin1Char('_'))))
+    int nLength = 2;
+    for (TPair const* pPair : qAsConst(sorted))
+    {
+        nLength += pPair->first.size() + pPair->second.size() + 8;
+        if (pPair->first != s_strFrag
+            && (pPair->first.contains(QLatin1Char('_')) || pPair->second.contains(QLatin1Char('_'))))
             fFormA = true;
+    }
 
     QString strTail;
+    strTail.reserve(nLength);
     QString strFragment;
     bool fStarted = false;
-    for (TPair const& pair : qAsConst(sorted))
+    for (TPair const* pPair : qAsConst(sorted))
     {
+        TPair const& pair = *pPair;
         if (pair.first == s_strFrag)
         {
             strFragment = QLatin1Char('#') + PercentEncoded(pair.second);
@@ -108,11 +128,20 @@ QString CClassicWebPageQueryArgs::Encode() const
         }
         if (fFormA)
         {
-            strTail += QString::number(pair.first.length()) + QLatin1Char('_') + pair.first;
-            strTail += QString::number(pair.second.length()) + QLatin1Char('_') + pair.second;
+            strTail += QString::number(pair.first.length());
+            strTail += QLatin1Char('_');
+            strTail += pair.first;
+            strTail += QString::number(pair.second.length());
+            strTail += QLatin1Char('_');
+            strTail += pair.second;
         }
         else
-            strTail += pair.first + QLatin1Char('_') + pair.second + QLatin1Char('_');
+        {
+            strTail += pair.first;
+            strTail += QLatin1Char('_');
+            strTail += pair.second;
+            strTail += QLatin1Char('_');
+        }
     }
     // Lengths count the characters before encoding; Decode undoes the
     // encoding before it reads them.

@@ -22,7 +22,7 @@ CCmnHtml CGed::H_a(CCmnHtmlTagAttrs const& attrs, QString const& strKey, CClassi
                    CCmnHtml const& content) const
 {
     // Page keys are program words; encoded all the same, like the arguments.
-    return H_a(attrs, QString::fromLatin1(QUrl::toPercentEncoding(strKey, "-")) + args.Encode(), content);
+    return H_a(attrs, CClassicWebPageQueryArgs::PercentEncoded(strKey) + args.Encode(), content);
 }
 
 CCmnHtml CGed::H_a(CCmnHtmlTagAttrs const& attrs, QString const& strTarget, CCmnHtml const& content) const
