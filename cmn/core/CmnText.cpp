@@ -3,7 +3,9 @@
 #include <QVector>
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -236,6 +238,29 @@ QString CmnNumberText(double dValue, int nDecimals)
     return QString::number(dValue, 'f', nDecimals < 0 ? 3 : nDecimals);
 }
 
+void CmnAppendNumberG6(QString& strOut, double dValue)
+{
+    // A table of texts by the number's bits, each number in one slot: a
+    // number that finds another in its slot takes the slot.
+    struct SSlot
+    {
+        quint64 nBits = 0;
+        QString strText;
+    };
+    int const c_nSlotBits = 12;
+    static thread_local std::vector<SSlot> s_slots;
+    if (s_slots.empty())
+        s_slots.resize(std::size_t(1) << c_nSlotBits);
+    quint64 nBits;
+    std::memcpy(&nBits, &dValue, sizeof nBits);
+    SSlot& slot = s_slots[std::size_t((nBits * Q_UINT64_C(0x9E3779B97F4A7C15)) >> (64 - c_nSlotBits))];
+    if (slot.nBits != nBits || slot.strText.isNull()) {
+        slot.nBits = nBits;
+        slot.strText = QString::number(dValue, 'g', 6);
+    }
+    strOut += slot.strText;
+}
+
 QString CmnNumberWithCommas(int n)
 {
     return GroupedDigits(n);
@@ -295,7 +320,9 @@ QString CmnZeroPadded(qint64 n, int nWidth)
     QString strDigits = QString::number(n);
     if (strDigits.size() >= nWidth)
         return strDigits;
-    return QString(nWidth - strDigits.size(), QLatin1Char('0')) + strDigits;
+    QString strPadded(nWidth, QLatin1Char('0'));
+    std::copy(strDigits.constBegin(), strDigits.constEnd(), strPadded.begin() + (nWidth - strDigits.size()));
+    return strPadded;
 }
 
 QString CmnLowerRoman(int n)
@@ -307,6 +334,21 @@ QString CmnLowerRoman(int n)
     if (n <= 0)
         return QString();
     n %= 10000;
+    // Footnotes are numbered with the small ones over and over: made once.
+    int const c_nTable = 1000;
+    static std::vector<QString> const s_asSmall = [&] {
+        std::vector<QString> asSmall(c_nTable);
+        for (int i = 1; i < c_nTable; ++i)
+        {
+            QString& str = asSmall[std::size_t(i)];
+            str += QLatin1String(s_aHundreds[(i / 100) % 10]);
+            str += QLatin1String(s_aTens[(i / 10) % 10]);
+            str += QLatin1String(s_aUnits[i % 10]);
+        }
+        return asSmall;
+    }();
+    if (n < c_nTable)
+        return s_asSmall[std::size_t(n)];
     QString strResult;
     strResult += QLatin1String(s_aThousands[n / 1000]);
     strResult += QLatin1String(s_aHundreds[(n / 100) % 10]);

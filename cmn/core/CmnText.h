@@ -36,6 +36,10 @@ void CmnListToLower(QStringList* pList);
 QString CmnNumberText(int n);
 QString CmnNumberText(qint64 n);
 QString CmnNumberText(double dValue, int nDecimals);
+// Appends the number as QString::number(dValue, 'g', 6) writes it. Charts
+// write the same lengths over and over, so each thread keeps the texts of
+// the numbers it wrote last.
+void CmnAppendNumberG6(QString& strOut, double dValue);
 QString CmnNumberWithCommas(int n);
 QString CmnNumberWithCommas(qint64 n);
 QString CmnCountText(int n, QString const& strSingular, QString const& strPlural);

@@ -82,22 +82,48 @@ int AttributesLength(CCmnHtmlTagAttrs const& attrs)
     return nLength;
 }
 
+void AppendAttribute(QString& strOut, QString const& strName, QString const& strValue)
+{
+    strOut += QLatin1Char(' ');
+    if (strName == QLatin1String("!")) {
+        strOut += strValue;
+    } else {
+        strOut += strName;
+        strOut += QLatin1String("='");
+        AppendAttributeValue(strOut, strValue);
+        strOut += QLatin1Char('\'');
+    }
+}
+
 // Writes "<tag" and the attributes, without the closing ">".
 void AppendOpenTag(QString& strOut, CCmnHtmlTagAttrs const& attrs, QString const& strTag)
 {
     strOut += QLatin1Char('<');
     strOut += strTag;
-    for (CCmnHtmlTagAttrs::TPair const& pair : attrs.Pairs()) {
-        strOut += QLatin1Char(' ');
-        if (pair.first == QLatin1String("!")) {
-            strOut += pair.second;
-        } else {
-            strOut += pair.first;
-            strOut += QLatin1String("='");
-            AppendAttributeValue(strOut, pair.second);
-            strOut += QLatin1Char('\'');
-        }
-    }
+    for (CCmnHtmlTagAttrs::TPair const& pair : attrs.Pairs())
+        AppendAttribute(strOut, pair.first, pair.second);
+}
+
+// The element, with one more attribute after the given ones when named.
+CCmnHtml Element(CCmnHtmlTagAttrs const& attrs, QString const* pstrLastName, QString const* pstrLastValue,
+                 QString const& strTag, CCmnHtml const& content)
+{
+    CCmnHtml html;
+    QString& strOut = html.m_strHtml;
+    int nLength = 2 * strTag.size() + AttributesLength(attrs) + content.m_strHtml.size() + 6;
+    if (pstrLastName)
+        nLength += pstrLastName->size() + pstrLastValue->size() + 4;
+    // One spare character lets block writers add their blank without reallocating.
+    strOut.reserve(nLength);
+    AppendOpenTag(strOut, attrs, strTag);
+    if (pstrLastName)
+        AppendAttribute(strOut, *pstrLastName, *pstrLastValue);
+    strOut += QLatin1Char('>');
+    strOut += content.m_strHtml;
+    strOut += QLatin1String("</");
+    strOut += strTag;
+    strOut += QLatin1Char('>');
+    return html;
 }
 
 CCmnHtml WrappedInSpan(QString const& strAttribute, QString const& strValue, CCmnHtml const& html)
@@ -422,17 +448,13 @@ CCmnHtml H_EmptyTag(CCmnHtmlTagAttrs const& attrs, QString const& strTag)
 
 CCmnHtml H_Element(CCmnHtmlTagAttrs const& attrs, QString const& strTag, CCmnHtml const& content)
 {
-    CCmnHtml html;
-    QString& strOut = html.m_strHtml;
-    // One spare character lets block writers add their blank without reallocating.
-    strOut.reserve(2 * strTag.size() + AttributesLength(attrs) + content.m_strHtml.size() + 6);
-    AppendOpenTag(strOut, attrs, strTag);
-    strOut += QLatin1Char('>');
-    strOut += content.m_strHtml;
-    strOut += QLatin1String("</");
-    strOut += strTag;
-    strOut += QLatin1Char('>');
-    return html;
+    return Element(attrs, nullptr, nullptr, strTag, content);
+}
+
+CCmnHtml H_Element(CCmnHtmlTagAttrs const& attrs, QString const& strLastName, QString const& strLastValue,
+                   QString const& strTag, CCmnHtml const& content)
+{
+    return Element(attrs, &strLastName, &strLastValue, strTag, content);
 }
 
 CCmnHtml H_Element(QString const& strTag, CCmnHtml const& content)

@@ -110,3 +110,6 @@ CCmnHtml H_EndTag(QString const& strTag);
 CCmnHtml H_EmptyTag(CCmnHtmlTagAttrs const& attrs, QString const& strTag);
 CCmnHtml H_Element(CCmnHtmlTagAttrs const& attrs, QString const& strTag, CCmnHtml const& content);
 CCmnHtml H_Element(QString const& strTag, CCmnHtml const& content);
+// The same as with the attribute added to the given ones last, without a copy of them.
+CCmnHtml H_Element(CCmnHtmlTagAttrs const& attrs, QString const& strLastName, QString const& strLastValue,
+                   QString const& strTag, CCmnHtml const& content);

@@ -1,5 +1,6 @@
 #include "cmn/html/CmnHtmlBoxes.h"
 
+#include "cmn/core/CmnText.h"
 #include "cmn/html/CmnHtmlElements.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@ void AppendEm(QString& strStyle, QLatin1String name, double dValue)
 {
     strStyle += name;
     strStyle += QLatin1Char(':');
-    strStyle += QString::number(dValue, 'g', 6);
+    CmnAppendNumberG6(strStyle, dValue);
     strStyle += QLatin1String("em;");
 }
 

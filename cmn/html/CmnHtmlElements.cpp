@@ -40,9 +40,7 @@ CCmnHtml BlockElement(CCmnHtmlTagAttrs const& attrs, QString const& strTag, CCmn
 
 CCmnHtml H_a(CCmnHtmlTagAttrs const& attrs, QString const& strUrl, CCmnHtml const& content)
 {
-    CCmnHtmlTagAttrs attrsWithHref = attrs;
-    attrsWithHref.Add(QStringLiteral("href"), strUrl);
-    return InlineElement(attrsWithHref, QStringLiteral("a"), content);
+    return H_Element(attrs, QStringLiteral("href"), strUrl, QStringLiteral("a"), content);
 }
 
 CCmnHtml H_a(QString const& strUrl, CCmnHtml const& content)

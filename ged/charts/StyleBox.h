@@ -32,6 +32,14 @@ public:
     QString m_strColorExtraCSS;
     QString m_strExtraCSS;
     QString m_strFont;
+
+private:
+    // The border and colour declarations, made again only when one of the
+    // fields they come from changed: a chart draws many boxes of one style.
+    QString const& BorderAndColourCSS() const;
+    mutable QString m_strCachedCSS;
+    mutable QString m_astrCachedFrom[5];
+    mutable bool m_fCSSCached = false;
 };
 
 CCmnHtml GedChartContainerHTML(CCmnHtml const& content, QString const& strFont, QString const& strExtraCSS,

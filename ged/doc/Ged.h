@@ -439,6 +439,10 @@ public:
     QMap<QString, QPair<QByteArray, QString> > m_mapExportThumbnails;
     int m_nLastThumbnailNo;
     CExportWebOptions m_exportWebOptions;
+    // The multimedia paths resolved while the export runs, by the file name
+    // a record gives: pages name the same files again and again.
+    mutable QHash<QString, QString> m_mapExportMediaPaths;
+    mutable std::mutex m_exportMediaPathsLock;
 
 private:
     Q_DISABLE_COPY(CGed)

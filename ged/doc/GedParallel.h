@@ -16,6 +16,13 @@
 // the file, so that it is walked on one thread.
 extern int g_nGedRecordsPerSlice;
 
+// Whether a pass over nItems records is worth several threads: below eight
+// slices' worth, starting them would cost more than they save.
+inline bool GedWorthThreads(int nItems)
+{
+    return nItems / std::max(g_nGedRecordsPerSlice, 1) >= 8;
+}
+
 // Calls fnSlice(nFirst, nEnd) for consecutive slices of [0, nItems) of
 // nSlice items each, on the calling thread and on up to seven others at once,
 // each of them taking pool blocks in batches. Slices are handed out in order
@@ -61,6 +68,17 @@ void GedRunSlices(int nItems, int nSlice, TFn const& fnSlice)
         thread.join();
     if (pError)
         std::rethrow_exception(pError);
+}
+
+// A pass over nItems records: GedRunSlices when it is worth threads, else
+// fnSlice(0, nItems) on the calling thread.
+template <class TFn>
+void GedRunPass(int nItems, TFn const& fnSlice)
+{
+    if (GedWorthThreads(nItems))
+        GedRunSlices(nItems, g_nGedRecordsPerSlice, fnSlice);
+    else
+        fnSlice(0, nItems);
 }
 
 // GedRunSlices on other threads, while the calling thread calls

@@ -20,9 +20,11 @@
 #include "ged/structs/GedPtr.h"
 
 #include <QSet>
+#include <QVector>
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -270,17 +272,45 @@ CGed* CGed::Clone() const
         pClone->m_pHeadRec = new CGedHeadRec(*m_pHeadRec);
         pClone->m_pHeadRec->SetGed(pClone);
     }
-    // Keys and load order as in this document.
-    QHash<CGedRec const*, CGedRec*> hashCopies;
-    hashCopies.reserve(m_hashRecs.size());
-    pClone->m_hashRecs.reserve(m_hashRecs.size());
-    for (auto it = m_hashRecs.constBegin(); it != m_hashRecs.constEnd(); ++it) {
-        CGedRec* pCopy = it.value()->Clone();
-        pCopy->SetGed(pClone);
-        pClone->m_hashRecs.insert(it.key(), pCopy);
-        hashCopies.insert(it.value(), pCopy);
-    }
-    for (CGedRec const* pRec : m_apRecs)
-        pClone->m_apRecs.append(hashCopies.value(pRec));
+    // Keys and load order as in this document. The copies only read their
+    // originals, so a large file's records are copied side by side, in load
+    // order. The copy of the hash keeps its keys and takes the copies for
+    // values, found through the originals sorted by address.
+    int const nRecs = m_apRecs.size();
+    std::vector<CGedRec*> apCopies(static_cast<size_t>(nRecs));
+    auto const copySlice = [this, &apCopies, pClone](int nFirst, int nEnd) {
+        for (int i = nFirst; i < nEnd; ++i) {
+            CGedRec* pCopy = m_apRecs.at(i)->Clone();
+            pCopy->SetGed(pClone);
+            apCopies[static_cast<size_t>(i)] = pCopy;
+        }
+    };
+    GedRunPass(nRecs, copySlice);
+    pClone->m_apRecs.reserve(nRecs);
+    for (CGedRec* pCopy : apCopies)
+        pClone->m_apRecs.append(pCopy);
+
+    // Each original with its place, by address.
+    using TPlace = std::pair<CGedRec const*, int>;
+    auto const byAddress = [](TPlace const& a, TPlace const& b) { return std::less<CGedRec const*>()(a.first, b.first); };
+    std::vector<TPlace> aByAddress;
+    aByAddress.reserve(static_cast<size_t>(nRecs));
+    for (int i = 0; i < nRecs; ++i)
+        aByAddress.emplace_back(m_apRecs.at(i), i);
+    std::sort(aByAddress.begin(), aByAddress.end(), byAddress);
+    pClone->m_hashRecs = m_hashRecs;
+    QVector<CGedRec**> appValues;
+    appValues.reserve(pClone->m_hashRecs.size());
+    for (auto it = pClone->m_hashRecs.begin(); it != pClone->m_hashRecs.end(); ++it)
+        appValues.append(&it.value());
+    // Every record of the hash is one of the load order.
+    auto const fileSlice = [&appValues, &aByAddress, &apCopies, &byAddress](int nFirst, int nEnd) {
+        for (int i = nFirst; i < nEnd; ++i) {
+            CGedRec*& pValue = *appValues.at(i);
+            auto const it = std::lower_bound(aByAddress.cbegin(), aByAddress.cend(), TPlace(pValue, 0), byAddress);
+            pValue = apCopies[static_cast<size_t>(it->second)];
+        }
+    };
+    GedRunPass(appValues.size(), fileSlice);
     return pClone;
 }

@@ -1,11 +1,16 @@
 #include "ged/export/GedExportPageStore.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace {
 
 // Characters gathered before a block is compressed.
 int const c_nBlockChars = 1 << 20;
+
+// Blocks inflated ahead of the one being read: one thread inflates more
+// slowly than the pages are written.
+int const c_nBlocksAhead = 3;
 
 // The bytes of the text in UTF-8, counted without making them.
 qint64 Utf8Length(QString const& str)
@@ -38,12 +43,12 @@ CGedExportPageStore::CGedExportPageStore(qint64 nBudget) : m_nBudget(nBudget)
 
 CGedExportPageStore::~CGedExportPageStore()
 {
-    if (m_nextBlock.valid())
-        m_nextBlock.wait();
+    for (auto& inflating : m_inflating)
+        inflating.second.wait();
     m_pool.waitForDone();
 }
 
-bool CGedExportPageStore::Keep(int nPage, QString const& strText)
+bool CGedExportPageStore::Keep(int nPage, QString const& strHead, QString const& strRest)
 {
     if (m_anPageBlock.size() <= nPage) {
         int const nOld = m_anPageBlock.size();
@@ -51,13 +56,14 @@ bool CGedExportPageStore::Keep(int nPage, QString const& strText)
         std::fill(m_anPageBlock.begin() + nOld, m_anPageBlock.end(), -1);
     }
     if (m_nStored.load() >= m_nBudget) {
-        m_nBytes += Utf8Length(strText);
+        m_nBytes += Utf8Length(strHead) + Utf8Length(strRest);
         return false;
     }
     m_anPageBlock[nPage] = static_cast<int>(m_blocks.size());
-    m_asPending.append(strText);
+    m_asPending.append(strHead);
+    m_asPending.append(strRest);
     m_anPending.append(nPage);
-    m_nPendingChars += strText.size();
+    m_nPendingChars += strHead.size() + strRest.size();
     if (m_nPendingChars >= c_nBlockChars)
         Submit();
     return true;
@@ -77,8 +83,9 @@ void CGedExportPageStore::Submit()
     m_semBlocks.acquire();
     m_pool.start([this, pBlock, asTexts]() {
         QByteArray abAll;
-        for (QString const& strText : asTexts) {
-            abAll += strText.toUtf8();
+        for (int i = 0; i + 1 < asTexts.size(); i += 2) {
+            abAll += asTexts.at(i).toUtf8();
+            abAll += asTexts.at(i + 1).toUtf8();
             pBlock->anEnds.append(abAll.size());
         }
         pBlock->abCompressed = qCompress(abAll, 1);
@@ -99,16 +106,31 @@ QByteArray CGedExportPageStore::Take(int nPage)
     int const nBlock = m_anPageBlock.at(nPage);
     SBlock& block = m_blocks[static_cast<std::size_t>(nBlock)];
     if (nBlock != m_nOpenBlock) {
-        m_abOpen = nBlock == m_nNextBlock ? m_nextBlock.get() : qUncompress(block.abCompressed);
+        while (!m_inflating.empty() && m_inflating.front().first < nBlock) {
+            m_inflating.front().second.wait();
+            m_inflating.pop_front();
+        }
+        if (!m_inflating.empty() && m_inflating.front().first == nBlock) {
+            m_abOpen = m_inflating.front().second.get();
+            m_inflating.pop_front();
+        } else {
+            m_abOpen = qUncompress(block.abCompressed);
+        }
         block.abCompressed = QByteArray();
         m_nOpenBlock = nBlock;
-        // The next block is inflated while this one is written.
-        m_nNextBlock = -1;
-        std::size_t const nNext = static_cast<std::size_t>(nBlock) + 1;
-        if (nNext < m_blocks.size() && !m_blocks[nNext].abCompressed.isEmpty()) {
-            QByteArray const abCompressed = m_blocks[nNext].abCompressed;
-            m_nextBlock = std::async(std::launch::async, [abCompressed] { return qUncompress(abCompressed); });
-            m_nNextBlock = static_cast<int>(nNext);
+        // The next blocks are inflated while this one is written.
+        int nNext = m_inflating.empty() ? nBlock + 1 : m_inflating.back().first + 1;
+        for (; nNext <= nBlock + c_nBlocksAhead && static_cast<std::size_t>(nNext) < m_blocks.size(); ++nNext) {
+            QByteArray const abCompressed = m_blocks[static_cast<std::size_t>(nNext)].abCompressed;
+            if (abCompressed.isEmpty())
+                break;
+            try {
+                m_inflating.emplace_back(
+                    nNext, std::async(std::launch::async, [abCompressed] { return qUncompress(abCompressed); }));
+            } catch (std::system_error const&) {
+                // Without a thread, the block is inflated when it is reached.
+                break;
+            }
         }
     }
     int const nIndex =

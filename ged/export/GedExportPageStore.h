@@ -4,7 +4,8 @@
 // that the second pass writes them without making them again, as long as
 // they fit in a budget. Pages are gathered into blocks of about a megabyte
 // and each block is compressed on a worker thread while the next pages are
-// made.
+// made; when they are taken, the next few blocks are inflated side by side
+// ahead of them.
 
 #include <QByteArray>
 #include <QSemaphore>
@@ -15,6 +16,7 @@
 #include <atomic>
 #include <deque>
 #include <future>
+#include <utility>
 
 class CGedExportPageStore
 {
@@ -24,8 +26,11 @@ public:
 
     // Keeps the text of the page with that number (numbers rising from 0);
     // false when the store is full and the page must be made again. Counts
-    // the page's bytes in UTF-8 either way.
-    bool Keep(int nPage, QString const& strText);
+    // the page's bytes in UTF-8 either way. The page may come in two parts,
+    // a head and the rest, so that a large page need not be copied to put a
+    // few lines before it.
+    bool Keep(int nPage, QString const& strText) { return Keep(nPage, QString(), strText); }
+    bool Keep(int nPage, QString const& strHead, QString const& strRest);
     // Waits until every kept page is compressed.
     void Finish();
     // The UTF-8 bytes of every page given to Keep (after Finish).
@@ -51,7 +56,7 @@ private:
     QVector<int> m_anPageBlock;  // block of each page, -1 when not kept
     // A deque: a worker fills its block while later blocks are added.
     std::deque<SBlock> m_blocks;
-    QVector<QString> m_asPending;
+    QVector<QString> m_asPending;  // heads and rests of the pages, in turn
     QVector<int> m_anPending;
     int m_nPendingChars = 0;
     std::atomic<qint64> m_nBytes{0};
@@ -59,9 +64,8 @@ private:
     QSemaphore m_semBlocks{2};
     int m_nOpenBlock = -1;
     QByteArray m_abOpen;
-    // The block after the open one, made ready beside the writing.
-    int m_nNextBlock = -1;
-    std::future<QByteArray> m_nextBlock;
+    // The blocks after the open one being inflated, in rising order.
+    std::deque<std::pair<int, std::future<QByteArray>>> m_inflating;
     // Last, so that its threads are done before the blocks go.
     QThreadPool m_pool;
 };

@@ -69,9 +69,6 @@ bool KeptPartner(CGedIndiRec const* pIndi)
     return pIndi && !pIndi->IsExcluded();
 }
 
-// Below this many records threads would cost more than they save.
-int const c_nParallelPruneRecords = 20000;
-
 bool IsUnreferencedKind(QString const& strTag)
 {
     return strTag == g_strNOTE || strTag == g_strOBJE || strTag == g_strSOUR || strTag == g_strREPO;
@@ -168,12 +165,12 @@ void GedPruneAllRecords(CGed& ged, int nCode)
     // other records up, never changing them), so a large file's records take
     // it side by side. The code that keeps linked records clears the flags of
     // others and goes one record at a time.
-    if (nCode == GEDPRUNE_KEEPLINKED || apRecs.size() < c_nParallelPruneRecords) {
+    if (nCode == GEDPRUNE_KEEPLINKED) {
         for (CGedRec* pRec : apRecs)
             pRec->PruneForExport(nCode);
         return;
     }
-    GedRunSlices(apRecs.size(), g_nGedRecordsPerSlice, [&apRecs, nCode](int nFirst, int nEnd) {
+    GedRunPass(apRecs.size(), [&apRecs, nCode](int nFirst, int nEnd) {
         for (int i = nFirst; i < nEnd; ++i)
             apRecs.at(i)->PruneForExport(nCode);
     });
@@ -328,10 +325,14 @@ void GedRemoveUnreferencedRecords(CGed& ged)
     }
     CLinkedRecordsVisitor keeper(ged, apMarked);
     while (!apActive.isEmpty() && !apMarked.isEmpty()) {
-        for (CGedRec* pRec : qAsConst(apActive)) {
-            pRec->PruneForExport(GEDPRUNE_KEEPLINKED);
-            pRec->VisitNodeHierarchy(&keeper);
-        }
+        // A round only clears marks, so its records may go side by side.
+        auto const keepSlice = [&apActive, &keeper](int nFirst, int nEnd) {
+            for (int i = nFirst; i < nEnd; ++i) {
+                apActive.at(i)->PruneForExport(GEDPRUNE_KEEPLINKED);
+                apActive.at(i)->VisitNodeHierarchy(&keeper);
+            }
+        };
+        GedRunPass(apActive.size(), keepSlice);
         apActive.clear();
         auto const itKept = std::stable_partition(apMarked.begin(), apMarked.end(),
                                                   [](CGedRec const* pRec) { return pRec->IsExcluded(); });

@@ -22,17 +22,26 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
+#include <QPair>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QUrl>
+#include <QVector>
 
+#include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -75,6 +84,155 @@ struct SPage
 {
     QString strKey;
     QString strFileName;
+};
+
+// Writes page files on threads of their own while the calling thread takes
+// the next pages from the store or makes them: making, filling and closing
+// many files costs the system more than the pages cost to read back. The
+// threads touch only their files and read nothing of the document but its
+// codecs.
+class CPageFileWriters
+{
+public:
+    CPageFileWriters(CGed const& ged, QString const& strLineEnding, bool fNewOnly)
+        : m_ged(ged), m_strLineEnding(strLineEnding), m_fNewOnly(fNewOnly)
+    {
+        for (int i = 0; i < c_nThreads; ++i) {
+            try {
+                m_threads.emplace_back([this] { Work(); });
+            } catch (std::system_error const&) {
+                break;
+            }
+        }
+    }
+
+    ~CPageFileWriters() { Stop(); }
+
+    // Writes the page's bytes to the file at the staged path; errors name
+    // the final path. The bytes are written here when no thread could be
+    // started.
+    void Write(QString const& strName, QString const& strStagedPath, QString const& strFinalPath, QByteArray abBytes)
+    {
+        STask task{m_nNextTask++, strName, strStagedPath, strFinalPath, std::move(abBytes)};
+        if (m_threads.empty()) {
+            Run(task);
+            return;
+        }
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_changed.wait(lock, [this] { return m_nQueuedBytes < c_nMaxQueuedBytes || m_queue.empty(); });
+        m_nQueuedBytes += task.abBytes.size();
+        m_queue.push_back(std::move(task));
+        m_changed.notify_all();
+    }
+
+    // Whether a file could not be written: no more need be given.
+    bool Failed()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_nFirstFailed >= 0;
+    }
+
+    // Waits until every file given is written. Appends the names of the
+    // files made (whether or not writing them went well) in the order they
+    // were given, and returns the error of the first that failed.
+    QString Finish(QStringList* pasMade)
+    {
+        Stop();
+        std::sort(m_made.begin(), m_made.end());
+        for (auto const& made : qAsConst(m_made))
+            pasMade->append(made.second);
+        m_made.clear();
+        return m_strFirstError;
+    }
+
+private:
+    static int const c_nThreads = 2;
+    // Bytes waiting to be written, at most (one page more if it is larger).
+    static qint64 const c_nMaxQueuedBytes = 64 * 1024 * 1024;
+
+    struct STask
+    {
+        int nTask = 0;
+        QString strName;
+        QString strStagedPath;
+        QString strFinalPath;
+        QByteArray abBytes;
+    };
+
+    void Stop()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_fStopping = true;
+            m_changed.notify_all();
+        }
+        for (std::thread& thread : m_threads)
+            thread.join();
+        m_threads.clear();
+    }
+
+    void Work()
+    {
+        for (;;) {
+            STask task;
+            {
+                std::unique_lock<std::mutex> lock(m_lock);
+                m_changed.wait(lock, [this] { return !m_queue.empty() || m_fStopping; });
+                if (m_queue.empty())
+                    return;
+                task = std::move(m_queue.front());
+                m_queue.pop_front();
+                m_nQueuedBytes -= task.abBytes.size();
+                m_changed.notify_all();
+            }
+            Run(task);
+        }
+    }
+
+    void Run(STask& task)
+    {
+        {
+            // After a failure the rest is not written.
+            std::lock_guard<std::mutex> lock(m_lock);
+            if (m_nFirstFailed >= 0)
+                return;
+        }
+        ECmnLineEnding const eLineEnding = GedExportLineEnding(m_strLineEnding);
+        if (eLineEnding != ECmnLineEnding_LF)
+            task.abBytes.replace('\n', CmnLineEndingText(eLineEnding).toLatin1());
+        QFile file(task.strStagedPath);
+        CGedExportFileFormat format;
+        bool fWriteError = false;
+        QString strError = GedOpenExportFile(m_ged, task.strFinalPath, QStringLiteral("UTF-8"), true, m_strLineEnding,
+                                             &file, &format, &fWriteError, m_fNewOnly);
+        bool const fMade = strError.isEmpty();
+        if (fMade) {
+            if (file.write(task.abBytes) < task.abBytes.size())
+                fWriteError = true;
+            strError = GedReportExportWritten(nullptr, task.strFinalPath, fWriteError, &file, false, QString());
+        }
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (fMade)
+            m_made.append(qMakePair(task.nTask, task.strName));
+        if (!strError.isEmpty() && (m_nFirstFailed < 0 || task.nTask < m_nFirstFailed)) {
+            m_nFirstFailed = task.nTask;
+            m_strFirstError = strError;
+        }
+    }
+
+    CGed const& m_ged;
+    QString const m_strLineEnding;
+    bool const m_fNewOnly;
+    std::vector<std::thread> m_threads;
+    int m_nNextTask = 0;
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::deque<STask> m_queue;
+    qint64 m_nQueuedBytes = 0;
+    bool m_fStopping = false;
+    QVector<QPair<int, QString>> m_made;
+    int m_nFirstFailed = -1;
+    QString m_strFirstError;
 };
 
 class CWebExport
@@ -225,12 +383,19 @@ private:
         return m_pProgress->wasCanceled();
     }
 
-    QString PageText(QString const& strKey)
+    // The page's text: the head (the document type, for a page) and the rest.
+    QString PageHead(QString const& strKey) const
+    {
+        return strKey == QLatin1String("CSS") ? QString() : GedExportDocTypeText();
+    }
+
+    QString PageRest(QString const& strKey)
     {
         if (strKey == QLatin1String("CSS"))
             return m_strCSS;
         m_ged.SetCurrentPage(QLatin1Char('/') + strKey);
-        return MappedResources(GedExportDocTypeText() + m_ged.CurrentPageHTML().m_strHtml);
+        // The document type names no picture, so the page alone is mapped.
+        return MappedResources(m_ged.CurrentPageHTML().m_strHtml);
     }
 
     // The text with every picture of the program's own that a style names
@@ -295,7 +460,7 @@ private:
         while (m_ged.PopQueuedExportPage(strKey, strFileName)) {
             if (strKey == QLatin1String("CSS"))
                 m_strCSS = ExportedCSS();
-            m_store.Keep(static_cast<int>(m_aPages.size()), PageText(strKey));
+            m_store.Keep(static_cast<int>(m_aPages.size()), PageHead(strKey), PageRest(strKey));
             m_aPages.push_back(SPage{strKey, strFileName});
             if (Cancelled(m_aPages.size() == 1))
                 return CancelledText();
@@ -424,25 +589,39 @@ private:
             m_pProgress->setValue(qMin(m_nDone, nMaximum));
     }
 
-    QString WritePage(int nPage)
+    void WritePage(int nPage, CPageFileWriters& writers)
     {
         SPage const& page = m_aPages[static_cast<std::size_t>(nPage)];
-        QByteArray abBytes = m_store.Has(nPage) ? m_store.Take(nPage) : PageText(page.strKey).toUtf8();
-        ECmnLineEnding const eLineEnding = GedExportLineEnding(m_options.m_strLineEnding);
-        if (eLineEnding != ECmnLineEnding_LF)
-            abBytes.replace('\n', CmnLineEndingText(eLineEnding).toLatin1());
-        QFile file(StagedPath(page.strFileName));
-        CGedExportFileFormat format;
-        bool fWriteError = false;
-        QString strPath = FinalPath(page.strFileName);
-        QString const strError = GedOpenExportFile(m_ged, strPath, QStringLiteral("UTF-8"), true,
-                                                   m_options.m_strLineEnding, &file, &format, &fWriteError, m_fDirect);
-        if (!strError.isEmpty())
-            return strError;
-        m_asStaged.append(page.strFileName);
-        if (file.write(abBytes) < abBytes.size())
-            fWriteError = true;
-        return GedReportExportWritten(m_pParent, strPath, fWriteError, &file, false, QString());
+        QByteArray abBytes = m_store.Has(nPage) ? m_store.Take(nPage)
+                                                : PageHead(page.strKey).toUtf8() + PageRest(page.strKey).toUtf8();
+        writers.Write(page.strFileName, StagedPath(page.strFileName), FinalPath(page.strFileName), std::move(abBytes));
+    }
+
+    QString WritePages()
+    {
+        CPageFileWriters writers(m_ged, m_options.m_strLineEnding, m_fDirect);
+        QString strError;
+        for (std::size_t i = 0; i < m_aPages.size() && strError.isEmpty(); ++i) {
+            if (Cancelled(i == 0)) {
+                strError = CancelledText();
+                break;
+            }
+            if (writers.Failed())
+                break;
+            WritePage(static_cast<int>(i), writers);
+            Step();
+            // A page made again may link one the first pass did not see.
+            QString strKey;
+            QString strFileName;
+            while (m_ged.PopQueuedExportPage(strKey, strFileName)) {
+                if (strKey == QLatin1String("CSS"))
+                    m_strCSS = ExportedCSS();
+                m_aPages.push_back(SPage{strKey, strFileName});
+            }
+        }
+        // A file that failed is told before a cancel that came after it.
+        QString const strWriteError = writers.Finish(&m_asStaged);
+        return strWriteError.isEmpty() ? strError : strWriteError;
     }
 
     // Copies a picture or a resource in pieces, so that a large file is copied
@@ -496,22 +675,9 @@ private:
                     .arg(FinalPath(QStringLiteral("index") + m_options.m_strExtn), m_pStaging->errorString());
         }
 
-        for (std::size_t i = 0; i < m_aPages.size(); ++i) {
-            if (Cancelled(i == 0))
-                return CancelledText();
-            QString const strError = WritePage(static_cast<int>(i));
-            if (!strError.isEmpty())
-                return strError;
-            Step();
-            // A page made again may link one the first pass did not see.
-            QString strKey;
-            QString strFileName;
-            while (m_ged.PopQueuedExportPage(strKey, strFileName)) {
-                if (strKey == QLatin1String("CSS"))
-                    m_strCSS = ExportedCSS();
-                m_aPages.push_back(SPage{strKey, strFileName});
-            }
-        }
+        QString const strError = WritePages();
+        if (!strError.isEmpty())
+            return strError;
         // Pictures, then the program's own resources.
         for (QMap<QString, QString> const* pMap : {&m_ged.m_mapExportLocalFiles, &m_ged.m_mapExportResources}) {
             for (auto it = pMap->constBegin(); it != pMap->constEnd(); ++it) {

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QUrl>
 #include <algorithm>
+#include <mutex>
 
 namespace
 {
@@ -43,7 +44,9 @@ bool GedImageKindFromFileName(QString const& strFormat, QString const& strFile)
     return IsImageExtension(strFile.mid(nDot + 1));
 }
 
-QString GedAbsoluteMultimediaPath(CGed const& ged, QString const& strFile)
+namespace
+{
+QString ResolvedMultimediaPath(CGed const& ged, QString const& strFile)
 {
     QString const strPath = SlashSeparated(strFile);
     if (strPath.isEmpty() || strPath.startsWith(QLatin1String(":/")))
@@ -55,6 +58,23 @@ QString GedAbsoluteMultimediaPath(CGed const& ged, QString const& strFile)
     // Files moved with the GEDCOM file: try the bare name in its folder.
     QString const strBare = strBase + strPath.mid(strPath.lastIndexOf(QLatin1Char('/')) + 1);
     return QFileInfo::exists(strBare) ? strBare : strResolved;
+}
+}
+
+QString GedAbsoluteMultimediaPath(CGed const& ged, QString const& strFile)
+{
+    if (!GedFormatDoc::IsExportingWeb(ged))
+        return ResolvedMultimediaPath(ged, strFile);
+    {
+        std::lock_guard<std::mutex> lock(ged.m_exportMediaPathsLock);
+        auto const it = ged.m_mapExportMediaPaths.constFind(strFile);
+        if (it != ged.m_mapExportMediaPaths.constEnd())
+            return it.value();
+    }
+    QString const strPath = ResolvedMultimediaPath(ged, strFile);
+    std::lock_guard<std::mutex> lock(ged.m_exportMediaPathsLock);
+    ged.m_mapExportMediaPaths.insert(strFile, strPath);
+    return strPath;
 }
 
 CCmnHtml GedImgTagHTML(CGed const& ged, int nSize, QString const& strPath, QString const& strFormat,

@@ -9,6 +9,7 @@
 #include "ged/format/RefsCollection.h"
 
 #include <QSet>
+#include <QVarLengthArray>
 #include <algorithm>
 
 // What differs between the kinds of reference: key of an item, anchor
@@ -57,8 +58,7 @@ CCmnHtml TRef<T>::IntraPageJumpHTML(CGed const& ged, QString const& strAnchorPre
 {
     // A bare fragment: the footnote row is on the page that shows the mark,
     // also when the page was built earlier and cached.
-    QString const strHref = QLatin1Char('#')
-        + CmnPercentEncoded(AnchorName(strAnchorPrefix));
+    QString const strHref = QLatin1Char('#') + CmnPercentEncoded(AnchorName(strAnchorPrefix));
     return H_a(strHref, TRefKind<T>::JumpContent(*this, ged));
 }
 
@@ -164,6 +164,11 @@ CRefsIntraPageJumps TRefsCollection<T>::RetrieveNewIntraPageJumps(CGed const& ge
     CRefsIntraPageJumps jumps;
     if (m_nRetrieved >= m_refs.size())
         return jumps;
+    // Most marks bring a few references: those are looked through, more
+    // are hashed.
+    int const c_nFew = 16;
+    bool const fFew = m_refs.size() - m_nRetrieved <= c_nFew;
+    QVarLengthArray<int, c_nFew> anSeen;
     QSet<int> seen;
     int const nStyle = TRefKind<T>::Numbering(ged);
     QString const strKeyPrefix = strAnchorPrefix + TRefKind<T>::Letter();
@@ -171,9 +176,18 @@ CRefsIntraPageJumps TRefsCollection<T>::RetrieveNewIntraPageJumps(CGed const& ge
     {
         TRef<T> const& ref = m_refs.at(m_nRetrieved++);
         int const t = ref.m_nTargetIndex;
-        if (seen.contains(t))
-            continue;
-        seen.insert(t);
+        if (fFew)
+        {
+            if (std::find(anSeen.cbegin(), anSeen.cend(), t) != anSeen.cend())
+                continue;
+            anSeen.append(t);
+        }
+        else
+        {
+            if (seen.contains(t))
+                continue;
+            seen.insert(t);
+        }
         jumps.Add(strKeyPrefix + CmnZeroPadded(t, 8), GedFootnoteNumberText(t + 1, nStyle),
                   TRefKind<T>::JumpClass(ref.IntraPageJumpHTML(ged, strAnchorPrefix)));
     }

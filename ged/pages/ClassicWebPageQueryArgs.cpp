@@ -2,6 +2,8 @@
 
 #include "cmn/core/CmnStrings.h"
 
+#include <QVarLengthArray>
+
 #include <cctype>
 #include <algorithm>
 
@@ -9,11 +11,6 @@ namespace
 {
 QString const s_strFrag = QStringLiteral("frag");
 
-// "_" stays readable: it is the separator of the tail.
-QString PercentEncoded(QString const& str)
-{
-    return CmnPercentEncoded(str, "_");
-}
 
 // Only well-formed "%XX" sequences are decoded; a stray "%" stays as it is.
 QString PercentDecoded(QString const& str)
@@ -84,21 +81,30 @@ void CClassicWebPageQueryArgs::RemoveAll(QString const& strKey)
 
 QString CClassicWebPageQueryArgs::Encode() const
 {
-    QList<TPair> sorted = m_pairs;
-    std::sort(sorted.begin(), sorted.end());
+    QVarLengthArray<TPair const*, 8> sorted;
+    for (TPair const& pair : m_pairs)
+        sorted.append(&pair);
+    std::sort(sorted.begin(), sorted.end(), [](TPair const* pA, TPair const* pB) { return *pA < *pB; });
     bool fFormA = false;
-    for (TPair const& pair : qAsConst(sorted))
-        if (pair.first != s_strFrag && (pair.first.contains(QLatin1Char('_')) || pair.second.contains(QLatin1Char('_'))))
+    int nLength = 2;
+    for (TPair const* pPair : qAsConst(sorted))
+    {
+        nLength += pPair->first.size() + pPair->second.size() + 8;
+        if (pPair->first != s_strFrag
+            && (pPair->first.contains(QLatin1Char('_')) || pPair->second.contains(QLatin1Char('_'))))
             fFormA = true;
+    }
 
     QString strTail;
+    strTail.reserve(nLength);
     QString strFragment;
     bool fStarted = false;
-    for (TPair const& pair : qAsConst(sorted))
+    for (TPair const* pPair : qAsConst(sorted))
     {
+        TPair const& pair = *pPair;
         if (pair.first == s_strFrag)
         {
-            strFragment = QLatin1Char('#') + PercentEncoded(pair.second);
+            strFragment = QLatin1Char('#') + CmnPercentEncoded(pair.second);
             continue;
         }
         if (!fStarted)
@@ -108,15 +114,24 @@ QString CClassicWebPageQueryArgs::Encode() const
         }
         if (fFormA)
         {
-            strTail += QString::number(pair.first.length()) + QLatin1Char('_') + pair.first;
-            strTail += QString::number(pair.second.length()) + QLatin1Char('_') + pair.second;
+            strTail += QString::number(pair.first.length());
+            strTail += QLatin1Char('_');
+            strTail += pair.first;
+            strTail += QString::number(pair.second.length());
+            strTail += QLatin1Char('_');
+            strTail += pair.second;
         }
         else
-            strTail += pair.first + QLatin1Char('_') + pair.second + QLatin1Char('_');
+        {
+            strTail += pair.first;
+            strTail += QLatin1Char('_');
+            strTail += pair.second;
+            strTail += QLatin1Char('_');
+        }
     }
     // Lengths count the characters before encoding; Decode undoes the
     // encoding before it reads them.
-    return PercentEncoded(strTail) + strFragment;
+    return CmnPercentEncoded(strTail) + strFragment;
 }
 
 void CClassicWebPageQueryArgs::Decode(QString const& strEncodedTail)

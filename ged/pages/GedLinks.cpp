@@ -21,7 +21,7 @@ CCmnHtml CGed::H_a(CCmnHtmlTagAttrs const& attrs, QString const& strKey, CClassi
                    CCmnHtml const& content) const
 {
     // Page keys are program words; encoded all the same, like the arguments.
-    return H_a(attrs, CmnPercentEncoded(strKey, "-") + args.Encode(), content);
+    return H_a(attrs, CmnPercentEncoded(strKey) + args.Encode(), content);
 }
 
 CCmnHtml CGed::H_a(CCmnHtmlTagAttrs const& attrs, QString const& strTarget, CCmnHtml const& content) const

@@ -220,17 +220,21 @@ QString CGed::CSSText() const
 
 QString CGed::FooterCSSText()
 {
-    QString out;
-    for (bool fScreen : {true, false})
-    {
-        QString const strHideInPrint = fScreen ? QString() : QStringLiteral("display: none;");
-        QString const strHideOnScreen = fScreen ? QStringLiteral("display: none;") : QString();
-        out += QStringLiteral("@media %1 { ").arg(fScreen ? QStringLiteral("screen") : QStringLiteral("print"));
-        out += QStringLiteral("#i-f-s { %1 font-size: 80%; padding-bottom: 0.5em; clear: both; } ").arg(strHideInPrint);
-        out += QStringLiteral("#i-f-p { %1 text-align: right; font-size: 80%; clear: both; } ").arg(strHideOnScreen);
-        out += QLatin1String("}\n");
-    }
-    return out;
+    // Every page carries it: made once.
+    static QString const s_strCSS = [] {
+        QString out;
+        for (bool fScreen : {true, false})
+        {
+            QString const strHideInPrint = fScreen ? QString() : QStringLiteral("display: none;");
+            QString const strHideOnScreen = fScreen ? QStringLiteral("display: none;") : QString();
+            out += QStringLiteral("@media %1 { ").arg(fScreen ? QStringLiteral("screen") : QStringLiteral("print"));
+            out += QStringLiteral("#i-f-s { %1 font-size: 80%; padding-bottom: 0.5em; clear: both; } ").arg(strHideInPrint);
+            out += QStringLiteral("#i-f-p { %1 text-align: right; font-size: 80%; clear: both; } ").arg(strHideOnScreen);
+            out += QLatin1String("}\n");
+        }
+        return out;
+    }();
+    return s_strCSS;
 }
 
 QString CGed::CSSPageText(QString const& strPath) const

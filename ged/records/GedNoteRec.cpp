@@ -63,7 +63,7 @@ void CGedNoteRec::PruneForExport(int const& nCode)
         m_aCitations.RemoveNonViable(*m_pGed);
         break;
     case GEDPRUNE_KEEPLINKED:
-        if (!m_fExcluded)
+        if (!IsExcluded())
             GedRecKeepSourceRecords(m_pGed, m_aCitations);
         break;
     case GEDPRUNE_RESETCACHES:

@@ -95,7 +95,7 @@ void CGedObjeRec::PruneForExport(int const& nCode)
         break;
     case GEDPRUNE_KEEPLINKED:
         // An excluded multimedia record keeps nothing alive.
-        if (!m_fExcluded) {
+        if (!IsExcluded()) {
             GedRecKeepNoteRecords(pGed, m_aNotes);
             GedRecKeepSourceRecords(pGed, m_aCitations);
         }

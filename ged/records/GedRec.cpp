@@ -46,7 +46,7 @@ CGedRec::CGedRec(CGedRec const& other)
       m_pGed(nullptr),
       m_pNode(other.m_pNode),
       m_flags(other.m_flags),
-      m_fExcluded(other.m_fExcluded),
+      m_fExcluded(other.IsExcluded()),
       m_fRefsCollected(false),
       m_fGalleryBuilt(false),
       m_nLoadSequence(other.m_nLoadSequence)

@@ -18,6 +18,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 class CClassicWebHorzTabs;
 class CClassicWebPageQueryArgs;
 class CFormatter;
@@ -146,8 +148,8 @@ public:
     // The cross-reference of the record line, without at-signs.
     QString Xref() const;
     QString Tag() const;
-    bool IsExcluded() const { return m_fExcluded; }
-    void SetExcluded(bool fExcluded) { m_fExcluded = fExcluded; }
+    bool IsExcluded() const { return m_fExcluded.load(std::memory_order_relaxed); }
+    void SetExcluded(bool fExcluded) { m_fExcluded.store(fExcluded, std::memory_order_relaxed); }
     // Creation order; a copy keeps the number of its source, so clones sort alike.
     quint64 LoadSequence() const { return m_nLoadSequence; }
     // For records built on several threads but numbered in one set order:
@@ -189,7 +191,8 @@ protected:
     CGed* m_pGed;
     CGedNode* m_pNode;
     EGedRecFlags m_flags;
-    bool m_fExcluded;
+    // Records kept by an export may be marked from several threads at once.
+    std::atomic<bool> m_fExcluded;
     // Built on first use only: most records never show a page.
     mutable TCmnHoldPtr<CRefsHelper> m_pRefs;
     mutable bool m_fRefsCollected;

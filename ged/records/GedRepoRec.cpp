@@ -65,7 +65,7 @@ void CGedRepoRec::PruneForExport(int const& nCode)
         m_aNotes.RemoveNonViable(*m_pGed);
         break;
     case GEDPRUNE_KEEPLINKED:
-        if (!m_fExcluded)
+        if (!IsExcluded())
             GedRecKeepNoteRecords(m_pGed, m_aNotes);
         break;
     case GEDPRUNE_RESETCACHES:

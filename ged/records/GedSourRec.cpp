@@ -109,7 +109,7 @@ void CGedSourRec::PruneForExport(int const& nCode)
         m_aMultimediaLinks.RemoveNonViable(*pGed);
         break;
     case GEDPRUNE_KEEPLINKED:
-        if (!m_fExcluded) {
+        if (!IsExcluded()) {
             GedRecKeepNoteRecords(pGed, m_aNotes);
             if (m_pDataNotes)
                 GedRecKeepNoteRecords(pGed, *m_pDataNotes);

@@ -76,7 +76,7 @@ void CGedSubmRec::PruneForExport(int const& nCode)
         m_aNotes.RemoveNonViable(*pGed);
         break;
     case GEDPRUNE_KEEPLINKED:
-        if (!m_fExcluded) {
+        if (!IsExcluded()) {
             GedRecKeepObjectRecords(pGed, m_aMultimediaLinks);
             GedRecKeepNoteRecords(pGed, m_aNotes);
         }

@@ -73,7 +73,7 @@ void CGedSubnRec::PruneForExport(int const& nCode)
         break;
     case GEDPRUNE_KEEPLINKED:
         // An excluded submission keeps nothing alive.
-        if (!m_fExcluded)
+        if (!IsExcluded())
             GedRecKeepNoteRecords(pGed, m_aNotes);
         break;
     case GEDPRUNE_DANGLINGRECORDS:

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <limits>
 
 class TestText : public QObject
 {
@@ -15,6 +16,8 @@ private slots:
     void countText_data();
     void countText();
     void decimalTexts();
+    void numberG6_data();
+    void numberG6();
     void byteSize_data();
     void byteSize();
     void zeroPadded_data();
@@ -114,6 +117,39 @@ void TestText::decimalTexts()
     QCOMPARE(CmnNumberText(1.23456, -1), QStringLiteral("1.235"));
     QCOMPARE(CmnPercentText(0.125, 1), QStringLiteral("12.5%"));
     QCOMPARE(CmnPercentText(0.5, -1), QStringLiteral("50.00%"));
+}
+
+void TestText::numberG6_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::newRow("whole") << 3.0;
+    QTest::newRow("sum not exact in binary") << 20.95 + 1e-14;
+    QTest::newRow("six digits rounded") << 1703.74999;
+    QTest::newRow("large, with exponent") << 123456789.0;
+    QTest::newRow("small, with exponent") << 0.0000123;
+    QTest::newRow("zero") << 0.0;
+    QTest::newRow("negative zero") << -0.0;
+    QTest::newRow("negative") << -2.5;
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity();
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN();
+}
+
+// Written as the toolkit writes it, the first time and again once many other
+// numbers have taken the remembered places.
+void TestText::numberG6()
+{
+    QFETCH(double, value);
+    QString const strExpected = QString::number(value, 'g', 6);
+    for (int nRound = 0; nRound < 2; ++nRound) {
+        QString str = QStringLiteral("left:");
+        CmnAppendNumberG6(str, value);
+        QCOMPARE(str, QStringLiteral("left:") + strExpected);
+        for (int i = 0; i < 20000; ++i) {
+            QString strOther;
+            CmnAppendNumberG6(strOther, i * 0.05);
+            QCOMPARE(strOther, QString::number(i * 0.05, 'g', 6));
+        }
+    }
 }
 
 void TestText::byteSize_data()

@@ -1,8 +1,10 @@
 // The CSV export: how fields are quoted and guarded, the columns and their
 // headers with one group per marriage, privatised individuals and partners,
-// and a failed write that keeps the earlier file.
+// the same file made on one thread or several, and a failed write that keeps
+// the earlier file.
 
 #include "ged/support/ExportTestSupport.h"
+#include "ged/support/SliceSizeTestSupport.h"
 
 #include "ged/doc/Ged.h"
 #include "ged/export/GedExportCSV.h"
@@ -53,6 +55,17 @@ QList<QStringList> ExportRows(CExportCSVFieldsOptions const& fields,
     return rows;
 }
 
+// Individuals born in 1950 or later privatised, those without a known birth
+// date not.
+CExportIndividualsOptions PrivatizedFrom1950()
+{
+    CExportIndividualsOptions individuals;
+    individuals.m_bPrivatizeBornOnOrAfter = true;
+    individuals.m_datePrivatizeBornOnOrAfter = CCmnDate::FromGedcomString(QStringLiteral("1 JAN 1950"));
+    individuals.m_bPrivatizeWhenBirthDateUnknown = false;
+    return individuals;
+}
+
 // The row of the individual, by its ID in the first column.
 QStringList Row(QList<QStringList> const& rows, QString const& strXref)
 {
@@ -78,6 +91,9 @@ private slots:
     void privatisedNames_data();
     void privatisedNames();
     void byteOrderMarkAndLineEnding();
+    void sameOnSeveralThreads_data();
+    void sameOnSeveralThreads();
+    void failedWriteKeepsTheEarlierFile_data();
     void failedWriteKeepsTheEarlierFile();
     void fullDeviceReportsFailure();
 
@@ -217,13 +233,9 @@ void TestExportCsv::privatisedNames()
     QFETCH(QStringList, living);
     QFETCH(QStringList, partner);
 
-    CExportIndividualsOptions individuals;
-    individuals.m_bPrivatizeBornOnOrAfter = true;
-    individuals.m_datePrivatizeBornOnOrAfter = CCmnDate::FromGedcomString(QStringLiteral("1 JAN 1950"));
-    individuals.m_bPrivatizeWhenBirthDateUnknown = false;
     CExportCSVFieldsOptions fields;
     fields.m_bSplitNames = splitNames;
-    QList<QStringList> const rows = ExportRows(fields, individuals);
+    QList<QStringList> const rows = ExportRows(fields, PrivatizedFrom1950());
     QVERIFY(!rows.isEmpty());
 
     QStringList const young = Row(rows, QStringLiteral("I8"));
@@ -259,8 +271,96 @@ void TestExportCsv::byteOrderMarkAndLineEnding()
     QVERIFY(m_pHooks->m_listShown.first().strText.endsWith(QStringLiteral(" (10 records)")));
 }
 
+void TestExportCsv::sameOnSeveralThreads_data()
+{
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<bool>("byteOrderMark");
+    QTest::addColumn<QString>("lineEnding");
+    QTest::addColumn<bool>("privatize");
+    QTest::addColumn<bool>("splitNames");
+    QTest::addColumn<bool>("familyColumns");  // spouses and children
+    QTest::addColumn<QString>("note");        // what the message adds in brackets
+
+    QTest::newRow("UTF-8") << "UTF-8" << false << "LF" << false << true << true << "(12 records)";
+    QTest::newRow("UTF-16 with its mark, CR LF")
+        << "UTF-16" << true << "CRLF" << false << true << true << "(12 records)";
+    QTest::newRow("ANSEL, characters lost") << "ANSEL" << false << "CR" << false << false << true
+                                            << "(12 records; 10 characters could not be written in ANSEL)";
+    QTest::newRow("a codec that encodes in order")
+        << "ISO-8859-15" << false << "LF" << false << true << true
+        << "(12 records; 13 characters could not be written in ISO-8859-15)";
+    QTest::newRow("privatised, whole names") << "UTF-8" << true << "LF" << true << false << true << "(12 records)";
+    QTest::newRow("whole names, no family columns")
+        << "UTF-8" << false << "LF" << false << false << false << "(12 records)";
+}
+
+// Cut into slices of a record or two, the small file is worked on several
+// threads: the clone, the selection, the records' caches and the lines, each
+// slice's lines encoded apart where the codec allows. The file and the
+// message are those of one thread.
+void TestExportCsv::sameOnSeveralThreads()
+{
+    QFETCH(QString, codec);
+    QFETCH(bool, byteOrderMark);
+    QFETCH(QString, lineEnding);
+    QFETCH(bool, privatize);
+    QFETCH(bool, splitNames);
+    QFETCH(bool, familyColumns);
+    QFETCH(QString, note);
+
+    std::unique_ptr<CGed> pGed = ExportLoadFile(Fixture(QStringLiteral("export-csv-threads.ged")));
+    QVERIFY(pGed);
+    {
+        CSliceSize const slices(2);
+        QVERIFY(GedWorthThreads(pGed->Records().size() - 1));  // the unreferenced note goes
+    }
+    CExportIndividualsOptions const individuals = privatize ? PrivatizedFrom1950() : CExportIndividualsOptions();
+    CExportCSVFieldsOptions fields;
+    fields.m_bSplitNames = splitNames;
+    fields.m_bColPOD = true;
+    fields.m_bColFamAsSpouseSpouseID = fields.m_bColFamAsSpouseSpouseName = familyColumns;
+    fields.m_bColFamAsSpouseDOM = fields.m_bColFamAsSpousePOM = fields.m_bColChildren = familyColumns;
+    CExportCSVFormatOptions format = Format();
+    format.m_strCodec = codec;
+    format.m_bWriteBOM = byteOrderMark;
+    format.m_strLineEnding = lineEnding;
+    QTemporaryDir dir;
+    QString const strPath = dir.filePath(QStringLiteral("out.csv"));
+    auto const exportWith = [&](int nSlice, QString* pstrShown) {
+        CSliceSize const slices(nSlice);
+        std::unique_ptr<CGed> pClone(pGed->Clone());
+        GedApplyCSVExportSelection(*pClone, individuals);
+        m_pHooks->m_listShown.clear();
+        QString const strResult = GedExportCSV(*pClone, nullptr, strPath, fields, format);
+        if (!strResult.isEmpty())
+            return QByteArray("failed: ") + strResult.toUtf8();
+        *pstrShown = m_pHooks->m_listShown.value(0).strText;
+        return ExportReadFile(strPath);
+    };
+
+    QString strShownOnOne;
+    QByteArray const abOnOne = exportWith(s_nOneThread, &strShownOnOne);
+    QVERIFY2(strShownOnOne.endsWith(note), qPrintable(strShownOnOne));
+    for (int nSlice : {1, 2}) {
+        QString strShown;
+        QCOMPARE(exportWith(nSlice, &strShown), abOnOne);
+        QCOMPARE(strShown, strShownOnOne);
+    }
+}
+
+void TestExportCsv::failedWriteKeepsTheEarlierFile_data()
+{
+    QTest::addColumn<int>("slice");
+
+    QTest::newRow("one thread") << s_nOneThread;
+    QTest::newRow("several threads") << 1;
+}
+
 void TestExportCsv::failedWriteKeepsTheEarlierFile()
 {
+    QFETCH(int, slice);
+
+    CSliceSize const slices(slice);
     std::unique_ptr<CGed> pGed = ExportLoadFile(Fixture(QStringLiteral("export-csv.ged")));
     QVERIFY(pGed);
     QTemporaryDir dir;

@@ -12,6 +12,7 @@
 #include "ged/settings/ReportStackElt.h"
 #include "ged/structs/GedPtr.h"
 #include "ged/support/LoaderTestSupport.h"
+#include "ged/support/SliceSizeTestSupport.h"
 
 #include <QDirIterator>
 #include <QtTest>
@@ -129,20 +130,6 @@ QByteArray ManyCitations(int nPeople)
           "0 @O0@ OBJE\n1 FILE pic.jpg\n1 FORM jpg\n";
     return ab + "0 TRLR\n";
 }
-
-// While it lives, passes over the whole file take slices of nSlice records
-// (and footnotes a sixteenth of that): larger than the file, they run on
-// one thread.
-class CSliceSize
-{
-public:
-    explicit CSliceSize(int nSlice) : m_nSaved(g_nGedRecordsPerSlice) { g_nGedRecordsPerSlice = nSlice; }
-    ~CSliceSize() { g_nGedRecordsPerSlice = m_nSaved; }
-
-private:
-    int m_nSaved;
-};
-int const s_nOneThread = 1 << 30;
 
 // Each reference of a collection on a line: its target, its item and the
 // labels and keys of its context; then each target's references.
