@@ -360,9 +360,19 @@ QString CmnHtmlEscaped(QString const& strText)
     return strText.toHtmlEscaped();
 }
 
-QString CmnPercentEncoded(QString const& strText)
+QString CmnPercentEncoded(QString const& strText, QByteArray const& abExclude)
 {
-    return QString::fromLatin1(QUrl::toPercentEncoding(strText));
+    // Most texts are plain, and links are made by the million: those are
+    // not converted back and forth.
+    for (QChar const c : strText)
+    {
+        ushort const u = c.unicode();
+        bool const fPlain = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-'
+                            || u == '.' || u == '_' || u == '~' || (u < 0x80 && abExclude.contains(char(u)));
+        if (!fPlain)
+            return QString::fromLatin1(QUrl::toPercentEncoding(strText, abExclude));
+    }
+    return strText;
 }
 
 QString CmnJoinInts(QList<int> const& anNumbers, QString const& strSeparator)

@@ -55,7 +55,9 @@ bool CmnIsHtmlExtension(QString const& strExtension);
 // Further conversions
 QStringList CmnWrapText(QString const& strText, int nWidth, QString const& strBreakChars);
 QString CmnHtmlEscaped(QString const& strText);
-QString CmnPercentEncoded(QString const& strText);
+// Everything but letters, digits, "-._~" and the characters of abExclude
+// percent-encoded; text with nothing to encode comes back as it is.
+QString CmnPercentEncoded(QString const& strText, QByteArray const& abExclude = QByteArray());
 QString CmnJoinInts(QList<int> const& anNumbers, QString const& strSeparator);
 QString CmnJoinInts(QVector<int> const& anNumbers, QString const& strSeparator);
 QList<int> CmnSplitToIntList(QString const& strText, QString const& strSeparator);

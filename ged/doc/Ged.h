@@ -222,6 +222,10 @@ public:
     // The same, the frame written around the content in its own storage.
     CCmnHtml PageFrameHTML(CCmnHtml const& heading, CCmnHtml const& tabLabel, CCmnHtml const& tabBar,
                            CCmnHtml&& content) const;
+    // The frame before and after the content, for a page that writes its
+    // content after the start in storage of its own.
+    CCmnHtml PageFrameStartHTML(CCmnHtml const& heading, CCmnHtml const& tabLabel, CCmnHtml const& tabBar) const;
+    static QLatin1String PageFrameEndText();
 
     // The style sheet of every page, in the document's colour scheme and
     // styles; "/CSS" is answered with it (ged/pages/GedStyleSheet.cpp).
@@ -453,15 +457,22 @@ private:
     // members; its HTML is written at once only during a web export.
     void BuildAllRefsPage(int nFlags, char const* pszId, SListHTML& html, int& nCount,
                           CRefsHelper*& pPending) const;
-    // Writes the HTML of a page that BuildAllRefsPage left pending.
+    // Writes the HTML of a page that BuildAllRefsPage left pending, after
+    // strLead.
     void WriteAllRefsPageHTML(int nFlags, char const* pszId, SListHTML& html, int& nCount,
-                              CRefsHelper*& pPending) const;
+                              CRefsHelper*& pPending, QString const& strLead = QString()) const;
     // The page of a whole-file list, written. The first time the list is
-    // shown, CurrentPageHTML writes the page around the list in the list's
-    // own storage, and keeps the page in its stead (KeepListPage).
-    CCmnHtml ListPageHTML(QString const& strHeading, SListHTML& html);
+    // shown, the page is written around the list in the list's own storage
+    // and kept in its stead (KeepListPage): a list written now goes after
+    // the start of the document and of the frame (m_fPageStartWritten).
+    CCmnHtml ListPageHTML(QString const& strHeading, int nFlags, char const* pszId, SListHTML& html, int& nCount,
+                          CRefsHelper*& pPending);
     void KeepListPage(QString const& strPage);
+    // Everything of the document before the body's content (ged/pages/GedDispatcher.cpp).
+    CCmnHtml DocumentStartHTML(QString const& strPageTitle);
     bool m_fPageMayTakeList = false;
+    // The page's body begins with the document's start already.
+    bool m_fPageStartWritten = false;
     mutable SListHTML* m_pListTakenByPage = nullptr;
     QString m_strListTakenStart;
     // The references of the whole file with only the kinds in nFlags kept.

@@ -283,6 +283,12 @@ CCmnHtml RecordContextLink(CGedRec const* pRec)
     return pRec->LinkHTML(0, 0x40, CCmnHtml(), CCmnHtml(), CClassicWebPageQueryArgs(), CCmnHtmlTagAttrs());
 }
 
+// References of the kinds a collector keeps.
+int KeptRefCount(CRefsHelper const& helper)
+{
+    return helper.m_citations.RefCount() + helper.m_multimedia.RefCount() + helper.m_notes.RefCount();
+}
+
 // The text of a record in the contexts of its references. An individual
 // makes only its own names, also those its links show; a family reads the
 // names of its partners, which must be made already: links are then made on
@@ -358,7 +364,13 @@ void CGed::CollectAllRefs(CRefsHelper* pHelper, CRefsCollectParams const& params
                     QString const strText = RecordText(pRec);
                     CRefContext context;
                     context.AddDeferred(strText, strText, [pRec]() { return RecordContextLink(pRec); });
+                    int const nKept = KeptRefCount(run);
                     pRec->CollectRefs(context, &run, params);
+                    // The page shows every reference it keeps with the
+                    // link of its record: made now, while the record is
+                    // at hand, not later in the order of the footnotes.
+                    if (KeptRefCount(run) != nKept)
+                        context.MakeDeferredHtml();
                 }
             },
             [&](int nRun) {
@@ -368,6 +380,8 @@ void CGed::CollectAllRefs(CRefsHelper* pHelper, CRefsCollectParams const& params
                 pHelper->m_notes.TakeRefsFrom(run.m_notes);
                 pHelper->m_recordLinks.TakeRefsFrom(run.m_recordLinks);
             });
+        // The runs are let go of side by side.
+        GedRunSlices(int(runs.size()), 1, [&runs](int nRun, int) { runs[size_t(nRun)] = CRefsHelper(); });
     }
 }
 
@@ -450,19 +464,26 @@ void CGed::BuildAllRefsPage(int nFlags, char const* pszId, SListHTML& html, int&
         WriteAllRefsPageHTML(nFlags, pszId, html, nCount, pPending);
 }
 
+namespace
+{
+// Room for the page frame and the document around a page's content.
+int const s_nPageRoom = 1 << 16;
+}
+
 void CGed::WriteAllRefsPageHTML(int nFlags, char const* pszId, SListHTML& html, int& nCount,
-                                CRefsHelper*& pPending) const
+                                CRefsHelper*& pPending, QString const& strLead) const
 {
     if (!pPending)
         return;
     // Written once, in place: the list runs to many megabytes.
     QString& strHTML = html.strHtml;
-    strHTML = H_StartTag(CCmnHtmlTagAttrs(QStringLiteral("id"), QString::fromLatin1(pszId)), QStringLiteral("div"))
-                  .m_strHtml;
-    pPending->AppendFootnotesHTML(strHTML, *this, nFlags, RefsFlags_FootnoteList());
+    strHTML = strLead;
+    strHTML += H_StartTag(CCmnHtmlTagAttrs(QStringLiteral("id"), QString::fromLatin1(pszId)), QStringLiteral("div"))
+                   .m_strHtml;
+    pPending->AppendFootnotesHTML(strHTML, *this, nFlags, RefsFlags_FootnoteList(), s_nPageRoom);
     strHTML += QLatin1String("</div> ");
     html.nStart = -1;
-    html.nLength = strHTML.size();
+    html.nLength = strHTML.size() - strLead.size();
     nCount = KeptTargetCount(*pPending, nFlags);
     // Letting go of a million references takes longer than writing
     // the page: it is done while the page is shown.
@@ -497,14 +518,28 @@ void CGed::EnsureAllNotesPage() const
     BuildAllRefsPage(s_nAllNotesFlags, s_pszAllNotesId, m_allNotesHTML, m_nAllNotes, m_pAllNotesRefs);
 }
 
-namespace
+CCmnHtml CGed::ListPageHTML(QString const& strHeading, int nFlags, char const* pszId, SListHTML& html, int& nCount,
+                             CRefsHelper*& pPending)
 {
-// Room for the page frame and the document around a page's content.
-int const s_nPageRoom = 1 << 16;
-}
-
-CCmnHtml CGed::ListPageHTML(QString const& strHeading, SListHTML& html)
-{
+    CCmnHtml const heading = CCmnHtml::FromText(strHeading);
+    if (m_fPageMayTakeList && pPending)
+    {
+        // Shown the first time: the document and the frame are written
+        // first, then the list after them, so that no megabytes are moved
+        // to make room in front. The heading is the page's title.
+        QString const strLead = DocumentStartHTML(strHeading).m_strHtml
+                                + PageFrameStartHTML(heading, CCmnHtml(), CCmnHtml()).m_strHtml;
+        WriteAllRefsPageHTML(nFlags, pszId, html, nCount, pPending, strLead);
+        int const nList = strLead.size();
+        m_strListTakenStart = html.strHtml.mid(nList, html.strHtml.indexOf(QLatin1Char('>'), nList) + 1 - nList);
+        CCmnHtml page;
+        page.m_strHtml.swap(html.strHtml);
+        page.m_strHtml += PageFrameEndText();
+        m_pListTakenByPage = &html;
+        m_fPageStartWritten = true;
+        return page;
+    }
+    WriteAllRefsPageHTML(nFlags, pszId, html, nCount, pPending);
     CCmnHtml content;
     if (m_fPageMayTakeList && html.nStart < 0 && html.strHtml.isDetached())
     {
@@ -521,7 +556,7 @@ CCmnHtml CGed::ListPageHTML(QString const& strHeading, SListHTML& html)
         content.m_strHtml.reserve(html.nLength + s_nPageRoom);
         content.m_strHtml += html.nStart < 0 ? QStringRef(&html.strHtml) : html.strHtml.midRef(html.nStart, html.nLength);
     }
-    return PageFrameHTML(CCmnHtml::FromText(strHeading), CCmnHtml(), CCmnHtml(), std::move(content));
+    return PageFrameHTML(heading, CCmnHtml(), CCmnHtml(), std::move(content));
 }
 
 void CGed::KeepListPage(QString const& strPage)
@@ -549,24 +584,21 @@ void CGed::KeepListPage(QString const& strPage)
 CCmnHtml CGed::AllCitationsPageHTML(QString const& strHeading)
 {
     EnsureAllCitationsPage();
-    WriteAllRefsPageHTML(s_nAllCitationsFlags, s_pszAllCitationsId, m_allCitationsHTML, m_nAllCitations,
-                         m_pAllCitationsRefs);
-    return ListPageHTML(strHeading, m_allCitationsHTML);
+    return ListPageHTML(strHeading, s_nAllCitationsFlags, s_pszAllCitationsId, m_allCitationsHTML, m_nAllCitations,
+                        m_pAllCitationsRefs);
 }
 
 CCmnHtml CGed::AllMultimediaPageHTML(QString const& strHeading)
 {
     EnsureAllMultimediaPage();
-    WriteAllRefsPageHTML(s_nAllMultimediaFlags, s_pszAllMultimediaId, m_allMultimediaHTML, m_nAllMultimedia,
-                         m_pAllMultimediaRefs);
-    return ListPageHTML(strHeading, m_allMultimediaHTML);
+    return ListPageHTML(strHeading, s_nAllMultimediaFlags, s_pszAllMultimediaId, m_allMultimediaHTML, m_nAllMultimedia,
+                        m_pAllMultimediaRefs);
 }
 
 CCmnHtml CGed::AllNotesPageHTML(QString const& strHeading)
 {
     EnsureAllNotesPage();
-    WriteAllRefsPageHTML(s_nAllNotesFlags, s_pszAllNotesId, m_allNotesHTML, m_nAllNotes, m_pAllNotesRefs);
-    return ListPageHTML(strHeading, m_allNotesHTML);
+    return ListPageHTML(strHeading, s_nAllNotesFlags, s_pszAllNotesId, m_allNotesHTML, m_nAllNotes, m_pAllNotesRefs);
 }
 
 QString CGed::AllCitationsHTML() const

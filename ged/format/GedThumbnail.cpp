@@ -1,5 +1,7 @@
 #include "ged/format/GedThumbnail.h"
 
+#include "cmn/core/CmnStrings.h"
+
 #include <QBuffer>
 #include <QHash>
 #include <QHostAddress>
@@ -54,7 +56,7 @@ QPair<QByteArray, QString> GedGetThumbnail(QString const& strFilePath, int nSize
 QString GedThumbnailUrl(int nSize, QString const& strFilePath)
 {
     return QStringLiteral("thumb://") + QString::number(nSize) + QLatin1Char('/')
-        + QString::fromLatin1(QUrl::toPercentEncoding(strFilePath, "/"));
+        + CmnPercentEncoded(strFilePath, "/");
 }
 
 bool GedParseThumbnailUrl(QUrl const& url, int* pnSize, QString* pstrFilePath)

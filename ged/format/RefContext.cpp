@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <thread>
 
 CRefContextElt::CRefContextElt(QString const& strLabel, QString const& strKey, CCmnHtml const& html, int nCount)
     : m_strLabel(strLabel), m_strKey(strKey), m_html(html), m_nCount(nCount)
@@ -15,7 +16,30 @@ CCmnHtml CRefContextElt::Html() const
     if (m_pDeferred && m_html.IsEmpty())
     {
         SDeferredHtml& deferred = *m_pDeferred;
-        std::call_once(deferred.made, [&deferred] { deferred.html = deferred.make(); });
+        if (deferred.nState.load(std::memory_order_acquire) != 2)
+        {
+            int nToMake = 0;
+            if (deferred.nState.compare_exchange_strong(nToMake, 1, std::memory_order_acq_rel))
+            {
+                try
+                {
+                    deferred.html = deferred.make();
+                }
+                catch (...)
+                {
+                    deferred.nState.store(0, std::memory_order_release);
+                    throw;
+                }
+                deferred.nState.store(2, std::memory_order_release);
+            }
+            else
+            {
+                // Another thread makes it: rare, and over soon.
+                while (deferred.nState.load(std::memory_order_acquire) == 1)
+                    std::this_thread::yield();
+                return Html();
+            }
+        }
         return deferred.html.IsEmpty() ? CCmnHtml::FromMultilineText(m_strKey) : deferred.html;
     }
     return m_html;
@@ -113,6 +137,13 @@ QList<CRefContextElt> CRefContext::Elements() const
     for (CRefContextElt const* pElt : Leading(size()))
         elts.append(pElt->WithHtml());
     return elts;
+}
+
+void CRefContext::MakeDeferredHtml() const
+{
+    for (SNode const* pNode = m_pLast.get(); pNode; pNode = pNode->pParent.get())
+        if (pNode->elt.m_pDeferred)
+            pNode->elt.Html();
 }
 
 QString CRefContext::JoinedLabels(bool fOmitLast) const

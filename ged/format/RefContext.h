@@ -10,9 +10,9 @@
 #include <QString>
 #include <QVector>
 
+#include <atomic>
 #include <functional>
 #include <memory>
-#include <mutex>
 
 class CRefContextElt
 {
@@ -39,11 +39,13 @@ public:
 
     // HTML made only when a page shows it; shared by the copies of the
     // element, so it is made at most once, by whichever thread asks first.
+    // Thousands are made side by side: a thread that asks while another
+    // makes it waits its turn without a system call.
     struct SDeferredHtml
     {
         std::function<CCmnHtml()> make;
         CCmnHtml html;
-        std::once_flag made;
+        std::atomic<int> nState{0}; // 0 to be made, 1 being made, 2 made
     };
     std::shared_ptr<SDeferredHtml> m_pDeferred;
 };
@@ -70,6 +72,10 @@ public:
                       CCmnHtml const& html = CCmnHtml()) const;
     void SetLastContext(QString const& strLabel, QString const& strKey = QString(),
                         CCmnHtml const& html = CCmnHtml());
+
+    // Makes the HTML of its deferred elements now, on this thread: for a
+    // walk that knows they will be shown, while their records are at hand.
+    void MakeDeferredHtml() const;
 
     QString JoinedLabels(bool fOmitLast) const;
     CRefContextElt Flatten(bool fOmitLast) const;

@@ -66,8 +66,10 @@ public:
     // What makes equal items share a footnote; empty items never share one.
     static QString ItemKey(T const* pItem);
     // Adds the references of a collection made apart, perhaps on another
-    // thread, in their order, as if each had been added here; the part is
-    // left empty.
+    // thread, in their order, as if each had been added here. The part is
+    // spent: what it still holds is only to be let go of, which its owner
+    // may do on another thread, as letting go of a large part takes longer
+    // than adding it.
     void TakeRefsFrom(TRefsCollection& part);
     CRefsIntraPageJumps RetrieveNewIntraPageJumps(CGed const& ged, QString const& strAnchorPrefix);
     QList<CRefContextElt> BuildReferrerList(CRefTarget const& target, bool fOmitLast) const;

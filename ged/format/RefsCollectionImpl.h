@@ -3,13 +3,12 @@
 // Member definitions of TRef and TRefsCollection, instantiated once per kind
 // of reference with the kind's TRefKind.
 
+#include "cmn/core/CmnStrings.h"
 #include "cmn/core/CmnText.h"
 #include "cmn/html/CmnHtmlElements.h"
 #include "ged/format/RefsCollection.h"
-#include "ged/pages/ClassicWebPageQueryArgs.h"
 
 #include <QSet>
-#include <QUrl>
 #include <QVarLengthArray>
 #include <algorithm>
 
@@ -59,7 +58,7 @@ CCmnHtml TRef<T>::IntraPageJumpHTML(CGed const& ged, QString const& strAnchorPre
 {
     // A bare fragment: the footnote row is on the page that shows the mark,
     // also when the page was built earlier and cached.
-    QString const strHref = QLatin1Char('#') + CClassicWebPageQueryArgs::PercentEncoded(AnchorName(strAnchorPrefix));
+    QString const strHref = QLatin1Char('#') + CmnPercentEncoded(AnchorName(strAnchorPrefix));
     return H_a(strHref, TRefKind<T>::JumpContent(*this, ged));
 }
 
@@ -157,7 +156,6 @@ void TRefsCollection<T>::TakeRefsFrom(TRefsCollection& part)
         ref.m_nTargetIndex = t;
         m_refs.append(std::move(ref));
     }
-    part.clear();
 }
 
 template <typename T>

@@ -28,9 +28,10 @@ public:
     // not kept, so the result serves for counting only.
     void CompleteRefsForCount(CGed const& ged, int nFormatterFlags, ERefsFlags refsFlags);
     CCmnHtml FootnotesHTML(CGed const& ged, int nFormatterFlags, ERefsFlags refsFlags);
-    // The same, appended to strOut: a list of many footnotes runs to
-    // megabytes, and is written once.
-    void AppendFootnotesHTML(QString& strOut, CGed const& ged, int nFormatterFlags, ERefsFlags refsFlags);
+    // The same, appended to strOut, with room for nRoomAfter characters
+    // more: a list of many footnotes runs to megabytes, and is written once.
+    void AppendFootnotesHTML(QString& strOut, CGed const& ged, int nFormatterFlags, ERefsFlags refsFlags,
+                             int nRoomAfter);
 
     // An empty collector that keeps, counts and anchors as this one does,
     // for work done apart and added to this one later.

@@ -94,22 +94,75 @@ int TargetsPerSlice()
     return std::max(1, g_nGedRecordsPerSlice / 16);
 }
 
+// Whether following and formatting the item refers only to what its source
+// record refers to, in the same contexts: so a citation without notes or
+// multimedia of its own, whose source is then *ppSource (null when it has
+// none), refers to the same as every other such citation of that source.
+template <typename T>
+bool RefersAsItsSource(CGed const& ged, T const& item, CGedRec const** ppSource)
+{
+    if constexpr (std::is_same_v<T, CGedSourceCitation>)
+    {
+        if (!item.m_notes.isEmpty() || !item.m_multimedia.isEmpty())
+            return false;
+        *ppSource = item.m_ptrSource.Resolve(ged);
+        return true;
+    }
+    else
+    {
+        Q_UNUSED(ged);
+        Q_UNUSED(item);
+        Q_UNUSED(ppSource);
+        return false;
+    }
+}
+
 // CompleteKind with FollowAndFormat, the targets of a round formatted on
 // several threads, each into a collector of its own. What a target refers
 // to depends on the item alone, so adding those collectors in order leaves
-// the collector as one thread would, retrieved jumps included.
+// the collector as one thread would, retrieved jumps included. A citation
+// that refers as its source does takes the collector of the first such
+// citation of the source again.
 template <typename T>
 void CompleteKindOnThreads(CGed const& ged, CRefsHelper* pRefs, TRefsCollection<T> const& collection,
                            CFormatter const& f, int* pnPos)
 {
+    QHash<CGedRec const*, CRefsHelper> sourceRefs;
     while (*pnPos < collection.TargetCount())
     {
         int const nFirst = *pnPos;
         int const n = std::min(collection.TargetCount() - nFirst, 256 * TargetsPerSlice());
+        // Which targets repeat the collector of their source, made by an
+        // earlier one: the sources are looked up side by side.
+        std::vector<CGedRec const*> apSources(static_cast<size_t>(n), nullptr);
+        std::vector<char> afAsSources(static_cast<size_t>(n), 0);
+        std::vector<char> afRepeats(static_cast<size_t>(n), 0);
+        std::vector<char> afFirsts(static_cast<size_t>(n), 0);
+        GedRunSlices(n, TargetsPerSlice(), [&](int nBegin, int nEnd) {
+            for (int k = nBegin; k < nEnd; ++k)
+                afAsSources[size_t(k)] = RefersAsItsSource(ged, *collection.FirstRefOfTarget(nFirst + k).m_pItem,
+                                                           &apSources[size_t(k)]);
+        });
+        for (int k = 0; k < n; ++k)
+        {
+            if (!afAsSources[size_t(k)])
+                continue;
+            CGedRec const* pSource = apSources[size_t(k)];
+            auto it = sourceRefs.find(pSource);
+            if (it != sourceRefs.end())
+                afRepeats[size_t(k)] = 1;
+            else
+            {
+                sourceRefs.insert(pSource, CRefsHelper());
+                afFirsts[size_t(k)] = 1;
+            }
+        }
         std::vector<CRefsHelper> added(static_cast<size_t>(n));
         GedRunSlices(n, TargetsPerSlice(), [&](int nBegin, int nEnd) {
             for (int k = nBegin; k < nEnd; ++k)
             {
+                if (afRepeats[size_t(k)])
+                    continue;
                 CRefsHelper& helper = added[size_t(k)];
                 helper = pRefs->EmptyAlike();
                 CFormatter alone(f);
@@ -123,13 +176,23 @@ void CompleteKindOnThreads(CGed const& ged, CRefsHelper* pRefs, TRefsCollection<
             to.TakeRefsFrom(from);
             to.m_nRetrieved = nBefore + nRetrieved;
         };
-        for (CRefsHelper& helper : added)
+        for (int k = 0; k < n; ++k)
         {
+            CRefsHelper& helper = added[size_t(k)];
+            // Shared with the source's collector until taken from.
+            if (afFirsts[size_t(k)])
+                sourceRefs[apSources[size_t(k)]] = helper;
+            else if (afRepeats[size_t(k)])
+                helper = sourceRefs.value(apSources[size_t(k)]);
             take(pRefs->m_citations, helper.m_citations);
             take(pRefs->m_multimedia, helper.m_multimedia);
             take(pRefs->m_notes, helper.m_notes);
-            helper = CRefsHelper();
         }
+        // Letting go of the collectors takes longer than taking from them.
+        GedRunSlices(n, TargetsPerSlice(), [&added](int nBegin, int nEnd) {
+            for (int k = nBegin; k < nEnd; ++k)
+                added[size_t(k)] = CRefsHelper();
+        });
         *pnPos = nFirst + n;
     }
 }
@@ -186,17 +249,16 @@ void CRefsHelper::CompleteRefs(CGed const& ged, int nFormatterFlags, ERefsFlags 
 
 void CRefsHelper::CompleteRefsForCount(CGed const& ged, int nFormatterFlags, ERefsFlags refsFlags)
 {
-    // A citation without notes or multimedia of its own refers, when it is
-    // followed and formatted, only to what its source record refers to: the
-    // same for every citation of that source, so it is found once.
+    // A citation that refers as its source does is followed once per
+    // source.
     QHash<CGedRec const*, std::shared_ptr<CRefsHelper>> sourceRefs;
     auto const formatCitation = [&ged, &sourceRefs, this](CGedSourceCitation const& citation, CFormatter const& f) {
-        if (!citation.m_notes.isEmpty() || !citation.m_multimedia.isEmpty())
+        CGedRec const* pSource = nullptr;
+        if (!RefersAsItsSource(ged, citation, &pSource))
         {
             FollowAndFormat(ged, this, citation, f);
             return;
         }
-        CGedRec const* pSource = citation.m_ptrSource.Resolve(ged);
         std::shared_ptr<CRefsHelper>& pRefs = sourceRefs[pSource];
         if (!pRefs)
         {

@@ -15,7 +15,12 @@
 #include "ged/structs/GedSourceCitation.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
 
 namespace
 {
@@ -116,14 +121,161 @@ struct TSectionWriter
     }
 };
 
-// A row written on another thread over the collector, and whether it
-// stands: it met no item without a footnote.
-template <typename T>
-struct TOverlaidRow
+// Asks for the characters about to be written at p to be backed by large
+// pages where the system allows: for a buffer of many megabytes, the first
+// touch of each small page costs about as much as writing it.
+void AdviseLargePages(QChar* p, int nChars)
 {
-    QString strHtml;
-    CRefsHelper added;
+#ifdef Q_OS_LINUX
+    quintptr const nLarge = quintptr(2) << 20;
+    quintptr const nBegin = (quintptr(p) + nLarge - 1) & ~(nLarge - 1);
+    quintptr const nEnd = quintptr(p + nChars) & ~(nLarge - 1);
+    if (nEnd > nBegin)
+        madvise(reinterpret_cast<void*>(nBegin), nEnd - nBegin, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(p);
+    Q_UNUSED(nChars);
+#endif
+}
+
+// Text written to the end of strOut in pieces, some of them on other
+// threads, and copied there side by side when flushed: a whole-file list
+// runs to many megabytes, and every pass over it costs about as much as
+// writing a row.
+class CTextPieces
+{
+public:
+    // nRoomAfter: characters the output is to have room for after the text.
+    CTextPieces(QString& strOut, int nRoomAfter) : m_strOut(strOut), m_nRoomAfter(nRoomAfter) {}
+
+    // The end of the text, for what is written in order on this thread. The
+    // reference holds until the next AddPart or Flush.
+    QString& Tail()
+    {
+        if (m_pieces.empty() || !m_pieces.back().fTail)
+            m_pieces.push_back(SPiece{QString(), 0, 0, true});
+        return m_pieces.back().str;
+    }
+
+    // Characters [nStart, nEnd) of str, written elsewhere: shared, not
+    // copied, until flushed.
+    void AddPart(QString const& str, int nStart, int nEnd)
+    {
+        if (nStart >= nEnd)
+            return;
+        if (!m_pieces.empty())
+        {
+            SPiece& last = m_pieces.back();
+            if (!last.fTail && last.nEnd == nStart && last.str.constData() == str.constData())
+            {
+                last.nEnd = nEnd;
+                return;
+            }
+        }
+        m_pieces.push_back(SPiece{str, nStart, nEnd, false});
+    }
+
+    // The length of the text so far, flushed or not.
+    qint64 Size() const
+    {
+        qint64 n = m_strOut.size();
+        for (SPiece const& piece : m_pieces)
+            n += piece.Length();
+        return n;
+    }
+
+private:
+    struct SPiece
+    {
+        QString str;
+        int nStart;
+        int nEnd; // of a part; a tail runs to its end
+        bool fTail;
+
+        int Length() const { return fTail ? str.size() : nEnd - nStart; }
+    };
+
+public:
+    // Pieces given their place in the output, to be copied there, a share
+    // at a time, perhaps on several threads at once.
+    class CPlaced
+    {
+    public:
+        // Copies share nShare of nShares of the pieces and lets go of them.
+        void CopyShare(int nShare, int nShares)
+        {
+            qint64 const nPieces = qint64(m_pieces.size());
+            for (qint64 k = nPieces * nShare / nShares; k < nPieces * (nShare + 1) / nShares; ++k)
+            {
+                SPiece& piece = m_pieces[size_t(k)];
+                QChar const* pIn = piece.str.constData();
+                std::copy(pIn + piece.nStart, pIn + piece.nStart + piece.Length(), m_pOut + m_anStarts[size_t(k)]);
+                piece.str = QString();
+            }
+        }
+
+    private:
+        friend class CTextPieces;
+        std::vector<SPiece> m_pieces;
+        std::vector<int> m_anStarts;
+        QChar* m_pOut = nullptr;
+    };
+
+    // Gives the pieces their place in the output, which grows to take them.
+    // When it must grow, it is given room for about nMore characters more,
+    // so that it is not moved again for them. Nothing may be placed or
+    // written in the output until the pieces are copied there.
+    CPlaced Place(qint64 nMore)
+    {
+        CPlaced placed;
+        int const nPieces = int(m_pieces.size());
+        placed.m_anStarts.resize(size_t(nPieces) + 1);
+        placed.m_anStarts[0] = m_strOut.size();
+        for (int k = 0; k < nPieces; ++k)
+            placed.m_anStarts[size_t(k) + 1] = placed.m_anStarts[size_t(k)] + m_pieces[size_t(k)].Length();
+        int const nSize = placed.m_anStarts.back();
+        if (m_strOut.capacity() < qint64(nSize) + m_nRoomAfter)
+        {
+            qint64 const nCapacity = qint64(nSize) + m_nRoomAfter + std::max<qint64>(nMore, 0);
+            m_strOut.reserve(int(std::min<qint64>(nCapacity, std::numeric_limits<int>::max() - 1)));
+            AdviseLargePages(m_strOut.data() + m_strOut.size(), m_strOut.capacity() - m_strOut.size());
+        }
+        m_strOut.resize(nSize);
+        placed.m_pOut = m_strOut.data();
+        placed.m_pieces.swap(m_pieces);
+        return placed;
+    }
+
+    // Copies the pieces to the output and lets go of them.
+    void Flush()
+    {
+        if (m_strOut.isEmpty() && m_nRoomAfter == 0 && m_pieces.size() == 1 && m_pieces.front().fTail)
+        {
+            m_strOut.swap(m_pieces.front().str);
+            m_pieces.clear();
+            return;
+        }
+        int const nShares = std::max(1, int(m_pieces.size()) / 16);
+        CPlaced placed = Place(0);
+        GedRunSlices(nShares, 1, [&placed, nShares](int nShare, int) { placed.CopyShare(nShare, nShares); });
+    }
+
+private:
+    CTextPieces(CTextPieces const&) = delete;
+    CTextPieces& operator=(CTextPieces const&) = delete;
+
+    QString& m_strOut;
+    int m_nRoomAfter;
+    std::vector<SPiece> m_pieces;
 };
+
+// Lets go of share nShare of nShares of the collectors.
+void LetGoOfShare(std::vector<CRefsHelper>& helpers, int nShare, int nShares)
+{
+    qint64 const nHelpers = qint64(helpers.size());
+    for (qint64 k = nHelpers * nShare / nShares; k < nHelpers * (nShare + 1) / nShares; ++k)
+        helpers[size_t(k)] = CRefsHelper();
+}
 
 // Rows per slice when a long section is written on several threads; the
 // rows of a round are written side by side, then added in order.
@@ -139,82 +291,97 @@ int RowsPerRound()
 
 // The rows of the targets the section has when it starts, written in
 // rounds on several threads, each row over its own overlay of the
-// collector. A row stands as written when the collector, at its turn, is as
-// the row found it: nothing retrieved is pending, no earlier row added a
-// referrer to its target, and it made no new footnote. Otherwise it is
-// written again in its turn. Either way the collector ends as one thread
-// would leave it. Returns the rows written.
+// collector, the rows of a slice one after another in a text of their own.
+// A row stands as written when the collector, at its turn, is as the row
+// found it: nothing retrieved is pending, no earlier row added a referrer
+// to its target, and it made no new footnote. Otherwise it is written again
+// in its turn. Either way the collector ends as one thread would leave it.
+// Returns the rows written.
 template <typename T>
-int AppendRowsOnThreads(QString& strOut, TSectionWriter<T> const& writer, CRefsHelper* pRefs)
+int AppendRowsOnThreads(CTextPieces& out, TSectionWriter<T> const& writer, CRefsHelper* pRefs)
 {
     TRefsCollection<T>& collection = CollectionOf<T>(*pRefs);
     int const nRows = collection.TargetCount();
+    int const nSlice = RowsPerSlice();
+    qint64 const nSizeBefore = out.Size();
     QVector<bool> referred(nRows, false);
     auto const markReferred = [&referred, nRows](TRefsCollection<T> const& from, int nFirstRef) {
         for (int r = nFirstRef; r < from.m_refs.size(); ++r)
             if (from.m_refs.at(r).m_nTargetIndex < nRows)
                 referred[from.m_refs.at(r).m_nTargetIndex] = true;
     };
-    for (int nFirst = 0; nFirst < nRows; nFirst += RowsPerRound())
+    // The rows of a slice go into a text kept from round to round, in two
+    // sets that take turns: written again and again, the texts stay at
+    // hand. A round's text is copied to the output, and its overlays let go
+    // of, during the next round, a share with each slice.
+    std::vector<QString> texts[2];
+    CTextPieces::CPlaced placed;
+    std::vector<CRefsHelper> spent;
+    for (int nFirst = 0, nRound = 0; nFirst < nRows; nFirst += RowsPerRound(), ++nRound)
     {
         int const n = std::min(RowsPerRound(), nRows - nFirst);
-        std::vector<TOverlaidRow<T>> rows(static_cast<size_t>(n));
-        GedRunSlices(n, RowsPerSlice(), [&](int nBegin, int nEnd) {
+        int const nSlices = (n + nSlice - 1) / nSlice;
+        std::vector<QString>& roundTexts = texts[nRound % 2];
+        roundTexts.resize(size_t(nSlices));
+        std::vector<int> anEnds(static_cast<size_t>(n));
+        std::vector<CRefsHelper> added(static_cast<size_t>(n));
+        GedRunSlices(n, nSlice, [&](int nBegin, int nEnd) {
+            int const nShare = nBegin / nSlice;
+            placed.CopyShare(nShare, nSlices);
+            LetGoOfShare(spent, nShare, nSlices);
+            QString& strText = roundTexts[size_t(nShare)];
+            strText.resize(0);
             for (int k = nBegin; k < nEnd; ++k)
             {
-                TOverlaidRow<T>& row = rows[size_t(k)];
-                row.strHtml.reserve(1024);
-                row.added = pRefs->EmptyAlike();
-                row.added.m_citations.Overlay(&pRefs->m_citations);
-                row.added.m_multimedia.Overlay(&pRefs->m_multimedia);
-                row.added.m_notes.Overlay(&pRefs->m_notes);
-                writer.AppendRow(row.strHtml, &row.added, collection.FirstRefOfTarget(nFirst + k), nFirst + k);
+                CRefsHelper& row = added[size_t(k)];
+                row = pRefs->EmptyAlike();
+                row.m_citations.Overlay(&pRefs->m_citations);
+                row.m_multimedia.Overlay(&pRefs->m_multimedia);
+                row.m_notes.Overlay(&pRefs->m_notes);
+                writer.AppendRow(strText, &row, collection.FirstRefOfTarget(nFirst + k), nFirst + k);
+                anEnds[size_t(k)] = strText.size();
             }
         });
-        // The references in order; then the rows' text, copied side by side.
-        QVector<int> anStarts(n + 1);
-        anStarts[0] = strOut.size();
+        // The references in order, and the rows' text.
         for (int k = 0; k < n; ++k)
         {
             int const i = nFirst + k;
-            TOverlaidRow<T>& row = rows[size_t(k)];
-            CRefsHelper& added = row.added;
-            bool const fStands = !added.m_citations.AddsFootnotes() && !added.m_multimedia.AddsFootnotes()
-                                 && !added.m_notes.AddsFootnotes() && pRefs->m_citations.AllJumpsRetrieved()
+            CRefsHelper& row = added[size_t(k)];
+            bool const fStands = !row.m_citations.AddsFootnotes() && !row.m_multimedia.AddsFootnotes()
+                                 && !row.m_notes.AddsFootnotes() && pRefs->m_citations.AllJumpsRetrieved()
                                  && pRefs->m_multimedia.AllJumpsRetrieved() && pRefs->m_notes.AllJumpsRetrieved()
                                  && !referred.at(i);
             if (fStands)
             {
-                markReferred(CollectionOf<T>(added), 0);
-                pRefs->m_citations.TakeOverlaidRefs(added.m_citations);
-                pRefs->m_multimedia.TakeOverlaidRefs(added.m_multimedia);
-                pRefs->m_notes.TakeOverlaidRefs(added.m_notes);
+                markReferred(CollectionOf<T>(row), 0);
+                pRefs->m_citations.TakeOverlaidRefs(row.m_citations);
+                pRefs->m_multimedia.TakeOverlaidRefs(row.m_multimedia);
+                pRefs->m_notes.TakeOverlaidRefs(row.m_notes);
+                out.AddPart(roundTexts[size_t(k / nSlice)], k % nSlice == 0 ? 0 : anEnds[size_t(k) - 1],
+                            anEnds[size_t(k)]);
             }
             else
             {
                 int const nBefore = collection.m_refs.size();
-                row.strHtml.clear();
-                writer.AppendRow(row.strHtml, pRefs, collection.FirstRefOfTarget(i), i);
+                writer.AppendRow(out.Tail(), pRefs, collection.FirstRefOfTarget(i), i);
                 markReferred(collection, nBefore);
             }
-            anStarts[k + 1] = anStarts.at(k) + row.strHtml.size();
         }
-        strOut.resize(anStarts.at(n));
-        QChar* pOut = strOut.data();
-        GedRunSlices(n, RowsPerSlice(), [&rows, &anStarts, pOut](int nBegin, int nEnd) {
-            for (int k = nBegin; k < nEnd; ++k)
-            {
-                TOverlaidRow<T>& row = rows[size_t(k)];
-                std::copy(row.strHtml.constBegin(), row.strHtml.constEnd(), pOut + anStarts.at(k));
-                row = TOverlaidRow<T>();
-            }
-        });
+        // Room is made in the output for the rows to come as long as these.
+        int const nDone = nFirst + n;
+        placed = out.Place((out.Size() - nSizeBefore) / nDone * (nRows - nDone) * 9 / 8);
+        spent.swap(added);
     }
+    int const nShares = 256;
+    GedRunSlices(nShares, 1, [&](int nShare, int) {
+        placed.CopyShare(nShare, nShares);
+        LetGoOfShare(spent, nShare, nShares);
+    });
     return nRows;
 }
 
 template <typename T>
-void AppendSection(QString& strOut, CGed const& ged, CRefsHelper* pRefs, SSection const& section, int nFlags,
+void AppendSection(CTextPieces& out, CGed const& ged, CRefsHelper* pRefs, SSection const& section, int nFlags,
                    bool fAttachedTo, ERefsFlags refsFlags)
 {
     CFormatter f(&ged);
@@ -232,18 +399,21 @@ void AppendSection(QString& strOut, CGed const& ged, CRefsHelper* pRefs, SSectio
                                    {CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-rd-std")),
                                     CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-rd-alt"))}};
 
-    strOut += H_StartTag(CCmnHtmlTagAttrs(QStringLiteral("class"), QString::fromLatin1(section.pszClass)),
-                         QStringLiteral("div"))
-                  .m_strHtml;
-    if (fTable)
-        strOut += H_StartTag(CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-rd-table")),
-                             QStringLiteral("table"))
-                      .m_strHtml;
-    else
     {
-        CCmnHtml const title = CCmnHtml::FromText(section.pszTitle);
-        strOut += ((nFlags & SMALLHEADINGS) ? H_h4(title) : H_h2(title)).m_strHtml;
-        strOut += H_StartTag(CCmnHtmlTagAttrs(), QStringLiteral("p")).m_strHtml;
+        QString& strStart = out.Tail();
+        strStart += H_StartTag(CCmnHtmlTagAttrs(QStringLiteral("class"), QString::fromLatin1(section.pszClass)),
+                               QStringLiteral("div"))
+                        .m_strHtml;
+        if (fTable)
+            strStart += H_StartTag(CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-rd-table")),
+                                   QStringLiteral("table"))
+                            .m_strHtml;
+        else
+        {
+            CCmnHtml const title = CCmnHtml::FromText(section.pszTitle);
+            strStart += ((nFlags & SMALLHEADINGS) ? H_h4(title) : H_h2(title)).m_strHtml;
+            strStart += H_StartTag(CCmnHtmlTagAttrs(), QStringLiteral("p")).m_strHtml;
+        }
     }
 
     TRefsCollection<T>& collection = CollectionOf<T>(*pRefs);
@@ -253,24 +423,25 @@ void AppendSection(QString& strOut, CGed const& ged, CRefsHelper* pRefs, SSectio
         // Thumbnails ask for the gallery: it is made here, before threads
         // read it.
         GedFormatDoc::DocumentGallery(ged);
-        i = AppendRowsOnThreads(strOut, writer, pRefs);
+        i = AppendRowsOnThreads(out, writer, pRefs);
     }
     // Following records may add targets to the section being written.
     for (; i < collection.TargetCount(); ++i)
-        writer.AppendRow(strOut, pRefs, collection.FirstRefOfTarget(i), i);
+        writer.AppendRow(out.Tail(), pRefs, collection.FirstRefOfTarget(i), i);
 
-    strOut += fTable ? QLatin1String("</table> </div> ") : QLatin1String("</p> </div> ");
+    out.Tail() += fTable ? QLatin1String("</table> </div> ") : QLatin1String("</p> </div> ");
 }
 }
 
 CCmnHtml CRefsHelper::FootnotesHTML(CGed const& ged, int nFormatterFlags, ERefsFlags refsFlags)
 {
     CCmnHtml html;
-    AppendFootnotesHTML(html.m_strHtml, ged, nFormatterFlags, refsFlags);
+    AppendFootnotesHTML(html.m_strHtml, ged, nFormatterFlags, refsFlags, 0);
     return html;
 }
 
-void CRefsHelper::AppendFootnotesHTML(QString& strOut, CGed const& ged, int nFormatterFlags, ERefsFlags refsFlags)
+void CRefsHelper::AppendFootnotesHTML(QString& strOut, CGed const& ged, int nFormatterFlags, ERefsFlags refsFlags,
+                                      int nRoomAfter)
 {
     bool const fAttachedTo = (nFormatterFlags & ATTACHEDTO) != 0;
     int const nFlags = nFormatterFlags | CFormatter::HTMLOUTPUT | CFormatter::TEXTONONELINE | CFormatter::NOITEMTEXT;
@@ -280,14 +451,16 @@ void CRefsHelper::AppendFootnotesHTML(QString& strOut, CGed const& ged, int nFor
     SSection const notes = {"Notes", "c-ft-n", "Note", NOTESTABLE, false, semicolon, semicolon, semicolon};
     SSection const citations = {"Citations", "c-ft-s", "Citation", CITATIONSTABLE, true, semicolon, semicolon, semicolon};
 
+    CTextPieces out(strOut, nRoomAfter);
     for (int nPass = 0; nPass < 2; ++nPass)
     {
         bool const fTablePass = nPass == 0;
         if (m_multimedia.TargetCount() > 0 && ((nFlags & MULTIMEDIATABLE) != 0) == fTablePass)
-            AppendSection<CGedMultimediaLink>(strOut, ged, this, multimedia, nFlags, fAttachedTo, refsFlags);
+            AppendSection<CGedMultimediaLink>(out, ged, this, multimedia, nFlags, fAttachedTo, refsFlags);
         if (m_notes.TargetCount() > 0 && ((nFlags & NOTESTABLE) != 0) == fTablePass)
-            AppendSection<CGedNoteStructure>(strOut, ged, this, notes, nFlags, fAttachedTo, refsFlags);
+            AppendSection<CGedNoteStructure>(out, ged, this, notes, nFlags, fAttachedTo, refsFlags);
         if (m_citations.TargetCount() > 0 && ((nFlags & CITATIONSTABLE) != 0) == fTablePass)
-            AppendSection<CGedSourceCitation>(strOut, ged, this, citations, nFlags, fAttachedTo, refsFlags);
+            AppendSection<CGedSourceCitation>(out, ged, this, citations, nFlags, fAttachedTo, refsFlags);
     }
+    out.Flush();
 }

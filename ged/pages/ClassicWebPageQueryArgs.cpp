@@ -1,6 +1,7 @@
 #include "ged/pages/ClassicWebPageQueryArgs.h"
 
-#include <QUrl>
+#include "cmn/core/CmnStrings.h"
+
 #include <QVarLengthArray>
 
 #include <cctype>
@@ -10,12 +11,6 @@ namespace
 {
 QString const s_strFrag = QStringLiteral("frag");
 
-// Letters, digits and "-._~" stand for themselves in a URL.
-bool IsUnreserved(ushort u)
-{
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' || u == '.'
-           || u == '_' || u == '~';
-}
 
 // Only well-formed "%XX" sequences are decoded; a stray "%" stays as it is.
 QString PercentDecoded(QString const& str)
@@ -37,15 +32,6 @@ QString PercentDecoded(QString const& str)
     }
     return QString::fromUtf8(bytes);
 }
-}
-
-QString CClassicWebPageQueryArgs::PercentEncoded(QString const& str)
-{
-    // Most keys and arguments need no escape: they are kept as they are.
-    for (QChar const ch : str)
-        if (!IsUnreserved(ch.unicode()))
-            return QString::fromLatin1(QUrl::toPercentEncoding(str));
-    return str;
 }
 
 CClassicWebPageQueryArgs::CClassicWebPageQueryArgs(QString const& strKey, QString const& strValue)
@@ -118,7 +104,7 @@ QString CClassicWebPageQueryArgs::Encode() const
         TPair const& pair = *pPair;
         if (pair.first == s_strFrag)
         {
-            strFragment = QLatin1Char('#') + PercentEncoded(pair.second);
+            strFragment = QLatin1Char('#') + CmnPercentEncoded(pair.second);
             continue;
         }
         if (!fStarted)
@@ -145,7 +131,7 @@ QString CClassicWebPageQueryArgs::Encode() const
     }
     // Lengths count the characters before encoding; Decode undoes the
     // encoding before it reads them.
-    return PercentEncoded(strTail) + strFragment;
+    return CmnPercentEncoded(strTail) + strFragment;
 }
 
 void CClassicWebPageQueryArgs::Decode(QString const& strEncodedTail)

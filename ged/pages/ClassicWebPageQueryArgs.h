@@ -29,9 +29,6 @@ public:
     QString Encode() const;
     // Refills the list from the text after the first "_" of a page path.
     void Decode(QString const& strTail);
-    // The text percent-encoded: every character but letters, digits and
-    // "-._~" as its UTF-8 bytes.
-    static QString PercentEncoded(QString const& str);
 
     QList<TPair> const& Pairs() const { return m_pairs; }
     bool isEmpty() const { return m_pairs.isEmpty(); }

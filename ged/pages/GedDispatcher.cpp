@@ -90,6 +90,39 @@ CCmnHtml CGed::MainMenuItemPageHTML(CMainMenuItem const& item, QString& strPageT
     return CCmnHtml();
 }
 
+CCmnHtml CGed::DocumentStartHTML(QString const& strPageTitle)
+{
+    QString strWindowTitle = Title();
+    if (!strPageTitle.isEmpty())
+        strWindowTitle += QStringLiteral(" - ") + strPageTitle;
+    CCmnHtml head = H_title(CCmnHtml::FromText(strWindowTitle));
+    if (!m_fExporting)
+        head += H_style(CCmnHtml::FromHtml(CSSText()));
+    else
+    {
+        CCmnHtmlTagAttrs attrs(QStringLiteral("rel"), QStringLiteral("stylesheet"));
+        attrs.Add(QStringLiteral("type"), QStringLiteral("text/css"))
+            .Add(QStringLiteral("media"), QStringLiteral("all"))
+            .Add(QStringLiteral("href"), PageKeyToExportFileName(QStringLiteral("CSS")));
+        head += H_link(attrs);
+    }
+    head += H_style(CCmnHtml::FromHtml(FooterCSSText()));
+
+    CCmnHtmlTagAttrs bodyAttrs;
+    if (m_fExporting)
+    {
+        // The user's own attributes and inserts stand in the page unchanged.
+        if (!m_exportWebOptions.m_strBodyAttributes.isEmpty())
+            bodyAttrs.Add(QStringLiteral("!"), m_exportWebOptions.m_strBodyAttributes);
+        if (!m_strExportHeadInsert.isEmpty())
+            head += CCmnHtml::FromHtml(m_strExportHeadInsert);
+    }
+    CCmnHtml start = H_StartTag(QStringLiteral("html"));
+    start += H_head(head);
+    start += H_StartTag(bodyAttrs, QStringLiteral("body"));
+    return start;
+}
+
 CCmnHtml CGed::CurrentPageHTML()
 {
     CClassicWebPageQueryArgs const args(m_listPageArgs);
@@ -147,6 +180,7 @@ CCmnHtml CGed::CurrentPageHTML()
         // page, which is kept in its stead below. An export's inserts stay
         // out of it.
         m_fPageMayTakeList = !m_fExporting;
+        m_fPageStartWritten = false;
         body = MainMenuItemPageHTML(*pItem, strPageTitle);
         m_fPageMayTakeList = false;
     }
@@ -156,30 +190,9 @@ CCmnHtml CGed::CurrentPageHTML()
     if (!strError.isEmpty())
         body += H_p(CCmnHtml::FromText(strError));
 
-    QString strWindowTitle = Title();
-    if (!strPageTitle.isEmpty())
-        strWindowTitle += QStringLiteral(" - ") + strPageTitle;
-    CCmnHtml head = H_title(CCmnHtml::FromText(strWindowTitle));
-    if (!m_fExporting)
-        head += H_style(CCmnHtml::FromHtml(CSSText()));
-    else
-    {
-        CCmnHtmlTagAttrs attrs(QStringLiteral("rel"), QStringLiteral("stylesheet"));
-        attrs.Add(QStringLiteral("type"), QStringLiteral("text/css"))
-            .Add(QStringLiteral("media"), QStringLiteral("all"))
-            .Add(QStringLiteral("href"), PageKeyToExportFileName(QStringLiteral("CSS")));
-        head += H_link(attrs);
-    }
-    head += H_style(CCmnHtml::FromHtml(FooterCSSText()));
-
-    CCmnHtmlTagAttrs bodyAttrs;
     if (m_fExporting)
     {
-        // The user's own attributes and inserts stand in the page unchanged.
-        if (!m_exportWebOptions.m_strBodyAttributes.isEmpty())
-            bodyAttrs.Add(QStringLiteral("!"), m_exportWebOptions.m_strBodyAttributes);
-        if (!m_strExportHeadInsert.isEmpty())
-            head += CCmnHtml::FromHtml(m_strExportHeadInsert);
+        // The user's own inserts stand in the page unchanged.
         if (!m_strExportBodyStartInsert.isEmpty())
         {
             CCmnHtml start = CCmnHtml::FromHtml(m_strExportBodyStartInsert);
@@ -191,28 +204,33 @@ CCmnHtml CGed::CurrentPageHTML()
             body += CCmnHtml::FromChar(' ') + CCmnHtml::FromHtml(m_strExportBodyEndInsert);
     }
     // Written around the body in its own storage: the body of a large table
-    // runs to many megabytes, and copying it costs more than moving it.
-    QString const strHtml = QStringLiteral("html");
-    QString const strBody = QStringLiteral("body");
-    CCmnHtml start = H_StartTag(strHtml);
-    start += H_head(head);
-    start += H_StartTag(bodyAttrs, strBody);
-    int const nLength = start.m_strHtml.size() + body.m_strHtml.size() + 16;
+    // runs to many megabytes, and copying it costs more than moving it. A
+    // whole-file list shown the first time starts with the document's start.
     CCmnHtml page;
-    if (body.m_strHtml.isDetached() && body.m_strHtml.capacity() >= nLength)
+    if (m_fPageStartWritten)
     {
+        m_fPageStartWritten = false;
         page = std::move(body);
-        page.m_strHtml.insert(0, start.m_strHtml);
     }
     else
     {
-        page.m_strHtml.reserve(nLength);
-        page += start;
-        page += body;
+        CCmnHtml const start = DocumentStartHTML(strPageTitle);
+        int const nLength = start.m_strHtml.size() + body.m_strHtml.size() + 16;
+        if (body.m_strHtml.isDetached() && body.m_strHtml.capacity() >= nLength)
+        {
+            page = std::move(body);
+            page.m_strHtml.insert(0, start.m_strHtml);
+        }
+        else
+        {
+            page.m_strHtml.reserve(nLength);
+            page += start;
+            page += body;
+        }
     }
-    page += H_EndTag(strBody);
+    page += H_EndTag(QStringLiteral("body"));
     page.m_strHtml += QLatin1Char(' ');
-    page += H_EndTag(strHtml);
+    page += H_EndTag(QStringLiteral("html"));
     page.m_strHtml += QLatin1Char(' ');
     // The record table writes its next order into this page's storage.
     GedKeepSummaryTablePage(m_pSummaryTableCache,

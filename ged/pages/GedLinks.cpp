@@ -2,11 +2,10 @@
 
 #include "ged/doc/Ged.h"
 
+#include "cmn/core/CmnStrings.h"
 #include "cmn/html/CmnHtml.h"
 #include "cmn/html/CmnHtmlElements.h"
 #include "ged/pages/ClassicWebPageQueryArgs.h"
-
-#include <QUrl>
 
 QString CGed::H_InternalTarget(QString const& strTarget)
 {
@@ -22,7 +21,7 @@ CCmnHtml CGed::H_a(CCmnHtmlTagAttrs const& attrs, QString const& strKey, CClassi
                    CCmnHtml const& content) const
 {
     // Page keys are program words; encoded all the same, like the arguments.
-    return H_a(attrs, CClassicWebPageQueryArgs::PercentEncoded(strKey) + args.Encode(), content);
+    return H_a(attrs, CmnPercentEncoded(strKey) + args.Encode(), content);
 }
 
 CCmnHtml CGed::H_a(CCmnHtmlTagAttrs const& attrs, QString const& strTarget, CCmnHtml const& content) const

@@ -134,6 +134,16 @@ CCmnHtml FrameCopy(CCmnHtml const& start, CCmnHtml const& content)
 }
 }
 
+CCmnHtml CGed::PageFrameStartHTML(CCmnHtml const& heading, CCmnHtml const& tabLabel, CCmnHtml const& tabBar) const
+{
+    return FrameStartHTML(*this, heading, tabLabel, tabBar);
+}
+
+QLatin1String CGed::PageFrameEndText()
+{
+    return s_strFrameEnd;
+}
+
 CCmnHtml CGed::PageFrameHTML(CCmnHtml const& heading, CCmnHtml const& tabLabel, CCmnHtml const& tabBar,
                              CCmnHtml const& content) const
 {

@@ -23,6 +23,8 @@ private slots:
     void wrapText_data();
     void wrapText();
     void smallConversions();
+    void percentEncoded_data();
+    void percentEncoded();
     void transliterated_data();
     void transliterated();
 };
@@ -207,6 +209,28 @@ void TestStrings::smallConversions()
     QCOMPARE(CmnSplitToIntVector(QStringLiteral("4,,-5"), QStringLiteral(",")), QVector<int>({ 4, -5 }));
     QCOMPARE(CmnRemovePrefixed({ "_UID", "NAME", "_uid2", "_UIDX" }, QStringLiteral("_UID")),
              QStringList({ "NAME", "_uid2" }));
+}
+
+void TestStrings::percentEncoded_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("exclude");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("nothing to encode") << "Ab-9._~" << QByteArray() << "Ab-9._~";
+    QTest::newRow("empty") << "" << QByteArray() << "";
+    QTest::newRow("space, slash and umlaut") << "a b/\u00fc" << QByteArray() << "a%20b%2F%C3%BC";
+    QTest::newRow("percent sign") << "50%" << QByteArray() << "50%25";
+    QTest::newRow("excluded character kept") << "pics/a b.jpg" << QByteArray("/") << "pics/a%20b.jpg";
+    QTest::newRow("only excluded characters") << "a/b/c" << QByteArray("/") << "a/b/c";
+    QTest::newRow("excluded, others encoded") << "x_y#z" << QByteArray("_") << "x_y%23z";
+}
+
+void TestStrings::percentEncoded()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, exclude);
+    QTEST(CmnPercentEncoded(text, exclude), "expected");
 }
 
 void TestStrings::transliterated_data()

@@ -107,6 +107,30 @@ QByteArray EmptyFootnotes(int nPeople)
     return ab + "0 TRLR\n";
 }
 
+// Citations of three sources on many pages: more footnotes than a round of
+// completion or of writing takes on small slices, so that citations of one
+// source fall in different rounds. What a source refers to (a note that
+// cites another source, a picture) comes again with each citation of it;
+// some citations have a note of their own.
+QByteArray ManyCitations(int nPeople)
+{
+    QByteArray ab = "0 HEAD\n1 GEDC\n2 VERS 5.5\n";
+    for (int i = 0; i < nPeople; ++i)
+    {
+        QByteArray const abI = QByteArray::number(i);
+        ab += "0 @I" + abI + "@ INDI\n1 NAME P" + QByteArray::number(i % 40) + " /Q/\n";
+        ab += "1 BIRT\n2 SOUR @S" + QByteArray::number(i % 3) + "@\n3 PAGE " + abI + "\n";
+        if (i % 50 == 0)
+            ab += "3 NOTE Own note " + abI + "\n";
+    }
+    ab += "0 @S0@ SOUR\n1 TITL First\n1 NOTE @N0@\n"
+          "0 @S1@ SOUR\n1 TITL Second\n1 OBJE @O0@\n"
+          "0 @S2@ SOUR\n1 TITL Third\n"
+          "0 @N0@ NOTE A note that cites\n1 SOUR @S2@\n2 PAGE from the note\n"
+          "0 @O0@ OBJE\n1 FILE pic.jpg\n1 FORM jpg\n";
+    return ab + "0 TRLR\n";
+}
+
 // Each reference of a collection on a line: its target, its item and the
 // labels and keys of its context; then each target's references.
 template <typename T>
@@ -583,16 +607,32 @@ void AddThreadFixtures()
 {
     QTest::addColumn<QByteArray>("abFile");
     QTest::addColumn<int>("nSlice");
+    // A citation's footnote follows its source record, whose notes and
+    // multimedia become footnotes of their own.
+    QTest::addColumn<bool>("fFollowSources");
     QByteArray const abMany = ManyRecords(400);
     QByteArray const abEmpty = EmptyFootnotes(300);
+    QByteArray const abCitations = ManyCitations(600);
     QFile file(QStringLiteral(KINLOOM_TEST_DATA_DIR "/recpages-hostile.ged"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QByteArray const abHostile = file.readAll();
     for (int nSlice : {1, 3, 64})
     {
-        QTest::addRow("many records, slices of %d", nSlice) << abMany << nSlice;
-        QTest::addRow("empty footnotes, slices of %d", nSlice) << abEmpty << nSlice;
-        QTest::addRow("hostile records, slices of %d", nSlice) << abHostile << nSlice;
+        QTest::addRow("many records, slices of %d", nSlice) << abMany << nSlice << false;
+        QTest::addRow("empty footnotes, slices of %d", nSlice) << abEmpty << nSlice << false;
+        QTest::addRow("hostile records, slices of %d", nSlice) << abHostile << nSlice << false;
+        QTest::addRow("many citations, sources followed, slices of %d", nSlice) << abCitations << nSlice << true;
+    }
+}
+
+// The document loaded from abFile, with the reference styles of the row.
+void LoadThreadFixture(CGed& ged, QByteArray const& abFile, bool fFollowSources)
+{
+    QCOMPARE(GedLoadBytes(ged, abFile), QString());
+    if (fFollowSources)
+    {
+        ged.m_sourceCitationStyles.m_bEmbedIndirectRecords = true;
+        ged.m_multimediaLinkStyles.m_eFootnoteLevel = ERefsDisplayMode::SHOWASFOOTNOTES;
     }
 }
 }
@@ -609,8 +649,9 @@ void TestLoaderWholeFile::refsOnThreads()
 {
     QFETCH(QByteArray, abFile);
     QFETCH(int, nSlice);
+    QFETCH(bool, fFollowSources);
     CGed ged;
-    QCOMPARE(GedLoadBytes(ged, abFile), QString());
+    LoadThreadFixture(ged, abFile, fFollowSources);
 
     CRefsHelper walked;
     walked.m_fCollectRecordLinks = true;
@@ -677,8 +718,9 @@ void TestLoaderWholeFile::listPagesOnThreads()
 {
     QFETCH(QByteArray, abFile);
     QFETCH(int, nSlice);
+    QFETCH(bool, fFollowSources);
     CGed ged;
-    QCOMPARE(GedLoadBytes(ged, abFile), QString());
+    LoadThreadFixture(ged, abFile, fFollowSources);
     GedSetDefaultMainMenuItems(ged.m_mainMenuItems);
     for (QString const& strPage : {QStringLiteral("/ALLSOURCECITATIONS"), QStringLiteral("/ALLNOTESTRUCTURES"),
                                    QStringLiteral("/ALLMULTIMEDIALINKS"), QStringLiteral("/GALLERY")})

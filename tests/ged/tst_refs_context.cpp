@@ -6,6 +6,10 @@
 
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 namespace
 {
 CRefsIntraPageJumps Jumps(QStringList const& asKeys)
@@ -25,6 +29,8 @@ private slots:
     void contexts();
     void deferredHtml_data();
     void deferredHtml();
+    void deferredHtmlMadeOnceOnThreads_data();
+    void deferredHtmlMadeOnceOnThreads();
     void mergeContextElts();
     void marksOrderAndDedup();
     void marksResortAfterAdd();
@@ -98,6 +104,50 @@ void TestRefsContext::deferredHtml()
     CRefContext replaced = child;
     replaced.SetLastContext(QStringLiteral("Burial"));
     QCOMPARE(replaced.Flatten(false).m_html.m_strHtml, html + QStringLiteral(", Burial"));
+}
+
+void TestRefsContext::deferredHtmlMadeOnceOnThreads_data()
+{
+    QTest::addColumn<bool>("fMadeFirst");
+
+    QTest::newRow("asked for on many threads at once") << false;
+    QTest::newRow("made by the walk, then asked for") << true;
+}
+
+// Threads that ask for one element's HTML at once all get it, made once.
+void TestRefsContext::deferredHtmlMadeOnceOnThreads()
+{
+    QFETCH(bool, fMadeFirst);
+    std::atomic<int> nMade{0};
+    std::atomic<bool> fGo{false};
+    CRefContext c;
+    c.AddDeferred(QStringLiteral("Smith"), QString(), [&nMade]() {
+        ++nMade;
+        // Long enough for the other threads to come asking meanwhile.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return CCmnHtml::FromHtml(QStringLiteral("<a>Smith</a>"));
+    });
+    if (fMadeFirst)
+    {
+        c.MakeDeferredHtml();
+        QCOMPARE(nMade.load(), 1);
+    }
+    int const nThreads = 8;
+    std::vector<QString> asHtml(nThreads);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < nThreads; ++i)
+        threads.emplace_back([&, i] {
+            CRefContext const child = c.Child(QStringLiteral("Birth"));
+            while (!fGo)
+                std::this_thread::yield();
+            asHtml[size_t(i)] = child.Flatten(false).m_html.m_strHtml;
+        });
+    fGo = true;
+    for (std::thread& thread : threads)
+        thread.join();
+    QCOMPARE(nMade.load(), 1);
+    for (QString const& strHtml : asHtml)
+        QCOMPARE(strHtml, QStringLiteral("<a>Smith</a>, Birth"));
 }
 
 void TestRefsContext::mergeContextElts()
