@@ -334,27 +334,23 @@ QString CmnLowerRoman(int n)
     if (n <= 0)
         return QString();
     n %= 10000;
+    auto const composed = [](int nValue) {
+        QString str;
+        str += QLatin1String(s_aThousands[nValue / 1000]);
+        str += QLatin1String(s_aHundreds[(nValue / 100) % 10]);
+        str += QLatin1String(s_aTens[(nValue / 10) % 10]);
+        str += QLatin1String(s_aUnits[nValue % 10]);
+        return str;
+    };
     // Footnotes are numbered with the small ones over and over: made once.
     int const c_nTable = 1000;
-    static std::vector<QString> const s_asSmall = [&] {
+    static std::vector<QString> const s_asSmall = [&composed] {
         std::vector<QString> asSmall(c_nTable);
         for (int i = 1; i < c_nTable; ++i)
-        {
-            QString& str = asSmall[std::size_t(i)];
-            str += QLatin1String(s_aHundreds[(i / 100) % 10]);
-            str += QLatin1String(s_aTens[(i / 10) % 10]);
-            str += QLatin1String(s_aUnits[i % 10]);
-        }
+            asSmall[std::size_t(i)] = composed(i);
         return asSmall;
     }();
-    if (n < c_nTable)
-        return s_asSmall[std::size_t(n)];
-    QString strResult;
-    strResult += QLatin1String(s_aThousands[n / 1000]);
-    strResult += QLatin1String(s_aHundreds[(n / 100) % 10]);
-    strResult += QLatin1String(s_aTens[(n / 10) % 10]);
-    strResult += QLatin1String(s_aUnits[n % 10]);
-    return strResult;
+    return n < c_nTable ? s_asSmall[std::size_t(n)] : composed(n);
 }
 
 QString CmnAlphaLabel(int n)

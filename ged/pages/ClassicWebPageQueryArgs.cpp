@@ -11,7 +11,6 @@ namespace
 {
 QString const s_strFrag = QStringLiteral("frag");
 
-
 // Only well-formed "%XX" sequences are decoded; a stray "%" stays as it is.
 QString PercentDecoded(QString const& str)
 {
