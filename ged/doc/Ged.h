@@ -144,6 +144,9 @@ public:
     int AllMultimediaTargetCount() const;
     int AllNotesTargetCount() const;
     int GalleryPictureCount() const;
+    // Of those, the one for the page of a main-menu item ("ALLNOTESTRUCTURES",
+    // "ALLSOURCECITATIONS", "ALLMULTIMEDIALINKS", "GALLERY"); -1 for any other id.
+    int WholeFileListCount(QString const& strID) const;
     // The individuals meeting the condition, or null for a condition outside
     // 0 to 8. Owned by the document.
     QList<CGedIndiRec*> const* FilteredIndiRecs(ERecordFilterCondition eCondition) const;

@@ -795,6 +795,19 @@ int CGed::GalleryPictureCount() const
     return m_nCountedPictures;
 }
 
+int CGed::WholeFileListCount(QString const& strID) const
+{
+    if (strID == QLatin1String("ALLNOTESTRUCTURES"))
+        return AllNotesTargetCount();
+    if (strID == QLatin1String("ALLSOURCECITATIONS"))
+        return AllCitationsTargetCount();
+    if (strID == QLatin1String("ALLMULTIMEDIALINKS"))
+        return AllMultimediaTargetCount();
+    if (strID == QLatin1String("GALLERY"))
+        return GalleryPictureCount();
+    return -1;
+}
+
 namespace
 {
 // Whether the individual is a partner in a family of the file; with

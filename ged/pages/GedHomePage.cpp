@@ -147,14 +147,8 @@ CCmnHtml CGed::HomePageHTML()
         }
         else if (CMainMenuItem::IsIndiSummaryID(strID))
             append(HomePageSummaryItemSpans(*this, item));
-        else if (strID == QLatin1String("ALLNOTESTRUCTURES"))
-            append(HomePageListItemSpans(*this, item, AllNotesTargetCount()));
-        else if (strID == QLatin1String("ALLSOURCECITATIONS"))
-            append(HomePageListItemSpans(*this, item, AllCitationsTargetCount()));
-        else if (strID == QLatin1String("ALLMULTIMEDIALINKS"))
-            append(HomePageListItemSpans(*this, item, AllMultimediaTargetCount()));
-        else if (strID == QLatin1String("GALLERY"))
-            append(HomePageListItemSpans(*this, item, GalleryPictureCount()));
+        else if (int const nListed = WholeFileListCount(strID); nListed >= 0)
+            append(HomePageListItemSpans(*this, item, nListed));
         else if (strID == QLatin1String("GEDCOMINDEX"))
             append(OneRow(CCmnHtmlSpans::MkSpan2(
                 CCmnHtmlTagAttrs(), LinkedTitle(*this, strID, CClassicWebPageQueryArgs(), item.m_strTitle))));

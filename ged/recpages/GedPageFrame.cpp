@@ -44,6 +44,18 @@ EMenuEntry ScreenMenuEntry(CGed const& ged, CMainMenuItem const& item)
         TIndex<CCmnDate> const* pIndex = ged.DateIndex(item);
         return pIndex ? EntryWhenNotEmpty(!pIndex->m_vEntries.isEmpty()) : MENUENTRY_NONE;
     }
+    if (CMainMenuItem::IsIndiSummaryID(strID))
+    {
+        ERecordFilterCondition eCondition = RECORDFILTER_ALL;
+        if (!GedRecordFilterConditionFromKeyword(strID.mid(12), &eCondition))
+            return MENUENTRY_NONE;
+        QList<CGedIndiRec*> const* plIndis = ged.FilteredIndiRecs(eCondition);
+        return EntryWhenNotEmpty(plIndis && !plIndis->isEmpty());
+    }
+    // The counts are kept by the document, so only the first page pays.
+    int const nListed = ged.WholeFileListCount(strID);
+    if (nListed >= 0)
+        return EntryWhenNotEmpty(nListed >= 1);
     if (strID == QLatin1String("GEDCOMINDEX"))
         return MENUENTRY_LINK;
     return MENUENTRY_NONE;

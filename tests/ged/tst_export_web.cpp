@@ -180,6 +180,7 @@ private slots:
     void recordFileNames();
     void pageExport();
     void helpBeforeTheSizeQuestion();
+    void quickLinksOfTheSite();
     void badExtensionIsRefused();
 
 private:
@@ -584,6 +585,38 @@ void TestExportWeb::helpBeforeTheSizeQuestion()
     QCOMPARE(m_pHooks->m_listOpened.size(), 1);
     QVERIFY(m_pHooks->m_listOpened.first().toString().endsWith(QStringLiteral("exportweb.html")));
     QVERIFY(QDir(site.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+}
+
+void TestExportWeb::quickLinksOfTheSite()
+{
+    QTemporaryDir tree;
+    std::unique_ptr<CGed> pGed = LoadFamilyWithPicture(tree);
+    QVERIFY(pGed);
+    QTemporaryDir site;
+    m_pHooks->Answer(QMessageBox::Yes);
+    m_pHooks->Answer(QMessageBox::No);
+    QCOMPARE(Export(*pGed, site.path()), QString());
+
+    // Every page leads to the table of all individuals and to the gallery.
+    QMap<QString, QByteArray> const files = ExportFolderFiles(site.path());
+    QRegularExpression const reLink(QStringLiteral("<a href='([^']*)'>([^<]*)</a>"));
+    int nPages = 0;
+    for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
+        if (!it.key().endsWith(QLatin1String(".html")))
+            continue;
+        ++nPages;
+        QString const strMenu = PagesElementById(QString::fromUtf8(it.value()), QStringLiteral("i-scrnmenu"));
+        QMap<QString, QString> mapLinks;
+        for (QRegularExpressionMatchIterator match = reLink.globalMatch(strMenu); match.hasNext();) {
+            QRegularExpressionMatch const link = match.next();
+            mapLinks.insert(link.captured(2), link.captured(1));
+        }
+        QVERIFY2(files.value(mapLinks.value(QStringLiteral("At A Glance"))).contains("All Individuals at a Glance</h1>"),
+                 qPrintable(it.key() + QLatin1Char(' ') + strMenu));
+        QVERIFY2(files.value(mapLinks.value(QStringLiteral("Gallery"))).contains("id='i-gallery'"),
+                 qPrintable(it.key() + QLatin1Char(' ') + strMenu));
+    }
+    QVERIFY(nPages > 5);
 }
 
 void TestExportWeb::badExtensionIsRefused()

@@ -6,6 +6,7 @@
 #include "ged/settings/MainMenuItemStackElt.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -21,6 +22,10 @@ private slots:
     void frame();
     void screenMenu_data();
     void screenMenu();
+    void screenMenuItemKinds_data();
+    void screenMenuItemKinds();
+    void defaultScreenMenu_data();
+    void defaultScreenMenu();
     void webExport_data();
     void webExport();
 };
@@ -204,6 +209,150 @@ void TestRecPagesFrame::screenMenu()
     AddMenuItem(ged, "GEDCOMINDEX", "Structure", true);
     SetPage(ged, pageKey, {});
     QCOMPARE(MenuOf(ged.PageFrameHTML(CCmnHtml(), CCmnHtml(), CCmnHtml(), CCmnHtml()).m_strHtml), menu);
+}
+
+namespace
+{
+QByteArray const s_abNothing("0 HEAD\n1 CHAR UTF-8\n0 TRLR\n");
+// Something for every kind of list: a name, a birth, a note, a citation and
+// a picture.
+QByteArray const s_abEverything("0 HEAD\n1 CHAR UTF-8\n"
+                                "0 @I1@ INDI\n1 NAME John /Smith/\n1 BIRT\n2 DATE 1900\n1 NOTE Born at home\n"
+                                "1 SOUR @S1@\n2 PAGE 4\n1 OBJE\n2 FILE photo.jpg\n2 FORM jpg\n"
+                                "0 @S1@ SOUR\n1 TITL Register\n0 TRLR\n");
+// Multimedia, but no picture; an individual, but without notes.
+QByteArray const s_abDocument("0 HEAD\n1 CHAR UTF-8\n"
+                              "0 @I1@ INDI\n1 NAME John /Smith/\n1 OBJE\n2 FILE letter.pdf\n2 FORM pdf\n0 TRLR\n");
+
+QString LoadBytes(CGed& ged, QTemporaryDir const& dir, QByteArray const& abText)
+{
+    QFile file(dir.filePath(QStringLiteral("menu.ged")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(abText) != abText.size())
+        return QStringLiteral("cannot write ") + file.fileName();
+    file.close();
+    return ged.Load(file.fileName(), 0, nullptr);
+}
+}
+
+void TestRecPagesFrame::screenMenuItemKinds_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("exporting");
+    QTest::addColumn<QString>("entry");  // "link", "disabled" or empty for none
+
+    struct SRow
+    {
+        char const* pszName;
+        QByteArray const& abFile;
+        char const* pszID;
+        char const* pszEntry;
+    };
+    SRow const aRows[] = {
+        {"names", s_abEverything, "STRING-NAME", "link"},
+        {"no names", s_abNothing, "STRING-NAME", "disabled"},
+        {"births", s_abEverything, "DATE-BIRTH", "link"},
+        {"no births", s_abNothing, "DATE-BIRTH", "disabled"},
+        {"all individuals", s_abEverything, "INDISUMMARY-ALL", "link"},
+        {"no individuals", s_abNothing, "INDISUMMARY-ALL", "disabled"},
+        {"individuals with notes", s_abEverything, "INDISUMMARY-WITHNOTESTRUCTURES", "link"},
+        {"individuals, none with notes", s_abDocument, "INDISUMMARY-WITHNOTESTRUCTURES", "disabled"},
+        {"nobody with a descendants chart", s_abEverything, "INDISUMMARY-WITHDESCENDANTSCHARTS", "disabled"},
+        {"unknown summary keyword", s_abEverything, "INDISUMMARY-NOSUCHFILTER", ""},
+        {"notes", s_abEverything, "ALLNOTESTRUCTURES", "link"},
+        {"no notes", s_abNothing, "ALLNOTESTRUCTURES", "disabled"},
+        {"citations", s_abEverything, "ALLSOURCECITATIONS", "link"},
+        {"no citations", s_abDocument, "ALLSOURCECITATIONS", "disabled"},
+        {"multimedia without pictures", s_abDocument, "ALLMULTIMEDIALINKS", "link"},
+        {"no multimedia", s_abNothing, "ALLMULTIMEDIALINKS", "disabled"},
+        {"pictures", s_abEverything, "GALLERY", "link"},
+        {"multimedia but no pictures", s_abDocument, "GALLERY", "disabled"},
+        {"file structure", s_abNothing, "GEDCOMINDEX", "link"},
+        {"id of no kind", s_abEverything, "ALLTHINGS", ""},
+    };
+    for (bool const fExporting : {false, true})
+        for (SRow const& row : aRows)
+            QTest::newRow(qPrintable(QString::fromLatin1(row.pszName) + (fExporting ? ", exported" : ", on screen")))
+                << row.abFile << QString::fromLatin1(row.pszID) << fExporting << QString::fromLatin1(row.pszEntry);
+}
+
+void TestRecPagesFrame::screenMenuItemKinds()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, id);
+    QFETCH(bool, exporting);
+    QFETCH(QString, entry);
+
+    CGed ged;
+    QTemporaryDir dir;
+    QString const strError = LoadBytes(ged, dir, file);
+    QVERIFY2(strError.isEmpty(), qPrintable(strError));
+    AddMenuItem(ged, qPrintable(id), "Q & A", true);
+    SetPage(ged, "REC", {{"id", "I1"}});
+    QString strLink = "<a href='myp://myp/" + id + "'>Q &amp; A</a>";
+    QString strMainMenu = "<a href='myp://myp/index'>Main Menu</a>";
+    if (exporting)
+    {
+        ged.m_fExporting = true;
+        ged.m_exportWebOptions.m_strExtn = ".htm";
+        ged.m_mapExportFixedFileNames.insert("index", "index.htm");
+        ged.m_mapExportFixedFileNames.insert(id, "list.htm");
+        strLink = "<a href='list.htm'>Q &amp; A</a>";
+        strMainMenu = "<a href='index.htm'>Main Menu</a>";
+    }
+    QString strMenu = "<div id='i-scrnmenu'>" + strMainMenu;
+    if (entry == QLatin1String("link"))
+        strMenu += " &middot;&nbsp;" + strLink;
+    else if (entry == QLatin1String("disabled"))
+        strMenu += " &middot;&nbsp;<span class='c-d'>Q &amp; A</span>";
+    QString const strHtml = ged.PageFrameHTML(Text("Head"), CCmnHtml(), CCmnHtml(), CCmnHtml()).m_strHtml;
+    QCOMPARE(MenuOf(strHtml), strMenu);
+    // An exported site links only to pages it writes.
+    if (exporting)
+        QCOMPARE(ged.m_mapExportPageFileNames.contains(id), entry == QLatin1String("link"));
+}
+
+void TestRecPagesFrame::defaultScreenMenu_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("menu");  // the entries' texts, disabled ones in brackets
+
+    QString const strSample = QStringLiteral(":/ged/inbuiltsample/sample.ged");
+    QString const strItems = "Master Index|At A Glance|Births|Deaths|Marriages|Gallery";
+    QTest::newRow("sample, home page") << strSample << "/index" << strItems;
+    QTest::newRow("sample, record page") << strSample << "/REC_bid_I1_" << "Main Menu|" + strItems;
+    QString const strCorpus = QStringLiteral(KINLOOM_CORPUS_DIR "/gedcom555/555SAMPLE.GED");
+    if (QFileInfo::exists(strCorpus))
+    {
+        // No pictures in that file.
+        QString const strNoGallery = "Master Index|At A Glance|Births|Deaths|Marriages|[Gallery]";
+        QTest::newRow("5.5.5 sample, home page") << strCorpus << "/index" << strNoGallery;
+        QTest::newRow("5.5.5 sample, record page") << strCorpus << "/REC_bid_I1_" << "Main Menu|" + strNoGallery;
+    }
+}
+
+void TestRecPagesFrame::defaultScreenMenu()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, page);
+    QFETCH(QString, menu);
+
+    CGed ged;
+    QString const strError = ged.Load(file, 0, nullptr);
+    QVERIFY2(strError.isEmpty(), qPrintable(strError));
+    GedSetDefaultMainMenuItems(ged.m_mainMenuItems);
+    ged.ResetCaches();
+    QVERIFY(ged.SetCurrentPage(page));
+    QString const strMenu = MenuOf(ged.CurrentPageHTML().m_strHtml);
+    QStringList asEntries;
+    QRegularExpression const reEntry("<a href='myp://myp/[^']*'>([^<]*)</a>|<span class='c-d'>([^<]*)</span>");
+    for (QRegularExpressionMatchIterator it = reEntry.globalMatch(strMenu); it.hasNext();)
+    {
+        QRegularExpressionMatch const match = it.next();
+        asEntries << (match.captured(1).isEmpty() ? "[" + match.captured(2) + "]" : match.captured(1));
+    }
+    QCOMPARE(asEntries.join('|'), menu);
 }
 
 void TestRecPagesFrame::webExport_data()
