@@ -8,6 +8,7 @@
 #include "ged/pages/Index.h"
 #include "ged/settings/GedUserInterfaceConfiguration.h"
 
+#include <QFileInfo>
 #include <QTextCodec>
 
 CGed::CGed()
@@ -83,7 +84,13 @@ QString CGed::Title() const
 {
     if (m_fExporting && !m_exportWebOptions.m_strTitle.isEmpty())
         return m_exportWebOptions.m_strTitle;
-    return !m_strTitle.isEmpty() ? m_strTitle : m_strPath;
+    return !m_strTitle.isEmpty() ? m_strTitle : ShownPath();
+}
+
+QString CGed::ShownPath() const
+{
+    // A published site is read by others: the user's folders stay private.
+    return m_fExporting ? QFileInfo(m_strPath).fileName() : m_strPath;
 }
 
 void CGed::SetTitle(QString const& strTitle)

@@ -109,6 +109,8 @@ public:
     QTextCodec* CodecForName(QString const& strName) const;
 
     QString Title() const;
+    // The file's path where a page names it: in a web export its name only.
+    QString ShownPath() const;
     void SetTitle(QString const& strTitle);
 
     bool HasTaggedRecords() const;

@@ -50,7 +50,7 @@ CCmnHtml CGed::GedcomIndexPageHTML(QString const& strTitle)
 
     QString strIntro;
     if (!m_fIsSample)
-        strIntro = QStringLiteral("File '%1' (%2 bytes).").arg(m_strPath, QString::number(m_nFileSize));
+        strIntro = QStringLiteral("File '%1' (%2 bytes).").arg(ShownPath(), QString::number(m_nFileSize));
     for (QString const* pstrNote : {&m_strVersionNote, &m_strEncodingNote})
     {
         if (pstrNote->isEmpty())

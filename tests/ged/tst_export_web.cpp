@@ -180,6 +180,7 @@ private slots:
     void recordFileNames();
     void pageExport();
     void helpBeforeTheSizeQuestion();
+    void pagesNameNoFolders();
     void quickLinksOfTheSite();
     void badExtensionIsRefused();
 
@@ -585,6 +586,36 @@ void TestExportWeb::helpBeforeTheSizeQuestion()
     QCOMPARE(m_pHooks->m_listOpened.size(), 1);
     QVERIFY(m_pHooks->m_listOpened.first().toString().endsWith(QStringLiteral("exportweb.html")));
     QVERIFY(QDir(site.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+}
+
+void TestExportWeb::pagesNameNoFolders()
+{
+    QTemporaryDir tree;
+    std::unique_ptr<CGed> pGed = LoadFamilyWithPicture(tree);
+    QVERIFY(pGed);
+    // The viewer itself still names the whole path.
+    QVERIFY(pGed->SetCurrentPage(QStringLiteral("/index")));
+    QVERIFY(pGed->CurrentPageHTML().m_strHtml.contains(
+        QStringLiteral("<title>%1</title>").arg(tree.filePath(QStringLiteral("tree.ged")))));
+
+    QTemporaryDir site;
+    m_pHooks->Answer(QMessageBox::Yes);
+    m_pHooks->Answer(QMessageBox::No);
+    QCOMPARE(Export(*pGed, site.path()), QString());
+    QMap<QString, QByteArray> const files = ExportFolderFiles(site.path());
+    QByteArray const abFolder = QFileInfo(tree.path()).fileName().toUtf8();
+    bool fStructurePage = false;
+    for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
+        if (!it.key().endsWith(QLatin1String(".html")))
+            continue;
+        QVERIFY2(!it.value().contains(abFolder), qPrintable(it.key()));
+        QVERIFY2(it.value().contains("<title>tree.ged"), qPrintable(it.key()));
+        if (it.value().contains("<title>tree.ged - GEDCOM File Structure</title>")) {
+            fStructurePage = true;
+            QVERIFY(it.value().contains("File 'tree.ged' ("));
+        }
+    }
+    QVERIFY(fStructurePage);
 }
 
 void TestExportWeb::quickLinksOfTheSite()
