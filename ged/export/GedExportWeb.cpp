@@ -207,7 +207,7 @@ private:
                                              &file, &format, &fWriteError, m_fNewOnly);
         bool const fMade = strError.isEmpty();
         if (fMade) {
-            if (file.write(task.abBytes) < task.abBytes.size())
+            if (!GedWriteExportBytes(&file, task.abBytes))
                 fWriteError = true;
             strError = GedReportExportWritten(nullptr, task.strFinalPath, fWriteError, &file, false, QString());
         }

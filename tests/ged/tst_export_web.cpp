@@ -438,7 +438,9 @@ void TestExportWeb::failedWriteKeepsTheFolder()
     m_pHooks->AnswerText(YesToAll());
     m_pHooks->Answer(QMessageBox::Yes);
     QString const strResult = ExportUnderFileSizeLimit(2000, [&] { return Export(*pGed, site.path()); });
-    QVERIFY2(strResult.startsWith(QStringLiteral("error writing to '")), qPrintable(strResult));
+    // A page cut short, with the system's reason.
+    QVERIFY2(strResult.startsWith(QStringLiteral("error writing to '%1/").arg(site.path())), qPrintable(strResult));
+    QVERIFY2(strResult.endsWith(QStringLiteral("': ") + ExportFileTooLargeText()), qPrintable(strResult));
     QVERIFY(ExportFolderFiles(site.path()) == before);
     QCOMPARE(QDir(site.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
              before.size());
