@@ -23,6 +23,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
+
 namespace {
 
 QString YesToAll()
@@ -87,6 +92,32 @@ QString Export(CGed const& ged, QString const& strFolder, CExportWebOptions cons
     GedApplyWebExportSelection(*pClone, CExportIndividualsOptions(), CExportWebFieldsOptions(), options);
     return GedExportWeb(*pClone, nullptr, strFolder, options, strStart, pStats);
 }
+
+// A person with two pictures that are not there.
+QByteArray const s_abMissingPictures = s_abHead + "0 @I1@ INDI\n1 NAME A /B/\n1 OBJE\n2 FILE gone.jpg\n2 FORM jpg\n"
+                                                  "1 OBJE\n2 FILE lost.png\n2 FORM png\n0 TRLR\n";
+
+// While it lives the process writes files as another user than root, for
+// whom every folder can be written.
+class CNotRoot
+{
+public:
+    CNotRoot()
+    {
+        if (geteuid() == 0)
+            m_fSwitched = setegid(65534) == 0 && seteuid(65534) == 0;
+    }
+    ~CNotRoot()
+    {
+        if (m_fSwitched && seteuid(0) == 0)
+            setegid(0);
+    }
+    CNotRoot(CNotRoot const&) = delete;
+    CNotRoot& operator=(CNotRoot const&) = delete;
+
+private:
+    bool m_fSwitched = false;
+};
 
 // What is wrong with the links of a written site: internal addresses left,
 // links to files not written, fragments without their target.
@@ -176,6 +207,8 @@ private slots:
     void failedWriteKeepsTheFolder();
     void missingPictures_data();
     void missingPictures();
+    void folderIsCheckedBeforeAnyPass_data();
+    void folderIsCheckedBeforeAnyPass();
     void recordFileNames_data();
     void recordFileNames();
     void pageExport();
@@ -464,9 +497,7 @@ void TestExportWeb::missingPictures()
     QFETCH(int, questions);
     QFETCH(QString, result);
 
-    QByteArray const abText = s_abHead + "0 @I1@ INDI\n1 NAME A /B/\n1 OBJE\n2 FILE gone.jpg\n2 FORM jpg\n"
-                                         "1 OBJE\n2 FILE lost.png\n2 FORM png\n0 TRLR\n";
-    std::unique_ptr<CGed> pGed = ExportLoadBytes(abText);
+    std::unique_ptr<CGed> pGed = ExportLoadBytes(s_abMissingPictures);
     QVERIFY(pGed);
     GedSetDefaultMainMenuItems(pGed->m_mainMenuItems);
     QTemporaryDir site;
@@ -492,6 +523,52 @@ void TestExportWeb::missingPictures()
     QVERIFY(strListed.contains(QStringLiteral("gone.jpg (not found)")));
     QVERIFY(strListed.contains(QStringLiteral("lost.png (not found)")));
     QVERIFY(LinkProblems(site.path()).isEmpty());
+}
+
+void TestExportWeb::folderIsCheckedBeforeAnyPass_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("error");  // %1: the folder
+
+    QTest::newRow("missing") << "missing" << "Directory '%1' does not exist";
+    QTest::newRow("a file, not a folder") << "file" << "'%1' is not a directory";
+    QTest::newRow("not writable") << "read-only"
+                                  << "cannot write to directory '%1': " + QString::fromLocal8Bit(std::strerror(EACCES));
+}
+
+void TestExportWeb::folderIsCheckedBeforeAnyPass()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, error);
+
+    std::unique_ptr<CGed> pGed = ExportLoadBytes(s_abMissingPictures);
+    QVERIFY(pGed);
+    QTemporaryDir parent;
+    // Another user must reach into it to find the folder it cannot write.
+    QVERIFY(QFile::setPermissions(parent.path(), QFile::permissions(parent.path()) | QFile::ExeOther | QFile::ReadOther));
+    QString const strFolder = parent.filePath(QStringLiteral("site"));
+    if (kind == QLatin1String("file"))
+        QVERIFY(ExportWriteFile(strFolder, "a file"));
+    if (kind == QLatin1String("read-only")) {
+        QVERIFY(QDir().mkdir(strFolder));
+        QVERIFY(QFile::setPermissions(strFolder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    }
+
+    // Past the check, the export would ask first about record file names.
+    CExportWebOptions options;
+    options.m_strWebExportEIDType = QStringLiteral("TAG");
+    options.m_strWebExportEIDTag = QStringLiteral("NONE");
+    CGedWebExportStats stats;
+    QString strResult;
+    {
+        CNotRoot const notRoot;
+        strResult = Export(*pGed, strFolder, options, QStringLiteral("index"), &stats);
+    }
+    QCOMPARE(strResult, error.arg(strFolder));
+    QVERIFY(m_pHooks->m_listShown.isEmpty());
+    QCOMPARE(stats.m_dSurveySeconds, 0.0);
+    if (kind == QLatin1String("read-only"))
+        QVERIFY(QDir(strFolder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
 void TestExportWeb::recordFileNames_data()
