@@ -86,11 +86,12 @@ std::unique_ptr<CGed> LoadFamilyWithPicture(QTemporaryDir const& tree)
 }
 
 QString Export(CGed const& ged, QString const& strFolder, CExportWebOptions const& options = CExportWebOptions(),
-               QString const& strStart = QStringLiteral("index"), CGedWebExportStats* pStats = nullptr)
+               QString const& strStart = QStringLiteral("index"), CGedWebExportStats* pStats = nullptr,
+               QWidget* pParent = nullptr)
 {
     std::unique_ptr<CGed> pClone(ged.Clone());
     GedApplyWebExportSelection(*pClone, CExportIndividualsOptions(), CExportWebFieldsOptions(), options);
-    return GedExportWeb(*pClone, nullptr, strFolder, options, strStart, pStats);
+    return GedExportWeb(*pClone, pParent, strFolder, options, strStart, pStats);
 }
 
 // A person with two pictures that are not there.
@@ -207,6 +208,8 @@ private slots:
     void failedWriteKeepsTheFolder();
     void missingPictures_data();
     void missingPictures();
+    void questionsTakeTheUsersInput_data();
+    void questionsTakeTheUsersInput();
     void folderIsCheckedBeforeAnyPass_data();
     void folderIsCheckedBeforeAnyPass();
     void recordFileNames_data();
@@ -523,6 +526,70 @@ void TestExportWeb::missingPictures()
     QVERIFY(strListed.contains(QStringLiteral("gone.jpg (not found)")));
     QVERIFY(strListed.contains(QStringLiteral("lost.png (not found)")));
     QVERIFY(LinkProblems(site.path()).isEmpty());
+}
+
+void TestExportWeb::questionsTakeTheUsersInput_data()
+{
+    // Each answer a key ("Y", "A", "N", "Return", "Escape") or "click:" and a button's label.
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<int>("missing");  // questions about a missing picture
+    QTest::addColumn<QString>("result");
+
+    QString const strClickAll = QStringLiteral("click:") + YesToAll();
+    QString const strClickYes = QStringLiteral("click:") + CCmnMessageBox::StandardButtonText(QMessageBox::Yes);
+    QString const strClickNo = QStringLiteral("click:") + CCmnMessageBox::StandardButtonText(QMessageBox::No);
+    QTest::newRow("keys: Yes for each picture") << QStringList{"Y", "Y", "Y", "N"} << 2 << "";
+    QTest::newRow("keys: Yes to All") << QStringList{"A", "Y", "N"} << 1 << "";
+    QTest::newRow("keys: No") << QStringList{"N"} << 1 << "Export cancelled";
+    QTest::newRow("keys: Return takes Yes") << QStringList{"Return", "Return", "Return", "N"} << 2 << "";
+    QTest::newRow("keys: Escape") << QStringList{"Escape"} << 1 << "Export cancelled";
+    QTest::newRow("keys: No to the site's size") << QStringList{"A", "N"} << 1 << "Cancelled";
+    QTest::newRow("clicks: Yes to All") << QStringList{strClickAll, strClickYes, strClickNo} << 1 << "";
+    QTest::newRow("clicks: Yes for each picture")
+        << QStringList{strClickYes, strClickYes, strClickYes, strClickNo} << 2 << "";
+    QTest::newRow("clicks: No") << QStringList{strClickNo} << 1 << "Export cancelled";
+}
+
+void TestExportWeb::questionsTakeTheUsersInput()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(int, missing);
+    QFETCH(QString, result);
+
+    std::unique_ptr<CGed> pGed = ExportLoadBytes(s_abMissingPictures);
+    QVERIFY(pGed);
+    GedSetDefaultMainMenuItems(pGed->m_mainMenuItems);
+    QWidget window;
+    window.resize(600, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTemporaryDir site;
+
+    static QMap<QString, Qt::Key> const s_mapKeys{{"Y", Qt::Key_Y}, {"A", Qt::Key_A}, {"N", Qt::Key_N},
+                                                 {"Return", Qt::Key_Return}, {"Escape", Qt::Key_Escape}};
+    for (QString const& strAnswer : answers) {
+        if (strAnswer.startsWith(QLatin1String("click:")))
+            m_pHooks->AnswerWithClick(strAnswer.mid(6));
+        else
+            m_pHooks->AnswerWithKey(s_mapKeys.value(strAnswer));
+    }
+    // Each question comes when the export has run long enough for its
+    // progress dialog to show.
+    m_pHooks->m_fnBox = [](QMessageBox*) { ExportLetProgressShow(); };
+    QCOMPARE(Export(*pGed, site.path(), CExportWebOptions(), QStringLiteral("index"), nullptr, &window), result);
+
+    QCOMPARE(m_pHooks->m_nUnanswered, 0);
+    QList<CFakeModalHooks::SShownBox> const& shown = m_pHooks->m_listShown;
+    QCOMPARE(shown.size(), answers.size());
+    for (int i = 0; i < missing; ++i)
+        QVERIFY(shown.at(i).strText.startsWith(QStringLiteral("<p>The file '")));
+    QStringList const asFiles = QDir(site.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    if (result.isEmpty()) {
+        QVERIFY(asFiles.contains(QStringLiteral("index.html")));
+        QVERIFY(shown.last().strInformativeText.contains(QStringLiteral("lost.png (not found)")));
+    } else {
+        QVERIFY2(asFiles.isEmpty(), qPrintable(asFiles.join(QLatin1Char(' '))));
+    }
 }
 
 void TestExportWeb::folderIsCheckedBeforeAnyPass_data()

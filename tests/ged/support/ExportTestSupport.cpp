@@ -93,6 +93,14 @@ QString ExportFileTooLargeText()
     return QString::fromLocal8Bit(std::strerror(EFBIG));
 }
 
+void ExportLetProgressShow()
+{
+    for (QWidget* pWidget : QApplication::topLevelWidgets())
+        if (auto* pProgress = qobject_cast<QProgressDialog*>(pWidget))
+            if (!pProgress->isVisible())
+                pProgress->setMinimumDuration(0);
+}
+
 void ExportCancelSoon()
 {
     QTimer::singleShot(0, [] {

@@ -35,6 +35,10 @@ QString ExportUnderFileSizeLimit(long nBytes, std::function<QString()> const& fn
 // The system's words for a write past that limit.
 QString ExportFileTooLargeText();
 
+// Lets the progress dialog of the running export, when it has not shown
+// itself yet, show at the next turn of events, as after a long while.
+void ExportLetProgressShow();
+
 // Cancels the progress dialog of the running export the next time events
 // are let run.
 void ExportCancelSoon();
