@@ -17,8 +17,9 @@ namespace {
 // The kinds of box that may skip themselves on a remembered answer.
 enum EBoxKind { ShowMessageKind, OkCancelKind, YesNoKind, YesNoCancelKind, CustomYesNoCancelKind, CustomKind };
 
-// Asks one box of the kind with message id 100; the result as an int (0 for ShowMessage).
-int AskKind(int nKind, CCmnMessageBoxExOptions const* pOptions)
+// Asks one box of the kind with message id 100, over the parent when given; the result as an int (0 for
+// ShowMessage).
+int AskKind(int nKind, CCmnMessageBoxExOptions const* pOptions, QWidget* pParent = nullptr)
 {
     const QString strText = QStringLiteral("Go on?");
     CCmnMessageBoxEx::CCustomButton all;
@@ -32,20 +33,20 @@ int AskKind(int nKind, CCmnMessageBoxExOptions const* pOptions)
     no.m_eRole = QMessageBox::NoRole;
     switch (nKind) {
     case ShowMessageKind:
-        CCmnMessageBoxEx::ShowMessage(QMessageBox::Information, nullptr, QString(), strText, pOptions);
+        CCmnMessageBoxEx::ShowMessage(QMessageBox::Information, pParent, QString(), strText, pOptions);
         return 0;
     case OkCancelKind:
-        return CCmnMessageBoxEx::AskOkCancel(QMessageBox::Question, false, nullptr, QString(), strText, pOptions);
+        return CCmnMessageBoxEx::AskOkCancel(QMessageBox::Question, false, pParent, QString(), strText, pOptions);
     case YesNoKind:
-        return CCmnMessageBoxEx::AskYesNo(QMessageBox::Question, false, nullptr, QString(), strText, pOptions);
+        return CCmnMessageBoxEx::AskYesNo(QMessageBox::Question, false, pParent, QString(), strText, pOptions);
     case YesNoCancelKind:
-        return CCmnMessageBoxEx::AskYesNoCancel(QMessageBox::Question, 0, nullptr, QString(), strText, pOptions);
+        return CCmnMessageBoxEx::AskYesNoCancel(QMessageBox::Question, 0, pParent, QString(), strText, pOptions);
     case CustomYesNoCancelKind:
         return CCmnMessageBoxEx::AskCustomYesNoCancel(QMessageBox::Question, 0, QStringLiteral("Merge"),
-                                                      QStringLiteral("Replace"), nullptr, QString(), strText,
+                                                      QStringLiteral("Replace"), pParent, QString(), strText,
                                                       pOptions);
     default:
-        return CCmnMessageBoxEx::AskCustom(QMessageBox::Question, nullptr, QString(), strText, pOptions, &all, &yes,
+        return CCmnMessageBoxEx::AskCustom(QMessageBox::Question, pParent, QString(), strText, pOptions, &all, &yes,
                                            &no);
     }
 }
@@ -509,7 +510,7 @@ void TestMessageBoxEx::questionDuringALongTaskTakesInput_data()
     QTest::newRow("shows during the question: key for Yes to All")
         << int(Qt::WindowModal) << false << int(Qt::Key_A) << QString() << int(QMessageBox::YesToAll);
     QTest::newRow("shows during the question: Return takes the default")
-        << int(Qt::WindowModal) << false << int(Qt::Key_Return) << QString() << int(QMessageBox::Yes);
+        << int(Qt::WindowModal) << false << int(Qt::Key_Return) << QString() << int(QMessageBox::YesToAll);
     QTest::newRow("shows during the question: key for No")
         << int(Qt::WindowModal) << false << int(Qt::Key_N) << QString() << int(QMessageBox::Cancel);
     QTest::newRow("shows during the question: click on Yes")
@@ -551,19 +552,7 @@ void TestMessageBoxEx::questionDuringALongTaskTakesInput()
         hooks.AnswerWithKey(Qt::Key(key));
     else
         hooks.AnswerWithClick(button);
-    CCmnMessageBoxEx::CCustomButton all;
-    all.m_nStandardButton = QMessageBox::YesToAll;
-    all.m_eRole = QMessageBox::YesRole;
-    CCmnMessageBoxEx::CCustomButton yes;
-    yes.m_nStandardButton = QMessageBox::Yes;
-    yes.m_eRole = QMessageBox::YesRole;
-    yes.m_bDefault = true;
-    CCmnMessageBoxEx::CCustomButton no;
-    no.m_nStandardButton = QMessageBox::No;
-    no.m_eRole = QMessageBox::NoRole;
-    QCOMPARE(CCmnMessageBoxEx::AskCustom(QMessageBox::Question, &window, QString(), QStringLiteral("Continue?"),
-                                         nullptr, &all, &yes, &no),
-             result);
+    QCOMPARE(AskKind(CustomKind, nullptr, &window), result);
     QCOMPARE(hooks.m_nUnanswered, 0);
     // The task's progress shows once the question is answered.
     QTRY_VERIFY(progress.isVisible());

@@ -94,9 +94,15 @@ QString Export(CGed const& ged, QString const& strFolder, CExportWebOptions cons
     return GedExportWeb(*pClone, pParent, strFolder, options, strStart, pStats);
 }
 
-// A person with two pictures that are not there.
-QByteArray const s_abMissingPictures = s_abHead + "0 @I1@ INDI\n1 NAME A /B/\n1 OBJE\n2 FILE gone.jpg\n2 FORM jpg\n"
-                                                  "1 OBJE\n2 FILE lost.png\n2 FORM png\n0 TRLR\n";
+// A person with two pictures that are not there, with the window's main menu.
+std::unique_ptr<CGed> LoadMissingPictures()
+{
+    std::unique_ptr<CGed> pGed = ExportLoadBytes(s_abHead + "0 @I1@ INDI\n1 NAME A /B/\n1 OBJE\n2 FILE gone.jpg\n"
+                                                           "2 FORM jpg\n1 OBJE\n2 FILE lost.png\n2 FORM png\n0 TRLR\n");
+    if (pGed)
+        GedSetDefaultMainMenuItems(pGed->m_mainMenuItems);
+    return pGed;
+}
 
 // While it lives the process writes files as another user than root, for
 // whom every folder can be written.
@@ -500,9 +506,8 @@ void TestExportWeb::missingPictures()
     QFETCH(int, questions);
     QFETCH(QString, result);
 
-    std::unique_ptr<CGed> pGed = ExportLoadBytes(s_abMissingPictures);
+    std::unique_ptr<CGed> pGed = LoadMissingPictures();
     QVERIFY(pGed);
-    GedSetDefaultMainMenuItems(pGed->m_mainMenuItems);
     QTemporaryDir site;
     for (int i = 0; i < questions; ++i)
         m_pHooks->AnswerText(answer);
@@ -556,9 +561,8 @@ void TestExportWeb::questionsTakeTheUsersInput()
     QFETCH(int, missing);
     QFETCH(QString, result);
 
-    std::unique_ptr<CGed> pGed = ExportLoadBytes(s_abMissingPictures);
+    std::unique_ptr<CGed> pGed = LoadMissingPictures();
     QVERIFY(pGed);
-    GedSetDefaultMainMenuItems(pGed->m_mainMenuItems);
     QWidget window;
     window.resize(600, 400);
     window.show();
@@ -608,7 +612,7 @@ void TestExportWeb::folderIsCheckedBeforeAnyPass()
     QFETCH(QString, kind);
     QFETCH(QString, error);
 
-    std::unique_ptr<CGed> pGed = ExportLoadBytes(s_abMissingPictures);
+    std::unique_ptr<CGed> pGed = LoadMissingPictures();
     QVERIFY(pGed);
     QTemporaryDir parent;
     // Another user must reach into it to find the folder it cannot write.
