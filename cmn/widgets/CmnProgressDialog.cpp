@@ -2,6 +2,9 @@
 
 #include "cmn/core/CmnText.h"
 
+#include <QApplication>
+#include <QTimer>
+
 void CCmnProgressDialog::SetUpCommon(QString const& strTitle)
 {
     if (!strTitle.isEmpty())
@@ -51,4 +54,21 @@ void CCmnProgressDialog::SetValue(int nValue)
         m_nLastValue = nValue;
     }
     setValue(nValue);
+}
+
+void CCmnProgressDialog::setVisible(bool fVisible)
+{
+    if (m_pShowLater)
+        m_pShowLater->stop();
+    QWidget const* pModal = QApplication::activeModalWidget();
+    if (fVisible && !isVisible() && isModal() && pModal && pModal != this) {
+        if (!m_pShowLater) {
+            m_pShowLater = new QTimer(this);
+            m_pShowLater->setInterval(100);
+            connect(m_pShowLater, &QTimer::timeout, this, &QWidget::show);
+        }
+        m_pShowLater->start();
+        return;
+    }
+    QProgressDialog::setVisible(fVisible);
 }

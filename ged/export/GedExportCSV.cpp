@@ -322,7 +322,7 @@ QString GedExportCSV(CGed& ged, QWidget* pParent, QString const& strPath, CExpor
         if (strPending.isEmpty() || fWriteError)
             return;
         QByteArray const abBytes = GedEncodeForExport(fileFormat.m_pCodec, strPending, &nLost);
-        if (pFile->write(abBytes) < abBytes.size())
+        if (!GedWriteExportBytes(pFile.get(), abBytes))
             fWriteError = true;
         strPending.resize(0);
     };
@@ -375,7 +375,7 @@ QString GedExportCSV(CGed& ged, QWidget* pParent, QString const& strPath, CExpor
         if (fEncodeInPieces) {
             writePending();
             nLost += piece.nLost;
-            if (!fWriteError && pFile->write(piece.abBytes) < piece.abBytes.size())
+            if (!fWriteError && !GedWriteExportBytes(pFile.get(), piece.abBytes))
                 fWriteError = true;
         } else {
             int nStart = 0;

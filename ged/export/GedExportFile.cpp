@@ -16,6 +16,18 @@ std::unique_ptr<QFileDevice> GedNewExportFileDevice(QString const& strPath)
     return std::unique_ptr<QFileDevice>(new QSaveFile(strPath));
 }
 
+bool GedWriteExportBytes(QIODevice* pDevice, QByteArray const& abBytes)
+{
+    qint64 nDone = 0;
+    while (nDone < abBytes.size()) {
+        qint64 const nWritten = pDevice->write(abBytes.constData() + nDone, abBytes.size() - nDone);
+        if (nWritten <= 0)
+            return false;
+        nDone += nWritten;
+    }
+    return true;
+}
+
 ECmnLineEnding GedExportLineEnding(QString const& strName)
 {
     QString const strUpper = strName.toUpper();
@@ -57,10 +69,13 @@ QString GedOpenExportFile(CGed const& ged, QString const& strPath, QString const
     QByteArray const abBOM = fWriteBOM ? CmnByteOrderMark(pFormat->m_strCodecNameUsed) : QByteArray();
     pFormat->m_eLineEnding = GedExportLineEnding(strLineEnding);
     pFormat->m_nBOMBytes = 0;
-    if (!pDevice->open(QIODevice::WriteOnly | (fNewOnly ? QIODevice::NewOnly : QIODevice::Truncate)))
+    // Unbuffered: the exports hand over large pieces, and a failed write is
+    // then the system's own, with its reason.
+    if (!pDevice->open(QIODevice::WriteOnly | QIODevice::Unbuffered
+                       | (fNewOnly ? QIODevice::NewOnly : QIODevice::Truncate)))
         return QStringLiteral("cannot open file '%1' for writing: %2").arg(strPath, pDevice->errorString());
     if (!abBOM.isEmpty()) {
-        if (pDevice->write(abBOM) < abBOM.size())
+        if (!GedWriteExportBytes(pDevice, abBOM))
             *pfWriteError = true;
         pFormat->m_nBOMBytes = abBOM.size();
     }

@@ -12,6 +12,7 @@
 
 class CGed;
 class QFileDevice;
+class QIODevice;
 class QTextCodec;
 class QWidget;
 
@@ -47,6 +48,12 @@ QString GedOpenExportFile(CGed const& ged, QString const& strPath, QString const
 // (with the extra text in brackets) is shown. Returns the error text.
 QString GedReportExportWritten(QWidget* pParent, QString const& strPath, bool fWriteError, QFileDevice* pDevice,
                                bool fShowMessage, QString const& strExtra);
+
+// Writes all the bytes; false when the device took fewer. A write the
+// system cut short is tried again for the rest, since only that attempt
+// hears why (a full disk, a file size limit): the device then holds the
+// system's reason as its error text.
+bool GedWriteExportBytes(QIODevice* pDevice, QByteArray const& abBytes);
 
 // The line-ending kind of a name: "CR", "LF", "CRLF" in any case; any other
 // name (among them "LOCALE") is a line feed.

@@ -52,7 +52,7 @@ void WriteRecords(QList<CGedRec*> const& apRecs, CGedNodeExportVisitor& writer)
         });
         for (std::size_t nSlice = 0; nSlice < aabText.size(); ++nSlice) {
             writer.m_nLostChars += anLost[nSlice];
-            if (!writer.m_fWriteError && writer.m_pDevice->write(aabText[nSlice]) < aabText[nSlice].size())
+            if (!writer.m_fWriteError && !GedWriteExportBytes(writer.m_pDevice, aabText[nSlice]))
                 writer.m_fWriteError = true;
         }
     }

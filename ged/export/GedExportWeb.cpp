@@ -26,6 +26,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTextCodec>
 #include <QUrl>
 #include <QVector>
@@ -207,7 +208,7 @@ private:
                                              &file, &format, &fWriteError, m_fNewOnly);
         bool const fMade = strError.isEmpty();
         if (fMade) {
-            if (file.write(task.abBytes) < task.abBytes.size())
+            if (!GedWriteExportBytes(&file, task.abBytes))
                 fWriteError = true;
             strError = GedReportExportWritten(nullptr, task.strFinalPath, fWriteError, &file, false, QString());
         }
@@ -258,8 +259,12 @@ public:
             return QStringLiteral("The page file extension '%1' is not valid: it must be a dot followed by 1 to 10 "
                                   "letters or digits")
                 .arg(m_options.m_strExtn);
+        // Before any page is made or question asked: the folder must take files.
+        QString strError = CheckFolder();
+        if (!strError.isEmpty())
+            return strError;
         Prepare();
-        QString strError = RecordFileNames();
+        strError = RecordFileNames();
         if (strError.isEmpty()) {
             QElapsedTimer timer;
             timer.start();
@@ -303,6 +308,20 @@ private:
         m_ged.m_mapExportFixedFileNames.insert(m_strStartKey, QStringLiteral("index") + m_options.m_strExtn);
         m_ged.m_mapExportFixedFileNames.insert(QStringLiteral("CSS"), QStringLiteral("kinloom.css"));
         m_ged.PageKeyToExportFileName(m_strStartKey);
+    }
+
+    QString CheckFolder() const
+    {
+        QFileInfo const info(m_strFolder.isEmpty() ? QStringLiteral(".") : m_strFolder);
+        if (!info.exists())
+            return QStringLiteral("Directory '%1' does not exist").arg(m_strFolder);
+        if (!info.isDir())
+            return QStringLiteral("'%1' is not a directory").arg(m_strFolder);
+        // Trying is the one test that knows every reason a file cannot be made.
+        QTemporaryFile probe(FinalPath(QStringLiteral(".kinloom-check-XXXXXX")));
+        if (!probe.open())
+            return QStringLiteral("cannot write to directory '%1': %2").arg(m_strFolder, probe.errorString());
+        return QString();
     }
 
     static QString InsertText(QString const& strPath)

@@ -2,6 +2,7 @@
 
 #include "ged/doc/GedNode.h"
 #include "ged/doc/GedNodeList.h"
+#include "ged/export/GedExportFile.h"
 #include "ged/format/CaseConversion.h"
 #include "ged/structs/GedPersonalNameStructure.h"
 
@@ -293,7 +294,7 @@ void CGedNodeExportVisitor::Flush()
 {
     if (m_abBatch.isEmpty())
         return;
-    if (!m_fWriteError && m_pDevice && m_pDevice->write(m_abBatch) < m_abBatch.size())
+    if (!m_fWriteError && m_pDevice && !GedWriteExportBytes(m_pDevice, m_abBatch))
         m_fWriteError = true;
     m_abBatch.resize(0);
 }

@@ -4,6 +4,7 @@
 #include "cmn/settings/CmnPersistExchange.h"
 #include "cmn/settings/CmnSystemSettings.h"
 #include "cmn/support/FakeModalHooks.h"
+#include "cmn/widgets/CmnProgressDialog.h"
 #include "cmn/widgets/CmnWaitCursor.h"
 
 #include <QLabel>
@@ -16,8 +17,9 @@ namespace {
 // The kinds of box that may skip themselves on a remembered answer.
 enum EBoxKind { ShowMessageKind, OkCancelKind, YesNoKind, YesNoCancelKind, CustomYesNoCancelKind, CustomKind };
 
-// Asks one box of the kind with message id 100; the result as an int (0 for ShowMessage).
-int AskKind(int nKind, CCmnMessageBoxExOptions const* pOptions)
+// Asks one box of the kind with message id 100, over the parent when given; the result as an int (0 for
+// ShowMessage).
+int AskKind(int nKind, CCmnMessageBoxExOptions const* pOptions, QWidget* pParent = nullptr)
 {
     const QString strText = QStringLiteral("Go on?");
     CCmnMessageBoxEx::CCustomButton all;
@@ -31,20 +33,20 @@ int AskKind(int nKind, CCmnMessageBoxExOptions const* pOptions)
     no.m_eRole = QMessageBox::NoRole;
     switch (nKind) {
     case ShowMessageKind:
-        CCmnMessageBoxEx::ShowMessage(QMessageBox::Information, nullptr, QString(), strText, pOptions);
+        CCmnMessageBoxEx::ShowMessage(QMessageBox::Information, pParent, QString(), strText, pOptions);
         return 0;
     case OkCancelKind:
-        return CCmnMessageBoxEx::AskOkCancel(QMessageBox::Question, false, nullptr, QString(), strText, pOptions);
+        return CCmnMessageBoxEx::AskOkCancel(QMessageBox::Question, false, pParent, QString(), strText, pOptions);
     case YesNoKind:
-        return CCmnMessageBoxEx::AskYesNo(QMessageBox::Question, false, nullptr, QString(), strText, pOptions);
+        return CCmnMessageBoxEx::AskYesNo(QMessageBox::Question, false, pParent, QString(), strText, pOptions);
     case YesNoCancelKind:
-        return CCmnMessageBoxEx::AskYesNoCancel(QMessageBox::Question, 0, nullptr, QString(), strText, pOptions);
+        return CCmnMessageBoxEx::AskYesNoCancel(QMessageBox::Question, 0, pParent, QString(), strText, pOptions);
     case CustomYesNoCancelKind:
         return CCmnMessageBoxEx::AskCustomYesNoCancel(QMessageBox::Question, 0, QStringLiteral("Merge"),
-                                                      QStringLiteral("Replace"), nullptr, QString(), strText,
+                                                      QStringLiteral("Replace"), pParent, QString(), strText,
                                                       pOptions);
     default:
-        return CCmnMessageBoxEx::AskCustom(QMessageBox::Question, nullptr, QString(), strText, pOptions, &all, &yes,
+        return CCmnMessageBoxEx::AskCustom(QMessageBox::Question, pParent, QString(), strText, pOptions, &all, &yes,
                                            &no);
     }
 }
@@ -80,6 +82,8 @@ private slots:
     void askCustomWithCancelButton();
     void positionedBoxIsCentredOnThePoint();
     void runSuspendsTheWaitCursor();
+    void questionDuringALongTaskTakesInput_data();
+    void questionDuringALongTaskTakesInput();
 };
 
 void TestMessageBoxEx::initTestCase()
@@ -490,6 +494,69 @@ void TestMessageBoxEx::runSuspendsTheWaitCursor()
     CCmnMessageBoxEx::ShowMessage(QMessageBox::Information, nullptr, QString(), QStringLiteral("x"));
     QCOMPARE(hooks.m_nSuspendCount, nBefore + 1);
     QCOMPARE(s_nWaitCursorSuspendCount, nBefore);
+}
+
+void TestMessageBoxEx::questionDuringALongTaskTakesInput_data()
+{
+    QTest::addColumn<int>("modality");    // of the task's progress dialog
+    QTest::addColumn<bool>("shownFirst");  // else its time to show comes while the question is open
+    QTest::addColumn<int>("key");          // the answer's key, or 0 for a click on the button
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("result");
+
+    QString const strAll = CCmnMessageBox::StandardButtonText(QMessageBox::YesToAll);
+    QString const strYes = CCmnMessageBox::StandardButtonText(QMessageBox::Yes);
+    QString const strNo = CCmnMessageBox::StandardButtonText(QMessageBox::No);
+    QTest::newRow("shows during the question: key for Yes to All")
+        << int(Qt::WindowModal) << false << int(Qt::Key_A) << QString() << int(QMessageBox::YesToAll);
+    QTest::newRow("shows during the question: Return takes the default")
+        << int(Qt::WindowModal) << false << int(Qt::Key_Return) << QString() << int(QMessageBox::YesToAll);
+    QTest::newRow("shows during the question: key for No")
+        << int(Qt::WindowModal) << false << int(Qt::Key_N) << QString() << int(QMessageBox::Cancel);
+    QTest::newRow("shows during the question: click on Yes")
+        << int(Qt::WindowModal) << false << 0 << strYes << int(QMessageBox::Yes);
+    QTest::newRow("application-modal, shows during the question: click on Yes to All")
+        << int(Qt::ApplicationModal) << false << 0 << strAll << int(QMessageBox::YesToAll);
+    QTest::newRow("shown before the question: key for Yes")
+        << int(Qt::WindowModal) << true << int(Qt::Key_Y) << QString() << int(QMessageBox::Yes);
+    QTest::newRow("shown before the question: click on No")
+        << int(Qt::WindowModal) << true << 0 << strNo << int(QMessageBox::Cancel);
+}
+
+void TestMessageBoxEx::questionDuringALongTaskTakesInput()
+{
+    QFETCH(int, modality);
+    QFETCH(bool, shownFirst);
+    QFETCH(int, key);
+    QFETCH(QString, button);
+    QFETCH(int, result);
+
+    QWidget window;
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    CCmnProgressDialog progress(QStringLiteral("Working"), QStringLiteral("Please Wait"), 0, 100, &window);
+    progress.setWindowModality(Qt::WindowModality(modality));
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    progress.setValue(0);
+    if (shownFirst) {
+        progress.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&progress));
+    }
+
+    CFakeModalHooks hooks;
+    // The task has run long enough for its progress dialog to show itself.
+    hooks.m_fnBox = [&](QMessageBox*) { progress.setMinimumDuration(0); };
+    if (key)
+        hooks.AnswerWithKey(Qt::Key(key));
+    else
+        hooks.AnswerWithClick(button);
+    QCOMPARE(AskKind(CustomKind, nullptr, &window), result);
+    QCOMPARE(hooks.m_nUnanswered, 0);
+    // The task's progress shows once the question is answered.
+    QTRY_VERIFY(progress.isVisible());
+    QVERIFY(!progress.wasCanceled());
 }
 
 QTEST_MAIN(TestMessageBoxEx)

@@ -351,14 +351,19 @@ void TestExportCsv::sameOnSeveralThreads()
 void TestExportCsv::failedWriteKeepsTheEarlierFile_data()
 {
     QTest::addColumn<int>("slice");
+    QTest::addColumn<int>("limit");  // bytes a file may take
+    QTest::addColumn<bool>("bom");
 
-    QTest::newRow("one thread") << s_nOneThread;
-    QTest::newRow("several threads") << 1;
+    QTest::newRow("one thread") << s_nOneThread << 100 << false;
+    QTest::newRow("several threads") << 1 << 100 << false;
+    QTest::newRow("the byte-order mark cut short") << s_nOneThread << 2 << true;
 }
 
 void TestExportCsv::failedWriteKeepsTheEarlierFile()
 {
     QFETCH(int, slice);
+    QFETCH(int, limit);
+    QFETCH(bool, bom);
 
     CSliceSize const slices(slice);
     std::unique_ptr<CGed> pGed = ExportLoadFile(Fixture(QStringLiteral("export-csv.ged")));
@@ -366,9 +371,12 @@ void TestExportCsv::failedWriteKeepsTheEarlierFile()
     QTemporaryDir dir;
     QString const strPath = dir.filePath(QStringLiteral("out.csv"));
     QVERIFY(ExportWriteFile(strPath, "the earlier file"));
+    CExportCSVFormatOptions format = Format();
+    format.m_bWriteBOM = bom;
     QString const strResult = ExportUnderFileSizeLimit(
-        100, [&] { return GedExportCSV(*pGed, nullptr, strPath, CExportCSVFieldsOptions(), Format()); });
-    QVERIFY2(strResult.startsWith(QStringLiteral("error writing to '%1': ").arg(strPath)), qPrintable(strResult));
+        limit, [&] { return GedExportCSV(*pGed, nullptr, strPath, CExportCSVFieldsOptions(), format); });
+    // The system's reason, not a guess.
+    QCOMPARE(strResult, QStringLiteral("error writing to '%1': %2").arg(strPath, ExportFileTooLargeText()));
     QCOMPARE(ExportReadFile(strPath), QByteArray("the earlier file"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.csv"});
 }

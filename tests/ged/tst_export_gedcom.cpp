@@ -133,6 +133,7 @@ private slots:
     void openingTheFile_data();
     void openingTheFile();
     void completionMessage();
+    void failedWriteKeepsTheEarlierFile_data();
     void failedWriteKeepsTheEarlierFile();
     void fullDeviceReportsFailure();
 
@@ -433,18 +434,31 @@ void TestExportGedcom::completionMessage()
              QStringLiteral("cannot open file"));
 }
 
+void TestExportGedcom::failedWriteKeepsTheEarlierFile_data()
+{
+    QTest::addColumn<int>("limit");  // bytes a file may take
+    QTest::addColumn<bool>("bom");
+
+    QTest::newRow("the records cut short") << 512 << false;
+    QTest::newRow("the byte-order mark cut short") << 1 << true;
+}
+
 void TestExportGedcom::failedWriteKeepsTheEarlierFile()
 {
+    QFETCH(int, limit);
+    QFETCH(bool, bom);
+
     std::unique_ptr<CGed> pGed = ExportLoadFile(Fixture(QStringLiteral("export-roundtrip.ged")));
     QVERIFY(pGed);
     QTemporaryDir dir;
     QString const strOut = dir.filePath(QStringLiteral("out.ged"));
     QVERIFY(ExportWriteFile(strOut, "the earlier file"));
 
-    QString const strResult = ExportUnderFileSizeLimit(512, [&] {
-        return Export(*pGed, strOut, QStringLiteral("UTF-8"), false, QStringLiteral("LF"));
+    QString const strResult = ExportUnderFileSizeLimit(limit, [&] {
+        return Export(*pGed, strOut, QStringLiteral("UTF-8"), bom, QStringLiteral("LF"));
     });
-    QVERIFY2(strResult.startsWith(QStringLiteral("error writing to '%1': ").arg(strOut)), qPrintable(strResult));
+    // The system's reason, not a guess.
+    QCOMPARE(strResult, QStringLiteral("error writing to '%1': %2").arg(strOut, ExportFileTooLargeText()));
     QCOMPARE(ExportReadFile(strOut), QByteArray("the earlier file"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.ged"});
 }

@@ -23,6 +23,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
+
 namespace {
 
 QString YesToAll()
@@ -81,12 +86,45 @@ std::unique_ptr<CGed> LoadFamilyWithPicture(QTemporaryDir const& tree)
 }
 
 QString Export(CGed const& ged, QString const& strFolder, CExportWebOptions const& options = CExportWebOptions(),
-               QString const& strStart = QStringLiteral("index"), CGedWebExportStats* pStats = nullptr)
+               QString const& strStart = QStringLiteral("index"), CGedWebExportStats* pStats = nullptr,
+               QWidget* pParent = nullptr)
 {
     std::unique_ptr<CGed> pClone(ged.Clone());
     GedApplyWebExportSelection(*pClone, CExportIndividualsOptions(), CExportWebFieldsOptions(), options);
-    return GedExportWeb(*pClone, nullptr, strFolder, options, strStart, pStats);
+    return GedExportWeb(*pClone, pParent, strFolder, options, strStart, pStats);
 }
+
+// A person with two pictures that are not there, with the window's main menu.
+std::unique_ptr<CGed> LoadMissingPictures()
+{
+    std::unique_ptr<CGed> pGed = ExportLoadBytes(s_abHead + "0 @I1@ INDI\n1 NAME A /B/\n1 OBJE\n2 FILE gone.jpg\n"
+                                                           "2 FORM jpg\n1 OBJE\n2 FILE lost.png\n2 FORM png\n0 TRLR\n");
+    if (pGed)
+        GedSetDefaultMainMenuItems(pGed->m_mainMenuItems);
+    return pGed;
+}
+
+// While it lives the process writes files as another user than root, for
+// whom every folder can be written.
+class CNotRoot
+{
+public:
+    CNotRoot()
+    {
+        if (geteuid() == 0)
+            m_fSwitched = setegid(65534) == 0 && seteuid(65534) == 0;
+    }
+    ~CNotRoot()
+    {
+        if (m_fSwitched && seteuid(0) == 0)
+            setegid(0);
+    }
+    CNotRoot(CNotRoot const&) = delete;
+    CNotRoot& operator=(CNotRoot const&) = delete;
+
+private:
+    bool m_fSwitched = false;
+};
 
 // What is wrong with the links of a written site: internal addresses left,
 // links to files not written, fragments without their target.
@@ -176,6 +214,10 @@ private slots:
     void failedWriteKeepsTheFolder();
     void missingPictures_data();
     void missingPictures();
+    void questionsTakeTheUsersInput_data();
+    void questionsTakeTheUsersInput();
+    void folderIsCheckedBeforeAnyPass_data();
+    void folderIsCheckedBeforeAnyPass();
     void recordFileNames_data();
     void recordFileNames();
     void pageExport();
@@ -440,7 +482,9 @@ void TestExportWeb::failedWriteKeepsTheFolder()
     m_pHooks->AnswerText(YesToAll());
     m_pHooks->Answer(QMessageBox::Yes);
     QString const strResult = ExportUnderFileSizeLimit(2000, [&] { return Export(*pGed, site.path()); });
-    QVERIFY2(strResult.startsWith(QStringLiteral("error writing to '")), qPrintable(strResult));
+    // A page cut short, with the system's reason.
+    QVERIFY2(strResult.startsWith(QStringLiteral("error writing to '%1/").arg(site.path())), qPrintable(strResult));
+    QVERIFY2(strResult.endsWith(QStringLiteral("': ") + ExportFileTooLargeText()), qPrintable(strResult));
     QVERIFY(ExportFolderFiles(site.path()) == before);
     QCOMPARE(QDir(site.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
              before.size());
@@ -464,11 +508,8 @@ void TestExportWeb::missingPictures()
     QFETCH(int, questions);
     QFETCH(QString, result);
 
-    QByteArray const abText = s_abHead + "0 @I1@ INDI\n1 NAME A /B/\n1 OBJE\n2 FILE gone.jpg\n2 FORM jpg\n"
-                                         "1 OBJE\n2 FILE lost.png\n2 FORM png\n0 TRLR\n";
-    std::unique_ptr<CGed> pGed = ExportLoadBytes(abText);
+    std::unique_ptr<CGed> pGed = LoadMissingPictures();
     QVERIFY(pGed);
-    GedSetDefaultMainMenuItems(pGed->m_mainMenuItems);
     QTemporaryDir site;
     for (int i = 0; i < questions; ++i)
         m_pHooks->AnswerText(answer);
@@ -492,6 +533,115 @@ void TestExportWeb::missingPictures()
     QVERIFY(strListed.contains(QStringLiteral("gone.jpg (not found)")));
     QVERIFY(strListed.contains(QStringLiteral("lost.png (not found)")));
     QVERIFY(LinkProblems(site.path()).isEmpty());
+}
+
+void TestExportWeb::questionsTakeTheUsersInput_data()
+{
+    // Each answer a key ("Y", "A", "N", "Return", "Escape") or "click:" and a button's label.
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<int>("missing");  // questions about a missing picture
+    QTest::addColumn<QString>("result");
+
+    QString const strClickAll = QStringLiteral("click:") + YesToAll();
+    QString const strClickYes = QStringLiteral("click:") + CCmnMessageBox::StandardButtonText(QMessageBox::Yes);
+    QString const strClickNo = QStringLiteral("click:") + CCmnMessageBox::StandardButtonText(QMessageBox::No);
+    QTest::newRow("keys: Yes for each picture") << QStringList{"Y", "Y", "Y", "N"} << 2 << "";
+    QTest::newRow("keys: Yes to All") << QStringList{"A", "Y", "N"} << 1 << "";
+    QTest::newRow("keys: No") << QStringList{"N"} << 1 << "Export cancelled";
+    QTest::newRow("keys: Return takes Yes") << QStringList{"Return", "Return", "Return", "N"} << 2 << "";
+    QTest::newRow("keys: Escape") << QStringList{"Escape"} << 1 << "Export cancelled";
+    QTest::newRow("keys: No to the site's size") << QStringList{"A", "N"} << 1 << "Cancelled";
+    QTest::newRow("clicks: Yes to All") << QStringList{strClickAll, strClickYes, strClickNo} << 1 << "";
+    QTest::newRow("clicks: Yes for each picture")
+        << QStringList{strClickYes, strClickYes, strClickYes, strClickNo} << 2 << "";
+    QTest::newRow("clicks: No") << QStringList{strClickNo} << 1 << "Export cancelled";
+}
+
+void TestExportWeb::questionsTakeTheUsersInput()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(int, missing);
+    QFETCH(QString, result);
+
+    std::unique_ptr<CGed> pGed = LoadMissingPictures();
+    QVERIFY(pGed);
+    QWidget window;
+    window.resize(600, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTemporaryDir site;
+
+    static QMap<QString, Qt::Key> const s_mapKeys{{"Y", Qt::Key_Y}, {"A", Qt::Key_A}, {"N", Qt::Key_N},
+                                                 {"Return", Qt::Key_Return}, {"Escape", Qt::Key_Escape}};
+    for (QString const& strAnswer : answers) {
+        if (strAnswer.startsWith(QLatin1String("click:")))
+            m_pHooks->AnswerWithClick(strAnswer.mid(6));
+        else
+            m_pHooks->AnswerWithKey(s_mapKeys.value(strAnswer));
+    }
+    // Each question comes when the export has run long enough for its
+    // progress dialog to show.
+    m_pHooks->m_fnBox = [](QMessageBox*) { ExportLetProgressShow(); };
+    QCOMPARE(Export(*pGed, site.path(), CExportWebOptions(), QStringLiteral("index"), nullptr, &window), result);
+
+    QCOMPARE(m_pHooks->m_nUnanswered, 0);
+    QList<CFakeModalHooks::SShownBox> const& shown = m_pHooks->m_listShown;
+    QCOMPARE(shown.size(), answers.size());
+    for (int i = 0; i < missing; ++i)
+        QVERIFY(shown.at(i).strText.startsWith(QStringLiteral("<p>The file '")));
+    QStringList const asFiles = QDir(site.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    if (result.isEmpty()) {
+        QVERIFY(asFiles.contains(QStringLiteral("index.html")));
+        QVERIFY(shown.last().strInformativeText.contains(QStringLiteral("lost.png (not found)")));
+    } else {
+        QVERIFY2(asFiles.isEmpty(), qPrintable(asFiles.join(QLatin1Char(' '))));
+    }
+}
+
+void TestExportWeb::folderIsCheckedBeforeAnyPass_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("error");  // %1: the folder
+
+    QTest::newRow("missing") << "missing" << "Directory '%1' does not exist";
+    QTest::newRow("a file, not a folder") << "file" << "'%1' is not a directory";
+    QTest::newRow("not writable") << "read-only"
+                                  << "cannot write to directory '%1': " + QString::fromLocal8Bit(std::strerror(EACCES));
+}
+
+void TestExportWeb::folderIsCheckedBeforeAnyPass()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, error);
+
+    std::unique_ptr<CGed> pGed = LoadMissingPictures();
+    QVERIFY(pGed);
+    QTemporaryDir parent;
+    // Another user must reach into it to find the folder it cannot write.
+    QVERIFY(QFile::setPermissions(parent.path(), QFile::permissions(parent.path()) | QFile::ExeOther | QFile::ReadOther));
+    QString const strFolder = parent.filePath(QStringLiteral("site"));
+    if (kind == QLatin1String("file"))
+        QVERIFY(ExportWriteFile(strFolder, "a file"));
+    if (kind == QLatin1String("read-only")) {
+        QVERIFY(QDir().mkdir(strFolder));
+        QVERIFY(QFile::setPermissions(strFolder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    }
+
+    // Past the check, the export would ask first about record file names.
+    CExportWebOptions options;
+    options.m_strWebExportEIDType = QStringLiteral("TAG");
+    options.m_strWebExportEIDTag = QStringLiteral("NONE");
+    CGedWebExportStats stats;
+    QString strResult;
+    {
+        CNotRoot const notRoot;
+        strResult = Export(*pGed, strFolder, options, QStringLiteral("index"), &stats);
+    }
+    QCOMPARE(strResult, error.arg(strFolder));
+    QVERIFY(m_pHooks->m_listShown.isEmpty());
+    QCOMPARE(stats.m_dSurveySeconds, 0.0);
+    if (kind == QLatin1String("read-only"))
+        QVERIFY(QDir(strFolder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
 void TestExportWeb::recordFileNames_data()

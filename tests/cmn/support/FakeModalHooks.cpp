@@ -4,7 +4,11 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 CFakeModalHooks::CFakeModalHooks()
 {
@@ -29,6 +33,49 @@ void CFakeModalHooks::AnswerText(QString const& strButton, bool bTickCheckBox)
 void CFakeModalHooks::AnswerClose()
 {
     m_listAnswers.append({ QMessageBox::NoButton, QString(), false, true });
+}
+
+void CFakeModalHooks::AnswerWithKey(Qt::Key eKey)
+{
+    SAnswer answer{ QMessageBox::NoButton, QString(), false, false };
+    answer.eKey = eKey;
+    m_listAnswers.append(answer);
+}
+
+void CFakeModalHooks::AnswerWithClick(QString const& strButton)
+{
+    SAnswer answer{ QMessageBox::NoButton, strButton, false, false };
+    answer.bClick = true;
+    m_listAnswers.append(answer);
+}
+
+int CFakeModalHooks::ExecWithInput(QMessageBox* pBox, SAnswer const& answer)
+{
+    QPointer<QMessageBox> const pGuard(pBox);
+    QTimer::singleShot(0, pBox, [pGuard, answer] {
+        // Whatever was due before the box's first turn (a window showing
+        // itself late, say) has had its turn first.
+        QCoreApplication::processEvents();
+        if (!pGuard)
+            return;
+        QWindow* pWindow = pGuard->windowHandle();
+        if (!answer.bClick) {
+            QTest::keyClick(pWindow, answer.eKey);
+            return;
+        }
+        for (QAbstractButton* pButton : pGuard->buttons())
+            if (pButton->text() == answer.strText)
+                QTest::mouseClick(pWindow, Qt::LeftButton, Qt::NoModifier,
+                                  pButton->mapTo(pGuard.data(), pButton->rect().center()));
+    });
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, pBox, [this, pBox] {
+        ++m_nUnanswered;
+        pBox->done(-1);
+    });
+    deadline.start(5000);
+    return pBox->exec();
 }
 
 int CFakeModalHooks::ExecMessageBox(QMessageBox* pBox)
@@ -59,6 +106,8 @@ int CFakeModalHooks::ExecMessageBox(QMessageBox* pBox)
         pBox->checkBox()->setChecked(true);
     if (answer.bClose)
         return -1;
+    if (answer.eKey != Qt::Key_unknown || answer.bClick)
+        return ExecWithInput(pBox, answer);
     QAbstractButton* pButton = nullptr;
     if (!answer.strText.isEmpty()) {
         for (QAbstractButton* pCandidate : pBox->buttons())

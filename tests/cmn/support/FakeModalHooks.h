@@ -44,6 +44,14 @@ public:
     void AnswerText(QString const& strButton, bool bTickCheckBox = false);
     // The next box is closed without a button (window closed).
     void AnswerClose();
+    // The next box runs modally as the toolkit runs it, and is answered as a
+    // user answers: a key press, or a mouse click on the button of that
+    // label, given to its window through the window system, which drops
+    // input to a window that another modal window blocks. A box that is
+    // still open after some seconds is closed without an answer and counted
+    // in m_nUnanswered.
+    void AnswerWithKey(Qt::Key eKey);
+    void AnswerWithClick(QString const& strButton);
 
     int ExecMessageBox(QMessageBox* pBox) override;
     int ExecDialog(QDialog* pDialog) override;
@@ -57,6 +65,7 @@ public:
     bool OpenUrl(QUrl const& url) override;
 
     QList<SShownBox> m_listShown;
+    int m_nUnanswered = 0;
     QList<QUrl> m_listOpened;
 
     // Runs each dialog instead of its modal loop; the result is the
@@ -82,6 +91,9 @@ private:
         QString strText;
         bool bTick;
         bool bClose;
+        Qt::Key eKey = Qt::Key_unknown;  // answered with this key when set
+        bool bClick = false;             // answered with a click on strText
     };
+    int ExecWithInput(QMessageBox* pBox, SAnswer const& answer);
     QList<SAnswer> m_listAnswers;
 };

@@ -12,7 +12,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 #include <vector>
 
@@ -84,6 +86,19 @@ QString ExportUnderFileSizeLimit(long nBytes, std::function<QString()> const& fn
     setrlimit(RLIMIT_FSIZE, &limitBefore);
     std::signal(SIGXFSZ, pfnBefore);
     return strResult;
+}
+
+QString ExportFileTooLargeText()
+{
+    return QString::fromLocal8Bit(std::strerror(EFBIG));
+}
+
+void ExportLetProgressShow()
+{
+    for (QWidget* pWidget : QApplication::topLevelWidgets())
+        if (auto* pProgress = qobject_cast<QProgressDialog*>(pWidget))
+            if (!pProgress->isVisible())
+                pProgress->setMinimumDuration(0);
 }
 
 void ExportCancelSoon()

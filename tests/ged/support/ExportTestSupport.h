@@ -32,6 +32,12 @@ QMap<QString, QByteArray> ExportFolderFiles(QString const& strFolder);
 // Runs the function while every file written can grow to at most nBytes,
 // as on a disk that is full; its result.
 QString ExportUnderFileSizeLimit(long nBytes, std::function<QString()> const& fn);
+// The system's words for a write past that limit.
+QString ExportFileTooLargeText();
+
+// Lets the progress dialog of the running export, when it has not shown
+// itself yet, show at the next turn of events, as after a long while.
+void ExportLetProgressShow();
 
 // Cancels the progress dialog of the running export the next time events
 // are let run.
