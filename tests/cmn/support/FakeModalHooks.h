@@ -58,6 +58,7 @@ public:
 
     QList<SShownBox> m_listShown;
     QList<QUrl> m_listOpened;
+    bool m_bOpenUrls = true;   // false: the desktop has nothing that opens them
 
     // Runs each dialog instead of its modal loop; the result is the
     // dialog's after the script. Without one, dialogs are rejected.
