@@ -105,7 +105,7 @@ void CCmnMainWindowEx::Action_App_HelpFAQ_Triggered()
 
 void CCmnMainWindowEx::Action_App_HelpUserGuidePDF_Triggered()
 {
-    CmnShowUserGuide();
+    CmnShowUserGuide(this);
 }
 
 void CCmnMainWindowEx::Action_App_HelpSupport_Triggered()

@@ -27,7 +27,14 @@ const QString s_strSitePreference = QStringLiteral("updatesite");
 const QString s_strFileName = QStringLiteral("updateinfo.txt");
 const QString s_strFormatLine = QStringLiteral("VARNELUPDATEFORMAT 1");
 const QString s_strBuildKeyword = QStringLiteral("BUILDVAR");
+// The name under which the update file lists releases for this build.
+#if defined(Q_OS_WIN)
+const QString s_strPlatform = QStringLiteral("WIN");
+#elif defined(Q_OS_MACOS)
 const QString s_strPlatform = QStringLiteral("MAC");
+#else
+const QString s_strPlatform = QStringLiteral("LINUX");
+#endif
 
 CCmnMainWindowEx::SUpdateCheckTestOverrides s_testOverrides;
 

@@ -1,6 +1,7 @@
 #include "cmn/platform/CmnHelp.h"
 
 #include "cmn/core/CmnAppInfo.h"
+#include "cmn/dialogs/CmnMessageBoxEx.h"
 #include "cmn/platform/CmnModalHooks.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,20 @@ QString UserGuidePath()
 QUrl HelpPageUrl(QString const& strPage)
 {
     return QUrl(CmnHelpFolderUrl() + strPage, QUrl::TolerantMode);
+}
+
+// Without a desktop handler nothing would open and nothing be said; the user
+// gets the path to open by hand.
+void OpenOrSayWhere(QWidget* pOwner, QUrl const& url, QString const& strNotOpened)
+{
+    if (CCmnModalHooks::Global()->OpenUrl(url))
+        return;
+    const QString strWhere = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
+    CCmnMessageBoxEx box(QMessageBox::Warning, QString(), strNotOpened.arg(strWhere), nullptr, QMessageBox::Ok,
+                         pOwner);
+    box.setTextFormat(Qt::PlainText);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box.Exec();
 }
 
 } // namespace
@@ -48,11 +63,13 @@ QString CmnHelpFolderUrl()
     return QUrl::fromLocalFile(CmnHelpFolder()).toString();
 }
 
-void CmnShowHelpPage(QWidget*, QString const& strPage)
+void CmnShowHelpPage(QWidget* pOwner, QString const& strPage)
 {
     if (strPage.isEmpty() || CmnHelpFolderUrl().isEmpty())
         return;
-    CCmnModalHooks::Global()->OpenUrl(HelpPageUrl(strPage));
+    OpenOrSayWhere(pOwner, HelpPageUrl(strPage),
+                   QStringLiteral("The help page could not be opened. You can open it yourself in a web "
+                                  "browser:\n\n%1"));
 }
 
 QString CmnHelpPageUrl(QWidget*, QString const& strPage)
@@ -72,9 +89,11 @@ bool CmnUserGuideExists()
     return QFileInfo(UserGuidePath()).isFile();
 }
 
-void CmnShowUserGuide()
+void CmnShowUserGuide(QWidget* pOwner)
 {
-    CCmnModalHooks::Global()->OpenUrl(QUrl::fromLocalFile(UserGuidePath()));
+    OpenOrSayWhere(pOwner, QUrl::fromLocalFile(UserGuidePath()),
+                   QStringLiteral("The user guide could not be opened. You can open it yourself in a PDF "
+                                  "viewer:\n\n%1"));
 }
 
 QString CmnPreferencesMenuCommandHtml()

@@ -18,14 +18,16 @@ QString CmnHelpFolder();
 // The help folder as a local-file URL, ending with "/".
 QString CmnHelpFolderUrl();
 
-// Opens the page in the system browser; nothing for an empty name.
+// Opens the page in the system browser; nothing for an empty name. When the
+// desktop opens nothing, a message over the owner gives the page's path.
 void CmnShowHelpPage(QWidget* pOwner, QString const& strPage);
 // The address of the page; empty for an empty name.
 QString CmnHelpPageUrl(QWidget* pOwner, QString const& strPage);
 bool CmnHelpPageExists(QString const& strPage);
 
 bool CmnUserGuideExists();
-void CmnShowUserGuide();
+// As CmnShowHelpPage, for the user guide.
+void CmnShowUserGuide(QWidget* pOwner);
 
 // Where the Preferences command is, as HTML for messages.
 QString CmnPreferencesMenuCommandHtml();

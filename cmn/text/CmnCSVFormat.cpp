@@ -6,6 +6,7 @@ const QChar s_chTab = QLatin1Char('\t');
 const QChar s_chComma = QLatin1Char(',');
 const QChar s_chDoubleQuote = QLatin1Char('"');
 const QChar s_chApostrophe = QLatin1Char('\'');
+const QChar s_chBackslash = QLatin1Char('\\');
 
 bool IsEnclosedIn(QString const& str, QChar ch)
 {
@@ -19,6 +20,24 @@ int CountOverlapping(QString const& strText, QString const& strWhat)
     for (int i = strText.indexOf(strWhat); i >= 0; i = strText.indexOf(strWhat, i + 1))
         ++nCount;
     return nCount;
+}
+
+// Read from the left, so that an escaped backslash before a quote is not
+// taken for an escaped quote. Other backslashes stay as they are.
+QString BackslashUnescaped(QString const& strField, QChar chQuote)
+{
+    if (!strField.contains(s_chBackslash))
+        return strField;
+    QString strOut;
+    strOut.reserve(strField.size());
+    for (int i = 0; i < strField.size(); ++i) {
+        QChar ch = strField.at(i);
+        if (ch == s_chBackslash && i + 1 < strField.size()
+            && (strField.at(i + 1) == chQuote || strField.at(i + 1) == s_chBackslash))
+            ch = strField.at(++i);
+        strOut += ch;
+    }
+    return strOut;
 }
 
 QChar CharFromStored(QString const& strPiece)
@@ -63,13 +82,16 @@ QStringList CCmnCSVFormat::SplitLine(QString const& strLine) const
     QStringList asFields = strLine.split(m_chSeparator);
     if (!m_chQuote.isNull()) {
         const QString strQuote(m_chQuote);
-        const QString strEscape = m_bBackslashEscapes ? QLatin1Char('\\') + strQuote : strQuote + strQuote;
+        const QString strDoubled = strQuote + strQuote;
         for (QString& strField : asFields) {
             if (strField.size() < 2)
                 continue;
             if (IsEnclosedIn(strField, m_chQuote))
                 strField = strField.mid(1, strField.size() - 2);
-            strField.replace(strEscape, strQuote);
+            if (m_bBackslashEscapes)
+                strField = BackslashUnescaped(strField, m_chQuote);
+            else
+                strField.replace(strDoubled, strQuote);
         }
     }
     if (m_bStripSpaces) {
@@ -139,8 +161,10 @@ QString CCmnCSVFormat::JoinFields(QStringList const& asFields) const
         }
         strLine += chQuote;
         for (QChar ch : strField) {
-            if (ch == chQuote)
-                strLine += m_bBackslashEscapes ? QLatin1Char('\\') : chQuote;
+            // With backslash escapes a backslash is escaped too: a field
+            // ending in one would otherwise escape its own closing quote.
+            if (m_bBackslashEscapes ? ch == chQuote || ch == s_chBackslash : ch == chQuote)
+                strLine += m_bBackslashEscapes ? s_chBackslash : chQuote;
             strLine += ch;
         }
         strLine += chQuote;

@@ -35,7 +35,7 @@ public:
     QString Describe(bool bForReading) const;
 
     QChar m_chQuote;            // null: fields are not quoted
-    bool m_bBackslashEscapes;   // a quote in a field is written \" rather than ""
+    bool m_bBackslashEscapes;   // in a quoted field, \" and \\ rather than "" (a doubled quote)
     QChar m_chSeparator;
     QChar m_chComment;          // null: no comment lines
     bool m_bHeaderLine;

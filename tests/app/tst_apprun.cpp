@@ -148,7 +148,7 @@ std::function<int()> EventLoop(QStringList* pEvents, int nResult)
 
 QString NewerUpdateInfo()
 {
-    return QStringLiteral("VARNELUPDATEFORMAT 1\nBEGIN BUILDVAR MAC 3.3.0 20240105\nFEATURE Faster\nEND\n");
+    return QStringLiteral("VARNELUPDATEFORMAT 1\nBEGIN BUILDVAR LINUX 3.3.0 20240105\nFEATURE Faster\nEND\n");
 }
 
 } // namespace

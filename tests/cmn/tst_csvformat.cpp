@@ -12,6 +12,49 @@ CCmnCSVFormat CommaDoubled()
     return format;
 }
 
+// Reads a line as common CSV readers do: a field that begins with the quote
+// runs to its closing quote, which must end the field; inside it a backslash
+// takes the next character as it is, or a doubled quote is one quote. Empty
+// when the line cannot be read.
+QStringList ReadLine(QString const& strLine, QChar chSeparator, QChar chQuote, bool bBackslash)
+{
+    QStringList asFields;
+    int i = 0;
+    const int n = strLine.size();
+    for (;;) {
+        QString strField;
+        if (i < n && strLine.at(i) == chQuote) {
+            for (++i;; ++i) {
+                if (i >= n)
+                    return QStringList();
+                const QChar ch = strLine.at(i);
+                if (bBackslash && ch == QLatin1Char('\\')) {
+                    if (++i >= n)
+                        return QStringList();
+                    strField += strLine.at(i);
+                } else if (ch == chQuote && !bBackslash && i + 1 < n && strLine.at(i + 1) == chQuote) {
+                    strField += chQuote;
+                    ++i;
+                } else if (ch == chQuote) {
+                    ++i;
+                    break;
+                } else {
+                    strField += ch;
+                }
+            }
+            if (i < n && strLine.at(i) != chSeparator)
+                return QStringList();
+        } else {
+            while (i < n && strLine.at(i) != chSeparator)
+                strField += strLine.at(i++);
+        }
+        asFields << strField;
+        if (i >= n)
+            return asFields;
+        ++i;
+    }
+}
+
 } // namespace
 
 class TestCSVFormat : public QObject
@@ -27,6 +70,8 @@ private slots:
     void joinFields();
     void joinedLinesSplitBack_data();
     void joinedLinesSplitBack();
+    void backslashesAndQuotesReadBack_data();
+    void backslashesAndQuotesReadBack();
     void guess_data();
     void guess();
     void guessFromNothingKeepsFlags();
@@ -96,6 +141,10 @@ void TestCSVFormat::joinFields_data()
                                              << "\"a\",\"b\"\"c\",\"\"";
     QTest::newRow("quoted, backslash escapes") << "\",1,comma,#,1,0" << QStringList{ " a", "b\"c" }
                                                << "\" a\",\"b\\\"c\"";
+    QTest::newRow("quoted, backslash escapes, backslashes")
+        << "\",1,comma,#,1,0" << QStringList{ "a\\", "\\", "b\\\"c" } << "\"a\\\\\",\"\\\\\",\"b\\\\\\\"c\"";
+    QTest::newRow("quoted, doubled escapes, backslashes")
+        << "\",0,comma,#,1,0" << QStringList{ "a\\", "b\\\"c" } << "\"a\\\",\"b\\\"\"c\"";
     QTest::newRow("unquoted, raw fields") << "none,1,tab,#,1,1" << QStringList{ "a b", "c\\d" } << "a b\tc\\d";
     QTest::newRow("unquoted, line feed") << "none,1,tab,#,1,1" << QStringList{ "a\nb\"c", "d" }
                                          << "\"a\nb\\\"c\"\td";
@@ -130,6 +179,52 @@ void TestCSVFormat::joinedLinesSplitBack()
     writer.m_chQuote = QChar();
     CCmnCSVFormat reader = CommaDoubled();
     QCOMPARE(reader.SplitLine(writer.JoinFields(fields)), fields);
+}
+
+// Every quoting style writes lines from which a reader of that style gets
+// back the values, the framework's own reader included where every field is
+// quoted.
+void TestCSVFormat::backslashesAndQuotesReadBack_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("fields");
+
+    const QList<QPair<const char*, const char*>> listStyles{
+        { "double quotes, backslash escapes", "\",1,comma,#,1,1" },
+        { "double quotes, doubled", "\",0,comma,#,1,1" },
+        { "apostrophes, backslash escapes", "',1,tab,#,1,1" },
+        { "apostrophes, doubled", "',0,tab,#,1,1" },
+        { "unquoted, backslash escapes", "none,1,comma,#,1,1" },
+        { "unquoted, doubled", "none,0,tab,#,1,1" },
+    };
+    const QList<QPair<const char*, QString>> listValues{
+        { "backslash at the end", QStringLiteral("a\\") },
+        { "backslash alone", QStringLiteral("\\") },
+        { "two backslashes", QStringLiteral("\\\\") },
+        { "backslash inside", QStringLiteral("C:\\dir\\file") },
+        { "quotes", QStringLiteral("say \"hi\" it's") },
+        { "backslash before a quote", QStringLiteral("a\\\"b\\'c") },
+        { "quote before a backslash at the end", QStringLiteral("a\"\\") },
+        { "apostrophe and backslash at the end", QStringLiteral("it'\\") },
+    };
+    for (auto const& style : listStyles)
+        for (auto const& value : listValues)
+            QTest::addRow("%s, %s", style.first, value.first)
+                << QString::fromLatin1(style.second) << QStringList{ value.second, QStringLiteral("next") };
+}
+
+void TestCSVFormat::backslashesAndQuotesReadBack()
+{
+    QFETCH(QString, stored);
+    QFETCH(QStringList, fields);
+    CCmnCSVFormat format;
+    QVERIFY(format.FromString(stored));
+    const QString strLine = format.JoinFields(fields);
+    // Unquoted, a field that needs quotes gets double quotes.
+    const QChar chQuote = format.m_chQuote.isNull() ? QChar(QLatin1Char('"')) : format.m_chQuote;
+    QCOMPARE(ReadLine(strLine, format.m_chSeparator, chQuote, format.m_bBackslashEscapes), fields);
+    if (!format.m_chQuote.isNull())
+        QCOMPARE(format.SplitLine(strLine), fields);
 }
 
 void TestCSVFormat::guess_data()

@@ -31,6 +31,8 @@ private slots:
     void helpMenu_data();
     void helpMenu();
     void helpCommandsOpenTheirPages();
+    void helpThatCannotOpenSaysWhere_data();
+    void helpThatCannotOpenSaysWhere();
     void aboutBox_data();
     void aboutBox();
 
@@ -111,8 +113,52 @@ void TestMainWindowExHelp::helpCommandsOpenTheirPages()
         listOpened.append(QDir(m_dirResources.path()).relativeFilePath(url.toLocalFile()));
     QCOMPARE(listOpened, QStringList({ "help/index.html", "help/faq.html", "userguide.pdf", "help/support.html",
                                        "help/releasenotes.html", "help/revisionhistory.html" }));
+    QVERIFY(hooks.m_listShown.isEmpty());
     QCOMPARE(window.m_pActionHelpSupport->statusTip(), QStringLiteral("Kinloom support"));
     QCOMPARE(window.m_pActionAbout->statusTip(), QStringLiteral("Show information about Kinloom"));
+}
+
+void TestMainWindowExHelp::helpThatCannotOpenSaysWhere_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("file");   // below the resources folder
+    QTest::addColumn<QString>("text");
+
+    const QString strPage = QStringLiteral("The help page could not be opened. You can open it yourself in a web "
+                                           "browser:\n\n");
+    QTest::newRow("help index") << "Help Index..." << "help/index.html" << strPage;
+    QTest::newRow("product support") << "Product Support..." << "help/support.html" << strPage;
+    QTest::newRow("user guide") << "Display User Guide (PDF)..." << "userguide.pdf"
+                                << "The user guide could not be opened. You can open it yourself in a PDF "
+                                   "viewer:\n\n";
+}
+
+void TestMainWindowExHelp::helpThatCannotOpenSaysWhere()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, file);
+    QFETCH(QString, text);
+
+    for (char const* pszFile : { "help/support.html", "userguide.pdf" })
+        Touch(m_dirResources.filePath(QLatin1String(pszFile)));
+    CFakeModalHooks hooks;
+    hooks.m_bOpenUrls = false;
+    CTestMainWindow window;
+    QAction* pAction = nullptr;
+    for (QAction* pCandidate : window.findChildren<QAction*>())
+        if (pCandidate->text() == action)
+            pAction = pCandidate;
+    QVERIFY(pAction);
+    pAction->trigger();
+
+    QCOMPARE(hooks.m_listOpened.size(), 1);
+    QCOMPARE(hooks.m_listShown.size(), 1);
+    CFakeModalHooks::SShownBox const& box = hooks.m_listShown.first();
+    QCOMPARE(box.eIcon, QMessageBox::Warning);
+    QCOMPARE(box.strTitle, QStringLiteral("Kinloom"));
+    QCOMPARE(box.strText, text + QDir::toNativeSeparators(m_dirResources.filePath(file)));
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box.pParent, &window);
 }
 
 void TestMainWindowExHelp::aboutBox_data()

@@ -62,11 +62,12 @@ public:
 
 const QDate s_dateToday(2024, 1, 10);
 
-QByteArray UpdateFile(QByteArray const& baLineEnd = "\n")
+// The tests run on Linux, whose releases are listed as LINUX.
+QByteArray UpdateFile(QByteArray const& baLineEnd = "\n", QByteArray const& baPlatforms = "MAC+LINUX")
 {
     const QList<QByteArray> listLines{ "VARNELUPDATEFORMAT 1",
                                        "; the next release",
-                                       "BEGIN BUILDVAR MAC+WIN 3.2.2 20240105",
+                                       "BEGIN BUILDVAR " + baPlatforms + " 3.2.2 20240105",
                                        "FEATURE Faster loading",
                                        "END" };
     QByteArray ba;
@@ -164,6 +165,12 @@ void TestUpdateCheck::fetch_data()
     QTest::addColumn<bool>("announced");  // a message came of it
 
     QTest::newRow("200") << CLoopbackServer::Response(200, UpdateFile()) << false << true << true;
+    QTest::newRow("a release for LINUX alone") << CLoopbackServer::Response(200, UpdateFile("\n", "LINUX")) << false
+                                               << true << true;
+    QTest::newRow("a release for MAC alone") << CLoopbackServer::Response(200, UpdateFile("\n", "MAC")) << false
+                                             << true << false;
+    QTest::newRow("a release for WIN and MAC") << CLoopbackServer::Response(200, UpdateFile("\n", "WIN+MAC"))
+                                               << false << true << false;
     QTest::newRow("404 with a valid body") << CLoopbackServer::Response(404, UpdateFile()) << false << false
                                            << false;
     QTest::newRow("CR LF body") << CLoopbackServer::Response(200, UpdateFile("\r\n")) << false << true << false;
@@ -351,90 +358,91 @@ void TestUpdateCheck::message_data()
     const QStringList listAnnounced{ QStringLiteral("<li>Faster loading</li>") };
 
     QTest::newRow("build 2 is newer than build 1")
-        << "3.2.01" << QStringList{ strHead } + block("BEGIN BUILDVAR MAC+WIN 3.2.2 20240105", listFeature)
+        << "3.2.01" << QStringList{ strHead } + block("BEGIN BUILDVAR LINUX+WIN 3.2.2 20240105", listFeature)
         << listAnnounced << QStringList();
     QTest::newRow("3.2.1 is not newer")
-        << "3.2.01" << QStringList{ strHead } + block("BEGIN BUILDVAR MAC+WIN 3.2.1 20240105", listFeature)
+        << "3.2.01" << QStringList{ strHead } + block("BEGIN BUILDVAR LINUX+WIN 3.2.1 20240105", listFeature)
         << QStringList() << QStringList();
     QTest::newRow("3.10.0 is newer")
-        << "3.2.01" << QStringList{ strHead } + block("BEGIN BUILDVAR MAC 3.10.0 20240105", listFeature)
+        << "3.2.01" << QStringList{ strHead } + block("BEGIN BUILDVAR LINUX 3.10.0 20240105", listFeature)
         << listAnnounced << QStringList();
     QTest::newRow("a version of two parts is ignored")
-        << "3.2.01" << QStringList{ strHead } + block("BEGIN BUILDVAR MAC 4.0 20240105", listFeature)
+        << "3.2.01" << QStringList{ strHead } + block("BEGIN BUILDVAR LINUX 4.0 20240105", listFeature)
         << QStringList() << QStringList();
     QTest::newRow("a version with a sign is ignored")
-        << "3.2.01" << QStringList{ strHead } + block("BEGIN BUILDVAR MAC +4.0.0 20240105", listFeature)
+        << "3.2.01" << QStringList{ strHead } + block("BEGIN BUILDVAR LINUX +4.0.0 20240105", listFeature)
         << QStringList() << QStringList();
     QTest::newRow("lower case keywords, build keyword and platform")
-        << "3.2.01" << QStringList{ strHead, "begin buildvar win+mac 3.2.2 20240105", "feature Faster loading", "end" }
+        << "3.2.01"
+        << QStringList{ strHead, "begin buildvar win+linux 3.2.2 20240105", "feature Faster loading", "end" }
         << listAnnounced << QStringList();
     QTest::newRow("BEGIN with four words")
-        << "3.2.01" << QStringList{ strHead } + block("BEGIN BUILDVAR MAC 3.2.2", listFeature) << QStringList()
+        << "3.2.01" << QStringList{ strHead } + block("BEGIN BUILDVAR LINUX 3.2.2", listFeature) << QStringList()
         << QStringList();
     QTest::newRow("BEGIN with six words")
-        << "3.2.01" << QStringList{ strHead } + block("BEGIN BUILDVAR MAC 3.2.2 20240105 x", listFeature)
+        << "3.2.01" << QStringList{ strHead } + block("BEGIN BUILDVAR LINUX 3.2.2 20240105 x", listFeature)
         << QStringList() << QStringList();
     QTest::newRow("two blanks make an empty word")
-        << "3.2.01" << QStringList{ strHead } + block("BEGIN BUILDVAR  MAC 3.2.2 20240105", listFeature)
+        << "3.2.01" << QStringList{ strHead } + block("BEGIN BUILDVAR  LINUX 3.2.2 20240105", listFeature)
         << QStringList() << QStringList();
     QTest::newRow("another platform")
         << "3.2.01" << QStringList{ strHead } + block("BEGIN BUILDVAR WIN 3.2.2 20240105", listFeature)
         << QStringList() << QStringList();
     QTest::newRow("another build keyword")
-        << "3.2.01" << QStringList{ strHead } + block("BEGIN OTHERBUILD MAC 3.2.2 20240105", listFeature)
+        << "3.2.01" << QStringList{ strHead } + block("BEGIN OTHERBUILD LINUX 3.2.2 20240105", listFeature)
         << QStringList() << QStringList();
     QTest::newRow("month 13 opens nothing")
-        << "3.2.01" << QStringList{ strHead } + block("BEGIN BUILDVAR MAC 3.2.2 20241305", listFeature)
+        << "3.2.01" << QStringList{ strHead } + block("BEGIN BUILDVAR LINUX 3.2.2 20241305", listFeature)
         << QStringList() << QStringList();
     QTest::newRow("a bad date after a good newer block spoils it")
         << "3.2.01"
-        << QStringList{ strHead } + block("BEGIN BUILDVAR MAC 3.2.2 20240105", listFeature)
-               + block("BEGIN BUILDVAR MAC 3.2.3 20241305", QStringList())
+        << QStringList{ strHead } + block("BEGIN BUILDVAR LINUX 3.2.2 20240105", listFeature)
+               + block("BEGIN BUILDVAR LINUX 3.2.3 20241305", QStringList())
         << QStringList() << QStringList();
     QTest::newRow("lines of an older block are ignored, END included")
         << "3.2.01"
-        << QStringList{ strHead, "BEGIN BUILDVAR MAC 3.2.1 20230105", "FEATURE Old change", "END",
-                        "FEATURE Stray line", "BEGIN BUILDVAR MAC 3.2.2 20240105", "FEATURE Faster loading", "END" }
+        << QStringList{ strHead, "BEGIN BUILDVAR LINUX 3.2.1 20230105", "FEATURE Old change", "END",
+                        "FEATURE Stray line", "BEGIN BUILDVAR LINUX 3.2.2 20240105", "FEATURE Faster loading", "END" }
         << listAnnounced << QStringList{ "Old change", "Stray line" };
     QTest::newRow("features of every newer block; MSG lines and LINK of the last")
         << "3.2.01"
         << QStringList{ strHead,
-                        "BEGIN BUILDVAR MAC 3.2.2 20240105",
+                        "BEGIN BUILDVAR LINUX 3.2.2 20240105",
                         "MSG1 First note",
                         "FEATURE One",
                         "LINK https://updates.varnel.example/3.2.2.html",
                         "END",
-                        "BEGIN BUILDVAR MAC 3.3.0 20240201",
+                        "BEGIN BUILDVAR LINUX 3.3.0 20240201",
                         "MSG1 Second note",
                         "FEATURE Two",
                         "END" }
         << QStringList{ "Second note", "<li>One</li>\n<li>Two</li>", "3.2.2.html" } << QStringList{ "First note" };
     QTest::newRow("CR LF line ends fail the first line")
-        << "3.2.01" << QStringList{ strHead + "\r" } + block("BEGIN BUILDVAR MAC 3.2.2 20240105\r", listFeature)
+        << "3.2.01" << QStringList{ strHead + "\r" } + block("BEGIN BUILDVAR LINUX 3.2.2 20240105\r", listFeature)
         << QStringList() << QStringList();
     QTest::newRow("another format") << "3.2.01"
                                     << QStringList{ "VARNELUPDATEFORMAT 2" }
-                                           + block("BEGIN BUILDVAR MAC 3.2.2 20240105", listFeature)
+                                           + block("BEGIN BUILDVAR LINUX 3.2.2 20240105", listFeature)
                                     << QStringList() << QStringList();
     QTest::newRow("empty lines before the format line are dropped")
-        << "3.2.01" << QStringList{ "", "", strHead } + block("BEGIN BUILDVAR MAC 3.2.2 20240105", listFeature)
+        << "3.2.01" << QStringList{ "", "", strHead } + block("BEGIN BUILDVAR LINUX 3.2.2 20240105", listFeature)
         << listAnnounced << QStringList();
     QTest::newRow("running version of two parts")
-        << "3.2" << QStringList{ strHead } + block("BEGIN BUILDVAR MAC 3.2.2 20240105", listFeature)
+        << "3.2" << QStringList{ strHead } + block("BEGIN BUILDVAR LINUX 3.2.2 20240105", listFeature)
         << QStringList() << QStringList();
     QTest::newRow("LINK to another host is ignored")
         << "3.2.01"
-        << QStringList{ strHead } + block("BEGIN BUILDVAR MAC 3.2.2 20240105",
+        << QStringList{ strHead } + block("BEGIN BUILDVAR LINUX 3.2.2 20240105",
                                           { "FEATURE Faster loading", "LINK https://elsewhere.example/x.html" })
         << listAnnounced << QStringList{ "elsewhere", "For further information" };
     QTest::newRow("LINK over plain http is ignored")
         << "3.2.01"
-        << QStringList{ strHead } + block("BEGIN BUILDVAR MAC 3.2.2 20240105",
+        << QStringList{ strHead } + block("BEGIN BUILDVAR LINUX 3.2.2 20240105",
                                           { "FEATURE Faster loading", "LINK http://updates.varnel.example/x.html" })
         << listAnnounced << QStringList{ "x.html" };
     QTest::newRow("markup in the texts is shown escaped")
         << "3.2.01"
-        << QStringList{ strHead } + block("BEGIN BUILDVAR MAC 3.2.2 20240105",
+        << QStringList{ strHead } + block("BEGIN BUILDVAR LINUX 3.2.2 20240105",
                                           { "MSG1 <script>alert(1)</script>", "FEATURE <b>bold</b> & more",
                                             "HEADING <i>Fixes</i>", "MSG2 <a href='http://evil.example/'>x</a>",
                                             "LINK https://updates.varnel.example/a'onmouseover='x" })
@@ -478,7 +486,7 @@ void TestUpdateCheck::messageLayout()
     SetPreferences(false, QStringLiteral("https://updates.varnel.example"));
     CTestMainWindow window;
     window.m_strUpdateInfo = QStringLiteral("VARNELUPDATEFORMAT 1\n"
-                                            "BEGIN BUILDVAR MAC 3.2.2 2024/01/05\n"
+                                            "BEGIN BUILDVAR LINUX 3.2.2 2024/01/05\n"
                                             "  MSG1 A new release.  \n"
                                             "MSG1 Read on.\n"
                                             "FEATURE Faster loading\n"
@@ -499,7 +507,7 @@ void TestUpdateCheck::messageLayout()
                                   "<a href='https://updates.varnel.example/3.2.2.html'>click here</a>.</b></p>\n"));
 
     // One change and one heading: the singular, and the heading not as a list item.
-    window.m_strUpdateInfo = QStringLiteral("VARNELUPDATEFORMAT 1\nBEGIN BUILDVAR MAC 3.2.2 20240105\n"
+    window.m_strUpdateInfo = QStringLiteral("VARNELUPDATEFORMAT 1\nBEGIN BUILDVAR LINUX 3.2.2 20240105\n"
                                             "HEADING New\nFEATURE One change\nEND\n");
     QCOMPARE(window.UpdateMessageHTML(),
              FirstParagraph()

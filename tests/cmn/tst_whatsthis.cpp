@@ -231,7 +231,7 @@ void TestWhatsThis::helpPages()
         folder.rmdir(folder.path());
     QVERIFY(bExists);
 
-    CmnShowUserGuide();
+    CmnShowUserGuide(nullptr);
     QCOMPARE(hooks.m_listOpened.last().toLocalFile(), CmnResourcesFolder() + QStringLiteral("/userguide.pdf"));
     QCOMPARE(CmnUserGuideExists(), QFile::exists(CmnResourcesFolder() + QStringLiteral("/userguide.pdf")));
 

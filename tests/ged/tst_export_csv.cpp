@@ -128,6 +128,8 @@ void TestExportCsv::quoting_data()
         << QStringList{"a", "", "b"} << "\"" << "," << false << "\"a\",\"\",\"b\"";
     QTest::newRow("a\"b doubled") << QStringList{"a\"b"} << "\"" << "," << false << "\"a\"\"b\"";
     QTest::newRow("a\"b escaped") << QStringList{"a\"b"} << "\"" << "," << true << "\"a\\\"b\"";
+    QTest::newRow("a backslash at the end escaped") << QStringList{"a\\", "b"} << "\"" << "," << true
+                                                    << "\"a\\\\\",\"b\"";
     QTest::newRow("another quotation character") << QStringList{"it's"} << "'" << "\t" << false << "'it''s'";
     QTest::newRow("formulas are not formulas") << QStringList{"=SUM(A1)", "+1", "-2", "@x", "a=b"} << "" << "\t"
                                                << false << "'=SUM(A1)\t'+1\t'-2\t'@x\ta=b";

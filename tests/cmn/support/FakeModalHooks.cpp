@@ -164,5 +164,5 @@ QString CFakeModalHooks::GetExistingDirectory(QWidget*, QString const& strCaptio
 bool CFakeModalHooks::OpenUrl(QUrl const& url)
 {
     m_listOpened.append(url);
-    return true;
+    return m_bOpenUrls;
 }

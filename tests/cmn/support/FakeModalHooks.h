@@ -67,6 +67,7 @@ public:
     QList<SShownBox> m_listShown;
     int m_nUnanswered = 0;
     QList<QUrl> m_listOpened;
+    bool m_bOpenUrls = true;   // false: the desktop has nothing that opens them
 
     // Runs each dialog instead of its modal loop; the result is the
     // dialog's after the script. Without one, dialogs are rejected.
