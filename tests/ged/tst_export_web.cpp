@@ -2,13 +2,15 @@
 // file and fragment, no internal address is left, only pictures the records
 // name are copied and only under names of the export's own, nothing outside
 // the folder is touched, a cancelled or failed export leaves the folder as it
-// was, and missing pictures are asked about and listed.
+// was, and missing pictures are asked about and listed. Thumbnails are in
+// formats browsers show.
 
 #include "ged/support/ExportTestSupport.h"
 #include "cmn/support/DialogsTestSetup.h"
 #include "ged/support/PagesTestSupport.h"
 
 #include "cmn/dialogs/CmnMessageBox.h"
+#include "cmn/support/TestImages.h"
 #include "ged/doc/Ged.h"
 #include "ged/export/GedExportSelection.h"
 #include "ged/export/GedExportWeb.h"
@@ -181,6 +183,7 @@ private slots:
     void pageExport();
     void helpBeforeTheSizeQuestion();
     void badExtensionIsRefused();
+    void picturesTheBrowserCannotShow();
 
 private:
     CFakeModalHooks* m_pHooks = nullptr;
@@ -598,6 +601,37 @@ void TestExportWeb::badExtensionIsRefused()
     }
     QVERIFY(m_pHooks->m_listShown.isEmpty());
     QVERIFY(QDir(site.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+}
+
+void TestExportWeb::picturesTheBrowserCannotShow()
+{
+    QTemporaryDir tree;
+    QByteArray const abTiff = TestImageBytes(TestSolidImage(300, 150, Qt::magenta), "tiff");
+    QVERIFY(ExportWriteFile(tree.filePath(QStringLiteral("scan.tif")), abTiff));
+    QVERIFY(ExportWriteFile(tree.filePath(QStringLiteral("tree.ged")),
+                            s_abHead + "0 @I1@ INDI\n1 NAME Ivy /Marsh/\n1 OBJE\n2 FILE scan.tif\n2 FORM tiff\n0 TRLR\n"));
+    std::unique_ptr<CGed> pGed = LoadForSite(tree.filePath(QStringLiteral("tree.ged")));
+    QVERIFY(pGed);
+    QTemporaryDir site;
+    m_pHooks->Answer(QMessageBox::Yes);
+    m_pHooks->Answer(QMessageBox::No);
+    QCOMPARE(Export(*pGed, site.path()), QString());
+
+    // Thumbnails of every size are PNG; the picture itself is copied as it is.
+    QMap<QString, QByteArray> const files = ExportFolderFiles(site.path());
+    int nThumbnails = 0;
+    for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
+        if (!QRegularExpression(QStringLiteral("^t\\d+\\.")).match(it.key()).hasMatch())
+            continue;
+        ++nThumbnails;
+        QVERIFY2(it.key().endsWith(QLatin1String(".png")), qPrintable(it.key()));
+        QImage const image = QImage::fromData(it.value(), "PNG");
+        QVERIFY2(!image.isNull(), qPrintable(it.key()));
+        QVERIFY(TestColorsNear(image.pixelColor(image.width() / 2, image.height() / 2), Qt::magenta));
+    }
+    QVERIFY(nThumbnails >= 2);
+    QCOMPARE(files.value(QStringLiteral("i0.tif")), abTiff);
+    QVERIFY(LinkProblems(site.path()).isEmpty());
 }
 
 QTEST_MAIN(TestExportWeb)
