@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/web/MyNetworkReplies.h"
 #include "cmn/widgets/CmnWaitCursor.h"
+#include "ged/format/GedThumbnail.h"
 #include "ged/pages/GedWelcomePage.h"
 
 #include <QFileInfo>
@@ -57,8 +58,17 @@ QNetworkReply* CMyNetworkAccessManager::createRequest(Operation op, QNetworkRequ
         m_pMainWindow->UpdateActions();
         return pReply;
     }
-    if (IsReadingOperation(op)
-        && (strScheme == QLatin1String("qrc") || (strScheme == QLatin1String("file") && IsLocalPicture(request.url()))))
+    if (IsReadingOperation(op) && strScheme == QLatin1String("file") && IsLocalPicture(request.url()))
+    {
+        // Measured first; what the view cannot decode itself it gets as PNG.
+        QString const strPath = request.url().toLocalFile();
+        QByteArray abPng;
+        if (GedViewPicture(strPath, &abPng) == EGedViewPicture::AsIs)
+            return QNetworkAccessManager::createRequest(op, request, pOutgoingData);
+        // Empty bytes, for a picture unreadable or too large, show as missing.
+        return new CThumbReply(this, request, op, strPath, abPng, QStringLiteral("png"));
+    }
+    if (IsReadingOperation(op) && strScheme == QLatin1String("qrc"))
         return QNetworkAccessManager::createRequest(op, request, pOutgoingData);
     return new CRefusedReply(this, request, op);
 }

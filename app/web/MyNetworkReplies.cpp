@@ -133,16 +133,29 @@ CThumbReply::CThumbReply(QObject* pParent, QNetworkRequest const& request, QNetw
     if (GedParseThumbnailUrl(request.url(), &nSize, &strPath))
     {
         QPair<QByteArray, QString> const thumbnail = GedGetThumbnail(strPath, nSize);
-        if (thumbnail.first.isEmpty())
-            setError(ContentNotFoundError, QStringLiteral("File '%1' not found").arg(strPath));
-        else
-        {
-            m_abContent = thumbnail.first;
-            setHeader(QNetworkRequest::ContentLengthHeader, m_abContent.size());
-            setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("image/") + thumbnail.second);
-        }
+        SetPicture(strPath, thumbnail.first, thumbnail.second);
     }
     PostSignals();
+}
+
+CThumbReply::CThumbReply(QObject* pParent, QNetworkRequest const& request, QNetworkAccessManager::Operation op,
+                         QString const& strFilePath, QByteArray const& abBytes, QString const& strFormat)
+    : CMemoryReply(pParent, request, op)
+{
+    SetPicture(strFilePath, abBytes, strFormat);
+    PostSignals();
+}
+
+void CThumbReply::SetPicture(QString const& strFilePath, QByteArray const& abBytes, QString const& strFormat)
+{
+    if (abBytes.isEmpty())
+    {
+        setError(ContentNotFoundError, QStringLiteral("File '%1' not found").arg(strFilePath));
+        return;
+    }
+    m_abContent = abBytes;
+    setHeader(QNetworkRequest::ContentLengthHeader, m_abContent.size());
+    setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("image/") + strFormat);
 }
 
 CRefusedReply::CRefusedReply(QObject* pParent, QNetworkRequest const& request, QNetworkAccessManager::Operation op)

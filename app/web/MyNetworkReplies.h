@@ -62,13 +62,19 @@ public:
                     CGed* pGed, CCmnHtml const& welcomeBody);
 };
 
-// A thumbnail of a picture file: "thumb://SIZE/PATH".
+// A thumbnail of a picture file: "thumb://SIZE/PATH"; or a local picture
+// file the view cannot decode, at its own size (empty bytes: not found).
 class CThumbReply : public CMemoryReply
 {
     Q_OBJECT
 
 public:
     CThumbReply(QObject* pParent, QNetworkRequest const& request, QNetworkAccessManager::Operation op);
+    CThumbReply(QObject* pParent, QNetworkRequest const& request, QNetworkAccessManager::Operation op,
+                QString const& strFilePath, QByteArray const& abBytes, QString const& strFormat);
+
+private:
+    void SetPicture(QString const& strFilePath, QByteArray const& abBytes, QString const& strFormat);
 };
 
 // What the view may not fetch: an error and no body.

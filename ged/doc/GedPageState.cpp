@@ -3,7 +3,7 @@
 
 #include "ged/doc/Ged.h"
 
-#include "ged/export/GedExportWeb.h"
+#include "ged/format/GedMediaFile.h"
 #include "ged/format/GedThumbnail.h"
 #include "ged/pages/ClassicWebPageQueryArgs.h"
 #include "ged/records/GedRec.h"
@@ -113,7 +113,7 @@ QString CGed::MapUrlForExport(QString const& strUrl)
         if (strName.isEmpty()) {
             // Only pictures, sounds, films and documents are copied.
             QString strWhy;
-            if (!GedIsExportableMediaFile(strKey, &strWhy)) {
+            if (GedCheckMediaFile(strKey, &strWhy) != EGedMediaFile::Copy) {
                 m_mapExportSkippedLocalFiles.insert(strKey, strWhy);
                 return QString();
             }

@@ -11,6 +11,7 @@
 #include "ged/export/GedExportFile.h"
 #include "ged/export/GedExportPageStore.h"
 #include "ged/export/GedWrittenNodes.h"
+#include "ged/format/GedMediaFile.h"
 #include "ged/pages/ClassicWebPageQueryArgs.h"
 #include "ged/records/GedRec.h"
 #include "ged/settings/ExportWebOptions.h"
@@ -21,7 +22,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QImageReader>
 #include <QPair>
 #include <QRegularExpression>
 #include <QSet>
@@ -66,14 +66,6 @@ int IndexOfQrc(QString const& strText, int nFrom)
         if (strText.midRef(n, 4) == QLatin1String("qrc:"))
             return n;
     return -1;
-}
-
-bool HasSuffixIn(QString const& strSuffix, std::initializer_list<char const*> suffixes)
-{
-    for (char const* psz : suffixes)
-        if (strSuffix == QLatin1String(psz))
-            return true;
-    return false;
 }
 
 // The compressed pages the first pass keeps for the second may take this
@@ -497,8 +489,9 @@ private:
         return QString();
     }
 
-    // Which local files are copied: the missing ones are asked about, those
-    // that are no media file are left out, and the pages will name neither.
+    // Which local files are copied: the missing ones, and those that are not
+    // what their names say, are asked about; those that are no media file are
+    // left out; and the pages will name none of them.
     QString CheckLocalFiles()
     {
         for (auto it = m_ged.m_mapExportLocalFiles.constBegin(); it != m_ged.m_mapExportLocalFiles.constEnd(); ++it)
@@ -506,7 +499,7 @@ private:
         bool fYesToAll = false;
         for (auto it = m_ged.m_mapExportSkippedLocalFiles.constBegin();
              it != m_ged.m_mapExportSkippedLocalFiles.constEnd(); ++it) {
-            if (!QFileInfo::exists(it.key()) && !fYesToAll) {
+            if (GedCheckMediaFile(it.key()) == EGedMediaFile::Missing && !fYesToAll) {
                 int const nAnswer = AskAboutMissingFile(it.key());
                 if (nAnswer == QMessageBox::YesToAll)
                     fYesToAll = true;
@@ -817,33 +810,6 @@ QString GedReadInsertFile(QString const& strPath)
     QByteArray const abBytes = file.readAll();
     QTextCodec* pCodec = QTextCodec::codecForUtfText(abBytes, QTextCodec::codecForLocale());
     return pCodec->toUnicode(abBytes);
-}
-
-bool GedIsExportableMediaFile(QString const& strPath, QString* pstrWhy)
-{
-    QFileInfo const info(strPath);
-    if (!info.exists()) {
-        *pstrWhy = QStringLiteral("not found");
-        return false;
-    }
-    if (!info.isFile()) {
-        *pstrWhy = QStringLiteral("not a regular file");
-        return false;
-    }
-    QString const strSuffix = info.suffix().toLower();
-    if (HasSuffixIn(strSuffix, {"jpg", "jpeg", "jpe", "gif", "png", "bmp", "tif", "tiff", "webp", "svg"})) {
-        if (!QImageReader(strPath).canRead()) {
-            *pstrWhy = QStringLiteral("not a readable picture");
-            return false;
-        }
-        return true;
-    }
-    if (HasSuffixIn(strSuffix, {"wav", "mp3", "ogg", "oga", "flac", "m4a", "aac", "wma", "aif", "aiff", "mid", "midi",
-                                "mp4", "m4v", "mov", "avi", "mpg", "mpeg", "wmv", "webm", "mkv", "ogv", "3gp",
-                                "pdf", "doc", "docx", "odt", "rtf"}))
-        return true;
-    *pstrWhy = QStringLiteral("not a picture, sound, film or document");
-    return false;
 }
 
 QString GedExportWeb(CGed& ged, QWidget* pParent, QString const& strFolder, CExportWebOptions const& options,

@@ -44,11 +44,6 @@ void GedSetWebExportPageStore(qint64 nBytes);
 // mark names (else the locale's); empty when it cannot be read.
 QString GedReadInsertFile(QString const& strPath);
 
-// Whether a local file may be copied into a site: a regular file that is a
-// picture (and reads as one), a sound, a film or a document by its
-// extension. When not, *pstrWhy says why.
-bool GedIsExportableMediaFile(QString const& strPath, QString* pstrWhy);
-
 // The document type declaration every exported page starts with.
 QString GedExportDocTypeText();
 

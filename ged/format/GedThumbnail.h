@@ -11,8 +11,20 @@
 class QUrl;
 
 // (encoded image bytes, lower-case format name); empty bytes when the file
-// cannot be read or encoded.
+// cannot be read or encoded, or announces a size beyond the image size caps
+// (it is measured before it is decoded, and scaled as it is read). Formats
+// the web view cannot show are written as PNG.
 QPair<QByteArray, QString> GedGetThumbnail(QString const& strFilePath, int nSize);
+
+// How a local picture file reaches the web view at its own size; measured
+// before it is decoded, as thumbnails are.
+enum class EGedViewPicture
+{
+    AsIs,      // the view decodes the file itself
+    Converted, // *pabPng holds it as PNG
+    None       // unreadable or too large: shown as missing
+};
+EGedViewPicture GedViewPicture(QString const& strFilePath, QByteArray* pabPng);
 
 // "thumb://SIZE/PATH" with PATH percent-encoded except for "/".
 QString GedThumbnailUrl(int nSize, QString const& strFilePath);

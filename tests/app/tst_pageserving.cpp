@@ -8,6 +8,7 @@
 #include "app/web/MyNetworkReplies.h"
 #include "app/web/MyWebView.h"
 #include "cmn/support/FakeModalHooks.h"
+#include "cmn/support/TestImages.h"
 #include "ged/doc/Ged.h"
 #include "ged/format/GedThumbnail.h"
 #include "ged/pages/ClassicWebPageQueryArgs.h"
@@ -131,6 +132,8 @@ private slots:
     void largeBodyInSteps_data();
     void largeBodyInSteps();
     void localPicturesAndResources();
+    void localPicturesAtTheirOwnSize_data();
+    void localPicturesAtTheirOwnSize();
     void takesOverJarAndProxy();
     void refused_data();
     void refused();
@@ -265,6 +268,9 @@ void TestPageServing::thumbnails_data()
     QString const strHash = WriteTestFile(m_dir.filePath(QStringLiteral("a#b/c#d.png")), PngOfSize(300, 150));
     QString const strPercent = WriteTestFile(m_dir.filePath(QStringLiteral("100%/x%41.png")), PngOfSize(300, 150));
     QString const strBlanks = WriteTestFile(m_dir.filePath(QStringLiteral("my  pics/a b.png")), PngOfSize(300, 150));
+    QString const strTiff = WriteTestFile(m_dir.filePath(QStringLiteral("scan.tif")),
+                                          TestImageBytes(TestSolidImage(300, 150, Qt::magenta), "tiff"));
+    QString const strHuge = WriteTestFile(m_dir.filePath(QStringLiteral("huge.png")), TestPngAnnouncing(100000, 100000));
 
     QTest::newRow("300x150 at 100 is 100x50") << ThumbUrl("100", strWide) << "image/png" << QSize(100, 50) << "";
     QTest::newRow("at 200") << ThumbUrl("200", strWide) << "image/png" << QSize(200, 100) << "";
@@ -281,6 +287,9 @@ void TestPageServing::thumbnails_data()
     QTest::newRow("name without a dot") << ThumbUrl("100", strNoDot) << "" << QSize()
                                         << QStringLiteral("File '%1' not found").arg(strNoDot);
     QTest::newRow("path of five characters") << "thumb://100/a.pn" << "" << QSize() << "";
+    QTest::newRow("tiff served as png") << ThumbUrl("100", strTiff) << "image/png" << QSize(100, 50) << "";
+    QTest::newRow("100,000 pixels a side, as if missing") << ThumbUrl("100", strHuge) << "" << QSize()
+                                                          << QStringLiteral("File '%1' not found").arg(strHuge);
 }
 
 void TestPageServing::thumbnails()
@@ -388,6 +397,47 @@ void TestPageServing::localPicturesAndResources()
     fetched = Fetch(*m_pWindow, QNetworkAccessManager::GetOperation, QUrl(QStringLiteral("qrc") + strResource));
     QCOMPARE(fetched.eError, QNetworkReply::NoError);
     QVERIFY(!QImage::fromData(fetched.abBody).isNull());
+}
+
+void TestPageServing::localPicturesAtTheirOwnSize_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QSize>("size"); // invalid: served as a missing picture
+    QTest::addColumn<QByteArray>("format");
+
+    QImage const picture = TestSolidImage(300, 150, Qt::magenta);
+    QTest::newRow("tiff as png") << "own/scan.tif" << TestImageBytes(picture, "tiff") << QSize(300, 150)
+                                 << QByteArray("png");
+    QTest::newRow("jpeg named tif passed on") << "own/photo.tif" << TestImageBytes(picture, "jpeg")
+                                              << QSize(300, 150) << QByteArray("jpeg");
+    QTest::newRow("100,000 pixels a side") << "own/huge.png" << TestPngAnnouncing(100000, 100000) << QSize()
+                                           << QByteArray();
+    QTest::newRow("20,001 pixels wide") << "own/wide.png" << TestPngBytes(TestSolidImage(20001, 2, Qt::red))
+                                        << QSize() << QByteArray();
+    QTest::newRow("text named png") << "own/text.png" << QByteArray("just text") << QSize() << QByteArray();
+}
+
+void TestPageServing::localPicturesAtTheirOwnSize()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QSize, size);
+    QFETCH(QByteArray, format);
+    QString const strPath = WriteTestFile(m_dir.filePath(name), content);
+    SFetched const fetched = Fetch(*m_pWindow, QNetworkAccessManager::GetOperation, QUrl::fromLocalFile(strPath));
+    if (!size.isValid())
+    {
+        QCOMPARE(fetched.eError, QNetworkReply::ContentNotFoundError);
+        QCOMPARE(fetched.strErrorText, QStringLiteral("File '%1' not found").arg(strPath));
+        QVERIFY(fetched.abBody.isEmpty());
+        return;
+    }
+    QCOMPARE(fetched.eError, QNetworkReply::NoError);
+    QImage image;
+    QVERIFY(image.loadFromData(fetched.abBody, format.constData()));
+    QCOMPARE(image.size(), size);
+    QVERIFY(TestColorsNear(image.pixelColor(150, 75), Qt::magenta));
 }
 
 void TestPageServing::takesOverJarAndProxy()

@@ -1,12 +1,14 @@
 // The window's web view against hostile content: it runs no script, fetches
 // nothing from outside (a loopback server stands for the outside and must
 // never be asked), and gives web and mail links to the desktop only. Also its
-// own manners: no selection kept, no context menu.
+// own manners: no selection kept, no context menu. Pictures in formats it
+// does not decode itself still show.
 
 #include "app/MainWindow.h"
 #include "app/support/AppTestSupport.h"
 #include "app/web/MyWebView.h"
 #include "cmn/support/FakeModalHooks.h"
+#include "cmn/support/TestImages.h"
 #include "ged/doc/Ged.h"
 
 #include <QApplication>
@@ -64,6 +66,7 @@ private slots:
     void hostileFileFetchesNothing();
     void keepsNoSelection();
     void showsNoContextMenu();
+    void picturesInFormatsTheViewDoesNotDecode();
 };
 
 namespace
@@ -219,6 +222,53 @@ void TestWebView::showsNoContextMenu()
     QCoreApplication::sendEvent(pWindow->WebView(), &event);
     QTest::qWait(50);
     QVERIFY(!QApplication::activePopupWidget());
+}
+
+namespace
+{
+// The colour the view shows in the middle of the element, scrolled into view.
+QColor ShownColourAtCentre(CMainWindow& window, QWebElement const& element)
+{
+    QWebFrame* pFrame = MainFrame(window);
+    pFrame->setScrollPosition(QPoint(0, qMax(0, element.geometry().top() - 20)));
+    QImage shot(window.WebView()->size(), QImage::Format_RGB32);
+    shot.fill(Qt::white);
+    window.WebView()->render(&shot);
+    QPoint const pt = element.geometry().center() - pFrame->scrollPosition();
+    return shot.rect().contains(pt) ? shot.pixelColor(pt) : QColor();
+}
+} // namespace
+
+void TestWebView::picturesInFormatsTheViewDoesNotDecode()
+{
+    QTemporaryDir dir;
+    WriteTestFile(dir.filePath(QStringLiteral("scan.tif")),
+                  TestImageBytes(TestSolidImage(300, 150, Qt::magenta), "tiff"));
+    QString const strPath = WriteTestFile(dir.filePath(QStringLiteral("scan.ged")),
+                                          "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Ivy /Marsh/\n"
+                                          "1 OBJE\n2 FILE scan.tif\n2 FORM tiff\n2 TITL Scan\n0 TRLR\n");
+    CFakeModalHooks hooks;
+    auto pWindow = NewShownWindow();
+    QVERIFY(OpenAndWait(*pWindow, strPath));
+    // The photo of the record, its gallery, the whole file's gallery and the
+    // picture at its own size.
+    for (char const* pszPage : {"REC_bid_I1_", "REC_bid_I1_tab_gallery_", "GALLERY", "GALLERYITEM_bgalleryitem_1_"})
+    {
+        QVERIFY2(ShowPage(*pWindow, QLatin1String(pszPage)), pszPage);
+        QWebElementCollection const pictures = MainFrame(*pWindow)->findAllElements(QStringLiteral("img"));
+        int nShown = 0;
+        for (QWebElement const& picture : pictures)
+        {
+            if (!picture.attribute(QStringLiteral("src")).contains(QLatin1String("scan.tif")))
+                continue;
+            QColor const colour = ShownColourAtCentre(*pWindow, picture);
+            QVERIFY2(TestColorsNear(colour, Qt::magenta), qPrintable(QStringLiteral("%1: %2 at %3")
+                                                                        .arg(QLatin1String(pszPage), colour.name(),
+                                                                             picture.attribute(QStringLiteral("src")))));
+            ++nShown;
+        }
+        QVERIFY2(nShown > 0, pszPage);
+    }
 }
 
 QTEST_MAIN(TestWebView)

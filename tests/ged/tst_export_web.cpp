@@ -2,16 +2,20 @@
 // file and fragment, no internal address is left, only pictures the records
 // name are copied and only under names of the export's own, nothing outside
 // the folder is touched, a cancelled or failed export leaves the folder as it
-// was, and missing pictures are asked about and listed.
+// was, missing pictures are asked about and listed, and so are files that
+// are not what their names say. Thumbnails are in formats browsers show.
 
 #include "ged/support/ExportTestSupport.h"
 #include "cmn/support/DialogsTestSetup.h"
 #include "ged/support/PagesTestSupport.h"
 
 #include "cmn/dialogs/CmnMessageBox.h"
+#include "cmn/support/TestFiles.h"
+#include "cmn/support/TestImages.h"
 #include "ged/doc/Ged.h"
 #include "ged/export/GedExportSelection.h"
 #include "ged/export/GedExportWeb.h"
+#include "ged/format/GedMediaFile.h"
 #include "ged/pages/ClassicWebPageQueryArgs.h"
 #include "ged/settings/ExportIndividualsOptions.h"
 #include "ged/settings/ExportWebFieldsOptions.h"
@@ -225,6 +229,12 @@ private slots:
     void pagesNameNoFolders();
     void quickLinksOfTheSite();
     void badExtensionIsRefused();
+    void picturesTheBrowserCannotShow();
+    void mediaFiles_data();
+    void mediaFiles();
+    void corpusMediaFiles_data();
+    void corpusMediaFiles();
+    void disguisedMediaCountAsMissing();
 
 private:
     CFakeModalHooks* m_pHooks = nullptr;
@@ -812,6 +822,197 @@ void TestExportWeb::badExtensionIsRefused()
     }
     QVERIFY(m_pHooks->m_listShown.isEmpty());
     QVERIFY(QDir(site.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+}
+
+void TestExportWeb::picturesTheBrowserCannotShow()
+{
+    QTemporaryDir tree;
+    QByteArray const abTiff = TestImageBytes(TestSolidImage(300, 150, Qt::magenta), "tiff");
+    QVERIFY(ExportWriteFile(tree.filePath(QStringLiteral("scan.tif")), abTiff));
+    QVERIFY(ExportWriteFile(tree.filePath(QStringLiteral("tree.ged")),
+                            s_abHead + "0 @I1@ INDI\n1 NAME Ivy /Marsh/\n1 OBJE\n2 FILE scan.tif\n2 FORM tiff\n0 TRLR\n"));
+    std::unique_ptr<CGed> pGed = LoadForSite(tree.filePath(QStringLiteral("tree.ged")));
+    QVERIFY(pGed);
+    QTemporaryDir site;
+    m_pHooks->Answer(QMessageBox::Yes);
+    m_pHooks->Answer(QMessageBox::No);
+    QCOMPARE(Export(*pGed, site.path()), QString());
+
+    // Thumbnails of every size are PNG; the picture itself is copied as it is.
+    QMap<QString, QByteArray> const files = ExportFolderFiles(site.path());
+    int nThumbnails = 0;
+    for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
+        if (!QRegularExpression(QStringLiteral("^t\\d+\\.")).match(it.key()).hasMatch())
+            continue;
+        ++nThumbnails;
+        QVERIFY2(it.key().endsWith(QLatin1String(".png")), qPrintable(it.key()));
+        QImage const image = QImage::fromData(it.value(), "PNG");
+        QVERIFY2(!image.isNull(), qPrintable(it.key()));
+        QVERIFY(TestColorsNear(image.pixelColor(image.width() / 2, image.height() / 2), Qt::magenta));
+    }
+    QVERIFY(nThumbnails >= 2);
+    QCOMPARE(files.value(QStringLiteral("i0.tif")), abTiff);
+    QVERIFY(LinkProblems(site.path()).isEmpty());
+}
+
+namespace {
+
+// Content of a media fixture that is not bytes of its own (besides a folder
+// and a pipe).
+QByteArray const s_abKeyLink("<link to a private key>");
+QByteArray const s_abPdfLink("<link to a PDF>");
+QByteArray const s_abNone("<no such file>");
+QByteArray const s_abPrivateKey("-----BEGIN OPENSSH PRIVATE KEY-----\nb3BlbnNzaC1rZXktdjEAAAAA\n");
+QByteArray const s_abPdf("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<< /Type /Catalog >>\nendobj\n");
+
+// Makes the fixture in the folder; its path, empty when it could not be made.
+QString MakeMediaFixture(QString const& strFolder, QString const& strName, QByteArray const& abContent)
+{
+    QString const strPath = strFolder + QLatin1Char('/') + strName;
+    if (abContent == s_abNone)
+        return strPath;
+    if (abContent == s_abKeyLink || abContent == s_abPdfLink) {
+        bool const fKey = abContent == s_abKeyLink;
+        QString const strTarget = strFolder + (fKey ? QStringLiteral("/.ssh/id_rsa") : QStringLiteral("/real.pdf"));
+        if (!QDir().mkpath(QFileInfo(strTarget).path())
+            || !ExportWriteFile(strTarget, fKey ? s_abPrivateKey : s_abPdf) || !QFile::link(strTarget, strPath))
+            return QString();
+        return strPath;
+    }
+    return TestMakeFileEntry(strPath, abContent);
+}
+
+} // namespace
+
+void TestExportWeb::mediaFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("check");
+
+    int const nCopy = int(EGedMediaFile::Copy);
+    int const nMissing = int(EGedMediaFile::Missing);
+    int const nSkipped = int(EGedMediaFile::Skipped);
+    QTest::newRow("PDF") << "notes.pdf" << s_abPdf << nCopy;
+    QTest::newRow("WAV") << "voice.wav" << QByteArray("RIFF\x24\x08\x00\x00WAVEfmt ", 16) << nCopy;
+    QTest::newRow("MP3 with a tag") << "song.mp3" << QByteArray("ID3\x04\x00\x00\x00\x00\x00\x00", 10) << nCopy;
+    QTest::newRow("MP3 frame") << "song.MP3" << QByteArray("\xFF\xFB\x90\x64\x00\x00", 6) << nCopy;
+    QTest::newRow("MP4") << "film.mp4" << QByteArray("\x00\x00\x00\x18" "ftypmp42", 12) << nCopy;
+    QTest::newRow("QuickTime") << "film.mov" << QByteArray("\x00\x00\x03\xD5moov\x00\x00", 10) << nCopy;
+    QTest::newRow("AVI") << "film.avi" << QByteArray("RIFF\x10\x00\x00\x00" "AVI LIST", 16) << nCopy;
+    QTest::newRow("MPEG") << "film.mpg" << QByteArray("\x00\x00\x01\xBA\x44\x00", 6) << nCopy;
+    QTest::newRow("Ogg") << "voice.ogg" << QByteArray("OggS\x00\x02") << nCopy;
+    QTest::newRow("Word document") << "letter.doc" << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\x00\x00") << nCopy;
+    QTest::newRow("text named PDF") << "notes.pdf" << s_abPrivateKey << nMissing;
+    QTest::newRow("text named MP3") << "song.mp3" << QByteArray("just some text, long enough") << nMissing;
+    QTest::newRow("WAV named MP3") << "song.mp3" << QByteArray("RIFF\x24\x08\x00\x00WAVEfmt ", 16) << nMissing;
+    QTest::newRow("empty file named PDF") << "empty.pdf" << QByteArray() << nMissing;
+    QTest::newRow("link named PDF to a private key") << "notes.pdf" << s_abKeyLink << nMissing;
+    QTest::newRow("link named PDF to a PDF") << "notes.pdf" << s_abPdfLink << nCopy;
+    QTest::newRow("pipe named MP3") << "song.mp3" << g_abTestPipe << nMissing;
+    QTest::newRow("folder named MP3") << "song.mp3" << g_abTestFolder << nMissing;
+    QTest::newRow("folder named PNG") << "photo.png" << g_abTestFolder << nMissing;
+    QTest::newRow("no such file") << "gone.pdf" << s_abNone << nMissing;
+    QTest::newRow("picture") << "photo.png" << Png(Qt::red) << nCopy;
+    QTest::newRow("text named PNG") << "photo.png" << QByteArray("not a picture") << nSkipped;
+    QTest::newRow("text") << "notes.txt" << QByteArray("plain text") << nSkipped;
+}
+
+void TestExportWeb::mediaFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(int, check);
+    QTemporaryDir dir;
+    QString const strPath = MakeMediaFixture(dir.path(), name, content);
+    QVERIFY(!strPath.isEmpty());
+    QString strWhy;
+    QCOMPARE(int(GedCheckMediaFile(strPath, &strWhy)), check);
+    QCOMPARE(strWhy.isEmpty(), check == int(EGedMediaFile::Copy));
+}
+
+void TestExportWeb::corpusMediaFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("check");
+    int const nCopy = int(EGedMediaFile::Copy);
+    for (char const* pszName : {"Document.DOC", "Document.RTF", "enthist.aif", "force.wav", "suntun.mov", "top.mpg",
+                                "ImgFile.JPG", "ImgFile.GIF", "ImgFile.PNG", "ImgFile.BMP", "ImgFile.TIF"})
+        QTest::newRow(pszName) << QString::fromLatin1(pszName) << nCopy;
+    // Not a PDF, only a placeholder that names one.
+    QTest::newRow("Document.pdf") << "Document.pdf" << int(EGedMediaFile::Missing);
+    QTest::newRow("Document.tex") << "Document.tex" << int(EGedMediaFile::Skipped);
+}
+
+void TestExportWeb::corpusMediaFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(int, check);
+    QString const strPath = Corpus(QStringLiteral("torture55/") + name);
+    if (!QFileInfo::exists(strPath))
+        QSKIP("no corpus");
+    QCOMPARE(int(GedCheckMediaFile(strPath)), check);
+}
+
+void TestExportWeb::disguisedMediaCountAsMissing()
+{
+    // tree/ holds the file and what it names; elsewhere/ a picture it names
+    // by its absolute path, as real files do.
+    QTemporaryDir root;
+    QString const strTree = root.filePath(QStringLiteral("tree"));
+    QString const strElsewhere = root.filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(strTree) && QDir().mkpath(strElsewhere));
+    QByteArray const abPicture = Png(Qt::blue);
+    QVERIFY(ExportWriteFile(strElsewhere + QStringLiteral("/photo.png"), abPicture));
+    QVERIFY(!MakeMediaFixture(strTree, QStringLiteral("notes.pdf"), s_abKeyLink).isEmpty());
+    QVERIFY(!MakeMediaFixture(strTree, QStringLiteral("song.mp3"), g_abTestPipe).isEmpty());
+    QVERIFY(!MakeMediaFixture(strTree, QStringLiteral("film.mp4"), g_abTestFolder).isEmpty());
+    QVERIFY(!MakeMediaFixture(strTree, QStringLiteral("letter.pdf"), s_abPdf).isEmpty());
+
+    // Named as pictures, so that their pages show them by address.
+    QByteArray abText = s_abHead + "0 @I1@ INDI\n1 NAME A /B/\n";
+    for (QString const& strFile : {QStringLiteral("notes.pdf"), QStringLiteral("song.mp3"), QStringLiteral("film.mp4"),
+                                   QStringLiteral("letter.pdf"), strElsewhere + QStringLiteral("/photo.png")})
+        abText += "1 OBJE\n2 FILE " + strFile.toUtf8() + "\n2 FORM jpg\n";
+    abText += "0 TRLR\n";
+    QVERIFY(ExportWriteFile(strTree + QStringLiteral("/tree.ged"), abText));
+    std::unique_ptr<CGed> pGed = LoadForSite(strTree + QStringLiteral("/tree.ged"));
+    QVERIFY(pGed);
+
+    QString const strYes = CCmnMessageBox::StandardButtonText(QMessageBox::Yes);
+    for (int i = 0; i < 3; ++i)
+        m_pHooks->AnswerText(strYes);
+    m_pHooks->Answer(QMessageBox::Yes);
+    m_pHooks->Answer(QMessageBox::No);
+    QTemporaryDir site;
+    QCOMPARE(Export(*pGed, site.path()), QString());
+
+    // The three asked about as missing, by name.
+    QList<CFakeModalHooks::SShownBox> const& shown = m_pHooks->m_listShown;
+    QCOMPARE(shown.size(), 5);
+    QStringList asAsked;
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(shown.at(i).strText.endsWith(
+            QStringLiteral("', which is referred to within this GEDCOM file, does not exist. Continue?</p>")));
+        asAsked << shown.at(i).strText.section(QLatin1Char('\''), 1, 1).section(QLatin1Char('/'), -1);
+    }
+    asAsked.sort();
+    QCOMPARE(asAsked, (QStringList{"film.mp4", "notes.pdf", "song.mp3"}));
+    for (char const* pszName : {"notes.pdf", "song.mp3", "film.mp4"})
+        QVERIFY2(shown.last().strInformativeText.contains(QLatin1String(pszName)), pszName);
+
+    // Copied: the real document and the picture from elsewhere; nothing secret.
+    QMap<QString, QByteArray> const files = ExportFolderFiles(site.path());
+    QList<QByteArray> copies;
+    for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
+        QVERIFY2(!it.value().contains("PRIVATE KEY"), qPrintable(it.key()));
+        if (it.key().startsWith(QLatin1Char('i')) && it.key() != QLatin1String("index.html"))
+            copies << it.value();
+    }
+    QCOMPARE(copies.size(), 2);
+    QVERIFY(copies.contains(s_abPdf));
+    QVERIFY(copies.contains(abPicture));
+    QVERIFY(LinkProblems(site.path()).isEmpty());
 }
 
 QTEST_MAIN(TestExportWeb)

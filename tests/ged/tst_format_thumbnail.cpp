@@ -1,5 +1,8 @@
-// The thumbnail cache and the "thumb" URL form.
+// The thumbnail cache, pictures at their own size for the view, and the
+// "thumb" URL form.
 
+#include "cmn/support/TestFiles.h"
+#include "cmn/support/TestImages.h"
 #include "ged/format/GedThumbnail.h"
 
 #include <QBuffer>
@@ -19,6 +22,12 @@ private slots:
     void gifBecomesJpeg();
     void unreadableFiles_data();
     void unreadableFiles();
+    void formatsTheViewShows_data();
+    void formatsTheViewShows();
+    void sizeCaps_data();
+    void sizeCaps();
+    void ownSizeForTheView_data();
+    void ownSizeForTheView();
     void urlRoundTrip_data();
     void urlRoundTrip();
     void urlSize_data();
@@ -37,6 +46,22 @@ QString TestFormatThumbnail::MakeImage(QString const& strName, int nWidth, int n
     if (!image.save(strPath, pszFormat))
         return QString();
     return strPath;
+}
+
+namespace
+{
+// A picture over the pixel cap whose PNG file is small: one bit a pixel.
+QByteArray PngOverPixelCap()
+{
+    QImage image(10001, 10000, QImage::Format_Mono);
+    image.fill(0);
+    return TestPngBytes(image);
+}
+
+QString MakeFixture(QTemporaryDir const& dir, QString const& strName, QByteArray const& abContent)
+{
+    return TestMakeFileEntry(dir.filePath(strName), abContent);
+}
 }
 
 void TestFormatThumbnail::initTestCase()
@@ -118,6 +143,114 @@ void TestFormatThumbnail::unreadableFiles()
     if (name.startsWith(QLatin1Char('.')))
         strPath = name;
     QVERIFY(GedGetThumbnail(strPath, 100).first.isEmpty());
+}
+
+void TestFormatThumbnail::formatsTheViewShows_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("writtenAs");
+    QTest::addColumn<QString>("format");      // of the thumbnail
+    QTest::addColumn<QByteArray>("signature"); // its first bytes
+    QByteArray const abPng("\x89PNG");
+    QTest::newRow("TIFF becomes PNG") << "scan.tif" << QByteArray("tiff") << "png" << abPng;
+    QTest::newRow("TIFF with a long upper-case extension") << "scan.TIFF" << QByteArray("tiff") << "png" << abPng;
+    QTest::newRow("TIFF named as JPEG is read and written as JPEG")
+        << "scan.jpg" << QByteArray("tiff") << "jpg" << QByteArray("\xff\xd8");
+    QTest::newRow("PNG stays PNG") << "photo.png" << QByteArray("png") << "png" << abPng;
+    QTest::newRow("JPEG stays JPEG") << "photo.jpeg" << QByteArray("jpeg") << "jpeg" << QByteArray("\xff\xd8");
+    QTest::newRow("BMP stays BMP") << "photo.bmp" << QByteArray("bmp") << "bmp" << QByteArray("BM");
+}
+
+void TestFormatThumbnail::formatsTheViewShows()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, writtenAs);
+    QFETCH(QString, format);
+    QFETCH(QByteArray, signature);
+    QByteArray const abFile = TestImageBytes(TestSolidImage(300, 150, Qt::magenta), writtenAs.constData());
+    QVERIFY(!abFile.isEmpty());
+    QString const strPath = MakeFixture(m_dir, name, abFile);
+    QVERIFY(!strPath.isEmpty());
+    for (int nSize : {100, 200})
+    {
+        QPair<QByteArray, QString> const thumb = GedGetThumbnail(strPath, nSize);
+        QCOMPARE(thumb.second, format);
+        QVERIFY(thumb.first.startsWith(signature));
+        QImage const image = QImage::fromData(thumb.first);
+        QCOMPARE(image.size(), QSize(nSize, nSize / 2));
+        QVERIFY(TestColorsNear(image.pixelColor(nSize / 2, nSize / 4), Qt::magenta));
+    }
+}
+
+void TestFormatThumbnail::sizeCaps_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QSize>("expected"); // invalid: no thumbnail
+
+    QTest::newRow("announces 100,000 x 100,000 pixels") << TestPngAnnouncing(100000, 100000) << 100 << QSize();
+    QTest::newRow("20,001 pixels wide") << TestPngBytes(TestSolidImage(20001, 2, Qt::red)) << 100 << QSize();
+    QTest::newRow("20,001 pixels high") << TestPngBytes(TestSolidImage(2, 20001, Qt::red)) << 100 << QSize();
+    QTest::newRow("over 100 million pixels") << PngOverPixelCap() << 100 << QSize();
+    QTest::newRow("20,000 pixels wide") << TestPngBytes(TestSolidImage(20000, 200, Qt::red)) << 400 << QSize(400, 4);
+}
+
+void TestFormatThumbnail::sizeCaps()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, size);
+    QFETCH(QSize, expected);
+    QString const strPath = MakeFixture(m_dir, QStringLiteral("cap-%1.png").arg(QTest::currentDataTag()), content);
+    QVERIFY(!strPath.isEmpty());
+    QPair<QByteArray, QString> const thumb = GedGetThumbnail(strPath, size);
+    if (expected.isValid())
+        QCOMPARE(QImage::fromData(thumb.first).size(), expected);
+    else
+        QVERIFY(thumb.first.isEmpty());
+    // At its own size for the view it is no better.
+    QByteArray abPng;
+    EGedViewPicture const eExpected = expected.isValid() ? EGedViewPicture::AsIs : EGedViewPicture::None;
+    QCOMPARE(GedViewPicture(strPath, &abPng), eExpected);
+}
+
+void TestFormatThumbnail::ownSizeForTheView_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("expected"); // EGedViewPicture
+
+    QImage const picture = TestSolidImage(300, 150, Qt::magenta);
+    int const nAsIs = int(EGedViewPicture::AsIs);
+    int const nConverted = int(EGedViewPicture::Converted);
+    int const nNone = int(EGedViewPicture::None);
+    QTest::newRow("TIFF converted") << "scan.tif" << TestImageBytes(picture, "tiff") << nConverted;
+    QTest::newRow("TIFF named as PNG converted") << "scan.png" << TestImageBytes(picture, "tiff") << nConverted;
+    QTest::newRow("PNG as it is") << "photo.png" << TestPngBytes(picture) << nAsIs;
+    QTest::newRow("JPEG named as TIFF as it is") << "photo.tif" << TestImageBytes(picture, "jpeg") << nAsIs;
+    QTest::newRow("text named as PNG") << "text.png" << QByteArray("just text") << nNone;
+    QTest::newRow("folder named as TIFF") << "folder.tif" << g_abTestFolder << nNone;
+    QTest::newRow("pipe named as TIFF") << "pipe.tif" << g_abTestPipe << nNone;
+    QTest::newRow("missing") << "missing.tif" << QByteArray() << nNone;
+}
+
+void TestFormatThumbnail::ownSizeForTheView()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(int, expected);
+    QTemporaryDir dir;
+    QString const strPath = content.isEmpty() ? dir.filePath(name) : MakeFixture(dir, name, content);
+    QVERIFY(!strPath.isEmpty());
+    QByteArray abPng;
+    QCOMPARE(int(GedViewPicture(strPath, &abPng)), expected);
+    // What the view cannot show at its own size it cannot show as a thumbnail.
+    QCOMPARE(GedGetThumbnail(strPath, 100).first.isEmpty(), expected == int(EGedViewPicture::None));
+    if (expected != int(EGedViewPicture::Converted))
+        return;
+    QVERIFY(abPng.startsWith("\x89PNG"));
+    QImage const image = QImage::fromData(abPng, "PNG");
+    QCOMPARE(image.size(), QSize(300, 150));
+    QCOMPARE(image.pixelColor(150, 75), QColor(Qt::magenta));
 }
 
 void TestFormatThumbnail::urlRoundTrip_data()

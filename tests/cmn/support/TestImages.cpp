@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QImageWriter>
 
 #include <zlib.h>
 
@@ -14,10 +15,16 @@ QImage TestSolidImage(int nWidth, int nHeight, QColor const& color)
 
 QByteArray TestPngBytes(QImage const& image)
 {
+    return TestImageBytes(image, "PNG");
+}
+
+QByteArray TestImageBytes(QImage const& image, char const* pszFormat)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    QImageWriter writer(&buffer, pszFormat);
+    writer.write(image);
     return bytes;
 }
 
@@ -35,4 +42,11 @@ QByteArray TestPngAnnouncing(int nWidth, int nHeight)
     QDataStream(&crc, QIODevice::WriteOnly) << nCrc;
     bytes.replace(nType + 4 + 13, 4, crc);
     return bytes;
+}
+
+bool TestColorsNear(QColor const& a, QColor const& b)
+{
+    int const nTolerance = 8;
+    return qAbs(a.red() - b.red()) <= nTolerance && qAbs(a.green() - b.green()) <= nTolerance
+        && qAbs(a.blue() - b.blue()) <= nTolerance;
 }
