@@ -45,7 +45,7 @@ QString Export(CGed const& ged, QString const& strPath, QString const& strCodec,
     format.m_bWriteBOM = fBOM;
     format.m_strLineEnding = strLineEnding;
     format.m_bExportUnexpectedTags = true;
-    GedApplyGEDCOMExportSelection(*pClone, CExportIndividualsOptions(), fields);
+    GedApplyGEDCOMExportSelection(*pClone, CExportIndividualsOptions(), fields, format);
     return GedExportGEDCOM(*pClone, nullptr, strPath, fields, format);
 }
 
@@ -317,7 +317,7 @@ void TestExportGedcom::caseConversionGoesThroughTheCodec()
     fields.m_nCaseConversionPlaceNames = 2;
     CExportGEDCOMFormatOptions format;
     format.m_strCodec = codec;
-    GedApplyGEDCOMExportSelection(*pClone, CExportIndividualsOptions(), fields);
+    GedApplyGEDCOMExportSelection(*pClone, CExportIndividualsOptions(), fields, format);
     QTemporaryDir dir;
     QString const strOut = dir.filePath(QStringLiteral("out.ged"));
     QCOMPARE(GedExportGEDCOM(*pClone, nullptr, strOut, fields, format), QString());
