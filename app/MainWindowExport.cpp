@@ -157,7 +157,8 @@ bool CMainWindow::ConfirmUntaggedExport(CExportIndividualsOptions const& options
 void CMainWindow::DoExportGEDCOM(QString const& strPath, CExportGEDCOMDialog const& dialog)
 {
     std::unique_ptr<CGed> pClone(m_pGed->Clone());
-    GedApplyGEDCOMExportSelection(*pClone, dialog.m_IndividualsOptions, dialog.m_GEDCOMFieldsOptions);
+    GedApplyGEDCOMExportSelection(*pClone, dialog.m_IndividualsOptions, dialog.m_GEDCOMFieldsOptions,
+                                  dialog.m_GEDCOMFormatOptions);
     ShowExportResult(this, GedExportGEDCOM(*pClone, this, strPath, dialog.m_GEDCOMFieldsOptions,
                                            dialog.m_GEDCOMFormatOptions));
 }

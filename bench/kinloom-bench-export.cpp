@@ -167,7 +167,7 @@ int main(int argc, char** argv)
         std::unique_ptr<CGed> pClone(ged.Clone());
         double const dClone = Seconds(timer);
         timer.restart();
-        GedApplyGEDCOMExportSelection(*pClone, individuals, fields);
+        GedApplyGEDCOMExportSelection(*pClone, individuals, fields, format);
         double const dSelect = Seconds(timer);
         QString const strPath = dir.filePath(QStringLiteral("out.ged"));
         timer.restart();

@@ -102,6 +102,20 @@ inline int LetterIndex(uchar by)
     return -1;
 }
 
+// The characters that mark bytes read as.
+inline bool IsMarkUnit(quint16 w)
+{
+    if (w >= 0xFE20 && w <= 0xFE23)
+        return true;
+    if (w < 0x0300 || w > 0x0333)
+        return false;
+    for (int by = s_byFirstMark; by <= s_byLastMark; ++by) {
+        if (DecodeByte(uchar(by)) == w)
+            return true;
+    }
+    return false;
+}
+
 inline bool IsAsciiLetter(quint16 w)
 {
     return w < 0x80 && LetterIndex(uchar(w)) >= 0;
@@ -135,10 +149,26 @@ struct SAnselTables
     quint16 aPairs[s_nMarks][52] = {};
     QVector<STriple> vecTriples;
     QHash<quint16, quint16> hashEncode; // character -> first byte | second byte << 8
+    // Bytes of letters that are written back as that same byte: a mark
+    // before one stays on it even without a composed form.
+    bool aLetterByte[256] = {};
 
     SAnselTables();
     bool MarkByte(quint16 wMark, uchar* pby) const;
+    // The letter byte of a character written as one, or 0.
+    uchar LetterByte(quint16 w) const;
 };
+
+uchar SAnselTables::LetterByte(quint16 w) const
+{
+    if (w < 0x80)
+        return aLetterByte[w] ? uchar(w) : 0;
+    const int nIndex = RangeIndex(w);
+    if (nIndex >= 0 && aDecomposed[nIndex].n)
+        return 0;
+    const quint16 wBytes = hashEncode.value(w);
+    return wBytes && wBytes <= 0xFF && aLetterByte[wBytes] ? uchar(wBytes) : 0;
+}
 
 bool SAnselTables::MarkByte(quint16 wMark, uchar* pby) const
 {
@@ -185,6 +215,15 @@ SAnselTables::SAnselTables()
     // The DZ digraphs with caron have only a compatibility decomposition.
     aDecomposed[RangeIndex(0x01C4)] = { { s_wCaron, 0x01F1, 0 }, 2 };
     aDecomposed[RangeIndex(0x01C6)] = { { s_wCaron, 0x01F3, 0 }, 2 };
+
+    for (int by = 0; by < 256; ++by) {
+        const quint16 w = DecodeByte(uchar(by));
+        if (IsMarkByte(uchar(by)) || !QChar(w).isLetter())
+            continue;
+        const int nIndex = RangeIndex(w);
+        const bool bDecomposed = nIndex >= 0 && aDecomposed[nIndex].n;
+        aLetterByte[by] = w < 0x80 || (!bDecomposed && hashEncode.value(w) == by);
+    }
 
     // A mark and a letter compose only into a letter that encoding takes
     // apart into that same mark and letter, so every composition round-trips.
@@ -320,6 +359,14 @@ QString CCmnAnselCodec::convertToUnicode(const char* in, int length, ConverterSt
                     continue;
                 }
             }
+            // A letter without a composed form takes the mark as it is, after
+            // it as Unicode has it; encoding puts it back in front.
+            if (tables.aLetterByte[p[1]]) {
+                *pOut++ = QChar(DecodeByte(p[1]));
+                *pOut++ = QChar(DecodeByte(by));
+                p += 2;
+                continue;
+            }
         }
         const quint16 wSpacing = s_aSpacing[by - s_byFirstMark];
         *pOut++ = QChar(wSpacing ? wSpacing : DecodeByte(by));
@@ -337,6 +384,19 @@ QByteArray CCmnAnselCodec::convertFromUnicode(const QChar* in, int length, Conve
     int nInvalid = 0;
     for (int i = 0; i < length; ++i) {
         const quint16 w = in[i].unicode();
+        // Marks after a letter written as one byte go before it, as ANSEL has
+        // them: the last one first, as a precomposed letter's marks.
+        int nMarks = 0;
+        while (i + 1 + nMarks < length && IsMarkUnit(in[i + 1 + nMarks].unicode()))
+            ++nMarks;
+        const uchar byLetter = nMarks ? tables.LetterByte(w) : 0;
+        if (byLetter) {
+            for (int m = nMarks; m > 0; --m)
+                AppendUnit(tables, in[i + m].unicode(), out);
+            out.append(char(byLetter));
+            i += nMarks;
+            continue;
+        }
         bool bLost = false;
         const int nIndex = RangeIndex(w);
         if (nIndex >= 0 && tables.aDecomposed[nIndex].n) {

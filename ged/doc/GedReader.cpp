@@ -780,18 +780,31 @@ void CRedecoder::Node(CGedNode* pNode)
             pNode->SetValueLine(nLine, strDecoded, nullptr);
             continue;
         }
-        // Where each CONC piece now begins: the pieces decoded in turn with one
-        // continuing state, so a character split between two pieces counts
-        // with the later one.
-        QTextCodec::ConverterState state;
+        // Where each CONC piece now begins, counted in decoded characters: the
+        // pieces decoded in turn with one continuing state, so a character
+        // split between two pieces counts with the later one. A piece whose
+        // end reads otherwise than in the whole line (an ANSEL mark whose
+        // letter begins the next piece) counts up to where both agree, and
+        // its bytes from there on are read again with the next piece.
+        std::unique_ptr<QTextCodec::ConverterState> pState(new QTextCodec::ConverterState);
         QList<int> anNew;
         int nStart = 0;
         int nDecoded = 0;
         for (int nPosition : *pPositions) {
-            nDecoded += m_pCodec->toUnicode(abBytes.constData() + nStart, nPosition - nStart, &state).length();
-            nDecoded = qMin(nDecoded, strDecoded.length());
-            anNew.append(anNew.isEmpty() ? nDecoded : qMax(nDecoded, anNew.last()));
-            nStart = nPosition;
+            QString const strPiece =
+                m_pCodec->toUnicode(abBytes.constData() + nStart, nPosition - nStart, pState.get());
+            int nSame = 0;
+            int const nMost = qMin(strPiece.length(), strDecoded.length() - nDecoded);
+            while (nSame < nMost && strPiece.at(nSame) == strDecoded.at(nDecoded + nSame))
+                ++nSame;
+            int const nHere = nDecoded + nSame;
+            anNew.append(anNew.isEmpty() ? nHere : qMax(nHere, anNew.last()));
+            if (nSame == strPiece.length()) {
+                nDecoded = nHere;
+                nStart = nPosition;
+            } else {
+                pState.reset(new QTextCodec::ConverterState);
+            }
         }
         pNode->SetValueLine(nLine, strDecoded, &anNew);
     }

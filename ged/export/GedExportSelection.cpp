@@ -10,6 +10,7 @@
 #include "ged/records/GedHeadRec.h"
 #include "ged/records/GedIndiRec.h"
 #include "ged/settings/ExportGEDCOMFieldsOptions.h"
+#include "ged/settings/ExportGEDCOMFormatOptions.h"
 #include "ged/settings/ExportIndividualsOptions.h"
 #include "ged/settings/ExportWebFieldsOptions.h"
 #include "ged/settings/ExportWebOptions.h"
@@ -74,15 +75,18 @@ bool IsUnreferencedKind(QString const& strTag)
     return strTag == g_strNOTE || strTag == g_strOBJE || strTag == g_strSOUR || strTag == g_strREPO;
 }
 
-// Keeps every record that a line of the walked records points to, the lines
-// the record classes do not understand included: a note named only by such a
-// line (say, under a multimedia link written in place) stays with it.
+// Keeps every record that a written line of the walked records points to,
+// the lines the record classes do not understand included when they are
+// written: a note named only by such a line (say, under a multimedia link
+// written in place) stays with it, and goes when the line does, so that an
+// export read back keeps the same records.
 class CLinkedRecordsVisitor : public CGedNodeVisitor
 {
 public:
     // Only the marked records can change, so only they are looked for, by
     // the pointer text as a line holds it ("@N1@").
-    CLinkedRecordsVisitor(CGed const& ged, QVector<CGedRec*> const& apMarked)
+    CLinkedRecordsVisitor(CGed const& ged, QVector<CGedRec*> const& apMarked, bool fUnexpected, bool fNonStandard)
+        : m_fUnexpected(fUnexpected), m_fNonStandard(fNonStandard)
     {
         m_hashMarked.reserve(apMarked.size());
         for (CGedRec* pRec : apMarked) {
@@ -97,7 +101,8 @@ public:
     void VisitUnexpectedNodes(int, CGedNodeList const& nodes) override
     {
         for (CGedNode const* pNode : nodes)
-            KeepAll(pNode);
+            if (m_fUnexpected || (m_fNonStandard && pNode->m_fNonStandard))
+                KeepAll(pNode);
     }
     void EndVisit(int) override {}
 
@@ -131,6 +136,8 @@ private:
     }
 
     QHash<QString, CGedRec*> m_hashMarked;
+    bool const m_fUnexpected;
+    bool const m_fNonStandard;
 };
 
 } // namespace
@@ -305,7 +312,7 @@ void GedRemoveExcludedWebRecordKinds(CGed& ged, CExportWebFieldsOptions const& f
                                  fields.m_bMultimediaLinks, fields.m_nEvents);
 }
 
-void GedRemoveUnreferencedRecords(CGed& ged)
+void GedRemoveUnreferencedRecords(CGed& ged, bool fUnexpectedLines, bool fNonStandardLines)
 {
     GedPruneAllRecords(ged, GEDPRUNE_NONVIABLELINKS);
     // Every note, picture, source and repository is marked; the records that
@@ -323,7 +330,7 @@ void GedRemoveUnreferencedRecords(CGed& ged)
         pRec->SetExcluded(fMark);
         (fMark ? apMarked : apActive).append(pRec);
     }
-    CLinkedRecordsVisitor keeper(ged, apMarked);
+    CLinkedRecordsVisitor keeper(ged, apMarked, fUnexpectedLines, fNonStandardLines);
     while (!apActive.isEmpty() && !apMarked.isEmpty()) {
         // A round only clears marks, so its records may go side by side.
         auto const keepSlice = [&apActive, &keeper](int nFirst, int nEnd) {
@@ -353,17 +360,17 @@ void GedRemoveUnreferencedRecords(CGed& ged)
 }
 
 void GedApplyGEDCOMExportSelection(CGed& ged, CExportIndividualsOptions const& individuals,
-                                   CExportGEDCOMFieldsOptions const& fields)
+                                   CExportGEDCOMFieldsOptions const& fields, CExportGEDCOMFormatOptions const& format)
 {
     GedApplyExportIndividualsOptions(ged, individuals);
     GedRemoveExcludedGEDCOMRecordKinds(ged, fields);
-    GedRemoveUnreferencedRecords(ged);
+    GedRemoveUnreferencedRecords(ged, format.m_bExportUnexpectedTags, format.m_bExportNonStandardTags);
 }
 
 void GedApplyCSVExportSelection(CGed& ged, CExportIndividualsOptions const& individuals)
 {
     GedApplyExportIndividualsOptions(ged, individuals);
-    GedRemoveUnreferencedRecords(ged);
+    GedRemoveUnreferencedRecords(ged, true, true);
 }
 
 void GedApplyWebExportSelection(CGed& ged, CExportIndividualsOptions const& individuals,
@@ -371,7 +378,8 @@ void GedApplyWebExportSelection(CGed& ged, CExportIndividualsOptions const& indi
 {
     GedApplyExportIndividualsOptions(ged, individuals);
     GedRemoveExcludedWebRecordKinds(ged, fields);
-    GedRemoveUnreferencedRecords(ged);
+    // The site's GEDCOM text views show every line.
+    GedRemoveUnreferencedRecords(ged, true, true);
     if (!web.m_bShowTaggedRecords)
         ged.UntagAll();
 }

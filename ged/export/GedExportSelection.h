@@ -9,12 +9,15 @@
 
 class CGed;
 class CExportGEDCOMFieldsOptions;
+class CExportGEDCOMFormatOptions;
 class CExportIndividualsOptions;
 class CExportWebFieldsOptions;
 class CExportWebOptions;
 
+// The format says which lines the records do not understand are written,
+// and so which of them keep the records they point to.
 void GedApplyGEDCOMExportSelection(CGed& ged, CExportIndividualsOptions const& individuals,
-                                   CExportGEDCOMFieldsOptions const& fields);
+                                   CExportGEDCOMFieldsOptions const& fields, CExportGEDCOMFormatOptions const& format);
 void GedApplyCSVExportSelection(CGed& ged, CExportIndividualsOptions const& individuals);
 // Also empties the clone's tags when the pages are not to show them.
 void GedApplyWebExportSelection(CGed& ged, CExportIndividualsOptions const& individuals,
@@ -33,8 +36,10 @@ void GedRemoveExcludedRecordKinds(CGed& ged, bool fAllData, bool fNotes, bool fC
 void GedRemoveExcludedGEDCOMRecordKinds(CGed& ged, CExportGEDCOMFieldsOptions const& fields);
 void GedRemoveExcludedWebRecordKinds(CGed& ged, CExportWebFieldsOptions const& fields);
 
-// Removes the NOTE, OBJE, SOUR and REPO records that no kept record reaches.
-void GedRemoveUnreferencedRecords(CGed& ged);
+// Removes the NOTE, OBJE, SOUR and REPO records that no kept record reaches
+// through its structures or a line it writes; the lines the records do not
+// understand are written all, or only those with a non-standard tag, or none.
+void GedRemoveUnreferencedRecords(CGed& ged, bool fUnexpectedLines, bool fNonStandardLines);
 void GedRemoveRecordsWithTag(CGed& ged, QString const& strTag);
 // Sends an export maintenance code to the header and every record.
 void GedPruneAllRecords(CGed& ged, int nCode);

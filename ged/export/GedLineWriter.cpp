@@ -206,8 +206,10 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
 
     if (pstrOverride) {
         startHead();
-        strOut.append(QLatin1Char(' '));
-        AppendEscapedAts(strOut, QStringRef(pstrOverride));
+        if (!EncodesToNothing(QStringRef(pstrOverride))) {
+            strOut.append(QLatin1Char(' '));
+            AppendEscapedAts(strOut, QStringRef(pstrOverride));
+        }
         WriteLine(strOut, true);
     } else if (asLines.isEmpty()) {
         startHead();
@@ -226,15 +228,18 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
                 bool const fLast = i == nBreaks;
                 int const nEnd = fLast ? strLine.length() : qBound(nStart, pPositions->at(i), strLine.length());
                 QStringRef const piece(&strLine, nStart, nEnd - nStart);
+                // A piece the character set writes as nothing is no text: its
+                // line goes without the delimiter, as it reads back.
+                bool const fText = !piece.isEmpty() && !(fEncode && EncodesToNothing(piece));
                 // The text after the last CONC position goes out only when there is some.
-                if (i == 0 || !fLast || !piece.isEmpty()) {
+                if (i == 0 || !fLast || fText) {
                     if (i > 0)
                         startContinuation(true);
                     else if (nLine > 0)
                         startContinuation(false);
                     else
                         startHead();
-                    if (!piece.isEmpty()) {
+                    if (fText) {
                         strOut.append(QLatin1Char(' '));
                         AppendEscapedAts(strOut, piece);
                     }
@@ -249,6 +254,21 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
     if (fWithChildren)
         for (CGedNode const* pChild : pNode->m_apChildren)
             WriteNode(nLevel + 1, pChild, true, fIndent, nullptr);
+}
+
+bool CGedNodeExportVisitor::EncodesToNothing(QStringRef const& text)
+{
+    // Unicode holds everything, and every character set writes ASCII.
+    if (m_fUtf || !m_pCodec)
+        return false;
+    for (QChar const ch : text)
+        if (ch.unicode() > 0 && ch.unicode() < 0x80)
+            return false;
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    if (!m_pCodec->fromUnicode(text.constData(), text.size(), &state).isEmpty())
+        return false;
+    m_nLostChars += state.invalidChars;
+    return true;
 }
 
 void CGedNodeExportVisitor::WriteLine(QString const& strLine, bool fEncode, bool fTrimEnd)

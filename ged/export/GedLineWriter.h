@@ -67,6 +67,10 @@ public:
     bool m_fBatch = false;
 
 private:
+    // Whether the codec writes the text as no bytes at all; the characters it
+    // loses then are counted here, as no line writes them.
+    bool EncodesToNothing(QStringRef const& text);
+
     // Kept from line to line so that writing a line allocates little.
     QString m_strLine;
     QByteArray m_abBatch;

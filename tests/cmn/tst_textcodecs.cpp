@@ -74,7 +74,13 @@ void TestTextCodecs::anselDecodes_data()
     QTest::newRow("acute alone") << QByteArray("E2") << QStringLiteral(u"\u00B4");
     QTest::newRow("acute before digit") << QByteArray("E2 31") << QStringLiteral(u"\u00B41");
     QTest::newRow("acute before blank") << QByteArray("E2 20 78") << QStringLiteral(u"\u00B4 x");
-    QTest::newRow("acute before X, no precomposed form") << QByteArray("E2 58") << QStringLiteral(u"\u00B4X");
+    QTest::newRow("acute before X, no precomposed form") << QByteArray("E2 58") << QStringLiteral(u"X\u0301");
+    QTest::newRow("acute before B, in a word") << QByteArray("61 E2 42 63") << QStringLiteral(u"aB\u0301c");
+    QTest::newRow("acute before a Latin-1 byte stays spacing") << QByteArray("E2 C8")
+        << QStringLiteral(u"\u00B4\u00C8");
+    QTest::newRow("acute, then circumflex before B") << QByteArray("E2 E3 42") << QStringLiteral(u"\u00B4B\u0302");
+    QTest::newRow("ligature halves on their letters") << QByteArray("EB 74 EC 73")
+        << QStringLiteral(u"t\uFE20s\uFE21");
     QTest::newRow("two acutes before A") << QByteArray("E2 E2 41") << QStringLiteral(u"\u00B4\u00C1");
     QTest::newRow("grave circumflex A") << QByteArray("E1 E3 41") << QStringLiteral(u"\u1EA6");
     QTest::newRow("circumflex grave A") << QByteArray("E3 E1 41") << QStringLiteral(u"\u1EA6");
@@ -84,16 +90,16 @@ void TestTextCodecs::anselDecodes_data()
     QTest::newRow("diaeresis macron macron U") << QByteArray("E8 E5 E5 55") << QStringLiteral(u"\u00A8\u00AF\u016A");
     QTest::newRow("dot below alone stays combining") << QByteArray("F2") << QStringLiteral(u"\u0323");
     QTest::newRow("hook above then caron") << QByteArray("E0 E9") << QStringLiteral(u"\u0309\u02C7");
-    QTest::newRow("low line with capital H") << QByteArray("F6 48") << QStringLiteral(u"\u0332H");
+    QTest::newRow("low line with capital H") << QByteArray("F6 48") << QStringLiteral(u"H\u0332");
     QTest::newRow("low line with small h") << QByteArray("F6 68") << QStringLiteral(u"\u1E96");
     QTest::newRow("low line with B") << QByteArray("F6 42") << QStringLiteral(u"\u1E06");
     QTest::newRow("acute with AE") << QByteArray("E2 A5") << QStringLiteral(u"\u01FC");
     QTest::newRow("macron with small ae") << QByteArray("E5 B5") << QStringLiteral(u"\u01E3");
-    QTest::newRow("grave with AE") << QByteArray("E1 A5") << QStringLiteral(u"\u0060\u00C6");
-    QTest::newRow("acute with O stroke") << QByteArray("E2 A2") << QStringLiteral(u"\u00B4\u00D8");
-    QTest::newRow("grave with N is not composed") << QByteArray("E1 4E") << QStringLiteral(u"\u0060N");
-    QTest::newRow("comma below with S is not composed") << QByteArray("F7 53") << QStringLiteral(u"\u0326S");
-    QTest::newRow("cedilla with E is not composed") << QByteArray("F0 45") << QStringLiteral(u"\u00B8E");
+    QTest::newRow("grave with AE") << QByteArray("E1 A5") << QStringLiteral(u"\u00C6\u0300");
+    QTest::newRow("acute with O stroke") << QByteArray("E2 A2") << QStringLiteral(u"\u00D8\u0301");
+    QTest::newRow("grave with N is not composed") << QByteArray("E1 4E") << QStringLiteral(u"N\u0300");
+    QTest::newRow("comma below with S is not composed") << QByteArray("F7 53") << QStringLiteral(u"S\u0326");
+    QTest::newRow("cedilla with E is not composed") << QByteArray("F0 45") << QStringLiteral(u"E\u0327");
     QTest::newRow("ring above with a") << QByteArray("EA 61") << QStringLiteral(u"\u00E5");
     QTest::newRow("breve cedilla E") << QByteArray("E6 F0 45") << QStringLiteral(u"\u1E1C");
     QTest::newRow("mark bytes spaced out") << QByteArray("E5 E6 E7 E8 E9 EA EE F0 F1 F5")
@@ -149,6 +155,12 @@ void TestTextCodecs::anselEncodes_data()
     QTest::newRow("R with double grave") << QStringLiteral(u"\u0210") << QByteArray("e152");
     QTest::newRow("pound, degree, eszett") << QStringLiteral(u"\u00A3\u00B0\u00DF") << QByteArray("b9c0cf");
     QTest::newRow("combining marks") << QStringLiteral(u"\u0301\uFE23") << QByteArray("e2fb");
+    QTest::newRow("a mark after its letter goes before it") << QStringLiteral(u"xB\u0301y") << QByteArray("78e24279");
+    QTest::newRow("a mark after a letter with a composed form") << QStringLiteral(u"A\u0301") << QByteArray("e241");
+    QTest::newRow("two marks after their letter, the last first") << QStringLiteral(u"e\u0323\u0302")
+        << QByteArray("e3f265");
+    QTest::newRow("a mark after an ANSEL letter") << QStringLiteral(u"\u00D8\u0301") << QByteArray("e2a2");
+    QTest::newRow("a mark after a blank stays after it") << QStringLiteral(u" \u0301") << QByteArray("20e2");
     QTest::newRow("O stroke acute is dropped") << QStringLiteral(u"\u01FE") << QByteArray();
     QTest::newRow("euro is dropped") << QStringLiteral(u"x\u20ACy") << QByteArray("7879");
     QTest::newRow("no-break space is dropped") << QStringLiteral(u"\u00A0") << QByteArray();
@@ -206,17 +218,20 @@ void TestTextCodecs::anselRoundTripsEveryExactCharacter()
 }
 
 // A mark followed by a letter reads and writes back to the same bytes, whether
-// it composes or not, unless the mark alone reads as a spacing character.
+// it composes or not: every ASCII letter and every letter of ANSEL's own.
 void TestTextCodecs::anselRoundTripsEveryMarkAndLetter()
 {
+    QList<int> letters{ 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6, 0xAC, 0xAD,
+                        0xB1, 0xB2, 0xB3, 0xB4, 0xB5, 0xB6, 0xB8, 0xBA, 0xBC, 0xBD, 0xCF };
+    for (int by = 'A'; by <= 'Z'; ++by)
+        letters << by << by + 0x20;
     for (int byMark = 0xE0; byMark <= 0xFB; ++byMark) {
-        for (int byLetter : { int('A'), int('b'), int('H'), int('h'), int('Q'), int('u'), int('Z'), 0xA5, 0xB5 }) {
-            QByteArray bytes;
+        for (int byLetter : qAsConst(letters)) {
+            QByteArray bytes("x ");
             bytes.append(char(byMark));
             bytes.append(char(byLetter));
+            bytes.append("1");
             const QString str = CCmnAnselCodec::Global()->toUnicode(bytes);
-            if (str.size() == 2 && str.at(0).category() != QChar::Mark_NonSpacing)
-                continue;
             QCOMPARE(AnselBytes(str).toHex(' '), bytes.toHex(' '));
         }
     }

@@ -8,14 +8,17 @@
 
 #include "ged/doc/Ged.h"
 #include "ged/doc/GedNode.h"
+#include "ged/doc/GedRawTextOptions.h"
 #include "ged/export/GedExportFile.h"
 #include "ged/export/GedExportGEDCOM.h"
 #include "ged/export/GedExportSelection.h"
+#include "ged/records/GedNodeGedcomText.h"
 #include "ged/records/GedRec.h"
 #include "ged/settings/ExportGEDCOMFieldsOptions.h"
 #include "ged/settings/ExportGEDCOMFormatOptions.h"
 #include "ged/settings/ExportIndividualsOptions.h"
 
+#include <QDirIterator>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTextCodec>
@@ -34,19 +37,58 @@ QString Corpus(QString const& strName)
     return QStringLiteral(KINLOOM_CORPUS_DIR "/") + strName;
 }
 
+// Exports a clone of the document as the options say, everyone included.
+QString ExportWith(CGed const& ged, QString const& strPath, CExportGEDCOMFieldsOptions const& fields,
+                   CExportGEDCOMFormatOptions const& format)
+{
+    std::unique_ptr<CGed> pClone(ged.Clone());
+    GedApplyGEDCOMExportSelection(*pClone, CExportIndividualsOptions(), fields, format);
+    return GedExportGEDCOM(*pClone, nullptr, strPath, fields, format);
+}
+
 // Exports a clone of the document with every line it has, in the format.
 QString Export(CGed const& ged, QString const& strPath, QString const& strCodec, bool fBOM,
                QString const& strLineEnding)
 {
-    std::unique_ptr<CGed> pClone(ged.Clone());
-    CExportGEDCOMFieldsOptions const fields;
     CExportGEDCOMFormatOptions format;
     format.m_strCodec = strCodec;
     format.m_bWriteBOM = fBOM;
     format.m_strLineEnding = strLineEnding;
     format.m_bExportUnexpectedTags = true;
-    GedApplyGEDCOMExportSelection(*pClone, CExportIndividualsOptions(), fields);
-    return GedExportGEDCOM(*pClone, nullptr, strPath, fields, format);
+    return ExportWith(ged, strPath, CExportGEDCOMFieldsOptions(), format);
+}
+
+// Where the bytes part from those expected, with some bytes around; empty
+// when they are the same.
+QString FirstDifference(QByteArray const& abActual, QByteArray const& abExpected)
+{
+    if (abActual == abExpected)
+        return QString();
+    int i = 0;
+    while (i < abActual.size() && i < abExpected.size() && abActual.at(i) == abExpected.at(i))
+        ++i;
+    return QStringLiteral("at byte %1: \"%2\" instead of \"%3\"")
+        .arg(i)
+        .arg(QString::fromLatin1(abActual.mid(qMax(0, i - 40), 80).toPercentEncoding(" @/:;,.()-_")),
+             QString::fromLatin1(abExpected.mid(qMax(0, i - 40), 80).toPercentEncoding(" @/:;,.()-_")));
+}
+
+// The corpus files of every folder, by their path below the corpus folder.
+QStringList CorpusFiles()
+{
+    QStringList asFiles;
+    QDir const corpus(QStringLiteral(KINLOOM_CORPUS_DIR));
+    QDirIterator it(corpus.path(), QStringList{QStringLiteral("*.ged")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        asFiles.append(corpus.relativeFilePath(it.next()));
+    // Upper-case extensions too; the name filter's case follows the file system.
+    QDirIterator itUpper(corpus.path(), QStringList{QStringLiteral("*.GED")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+    while (itUpper.hasNext())
+        asFiles.append(corpus.relativeFilePath(itUpper.next()));
+    asFiles.removeDuplicates();
+    asFiles.sort();
+    return asFiles;
 }
 
 // What a record says, whatever the order of its lines: each line's path and
@@ -124,6 +166,10 @@ private slots:
     void roundTrip();
     void preserveGivesTheSameBytes_data();
     void preserveGivesTheSameBytes();
+    void exportOfAnExportIsTheSameBytes_data();
+    void exportOfAnExportIsTheSameBytes();
+    void anselMarksReadAndWriteBack_data();
+    void anselMarksReadAndWriteBack();
     void textThatMustSurvive();
     void headerWithoutCharSetGetsOne();
     void caseConversionGoesThroughTheCodec_data();
@@ -254,14 +300,124 @@ void TestExportGedcom::preserveGivesTheSameBytes()
     QTemporaryDir dir;
     QString const strOut = dir.filePath(QStringLiteral("out.ged"));
     QCOMPARE(Export(*pGed, strOut, QStringLiteral("PRESERVE"), true, QStringLiteral("PRESERVE")), QString());
-    QByteArray const abOut = ExportReadFile(strOut);
-    if (abOut != bytes) {
-        // Say where they part.
-        int i = 0;
-        while (i < abOut.size() && i < bytes.size() && abOut.at(i) == bytes.at(i))
-            ++i;
-        QCOMPARE(abOut.mid(qMax(0, i - 40), 80), bytes.mid(qMax(0, i - 40), 80));
+    QString const strDifference = FirstDifference(ExportReadFile(strOut), bytes);
+    QVERIFY2(strDifference.isEmpty(), qPrintable(strDifference));
+}
+
+void TestExportGedcom::exportOfAnExportIsTheSameBytes_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QByteArray>("written");  // lines of the first export; empty: any
+
+    // Named only by lines that the default options do not write: the first
+    // export must not keep them, or the second drops them.
+    QTest::newRow("records named by unwritten lines")
+        << QByteArray("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME A /B/\n1 _STORY x\n2 NOTE @N1@\n1 FAMF x\n"
+                      "2 OBJE @O1@\n0 @N1@ NOTE Named by a custom line only\n0 @O1@ OBJE\n1 FILE a.jpg\n0 TRLR\n")
+        << "UTF-8" << "default" << QByteArray();
+    // Values ANSEL holds nothing of: written without the blank after the tag,
+    // as they read back; a CONC piece of nothing is left out at the end.
+    QTest::newRow("values ANSEL cannot hold")
+        << QByteArray("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME \xe6\x9d\x8e /\xe7\x8e\x8b/\n1 OCCU \xe7\x8e\x8b\n"
+                      "1 NOTE \xe6\x9d\x8e\n2 CONC abc\n2 CONC \xe7\x8e\x8b\n2 CONT \xe7\x8e\x8b\n1 RESI\n"
+                      "2 PLAC \xe5\x8c\x97\xe4\xba\xac\n0 TRLR\n")
+        << "ANSEL" << "default" << QByteArray("\n1 OCCU\n1 RESI\n2 PLAC\n1 NOTE\n2 CONC abc\n2 CONT\n0 TRLR\n");
+    QTest::newRow("names and places ANSEL cannot hold, case converted")
+        << QByteArray("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Li /Wang/\n2 GIVN \xe6\x9d\x8e\n1 RESI\n"
+                      "2 PLAC \xe5\x8c\x97\xe4\xba\xac\n0 TRLR\n")
+        << "ANSEL" << "upper-case names and places" << QByteArray("\n2 GIVN\n1 RESI\n2 PLAC\n");
+
+    if (!QFileInfo::exists(QStringLiteral(KINLOOM_CORPUS_DIR)))
+        return;
+    for (QString const& strFile : CorpusFiles())
+        for (char const* pszCodec : {"UTF-8", "ANSEL"})
+            for (char const* pszOptions : {"default", "non-standard lines", "unexpected lines"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
+                                             .arg(strFile, QLatin1String(pszCodec), QLatin1String(pszOptions))))
+                    << ExportReadFile(Corpus(strFile)) << pszCodec << pszOptions << QByteArray();
+}
+
+void TestExportGedcom::exportOfAnExportIsTheSameBytes()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, codec);
+    QFETCH(QString, options);
+    QFETCH(QByteArray, written);
+
+    CExportGEDCOMFieldsOptions fields;
+    CExportGEDCOMFormatOptions format;
+    format.m_strCodec = codec;
+    format.m_bExportNonStandardTags = options == QLatin1String("non-standard lines");
+    format.m_bExportUnexpectedTags = options == QLatin1String("unexpected lines");
+    if (options == QLatin1String("upper-case names and places")) {
+        fields.m_nCaseConversionForenames = 2;
+        fields.m_nCaseConversionSurnames = 2;
+        fields.m_nCaseConversionPlaceNames = 2;
     }
+
+    std::unique_ptr<CGed> pGed = ExportLoadBytes(text);
+    QVERIFY(pGed);
+    QTemporaryDir dir;
+    QString const strFirst = dir.filePath(QStringLiteral("first.ged"));
+    QCOMPARE(ExportWith(*pGed, strFirst, fields, format), QString());
+    QByteArray const abFirst = ExportReadFile(strFirst);
+    QVERIFY2(abFirst.contains(written), abFirst.constData());
+
+    std::unique_ptr<CGed> pBack = ExportLoadFile(strFirst);
+    QVERIFY(pBack);
+    QString const strSecond = dir.filePath(QStringLiteral("second.ged"));
+    QCOMPARE(ExportWith(*pBack, strSecond, fields, format), QString());
+    QString const strDifference = FirstDifference(ExportReadFile(strSecond), abFirst);
+    QVERIFY2(strDifference.isEmpty(), qPrintable(strDifference));
+}
+
+void TestExportGedcom::anselMarksReadAndWriteBack_data()
+{
+    QTest::addColumn<QByteArray>("note");     // an ANSEL note record and its lines
+    QTest::addColumn<QString>("value");       // as decoded
+    QTest::addColumn<QString>("text");        // the GEDCOM text view of the record
+    QTest::addColumn<QByteArray>("written");  // an ANSEL export of it; empty: the note as it is
+
+    QTest::newRow("acute before B, which has no composed form")
+        << QByteArray("0 @N1@ NOTE \xe2" "B and \xe2" "a\n") << QStringLiteral(u"B\u0301 and \u00e1")
+        << QStringLiteral(u"0 @N1@ NOTE B\u0301 and \u00e1") << QByteArray();
+    QTest::newRow("ligature halves on their letters")
+        << QByteArray("0 @N1@ NOTE \xebt\xecs\n") << QStringLiteral(u"t\ufe20s\ufe21")
+        << QStringLiteral(u"0 @N1@ NOTE t\ufe20s\ufe21") << QByteArray();
+    QTest::newRow("a mark whose letter starts the next CONC piece goes with it")
+        << QByteArray("0 @N1@ NOTE x\xe2\n1 CONC By \xe2\n1 CONC a\n") << QStringLiteral(u"xB\u0301y \u00e1")
+        << QStringLiteral(u"0 @N1@ NOTE x\n 1 CONC B\u0301y \n 1 CONC \u00e1")
+        << QByteArray("0 @N1@ NOTE x\n1 CONC \xe2" "By \n1 CONC \xe2" "a\n");
+    QTest::newRow("CONC pieces that begin with a mark and its letter")
+        << QByteArray("0 @N1@ NOTE x\n1 CONC \xe2" "By \n1 CONC \xe2" "a\n") << QStringLiteral(u"xB\u0301y \u00e1")
+        << QStringLiteral(u"0 @N1@ NOTE x\n 1 CONC B\u0301y \n 1 CONC \u00e1") << QByteArray();
+}
+
+void TestExportGedcom::anselMarksReadAndWriteBack()
+{
+    QFETCH(QByteArray, note);
+    QFETCH(QString, value);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, written);
+
+    QByteArray const abHead("0 HEAD\n1 CHAR ANSEL\n0 @I1@ INDI\n1 NOTE @N1@\n");
+    std::unique_ptr<CGed> pGed = ExportLoadBytes(abHead + note + "0 TRLR\n");
+    QVERIFY(pGed);
+    pGed->m_recordTabs.m_uFlags = 0x1fff;  // the GEDCOM text view among them
+    CGedRec const* pNote = pGed->FindRec(QStringLiteral("N1"), EGedRecFlags());
+    QVERIFY(pNote);
+    QCOMPARE(pNote->Node()->m_asValue.join(QLatin1Char('|')), value);
+    CGedRawTextOptions const options;
+    QCOMPARE(GedNodeGedcomTextHTML(pNote->Node(), pGed.get(), &options, 0).m_strHtml, text);
+
+    QTemporaryDir dir;
+    QString const strOut = dir.filePath(QStringLiteral("out.ged"));
+    QCOMPARE(Export(*pGed, strOut, QStringLiteral("ANSEL"), false, QStringLiteral("LF")), QString());
+    QByteArray const abExpected = abHead + (written.isEmpty() ? note : written) + "0 TRLR\n";
+    QString const strDifference = FirstDifference(ExportReadFile(strOut), abExpected);
+    QVERIFY2(strDifference.isEmpty(), qPrintable(strDifference));
 }
 
 void TestExportGedcom::textThatMustSurvive()
@@ -318,7 +474,7 @@ void TestExportGedcom::caseConversionGoesThroughTheCodec()
     fields.m_nCaseConversionPlaceNames = 2;
     CExportGEDCOMFormatOptions format;
     format.m_strCodec = codec;
-    GedApplyGEDCOMExportSelection(*pClone, CExportIndividualsOptions(), fields);
+    GedApplyGEDCOMExportSelection(*pClone, CExportIndividualsOptions(), fields, format);
     QTemporaryDir dir;
     QString const strOut = dir.filePath(QStringLiteral("out.ged"));
     QCOMPARE(GedExportGEDCOM(*pClone, nullptr, strOut, fields, format), QString());

@@ -96,7 +96,7 @@ void TestExportPrivacy::nothingLeaks()
         CExportGEDCOMFormatOptions format;
         format.m_bExportUnexpectedTags = true;
         format.m_bExportNonStandardTags = true;
-        GedApplyGEDCOMExportSelection(*pClone, individuals, fields);
+        GedApplyGEDCOMExportSelection(*pClone, individuals, fields, format);
         QCOMPARE(GedExportGEDCOM(*pClone, nullptr, dir.filePath(QStringLiteral("out.ged")), fields, format), QString());
     } else if (format == QLatin1String("CSV")) {
         CExportCSVFieldsOptions fields;

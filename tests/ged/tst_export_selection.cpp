@@ -10,6 +10,7 @@
 #include "ged/records/GedFamRec.h"
 #include "ged/records/GedIndiRec.h"
 #include "ged/settings/ExportGEDCOMFieldsOptions.h"
+#include "ged/settings/ExportGEDCOMFormatOptions.h"
 #include "ged/settings/ExportIndividualsOptions.h"
 #include "ged/settings/ExportWebFieldsOptions.h"
 #include "ged/settings/ExportWebOptions.h"
@@ -63,6 +64,8 @@ private slots:
     void recordKinds();
     void unreferencedRecords();
     void unreferencedRecordWithoutCrossReference();
+    void recordsNamedByUnwrittenLines_data();
+    void recordsNamedByUnwrittenLines();
     void webSelectionDropsTagsOfTheCloneOnly();
 };
 
@@ -254,14 +257,15 @@ void TestExportSelection::recordKinds()
     QVERIFY(pGed);
 
     std::unique_ptr<CGed> pAll(pGed->Clone());
-    GedApplyGEDCOMExportSelection(*pAll, CExportIndividualsOptions(), CExportGEDCOMFieldsOptions());
+    GedApplyGEDCOMExportSelection(*pAll, CExportIndividualsOptions(), CExportGEDCOMFieldsOptions(),
+                                  CExportGEDCOMFormatOptions());
     QCOMPARE(ExportXrefs(*pAll), ExportXrefs(*pGed));
 
     CExportGEDCOMFieldsOptions fields;
     fields.m_bIncludeAllData = false;
     fields.m_nIncludeEvents = 1;
     std::unique_ptr<CGed> pBare(pGed->Clone());
-    GedApplyGEDCOMExportSelection(*pBare, CExportIndividualsOptions(), fields);
+    GedApplyGEDCOMExportSelection(*pBare, CExportIndividualsOptions(), fields, CExportGEDCOMFormatOptions());
     QCOMPARE(ExportXrefs(*pBare), (QStringList{"F1", "I1"}));
     CGedIndiRec const* pI1 = Indi(*pBare, QStringLiteral("I1"));
     QCOMPARE(pI1->SortedEvents().size(), 1);  // the birth
@@ -272,7 +276,7 @@ void TestExportSelection::recordKinds()
     fields.m_bIncludeSourceCitations = true;
     fields.m_nIncludeEvents = 0;
     std::unique_ptr<CGed> pCited(pGed->Clone());
-    GedApplyGEDCOMExportSelection(*pCited, CExportIndividualsOptions(), fields);
+    GedApplyGEDCOMExportSelection(*pCited, CExportIndividualsOptions(), fields, CExportGEDCOMFormatOptions());
     QCOMPARE(ExportXrefs(*pCited), (QStringList{"F1", "I1", "R1", "S1"}));
     QVERIFY(Indi(*pCited, QStringLiteral("I1"))->SortedEvents().isEmpty());
 }
@@ -298,7 +302,7 @@ void TestExportSelection::unreferencedRecords()
     options.m_bExcludeBornOnOrAfter = true;
     options.m_dateExcludeBornOnOrAfter = CCmnDate::FromGedcomString(QStringLiteral("1 JAN 1980"));
     options.m_bExcludeWhenBirthDateUnknown = false;
-    GedApplyGEDCOMExportSelection(*pClone, options, CExportGEDCOMFieldsOptions());
+    GedApplyGEDCOMExportSelection(*pClone, options, CExportGEDCOMFieldsOptions(), CExportGEDCOMFormatOptions());
     QCOMPARE(ExportXrefs(*pClone), (QStringList{"I1", "N1", "R1", "S1", "S2"}));
 }
 
@@ -316,6 +320,49 @@ void TestExportSelection::unreferencedRecordWithoutCrossReference()
     for (CGedRec const* pRec : pClone->Records())
         asTexts.append(pRec->Tag() + QLatin1Char(' ') + pRec->Xref());
     QCOMPARE(asTexts, (QStringList{"INDI I1", "NOTE "}));
+}
+
+void TestExportSelection::recordsNamedByUnwrittenLines_data()
+{
+    QTest::addColumn<bool>("web");
+    QTest::addColumn<bool>("unexpected");
+    QTest::addColumn<bool>("nonStandard");
+    QTest::addColumn<QStringList>("xrefs");
+
+    QTest::newRow("leftover lines not written") << false << false << false << QStringList{"I1"};
+    QTest::newRow("lines of non-standard tags written") << false << false << true << QStringList{"I1", "N1"};
+    QTest::newRow("every leftover line written") << false << true << false << QStringList{"I1", "N1", "O1"};
+    // Its GEDCOM text views show every line.
+    QTest::newRow("web export") << true << false << false << QStringList{"I1", "N1", "O1"};
+}
+
+// A note named only by a line of a non-standard tag, and a picture only by a
+// standard line out of place, stay when the GEDCOM export writes their line
+// and go with it otherwise: an export read back keeps the same records.
+void TestExportSelection::recordsNamedByUnwrittenLines()
+{
+    QFETCH(bool, web);
+    QFETCH(bool, unexpected);
+    QFETCH(bool, nonStandard);
+    QFETCH(QStringList, xrefs);
+
+    std::unique_ptr<CGed> pGed = ExportLoadBytes(
+        s_abHead + "0 @I1@ INDI\n1 NAME A /B/\n1 _STORY x\n2 NOTE @N1@\n1 FAMF x\n2 OBJE @O1@\n"
+                   "0 @N1@ NOTE Named by a custom line only\n0 @O1@ OBJE\n1 FILE a.jpg\n0 TRLR\n");
+    QVERIFY(pGed);
+    std::unique_ptr<CGed> pClone(pGed->Clone());
+    if (web) {
+        GedApplyWebExportSelection(*pClone, CExportIndividualsOptions(), CExportWebFieldsOptions(),
+                                   CExportWebOptions());
+    } else {
+        CExportGEDCOMFormatOptions format;
+        format.m_bExportUnexpectedTags = unexpected;
+        format.m_bExportNonStandardTags = nonStandard;
+        GedApplyGEDCOMExportSelection(*pClone, CExportIndividualsOptions(), CExportGEDCOMFieldsOptions(), format);
+    }
+    QStringList asKept = ExportXrefs(*pClone);
+    asKept.sort();
+    QCOMPARE(asKept, xrefs);
 }
 
 void TestExportSelection::webSelectionDropsTagsOfTheCloneOnly()

@@ -254,7 +254,9 @@ void TestLoaderEncoding::concSplitsCharacter_data()
     QTest::newRow("UTF-8 character split by CONC")
         << QByteArray("a\xc3\n1 CONC \xa9x\n") << "UTF-8" << "0 NOTE=a\u00e9x {0:1}";
     QTest::newRow("ANSEL diacritic split from its letter")
-        << QByteArray("caf\xe2\n1 CONC e!\n") << "ANSEL" << "0 NOTE=caf\u00e9! {0:4}";
+        << QByteArray("caf\xe2\n1 CONC e!\n") << "ANSEL" << "0 NOTE=caf\u00e9! {0:3}";
+    QTest::newRow("ANSEL diacritic split from a letter without a composed form")
+        << QByteArray("x\xe2\n1 CONC By\xe2\n1 CONC 1\n") << "ANSEL" << "0 NOTE=xB\u0301y\u00b41 {0:1,5}";
 }
 
 void TestLoaderEncoding::concSplitsCharacter()
