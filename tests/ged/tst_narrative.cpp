@@ -152,6 +152,11 @@ void TestNarrative::individual_data()
         << "I8" << int(NARRATIVE_SINGLEPARAGRAPH | NARRATIVE_OPENING | NARRATIVE_BIRTH | NARRATIVE_EVENTS |
                        NARRATIVE_UNLINKEDSUBJECT)
         << Subject("Ann EXACT") + " was born on 10 Feb 1880.";
+    QTest::newRow("children one by one with their places among them")
+        << "I1" << int(NARRATIVE_CHILDRENSUMMARY | NARRATIVE_CHILDRENLIST | NARRATIVE_UNLINKEDSUBJECT)
+        << "2 sons and one daughter listed. His eldest child " + Link("I3", "William") +
+               " was born in 1876. His daughter " + Link("I4", "Anne") + " was born in 1878. His 3rd child " +
+               Link("I5", "George") + " was born on 10 Feb 1880.";
     QTest::newRow("compact form, birth only")
         << "I13" << int(NARRATIVE_COMPACT | NARRATIVE_UNLINKEDSUBJECT)
         << Subject("Lily GREEN") + ", b. 1901.";
@@ -247,6 +252,9 @@ void TestNarrative::positionAmongSiblings_data()
     for (int i = 0; i < 21; ++i)
         many.append(i % 2 ? "I3" : "I5");
     QTest::newRow("twenty-second: 22th child") << "I1" << many << "22th child";
+    QTest::newRow("unknown sex, fourth") << "I14" << QStringList{"I3", "I4", "I5", "I14"} << "4th child";
+    QTest::newRow("listed twice: counted twice, placed by the first") << "I4" << QStringList{"I3", "I4", "I5", "I4"}
+                                                                      << "eldest daughter";
 }
 
 void TestNarrative::positionAmongSiblings()
@@ -259,6 +267,12 @@ void TestNarrative::positionAmongSiblings()
         list.append(Indi(qPrintable(xref)));
     QCOMPARE(CGedIndiNarrativeWorkData::DescriptivePositionOfChildWithinFamily(Indi(qPrintable(child)), list),
              position);
+    // The places of all the children at once give the same texts.
+    QHash<CGedIndiRec const*, QString> const positions =
+        CGedIndiNarrativeWorkData::DescriptivePositionsOfChildren(list);
+    for (CGedIndiRec const* pSibling : list)
+        QCOMPARE(positions.value(pSibling),
+                 CGedIndiNarrativeWorkData::DescriptivePositionOfChildWithinFamily(pSibling, list));
 }
 
 void TestNarrative::summaryOfChildren_data()
