@@ -6,9 +6,11 @@
 #include "cmn/html/CmnHtml.h"
 #include "ged/doc/Ged.h"
 #include "ged/format/Formatter.h"
+#include "ged/pages/IndexTarget.h"
 #include "ged/records/GedFamRec.h"
 #include "ged/records/GedIndiRec.h"
 #include "ged/recpages/GedIndiNarrativeWorkData.h"
+#include "ged/support/LoaderTestSupport.h"
 
 #include <QtTest>
 
@@ -27,6 +29,8 @@ private slots:
     void summaryOfChildren_data();
     void summaryOfChildren();
     void sameNarrativeAfterPageReset();
+    void dateWithoutAYear_data();
+    void dateWithoutAYear();
 
 private:
     CGedIndiRec const* Indi(char const* pszXref) const;
@@ -311,6 +315,46 @@ void TestNarrative::sameNarrativeAfterPageReset()
     QString const strShifted = Entries(Indi("I1")->NarrativeHTML(&workData, options, ERefsFlags(), formatter));
     QVERIFY2(strShifted.contains("He was buried"), qPrintable(strShifted));
     QVERIFY(strShifted != strFirst);
+}
+
+void TestNarrative::dateWithoutAYear_data()
+{
+    QTest::addColumn<QByteArray>("date");
+    QTest::addColumn<int>("options");
+    QTest::addColumn<QString>("expected");
+    int const full = NARRATIVE_OPENING | NARRATIVE_BIRTH | NARRATIVE_UNLINKEDSUBJECT;
+    // A day and a month read as the year of the day; a month and a day as
+    // that month of the year of the day.
+    QTest::newRow("8 MAR, full form") << QByteArray("8 MAR") << full << Subject("Ann DAY") + " was born in 0008.";
+    QTest::newRow("8 MAR, compact form") << QByteArray("8 MAR") << int(NARRATIVE_COMPACT | NARRATIVE_UNLINKEDSUBJECT)
+                                         << Subject("Ann DAY") + ", b. 0008.";
+    QTest::newRow("MAR 8, full form") << QByteArray("MAR 8") << full << Subject("Ann DAY") + " was born in Mar 0008.";
+}
+
+void TestNarrative::dateWithoutAYear()
+{
+    QFETCH(QByteArray, date);
+    QFETCH(int, options);
+    QFETCH(QString, expected);
+    CGed ged;
+    QCOMPARE(GedLoadBytes(ged, "0 HEAD\n0 @I1@ INDI\n1 NAME Ann /Day/\n1 SEX F\n1 BIRT\n2 DATE " + date + "\n0 TRLR\n"),
+             QString());
+    ged.m_miscStyles.m_strDateFormat = QStringLiteral("[[d ]mmm ]yyyy");
+    auto const* pIndi = static_cast<CGedIndiRec const*>(ged.FindRec(QStringLiteral("I1"), GEDREC_INDI));
+    QVERIFY(pIndi);
+    CGedIndiNarrativeWorkData workData;
+    CFormatter const formatter(&ged);
+    QCOMPARE(Entries(pIndi->NarrativeHTML(&workData, ENarrativeFlags(options), ERefsFlags(), formatter)), expected);
+
+    // The birth index files the individual under the same year.
+    QList<CGedDate> keys;
+    QStringList names;
+    QStringList sortKeys;
+    QList<CIndexTarget*> targets;
+    pIndi->CollectDateIndexEntries(INDEXENTRY_BIRTHDATE, keys, names, sortKeys, targets);
+    qDeleteAll(targets);
+    QCOMPARE(keys.size(), 1);
+    QVERIFY(expected.contains(keys.first().m_date1.Format(ged.m_miscStyles.m_strDateFormat, 1)));
 }
 
 QTEST_GUILESS_MAIN(TestNarrative)
