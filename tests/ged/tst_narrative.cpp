@@ -26,6 +26,7 @@ private slots:
     void familySummary();
     void positionAmongSiblings_data();
     void positionAmongSiblings();
+    void positionWithinEachFamily();
     void summaryOfChildren_data();
     void summaryOfChildren();
     void sameNarrativeAfterPageReset();
@@ -277,6 +278,18 @@ void TestNarrative::positionAmongSiblings()
     for (CGedIndiRec const* pSibling : list)
         QCOMPARE(positions.value(pSibling),
                  CGedIndiNarrativeWorkData::DescriptivePositionOfChildWithinFamily(pSibling, list));
+}
+
+void TestNarrative::positionWithinEachFamily()
+{
+    // One work data through a page: each family keeps its own places, and a
+    // child the family does not list stands after all of its children.
+    CGedIndiNarrativeWorkData const workData;
+    QCOMPARE(workData.PositionOfChildWithinFamily(Indi("I5"), Fam("F1")), QStringLiteral("3rd child"));
+    QCOMPARE(workData.PositionOfChildWithinFamily(Indi("I1"), Fam("F0")), QStringLiteral("only child"));
+    QCOMPARE(workData.PositionOfChildWithinFamily(Indi("I4"), Fam("F1")), QStringLiteral("daughter"));
+    QCOMPARE(workData.PositionOfChildWithinFamily(Indi("I1"), Fam("F1")), QStringLiteral("4th child"));
+    QCOMPARE(workData.PositionOfChildWithinFamily(Indi("I3"), Fam("F1")), QStringLiteral("eldest child"));
 }
 
 void TestNarrative::summaryOfChildren_data()
