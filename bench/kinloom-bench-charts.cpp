@@ -13,6 +13,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
@@ -92,6 +94,22 @@ CGedIndiRec const* Middle(CGed const& ged)
                 return pIndi;
         }
     return nullptr;
+}
+
+// A father of nChildren children, sons and daughters by turns, each with a
+// birth date.
+QByteArray ManyChildren(int nChildren)
+{
+    QByteArray ab = "0 HEAD\n1 CHAR UTF-8\n0 @P@ INDI\n1 NAME Pa /Many/\n1 SEX M\n1 FAMS @F@\n";
+    QByteArray abFam = "0 @F@ FAM\n1 HUSB @P@\n";
+    for (int i = 1; i <= nChildren; ++i)
+    {
+        const QByteArray n = QByteArray::number(i);
+        ab += "0 @C" + n + "@ INDI\n1 NAME Child" + n + " /Many/\n1 SEX " + (i % 2 ? "M" : "F") + "\n1 BIRT\n2 DATE "
+              + QByteArray::number(1 + i % 28) + " JAN " + QByteArray::number(1800 + i / 28 % 200) + "\n1 FAMC @F@\n";
+        abFam += "1 CHIL @C" + n + "@\n";
+    }
+    return ab + abFam + "0 TRLR\n";
 }
 
 } // namespace
@@ -194,5 +212,36 @@ int main(int argc, char* argv[])
     pElt->m_settings = report;
     const double dFull = MedianMs(ged, nRepeats, reportPage);
     out << "descendants report page, 4 generations with every section and chart (" << nBytes << " characters): " << dFull << " ms\n";
+
+    // Each child's narrative tells its place among its siblings.
+    const int nChildren = 10000;
+    QTemporaryDir dir;
+    const QString strFamilyPath = dir.filePath(QStringLiteral("many-children.ged"));
+    QFile file(strFamilyPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(ManyChildren(nChildren)) < 0 || !file.flush())
+    {
+        out << "cannot write " << strFamilyPath << "\n";
+        return 1;
+    }
+    file.close();
+    CGed family;
+    const QString strFamilyError = family.Load(strFamilyPath, 0, nullptr);
+    if (!strFamilyError.isEmpty())
+    {
+        out << "load failed: " << strFamilyError << "\n";
+        return 1;
+    }
+    CReport familyReport;
+    familyReport.m_eType = EReportType::Descendants;
+    familyReport.m_nGens = 2;
+    familyReport.m_strTitle = QStringLiteral("Descendants");
+    familyReport.m_strID = QStringLiteral("P");
+    family.m_reports.Add(new CReportStackElt(QStringLiteral("Report 1"), familyReport));
+    const double dFamily = MedianMs(family, nRepeats, [&] {
+        family.SetCurrentPage(strReportPath);
+        nBytes = family.CurrentPageHTML().m_strHtml.size();
+    });
+    out << "descendants report page of a father of " << nChildren << " children (" << nBytes
+        << " characters): " << dFamily << " ms\n";
     return 0;
 }

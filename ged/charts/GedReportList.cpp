@@ -7,6 +7,7 @@
 #include "ged/records/GedRecComparators.h"
 
 #include <QSet>
+#include <QVector>
 
 #include <algorithm>
 
@@ -33,11 +34,14 @@ QString CGedReportList::Number(CGedIndiRec const* pIndi) const
     return m_numbers.value(pIndi->Xref());
 }
 
+int CGedReportList::s_nMaxEntries = 4 * 1024 * 1024;
+
 bool CGedReportList::Build(CGed const& ged, CReport const& report, CGedIndiRec const* pSubject)
 {
     m_aIndividuals.clear();
     m_numbers.clear();
     m_headings.clear();
+    m_fCut = false;
 
     switch (report.m_eType)
     {
@@ -86,36 +90,58 @@ bool CGedReportList::Build(CGed const& ged, CReport const& report, CGedIndiRec c
     return true;
 }
 
+// Both walks follow every line of descent on its own, so someone reached
+// along two lines is listed twice, each time with the generations beyond. The
+// walks go generation by generation up to the report's limit, which also ends
+// a loop in the family links; with pedigree collapse the lines multiply with
+// every generation, and the listing stops at s_nMaxEntries.
+//
+// Only an individual's first place shows a number, and a first place is
+// always reached from a first place of the generation before; later places
+// carry no number and hand none on.
+
+bool CGedReportList::Enter(CGedIndiRec const* pIndi, int g, int k, int nGens)
+{
+    if (m_aIndividuals.size() >= s_nMaxEntries)
+    {
+        m_fCut = true;
+        return false;
+    }
+    if (k == 0 && nGens > 1)
+        m_headings.insert(pIndi->Xref(), GenerationHeading(g));
+    m_aIndividuals.append(pIndi);
+    return true;
+}
+
 void CGedReportList::WalkAncestors(CReport const& report, CGedIndiRec const* pSubject)
 {
     const bool fAhnentafel = report.m_eAncestorNumbering == EReportAncestorNumbering::Ahnentafel;
-    // An ancestor met again is listed again, but its own ancestors are
-    // walked only from its first place: pedigree collapse and loops in the
-    // links then cost no more than the file's size.
-    QSet<CGedIndiRec const*> walked;
-    QList<TEntry> generation{TEntry(pSubject, QStringLiteral("1"))};
+    QSet<CGedIndiRec const*> listed;
+    QVector<TEntry> generation{TEntry(pSubject, QStringLiteral("1"))};
     for (int g = 1; !generation.isEmpty(); ++g)
     {
-        QList<TEntry> next;
+        QVector<TEntry> next;
         for (int k = 0; k < generation.size(); ++k)
         {
             CGedIndiRec const* pIndi = generation[k].first;
             QString const& strNumber = generation[k].second;
-            if (k == 0 && report.m_nGens > 1)
-                m_headings.insert(pIndi->Xref(), GenerationHeading(g));
-            m_aIndividuals.append(pIndi);
+            if (!Enter(pIndi, g, k, report.m_nGens))
+                return;
+            const bool fFirst = !listed.contains(pIndi);
+            if (fFirst)
+                listed.insert(pIndi);
             if (fAhnentafel)
                 AddNumber(pIndi, strNumber);
-            if (g >= report.m_nGens || walked.contains(pIndi))
+            // Places past the limit of the listing would never be listed.
+            if (g >= report.m_nGens || next.size() >= s_nMaxEntries)
                 continue;
-            walked.insert(pIndi);
             pIndi->CacheParentFamilies();
             if (CGedFamRec const* pFam = pIndi->BirthParentsFamily())
             {
                 if (CGedIndiRec const* pHusband = pFam->Husband())
-                    next.append(TEntry(pHusband, GedAhnentafelParentNumber(strNumber, false)));
+                    next.append(TEntry(pHusband, fFirst ? GedAhnentafelParentNumber(strNumber, false) : QString()));
                 if (CGedIndiRec const* pWife = pFam->Wife())
-                    next.append(TEntry(pWife, GedAhnentafelParentNumber(strNumber, true)));
+                    next.append(TEntry(pWife, fFirst ? GedAhnentafelParentNumber(strNumber, true) : QString()));
             }
         }
         generation.swap(next);
@@ -129,25 +155,23 @@ void CGedReportList::WalkDescendants(CReport const& report, CGedIndiRec const* p
                              || eSystem == EReportDescendantNumbering::ModifiedHenry
                              || eSystem == EReportDescendantNumbering::DAboville
                              || eSystem == EReportDescendantNumbering::DeVilliersPama;
-    // A descendant reached again (cousins who married) is listed again, but
-    // its children are followed only from its first place.
-    QSet<CGedIndiRec const*> walked;
+    QSet<CGedIndiRec const*> listed;
     qint64 nCounter = 1;
-    QList<TEntry> generation{TEntry(pSubject, GedReportStartNumber(eSystem))};
+    QVector<TEntry> generation{TEntry(pSubject, GedReportStartNumber(eSystem))};
     for (int g = 1; !generation.isEmpty(); ++g)
     {
-        QList<TEntry> next;
+        QVector<TEntry> next;
         for (int k = 0; k < generation.size(); ++k)
         {
             CGedIndiRec const* pIndi = generation[k].first;
             QString const& strNumber = generation[k].second;
-            if (k == 0 && report.m_nGens > 1)
-                m_headings.insert(pIndi->Xref(), GenerationHeading(g));
-            m_aIndividuals.append(pIndi);
+            if (!Enter(pIndi, g, k, report.m_nGens))
+                return;
+            const bool fFirst = !listed.contains(pIndi);
+            if (fFirst)
+                listed.insert(pIndi);
 
-            const bool fFollow = g < report.m_nGens && !walked.contains(pIndi);
-            if (fFollow)
-                walked.insert(pIndi);
+            const bool fFollow = g < report.m_nGens;
             int c = 1;
             bool fHasChildren = false;
             for (TGedFamSpousePair const& pair : pIndi->FamiliesAsSpouse())
@@ -158,8 +182,9 @@ void CGedReportList::WalkDescendants(CReport const& report, CGedIndiRec const* p
                 fHasChildren = true;
                 if (!fFollow)
                     continue;
-                for (int j = 0; j < children.size(); ++j)
-                    next.append(TEntry(children[j], GedReportChildNumber(eSystem, strNumber, c + j, g)));
+                for (int j = 0; j < children.size() && next.size() < s_nMaxEntries; ++j)
+                    next.append(TEntry(children[j], fFirst ? GedReportChildNumber(eSystem, strNumber, c + j, g)
+                                                           : QString()));
                 c += children.size();
             }
 

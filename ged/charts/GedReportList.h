@@ -28,8 +28,14 @@ public:
     QList<CGedIndiRec const*> m_aIndividuals;
     QHash<QString, QString> m_numbers;  // by cross-reference
     QMap<QString, QString> m_headings;  // by cross-reference: "Generation %1"
+    // The walk stopped at s_nMaxEntries places: pedigree collapse over many
+    // generations, or a loop in the family links, multiplies the lines with
+    // every generation.
+    bool m_fCut = false;
+    static int s_nMaxEntries;
 
 private:
+    bool Enter(CGedIndiRec const* pIndi, int g, int k, int nGens);
     void WalkAncestors(CReport const& report, CGedIndiRec const* pSubject);
     void WalkDescendants(CReport const& report, CGedIndiRec const* pSubject);
     void Order(EReportOrdering eOrdering, bool fAllIndividuals);

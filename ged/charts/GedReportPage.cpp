@@ -80,6 +80,17 @@ int NarrativeFlags(CReport const& report)
     return x;
 }
 
+// A page that stops early says so; a listing cut short has no full count.
+QString StopText(int nShown, int nListed, bool fCut)
+{
+    if (fCut)
+        return QStringLiteral("The report stops here, after %1 individuals: it is too large to show in full.")
+            .arg(nShown);
+    return QStringLiteral("The report stops here, after %1 of its %2 individuals: it is too large to show in full.")
+        .arg(nShown)
+        .arg(nListed);
+}
+
 } // namespace
 
 int CGed::s_nMaxReportPageChars = 256 * 1024 * 1024;
@@ -171,16 +182,11 @@ QString CGed::ReportPageHTML(CReport const& report, CGedIndiRec const* pSubject)
         fNarrative
         && (report.m_eType == EReportType::AncestorsWithChildren || report.m_eType == EReportType::Descendants);
 
-    for (int p = 0; p < individuals.size(); ++p)
+    int p = 0;
+    for (; p < individuals.size(); ++p)
     {
         if (body.m_strHtml.size() > s_nMaxReportPageChars)
-        {
-            body += H_p(CCmnHtml::FromText(
-                QStringLiteral("The report stops here, after %1 of its %2 individuals: it is too large to show in full.")
-                    .arg(p)
-                    .arg(individuals.size())));
             break;
-        }
         CGedIndiRec const* pIndi = individuals[p];
         if (report.m_eFootnotesKind == EReportFootnotesKind::SeparateForEachIndividual)
             helper.m_strAnchorPrefix = QString::number(p) + QLatin1Char('_');
@@ -316,6 +322,8 @@ QString CGed::ReportPageHTML(CReport const& report, CGedIndiRec const* pSubject)
             helper = CRefsHelper();
         }
     }
+    if (p < individuals.size() || list.m_fCut)
+        body += H_p(CCmnHtml::FromText(StopText(p, individuals.size(), list.m_fCut)));
 
     if (report.m_eFootnotesKind == EReportFootnotesKind::CombinedForAllIndividuals)
     {

@@ -126,8 +126,7 @@ QList<CCmnHtml> CGedFamRec::NarrativeSummaryHTML(CGedIndiNarrativeWorkData* pWor
             if (pParents && (pParents->Husband() || pParents->Wife()))
             {
                 partner.m_strHtml += QLatin1Char(',');
-                GedNarrativeJoin(partner, CCmnHtml::FromText(CGedIndiNarrativeWorkData::DescriptivePositionOfChildWithinFamily(
-                                              pPartner, pParents->Children())));
+                GedNarrativeJoin(partner, CCmnHtml::FromText(kit.PositionOfChildWithinFamily(pPartner, pParents)));
                 GedNarrativeJoin(partner, "of");
                 GedNarrativeJoin(partner, kit.ParentsHTML(options, w, pParents->Husband(), pParents->Wife()));
                 if (options & NARRATIVE_FAMILYRECORDLINKS)

@@ -409,8 +409,7 @@ CCmnHtml CIndiNarrative::ParentsPhrase()
     CCmnHtml phrase;
     if (!GedNarrativeHas(m_options, NARRATIVE_PARENTS) || !m_pBirthFamily)
         return phrase;
-    phrase = CCmnHtml::FromText(
-        CGedIndiNarrativeWorkData::DescriptivePositionOfChildWithinFamily(m_pIndi, m_pBirthFamily->Children()));
+    phrase = CCmnHtml::FromText(m_pWorkData->PositionOfChildWithinFamily(m_pIndi, m_pBirthFamily));
     CGedIndiRec const* pFather = m_pBirthFamily->Husband();
     CGedIndiRec const* pMother = m_pBirthFamily->Wife();
     if (pFather || pMother)

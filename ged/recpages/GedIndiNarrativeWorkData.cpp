@@ -17,6 +17,30 @@ namespace
 {
 // Narrative dates are written in the Gregorian calendar.
 int const s_nGregorian = 1;
+
+// The place of a child among nMales sons and nOthers other children, with
+// nMalesBefore and nOthersBefore of them before its first place.
+QString PositionText(CGedIndiRec const* pChild, int nMales, int nOthers, int nMalesBefore, int nOthersBefore)
+{
+    bool const fMale = pChild->IsMale();
+    bool const fFemale = pChild->IsFemale();
+    int const nBefore = nMalesBefore + nOthersBefore;
+    if (fMale && nMales == 1)
+        return QStringLiteral("son");
+    if (fFemale && nOthers == 1)
+        return QStringLiteral("daughter");
+    if (nBefore == 0)
+        return QStringLiteral("eldest child");
+    if (fMale && nMalesBefore == 0)
+        return QStringLiteral("eldest son");
+    if (fFemale && nOthersBefore == 0)
+        return QStringLiteral("eldest daughter");
+    if (nBefore == 2)
+        return QStringLiteral("3rd child");
+    if (nBefore == 1)
+        return QStringLiteral("2nd child");
+    return QString::number(nBefore + 1) + QStringLiteral("th child");
+}
 }
 
 void CGedIndiNarrativeWorkData::AddIndiNumber(CGedIndiRec const* pIndi, QString const& strNumber)
@@ -78,24 +102,47 @@ QString CGedIndiNarrativeWorkData::DescriptivePositionOfChildWithinFamily(CGedIn
         if (!fFound)
             (fMale ? nMalesBefore : nOthersBefore)++;
     }
-    bool const fMale = pChild->IsMale();
-    bool const fFemale = pChild->IsFemale();
-    int const nBefore = nMalesBefore + nOthersBefore;
-    if (fMale && nMales == 1)
-        return QStringLiteral("son");
-    if (fFemale && nOthers == 1)
-        return QStringLiteral("daughter");
-    if (nBefore == 0)
-        return QStringLiteral("eldest child");
-    if (fMale && nMalesBefore == 0)
-        return QStringLiteral("eldest son");
-    if (fFemale && nOthersBefore == 0)
-        return QStringLiteral("eldest daughter");
-    if (nBefore == 2)
-        return QStringLiteral("3rd child");
-    if (nBefore == 1)
-        return QStringLiteral("2nd child");
-    return QString::number(nBefore + 1) + QStringLiteral("th child");
+    return PositionText(pChild, nMales, nOthers, nMalesBefore, nOthersBefore);
+}
+
+QHash<CGedIndiRec const*, QString>
+CGedIndiNarrativeWorkData::DescriptivePositionsOfChildren(QList<CGedIndiRec const*> const& siblings)
+{
+    QHash<CGedIndiRec const*, QString> positions;
+    if (siblings.size() <= 1)
+    {
+        for (CGedIndiRec const* pSibling : siblings)
+            positions.insert(pSibling, QStringLiteral("only child"));
+        return positions;
+    }
+    // The sons and others before each child's first place, then the totals.
+    QHash<CGedIndiRec const*, QPair<int, int>> before;
+    before.reserve(siblings.size());
+    int nMales = 0;
+    int nOthers = 0;
+    for (CGedIndiRec const* pSibling : siblings)
+    {
+        if (!before.contains(pSibling))
+            before.insert(pSibling, qMakePair(nMales, nOthers));
+        (pSibling->IsMale() ? nMales : nOthers)++;
+    }
+    positions.reserve(before.size());
+    for (auto it = before.constBegin(); it != before.constEnd(); ++it)
+        positions.insert(it.key(), PositionText(it.key(), nMales, nOthers, it.value().first, it.value().second));
+    return positions;
+}
+
+QString CGedIndiNarrativeWorkData::PositionOfChildWithinFamily(CGedIndiRec const* pChild,
+                                                               CGedFamRec const* pFamily) const
+{
+    auto it = m_positions.constFind(pFamily);
+    if (it == m_positions.constEnd())
+        it = m_positions.insert(pFamily, DescriptivePositionsOfChildren(pFamily->Children()));
+    auto const itChild = it->constFind(pChild);
+    // A child whose family does not list it stands after all the others.
+    if (itChild == it->constEnd())
+        return DescriptivePositionOfChildWithinFamily(pChild, pFamily->Children());
+    return itChild.value();
 }
 
 QString CGedIndiNarrativeWorkData::DescriptiveSummaryOfChildren(QList<CGedIndiRec const*> const& children)
@@ -268,6 +315,9 @@ CCmnHtml CGedIndiNarrativeWorkData::ChildrenHTML(ENarrativeFlags options, CForma
                                                  QList<CGedIndiRec const*> const& children) const
 {
     CCmnHtml result;
+    QHash<CGedIndiRec const*, QString> const positions =
+        children.size() > 1 && !strLead.isEmpty() ? DescriptivePositionsOfChildren(children)
+                                                  : QHash<CGedIndiRec const*, QString>();
     for (CGedIndiRec const* pChild : children)
     {
         CGed const* pGed = pChild->Ged();
@@ -278,7 +328,7 @@ CCmnHtml CGedIndiNarrativeWorkData::ChildrenHTML(ENarrativeFlags options, CForma
         if (children.size() > 1 && !strLead.isEmpty())
         {
             item = CCmnHtml::FromText(strLead);
-            GedNarrativeJoin(item, CCmnHtml::FromText(DescriptivePositionOfChildWithinFamily(pChild, children)));
+            GedNarrativeJoin(item, CCmnHtml::FromText(positions.value(pChild)));
             GedNarrativeJoin(item, link);
         }
         else

@@ -8,6 +8,7 @@
 #include "cmn/html/CmnHtml.h"
 
 #include <QFlags>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -16,6 +17,7 @@ class CFormatter;
 class CGed;
 class CGedDate;
 class CGedEventStructure;
+class CGedFamRec;
 class CGedIndiRec;
 
 enum ENarrativeFlag
@@ -87,6 +89,12 @@ public:
     // "only child", "eldest son", "3rd child" ...
     static QString DescriptivePositionOfChildWithinFamily(CGedIndiRec const* pChild,
                                                           QList<CGedIndiRec const*> const& siblings);
+    // The place of every child of the list, in one pass over it.
+    static QHash<CGedIndiRec const*, QString> DescriptivePositionsOfChildren(QList<CGedIndiRec const*> const& siblings);
+    // The place of a child among the family's children. The places of all of
+    // them are worked out together, once for each family, since a report
+    // tells every child of a family in turn.
+    QString PositionOfChildWithinFamily(CGedIndiRec const* pChild, CGedFamRec const* pFamily) const;
     // "2 sons and one daughter", "no children" ...
     static QString DescriptiveSummaryOfChildren(QList<CGedIndiRec const*> const& children);
     CCmnHtml BuildDate(ENarrativeFlags options, CFormatter const& formatter, CGedDate const& date,
@@ -113,6 +121,8 @@ public:
     QMap<QString, QString> m_mapIndiNumbers;
 
 private:
+    mutable QHash<CGedFamRec const*, QHash<CGedIndiRec const*, QString>> m_positions;
+
     CCmnHtml EventPhraseTail(ENarrativeFlags options, CFormatter const& formatter, CCmnHtml result,
                              CGedEventStructure const* pEvent, CCmnHtml* pDetails) const;
 };

@@ -6,9 +6,11 @@
 #include "cmn/html/CmnHtml.h"
 #include "ged/doc/Ged.h"
 #include "ged/format/Formatter.h"
+#include "ged/pages/IndexTarget.h"
 #include "ged/records/GedFamRec.h"
 #include "ged/records/GedIndiRec.h"
 #include "ged/recpages/GedIndiNarrativeWorkData.h"
+#include "ged/support/LoaderTestSupport.h"
 
 #include <QtTest>
 
@@ -24,9 +26,12 @@ private slots:
     void familySummary();
     void positionAmongSiblings_data();
     void positionAmongSiblings();
+    void positionWithinEachFamily();
     void summaryOfChildren_data();
     void summaryOfChildren();
     void sameNarrativeAfterPageReset();
+    void dateWithoutAYear_data();
+    void dateWithoutAYear();
 
 private:
     CGedIndiRec const* Indi(char const* pszXref) const;
@@ -152,6 +157,11 @@ void TestNarrative::individual_data()
         << "I8" << int(NARRATIVE_SINGLEPARAGRAPH | NARRATIVE_OPENING | NARRATIVE_BIRTH | NARRATIVE_EVENTS |
                        NARRATIVE_UNLINKEDSUBJECT)
         << Subject("Ann EXACT") + " was born on 10 Feb 1880.";
+    QTest::newRow("children one by one with their places among them")
+        << "I1" << int(NARRATIVE_CHILDRENSUMMARY | NARRATIVE_CHILDRENLIST | NARRATIVE_UNLINKEDSUBJECT)
+        << "2 sons and one daughter listed. His eldest child " + Link("I3", "William") +
+               " was born in 1876. His daughter " + Link("I4", "Anne") + " was born in 1878. His 3rd child " +
+               Link("I5", "George") + " was born on 10 Feb 1880.";
     QTest::newRow("compact form, birth only")
         << "I13" << int(NARRATIVE_COMPACT | NARRATIVE_UNLINKEDSUBJECT)
         << Subject("Lily GREEN") + ", b. 1901.";
@@ -247,6 +257,9 @@ void TestNarrative::positionAmongSiblings_data()
     for (int i = 0; i < 21; ++i)
         many.append(i % 2 ? "I3" : "I5");
     QTest::newRow("twenty-second: 22th child") << "I1" << many << "22th child";
+    QTest::newRow("unknown sex, fourth") << "I14" << QStringList{"I3", "I4", "I5", "I14"} << "4th child";
+    QTest::newRow("listed twice: counted twice, placed by the first") << "I4" << QStringList{"I3", "I4", "I5", "I4"}
+                                                                      << "eldest daughter";
 }
 
 void TestNarrative::positionAmongSiblings()
@@ -259,6 +272,24 @@ void TestNarrative::positionAmongSiblings()
         list.append(Indi(qPrintable(xref)));
     QCOMPARE(CGedIndiNarrativeWorkData::DescriptivePositionOfChildWithinFamily(Indi(qPrintable(child)), list),
              position);
+    // The places of all the children at once give the same texts.
+    QHash<CGedIndiRec const*, QString> const positions =
+        CGedIndiNarrativeWorkData::DescriptivePositionsOfChildren(list);
+    for (CGedIndiRec const* pSibling : list)
+        QCOMPARE(positions.value(pSibling),
+                 CGedIndiNarrativeWorkData::DescriptivePositionOfChildWithinFamily(pSibling, list));
+}
+
+void TestNarrative::positionWithinEachFamily()
+{
+    // One work data through a page: each family keeps its own places, and a
+    // child the family does not list stands after all of its children.
+    CGedIndiNarrativeWorkData const workData;
+    QCOMPARE(workData.PositionOfChildWithinFamily(Indi("I5"), Fam("F1")), QStringLiteral("3rd child"));
+    QCOMPARE(workData.PositionOfChildWithinFamily(Indi("I1"), Fam("F0")), QStringLiteral("only child"));
+    QCOMPARE(workData.PositionOfChildWithinFamily(Indi("I4"), Fam("F1")), QStringLiteral("daughter"));
+    QCOMPARE(workData.PositionOfChildWithinFamily(Indi("I1"), Fam("F1")), QStringLiteral("4th child"));
+    QCOMPARE(workData.PositionOfChildWithinFamily(Indi("I3"), Fam("F1")), QStringLiteral("eldest child"));
 }
 
 void TestNarrative::summaryOfChildren_data()
@@ -297,6 +328,46 @@ void TestNarrative::sameNarrativeAfterPageReset()
     QString const strShifted = Entries(Indi("I1")->NarrativeHTML(&workData, options, ERefsFlags(), formatter));
     QVERIFY2(strShifted.contains("He was buried"), qPrintable(strShifted));
     QVERIFY(strShifted != strFirst);
+}
+
+void TestNarrative::dateWithoutAYear_data()
+{
+    QTest::addColumn<QByteArray>("date");
+    QTest::addColumn<int>("options");
+    QTest::addColumn<QString>("expected");
+    int const full = NARRATIVE_OPENING | NARRATIVE_BIRTH | NARRATIVE_UNLINKEDSUBJECT;
+    // A day and a month read as the year of the day; a month and a day as
+    // that month of the year of the day.
+    QTest::newRow("8 MAR, full form") << QByteArray("8 MAR") << full << Subject("Ann DAY") + " was born in 0008.";
+    QTest::newRow("8 MAR, compact form") << QByteArray("8 MAR") << int(NARRATIVE_COMPACT | NARRATIVE_UNLINKEDSUBJECT)
+                                         << Subject("Ann DAY") + ", b. 0008.";
+    QTest::newRow("MAR 8, full form") << QByteArray("MAR 8") << full << Subject("Ann DAY") + " was born in Mar 0008.";
+}
+
+void TestNarrative::dateWithoutAYear()
+{
+    QFETCH(QByteArray, date);
+    QFETCH(int, options);
+    QFETCH(QString, expected);
+    CGed ged;
+    QCOMPARE(GedLoadBytes(ged, "0 HEAD\n0 @I1@ INDI\n1 NAME Ann /Day/\n1 SEX F\n1 BIRT\n2 DATE " + date + "\n0 TRLR\n"),
+             QString());
+    ged.m_miscStyles.m_strDateFormat = QStringLiteral("[[d ]mmm ]yyyy");
+    auto const* pIndi = static_cast<CGedIndiRec const*>(ged.FindRec(QStringLiteral("I1"), GEDREC_INDI));
+    QVERIFY(pIndi);
+    CGedIndiNarrativeWorkData workData;
+    CFormatter const formatter(&ged);
+    QCOMPARE(Entries(pIndi->NarrativeHTML(&workData, ENarrativeFlags(options), ERefsFlags(), formatter)), expected);
+
+    // The birth index files the individual under the same year.
+    QList<CGedDate> keys;
+    QStringList names;
+    QStringList sortKeys;
+    QList<CIndexTarget*> targets;
+    pIndi->CollectDateIndexEntries(INDEXENTRY_BIRTHDATE, keys, names, sortKeys, targets);
+    qDeleteAll(targets);
+    QCOMPARE(keys.size(), 1);
+    QVERIFY(expected.contains(keys.first().m_date1.Format(ged.m_miscStyles.m_strDateFormat, 1)));
 }
 
 QTEST_GUILESS_MAIN(TestNarrative)

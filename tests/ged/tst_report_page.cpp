@@ -1,6 +1,7 @@
 // The report page: headings, anchors, sections, children tables and
 // footnotes around the narratives.
 
+#include "ged/charts/GedReportList.h"
 #include "ged/doc/Ged.h"
 #include "ged/records/GedIndiRec.h"
 #include "ged/settings/Report.h"
@@ -37,6 +38,7 @@ private slots:
     void missingSubjectIsOneParagraph();
     void noneFound();
     void oversizedReportStopsWithAMessage();
+    void listingCutShortSaysSo();
     void singlePersonHasNoPersonHeadingOrAnchors();
     void sectionHeadingsOnlyForSeveralSections_data();
     void sectionHeadingsOnlyForSeveralSections();
@@ -88,6 +90,22 @@ void TestReportPage::oversizedReportStopsWithAMessage()
             .match(strHtml);
     QVERIFY(match.hasMatch());
     QVERIFY(match.captured(1).toInt() > 1);
+}
+
+void TestReportPage::listingCutShortSaysSo()
+{
+    // Al is both his own parents: his ancestors double with every generation.
+    CGed ged;
+    QCOMPARE(ChartsLoadBytes(ged, "0 HEAD\n0 @A@ INDI\n1 NAME Al /Loop/\n1 FAMC @FA@\n0 @FA@ FAM\n1 HUSB @A@\n"
+                                  "1 WIFE @A@\n1 CHIL @A@\n0 TRLR\n"),
+             QString());
+    const int nMax = CGedReportList::s_nMaxEntries;
+    CGedReportList::s_nMaxEntries = 10;
+    const QString strHtml = ged.ReportPageHTML(Quiet(EReportType::Ancestors, 99), ChartsIndi(ged, "A"));
+    CGedReportList::s_nMaxEntries = nMax;
+    QCOMPARE(strHtml.count(QLatin1String("<h3")), 10);
+    QVERIFY(strHtml.contains(
+        QLatin1String("</h3> <p>The report stops here, after 10 individuals: it is too large to show in full.</p>")));
 }
 
 void TestReportPage::singlePersonHasNoPersonHeadingOrAnchors()
