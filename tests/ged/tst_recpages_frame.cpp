@@ -1,6 +1,7 @@
 // The tab bar of record pages and the frame around every page.
 
 #include "cmn/html/CmnHtml.h"
+#include "ged/core/GedResources.h"
 #include "ged/doc/Ged.h"
 #include "ged/pages/ClassicWebHorzTabs.h"
 #include "ged/settings/MainMenuItemStackElt.h"
@@ -338,6 +339,7 @@ void TestRecPagesFrame::defaultScreenMenu()
     QFETCH(QString, page);
     QFETCH(QString, menu);
 
+    GedInitResources();
     CGed ged;
     QString const strError = ged.Load(file, 0, nullptr);
     QVERIFY2(strError.isEmpty(), qPrintable(strError));
