@@ -36,6 +36,7 @@ class CGedRec;
 class CClassicWebPageQueryArgs;
 class CCmnHtml;
 class CCmnHtmlTagAttrs;
+class QIODevice;
 class QTextCodec;
 class CFormatter;
 class CGedFamRec;
@@ -82,6 +83,9 @@ public:
     // per processor, at most 8). Tests make them small.
     static int s_nMinParsePiece;
     static int s_nMaxParsePieces;
+    // Makes the device a load reads the file from, not yet open; null reads
+    // the file itself. Tests give a device whose reading fails part way.
+    static QIODevice* (*s_pfnNewReadDevice)(QString const& strPath);
     // Decodes the value lines of the subtree again, from the low byte of each
     // character, with the codec.
     void RedecodeValues(CGedNode* pNode, QTextCodec* pCodec);
