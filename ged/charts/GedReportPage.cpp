@@ -82,8 +82,6 @@ int NarrativeFlags(CReport const& report)
 
 } // namespace
 
-int CGed::s_nMaxReportPageChars = 256 * 1024 * 1024;
-
 QString CGed::ReportPageHTML(CReport const& report, CGedIndiRec const* pSubject)
 {
     CGedReportList list;
@@ -173,12 +171,9 @@ QString CGed::ReportPageHTML(CReport const& report, CGedIndiRec const* pSubject)
 
     for (int p = 0; p < individuals.size(); ++p)
     {
-        if (body.m_strHtml.size() > s_nMaxReportPageChars)
+        if (body.m_strHtml.size() > s_nMaxPageChars)
         {
-            body += H_p(CCmnHtml::FromText(
-                QStringLiteral("The report stops here, after %1 of its %2 individuals: it is too large to show in full.")
-                    .arg(p)
-                    .arg(individuals.size())));
+            body += PageStopsHereHTML("report", p, individuals.size(), "individuals");
             break;
         }
         CGedIndiRec const* pIndi = individuals[p];
