@@ -80,20 +80,8 @@ int NarrativeFlags(CReport const& report)
     return x;
 }
 
-// A page that stops early says so; a listing cut short has no full count.
-QString StopText(int nShown, int nListed, bool fCut)
-{
-    if (fCut)
-        return QStringLiteral("The report stops here, after %1 individuals: it is too large to show in full.")
-            .arg(nShown);
-    return QStringLiteral("The report stops here, after %1 of its %2 individuals: it is too large to show in full.")
-        .arg(nShown)
-        .arg(nListed);
-}
 
 } // namespace
-
-int CGed::s_nMaxReportPageChars = 256 * 1024 * 1024;
 
 QString CGed::ReportPageHTML(CReport const& report, CGedIndiRec const* pSubject)
 {
@@ -185,7 +173,7 @@ QString CGed::ReportPageHTML(CReport const& report, CGedIndiRec const* pSubject)
     int p = 0;
     for (; p < individuals.size(); ++p)
     {
-        if (body.m_strHtml.size() > s_nMaxReportPageChars)
+        if (body.m_strHtml.size() > s_nMaxPageChars)
             break;
         CGedIndiRec const* pIndi = individuals[p];
         if (report.m_eFootnotesKind == EReportFootnotesKind::SeparateForEachIndividual)
@@ -322,8 +310,12 @@ QString CGed::ReportPageHTML(CReport const& report, CGedIndiRec const* pSubject)
             helper = CRefsHelper();
         }
     }
-    if (p < individuals.size() || list.m_fCut)
-        body += H_p(CCmnHtml::FromText(StopText(p, individuals.size(), list.m_fCut)));
+    // A listing cut short has no full count.
+    if (list.m_fCut)
+        body += H_p(CCmnHtml::FromText(
+            QStringLiteral("The report stops here, after %1 individuals: it is too large to show in full.").arg(p)));
+    else if (p < individuals.size())
+        body += PageStopsHereHTML("report", p, individuals.size(), "individuals");
 
     if (report.m_eFootnotesKind == EReportFootnotesKind::CombinedForAllIndividuals)
     {

@@ -36,6 +36,7 @@ class CGedRec;
 class CClassicWebPageQueryArgs;
 class CCmnHtml;
 class CCmnHtmlTagAttrs;
+class QIODevice;
 class QTextCodec;
 class CFormatter;
 class CGedFamRec;
@@ -82,6 +83,9 @@ public:
     // per processor, at most 8). Tests make them small.
     static int s_nMinParsePiece;
     static int s_nMaxParsePieces;
+    // Makes the device a load reads the file from, not yet open; null reads
+    // the file itself. Tests give a device whose reading fails part way.
+    static QIODevice* (*s_pfnNewReadDevice)(QString const& strPath);
     // Decodes the value lines of the subtree again, from the low byte of each
     // character, with the codec.
     void RedecodeValues(CGedNode* pNode, QTextCodec* pCodec);
@@ -199,9 +203,21 @@ public:
     // The page of a user report; "cannot locate individual" alone when the
     // report needs a subject and has none.
     QString ReportPageHTML(CReport const& report, CGedIndiRec const* pSubject);
-    // A report page stops growing past this many characters: a string near
-    // the toolkit's size limit would end the program.
-    static int s_nMaxReportPageChars;
+    // A report page, and a page that lists the whole file (the record table,
+    // the lists of all citations, notes and multimedia, the gallery, the
+    // GEDCOM text, an index), stops growing past this many characters and
+    // ends with PageStopsHereHTML: shown, a page takes some 40 bytes of
+    // memory per character, and a larger one would not fit beside the
+    // document on a machine of 8 GB. Tests make it small.
+    static int s_nMaxPageChars;
+    // "The %1 stops here, after %2 of its %3 %4: it is too large to show in
+    // full." as a paragraph; with nothing shown, "The %1 of %3 %4 is too
+    // large to show."
+    static CCmnHtml PageStopsHereHTML(char const* pszPage, int nShown, int nAll, char const* pszItems);
+    // The record table takes at most this many individuals: building it
+    // takes some 1.7 KB of memory a row, whatever it then shows. With more
+    // it shows none and says so.
+    static int s_nMaxTableRows;
     // The 18-pixel arrows of the charts' arrow boxes.
     CCmnHtml H_get_medium_arrow_right_html() const;
     CCmnHtml H_get_medium_arrow_left_html() const;

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QTextCodec>
 #include <QScopedPointer>
@@ -681,6 +682,7 @@ QVector<int> PieceStarts(Ch const* p, int n)
 
 int CGed::s_nMinParsePiece = 1024 * 1024;
 int CGed::s_nMaxParsePieces = 0;
+QIODevice* (*CGed::s_pfnNewReadDevice)(QString const&) = nullptr;
 
 template <class Ch>
 QVector<CGedNode*> CGedLineParser::ParseAll(CGed& ged, Ch const* p, int n)
@@ -840,16 +842,24 @@ QString CGed::Load(QString const& strPath, int nForcedEncoding, QString* pstrMes
     m_pRootNode = new CGedNode;
     m_fOwnsRootNode = true;
 
-    // 3. The file.
-    QFile file(strPath);
+    // 3. The file. A pipe, a socket or a device is refused before it is
+    // opened: opening or reading it may wait for ever.
+    QString const strOpenError = QStringLiteral("Unable to open file, %1");
+    QFileInfo const info(strPath);
+    if (info.exists() && !info.isFile() && !info.isDir())
+        return strOpenError.arg(QStringLiteral("not a regular file"));
+    std::unique_ptr<QIODevice> const pFile(s_pfnNewReadDevice ? s_pfnNewReadDevice(strPath) : new QFile(strPath));
+    QIODevice& file = *pFile;
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return QStringLiteral("Unable to open file, %1").arg(file.errorString());
+        return strOpenError.arg(file.errorString());
 
     // 4. The file is read in pieces, at most the limit in all. The text is
     // parsed once it is whole, so that it can be cut into pieces parsed side
     // by side; Unicode is decoded piece by piece as it is read.
     QByteArray abBuffer;
     qint64 nTotal = 0;
+    // A read that fails part way must not pass for the end of the file.
+    bool fReadFailed = false;
     // A small file is read in a piece of its own size, not a whole piece.
     qint64 const nFileSize = file.size();
     qint64 const nPiece = nFileSize > 0 ? qBound<qint64>(4096, nFileSize + 1, c_nReadPiece) : c_nReadPiece;
@@ -857,12 +867,15 @@ QString CGed::Load(QString const& strPath, int nForcedEncoding, QString* pstrMes
         int const nWant = static_cast<int>(qMin<qint64>(nPiece, c_nMaxFileSize - nTotal));
         abBuffer.resize(nKeep + qMax(nWant, 0));
         qint64 const nRead = nWant > 0 ? file.read(abBuffer.data() + nKeep, nWant) : 0;
+        fReadFailed = fReadFailed || nRead < 0;
         abBuffer.resize(nKeep + static_cast<int>(qMax<qint64>(nRead, 0)));
         nTotal += qMax<qint64>(nRead, 0);
         return nRead > 0;
     };
     while (abBuffer.size() < 3 && readMore(abBuffer.size())) {
     }
+    if (fReadFailed)
+        return strOpenError.arg(file.errorString());
 
     // 5, 6.
     if (abBuffer.size() < 2)
@@ -950,11 +963,15 @@ QString CGed::Load(QString const& strPath, int nForcedEncoding, QString* pstrMes
             fMore = readMore(0);
         }
         abBuffer = QByteArray();
+        if (fReadFailed)
+            return strOpenError.arg(file.errorString());
         apEightBit = CGedLineParser::ParseAll(*this, strText.utf16(), strText.length());
     } else {
         abBuffer.reserve(static_cast<int>(nExpected));
         while (readMore(abBuffer.size())) {
         }
+        if (fReadFailed)
+            return strOpenError.arg(file.errorString());
         apEightBit =
             CGedLineParser::ParseAll(*this, reinterpret_cast<uchar const*>(abBuffer.constData()), abBuffer.size());
         abBuffer = QByteArray();
@@ -963,6 +980,9 @@ QString CGed::Load(QString const& strPath, int nForcedEncoding, QString* pstrMes
     if (nTotal >= c_nMaxFileSize && !file.read(1).isEmpty())
         asMessages.append(QStringLiteral("File is larger than %1 bytes; only the first %1 bytes were read.")
                               .arg(c_nMaxFileSize));
+    else if (!m_pRootNode->m_apChildren.isEmpty() && m_pRootNode->m_apChildren.last()->m_strTag != g_strTRLR)
+        // A copy cut short shows what it holds, but not as the whole file.
+        asMessages.append(QStringLiteral("File appears to be cut short: its last record is not followed by TRLR."));
     file.close();
 
     // 9. The header and the character set it declares.

@@ -480,7 +480,7 @@ void CGed::WriteAllRefsPageHTML(int nFlags, char const* pszId, SListHTML& html, 
     strHTML = strLead;
     strHTML += H_StartTag(CCmnHtmlTagAttrs(QStringLiteral("id"), QString::fromLatin1(pszId)), QStringLiteral("div"))
                    .m_strHtml;
-    pPending->AppendFootnotesHTML(strHTML, *this, nFlags, RefsFlags_FootnoteList(), s_nPageRoom);
+    pPending->AppendFootnotesHTML(strHTML, *this, nFlags, RefsFlags_FootnoteList(), s_nPageRoom, s_nMaxPageChars);
     strHTML += QLatin1String("</div> ");
     html.nStart = -1;
     html.nLength = strHTML.size() - strLead.size();

@@ -77,6 +77,7 @@ public:
     void AddItems(CRefContext const& referrers, QList<CGedMultimediaItem const*> const& items);
     void AddItem(QList<CRefContextElt> const& referrers, CGedMultimediaItem const& item);
     void CompleteItems();
+    // The pictures in rows; a table too large to show stops early and says so.
     CCmnHtml TableHTML(CGed const& ged) const;
 
 private:

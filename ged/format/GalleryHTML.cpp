@@ -55,7 +55,8 @@ CCmnHtml CGallery::TableHTML(CGed const& ged) const
     CCmnHtml rows;
     CCmnHtml row;
     int nInRow = 0;
-    for (int i = 0; i < n; ++i)
+    int i = 0;
+    for (; i < n && rows.m_strHtml.size() + row.m_strHtml.size() <= CGed::s_nMaxPageChars; ++i)
     {
         row += H_td(m_items.at(i).ThumbnailCellHTML(ged));
         if (++nInRow == nPerRow)
@@ -67,7 +68,10 @@ CCmnHtml CGallery::TableHTML(CGed const& ged) const
     }
     if (nInRow > 0)
         rows += H_tr(row);
-    return H_table(rows);
+    CCmnHtml table = H_table(rows);
+    if (i < n)
+        table += CGed::PageStopsHereHTML("gallery", i, n, "pictures");
+    return table;
 }
 
 CCmnHtml GedItemsPhotoImgHTML(CGed const& ged, QList<CGedMultimediaItem const*> const& items, QString const& strWidth)

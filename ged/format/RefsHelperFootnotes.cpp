@@ -296,9 +296,10 @@ int RowsPerRound()
 // found it: nothing retrieved is pending, no earlier row added a referrer
 // to its target, and it made no new footnote. Otherwise it is written again
 // in its turn. Either way the collector ends as one thread would leave it.
-// Returns the rows written.
+// No round starts once the text is longer than nMaxSize. Returns the rows
+// written.
 template <typename T>
-int AppendRowsOnThreads(CTextPieces& out, TSectionWriter<T> const& writer, CRefsHelper* pRefs)
+int AppendRowsOnThreads(CTextPieces& out, TSectionWriter<T> const& writer, CRefsHelper* pRefs, qint64 nMaxSize)
 {
     TRefsCollection<T>& collection = CollectionOf<T>(*pRefs);
     int const nRows = collection.TargetCount();
@@ -317,7 +318,8 @@ int AppendRowsOnThreads(CTextPieces& out, TSectionWriter<T> const& writer, CRefs
     std::vector<QString> texts[2];
     CTextPieces::CPlaced placed;
     std::vector<CRefsHelper> spent;
-    for (int nFirst = 0, nRound = 0; nFirst < nRows; nFirst += RowsPerRound(), ++nRound)
+    int nFirst = 0;
+    for (int nRound = 0; nFirst < nRows && out.Size() <= nMaxSize; nFirst += RowsPerRound(), ++nRound)
     {
         int const n = std::min(RowsPerRound(), nRows - nFirst);
         int const nSlices = (n + nSlice - 1) / nSlice;
@@ -367,9 +369,13 @@ int AppendRowsOnThreads(CTextPieces& out, TSectionWriter<T> const& writer, CRefs
                 markReferred(collection, nBefore);
             }
         }
-        // Room is made in the output for the rows to come as long as these.
+        // Room is made in the output for the rows to come as long as these,
+        // as far as the text may grow.
         int const nDone = nFirst + n;
-        placed = out.Place((out.Size() - nSizeBefore) / nDone * (nRows - nDone) * 9 / 8);
+        qint64 const nPerRow = std::max<qint64>((out.Size() - nSizeBefore) / nDone, 1);
+        qint64 const nFit = std::max<qint64>((nMaxSize - out.Size()) / nPerRow, 0);
+        qint64 const nToCome = std::min<qint64>(nRows - nDone, std::min<qint64>(nFit, nRows) + RowsPerRound());
+        placed = out.Place(nPerRow * nToCome * 9 / 8);
         spent.swap(added);
     }
     int const nShares = 256;
@@ -377,12 +383,14 @@ int AppendRowsOnThreads(CTextPieces& out, TSectionWriter<T> const& writer, CRefs
         placed.CopyShare(nShare, nShares);
         LetGoOfShare(spent, nShare, nShares);
     });
-    return nRows;
+    return std::min(nFirst, nRows);
 }
 
+// Writes the section's footnotes as long as they are no longer than
+// nMaxRows characters; returns the number written, or -1 when all were.
 template <typename T>
-void AppendSection(CTextPieces& out, CGed const& ged, CRefsHelper* pRefs, SSection const& section, int nFlags,
-                   bool fAttachedTo, ERefsFlags refsFlags)
+int AppendSection(CTextPieces& out, CGed const& ged, CRefsHelper* pRefs, SSection const& section, int nFlags,
+                  bool fAttachedTo, ERefsFlags refsFlags, qint64 nMaxRows)
 {
     CFormatter f(&ged);
     f.m_nFlags = nFlags | (section.fLabelled ? CFormatter::LABELLED : 0);
@@ -417,19 +425,34 @@ void AppendSection(CTextPieces& out, CGed const& ged, CRefsHelper* pRefs, SSecti
     }
 
     TRefsCollection<T>& collection = CollectionOf<T>(*pRefs);
+    qint64 const nRowsStart = out.Size();
+    qint64 const nMaxSize = nRowsStart + std::min(nMaxRows, std::numeric_limits<qint64>::max() - nRowsStart);
     int i = 0;
     if (pRefs->CanWriteOnThreads(ged) && collection.TargetCount() > RowsPerSlice())
     {
         // Thumbnails ask for the gallery: it is made here, before threads
         // read it.
         GedFormatDoc::DocumentGallery(ged);
-        i = AppendRowsOnThreads(out, writer, pRefs);
+        i = AppendRowsOnThreads(out, writer, pRefs, nMaxSize);
     }
     // Following records may add targets to the section being written.
+    bool fAll = true;
+    qint64 nSize = out.Size();
     for (; i < collection.TargetCount(); ++i)
-        writer.AppendRow(out.Tail(), pRefs, collection.FirstRefOfTarget(i), i);
+    {
+        if (nSize > nMaxSize)
+        {
+            fAll = false;
+            break;
+        }
+        QString& strTail = out.Tail();
+        int const nBefore = strTail.size();
+        writer.AppendRow(strTail, pRefs, collection.FirstRefOfTarget(i), i);
+        nSize += strTail.size() - nBefore;
+    }
 
     out.Tail() += fTable ? QLatin1String("</table> </div> ") : QLatin1String("</p> </div> ");
+    return fAll ? -1 : i;
 }
 }
 
@@ -441,7 +464,7 @@ CCmnHtml CRefsHelper::FootnotesHTML(CGed const& ged, int nFormatterFlags, ERefsF
 }
 
 void CRefsHelper::AppendFootnotesHTML(QString& strOut, CGed const& ged, int nFormatterFlags, ERefsFlags refsFlags,
-                                      int nRoomAfter)
+                                      int nRoomAfter, qint64 nMaxRows)
 {
     bool const fAttachedTo = (nFormatterFlags & ATTACHEDTO) != 0;
     int const nFlags = nFormatterFlags | CFormatter::HTMLOUTPUT | CFormatter::TEXTONONELINE | CFormatter::NOITEMTEXT;
@@ -452,15 +475,31 @@ void CRefsHelper::AppendFootnotesHTML(QString& strOut, CGed const& ged, int nFor
     SSection const citations = {"Citations", "c-ft-s", "Citation", CITATIONSTABLE, true, semicolon, semicolon, semicolon};
 
     CTextPieces out(strOut, nRoomAfter);
-    for (int nPass = 0; nPass < 2; ++nPass)
+    // The footnotes written of the section that stopped, and its count.
+    int nShown = -1;
+    int nAll = 0;
+    for (int nPass = 0; nPass < 2 && nShown < 0; ++nPass)
     {
         bool const fTablePass = nPass == 0;
-        if (m_multimedia.TargetCount() > 0 && ((nFlags & MULTIMEDIATABLE) != 0) == fTablePass)
-            AppendSection<CGedMultimediaLink>(out, ged, this, multimedia, nFlags, fAttachedTo, refsFlags);
-        if (m_notes.TargetCount() > 0 && ((nFlags & NOTESTABLE) != 0) == fTablePass)
-            AppendSection<CGedNoteStructure>(out, ged, this, notes, nFlags, fAttachedTo, refsFlags);
-        if (m_citations.TargetCount() > 0 && ((nFlags & CITATIONSTABLE) != 0) == fTablePass)
-            AppendSection<CGedSourceCitation>(out, ged, this, citations, nFlags, fAttachedTo, refsFlags);
+        if (nShown < 0 && m_multimedia.TargetCount() > 0 && ((nFlags & MULTIMEDIATABLE) != 0) == fTablePass)
+        {
+            nShown = AppendSection<CGedMultimediaLink>(out, ged, this, multimedia, nFlags, fAttachedTo, refsFlags,
+                                                       nMaxRows);
+            nAll = m_multimedia.TargetCount();
+        }
+        if (nShown < 0 && m_notes.TargetCount() > 0 && ((nFlags & NOTESTABLE) != 0) == fTablePass)
+        {
+            nShown = AppendSection<CGedNoteStructure>(out, ged, this, notes, nFlags, fAttachedTo, refsFlags, nMaxRows);
+            nAll = m_notes.TargetCount();
+        }
+        if (nShown < 0 && m_citations.TargetCount() > 0 && ((nFlags & CITATIONSTABLE) != 0) == fTablePass)
+        {
+            nShown = AppendSection<CGedSourceCitation>(out, ged, this, citations, nFlags, fAttachedTo, refsFlags,
+                                                       nMaxRows);
+            nAll = m_citations.TargetCount();
+        }
     }
+    if (nShown >= 0)
+        out.Tail() += CGed::PageStopsHereHTML("list", nShown, nAll, "footnotes").m_strHtml;
     out.Flush();
 }

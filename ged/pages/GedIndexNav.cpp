@@ -24,6 +24,23 @@ CCmnHtmlTagAttrs const& HeadingRowAttrs()
     static CCmnHtmlTagAttrs const s_attrs(QStringLiteral("style"), QStringLiteral("border-bottom: thin solid black;"));
     return s_attrs;
 }
+
+// The lines a table of an index shows: it stops once its rows are longer
+// than a page may be.
+struct SShownLines
+{
+    int nLines = 0;
+    qint64 nChars = 0; // of the columns done
+    bool fFull = false;
+
+    // Whether the table is full, with the rows of the column under way.
+    bool Full(CCmnHtml const& rows)
+    {
+        fFull = fFull || nChars + rows.m_strHtml.size() > CGed::s_nMaxPageChars;
+        return fFull;
+    }
+    void EndColumn(CCmnHtml const& rows) { nChars += rows.m_strHtml.size(); }
+};
 }
 
 bool GedParseIndexNavPart(QString& strNav, QChar chLetter, int* pnNumber)
@@ -101,9 +118,19 @@ QList<CCmnHtml> CGedIndexNav::TargetCellsHTML(CGed const* pGed, CIndexEntryTarge
 {
     QList<CCmnHtml> cells;
     cells.reserve(targets.size());
+    qint64 nChars = 0;
     for (int i = 0; i < targets.size(); ++i)
+    {
+        // Cells past the size of a page would not be shown: they stay empty.
+        if (nChars > CGed::s_nMaxPageChars)
+        {
+            cells.append(CCmnHtml());
+            continue;
+        }
         cells.append(CCmnHtml::AddClass(QStringLiteral("c-ic-mti"),
                                         targets.TargetAt(i)->LinkHTML(*pGed, targets.DisplayTextAt(i))));
+        nChars += cells.last().m_strHtml.size();
+    }
     return cells;
 }
 
@@ -161,6 +188,14 @@ QList<QList<int> > CGedIndexNav::FillColumns(QList<int> const& blockWeights) con
     return columns;
 }
 
+CCmnHtml CGedIndexNav::ColumnsHTML(QList<CCmnHtml> const& columns, int nShownLines, int nLines)
+{
+    CCmnHtml table = ColumnsHTML(columns);
+    if (nShownLines < nLines)
+        table += CGed::PageStopsHereHTML("index", nShownLines, nLines, "lines");
+    return table;
+}
+
 CCmnHtml CGedIndexNav::ColumnsHTML(QList<CCmnHtml> const& columns)
 {
     CCmnHtml cells;
@@ -187,14 +222,23 @@ CCmnHtml CGedIndexNav::TargetTableHTML(QList<CCmnHtml> const& cells) const
         return CCmnHtml();
     QList<int> const weights = QVector<int>(cells.size(), 1).toList();
     QList<CCmnHtml> columns;
+    SShownLines shown;
     for (QList<int> const& column : FillColumns(weights))
     {
         CCmnHtml rows;
+        if (shown.Full(rows))
+            break;
         for (int i : column)
+        {
+            if (shown.Full(rows))
+                break;
             rows += H_tr(H_td(cells.at(i)));
+            ++shown.nLines;
+        }
+        shown.EndColumn(rows);
         columns.append(H_table(InnerTableAttrs(), rows));
     }
-    return ColumnsHTML(columns);
+    return ColumnsHTML(columns, shown.nLines, cells.size());
 }
 
 CCmnHtml CGedIndexNav::HeadedCellTableHTML(QList<QPair<CCmnHtml, bool> > const& cells) const
@@ -216,12 +260,18 @@ CCmnHtml CGedIndexNav::HeadedCellTableHTML(QList<QPair<CCmnHtml, bool> > const& 
         }
     }
     QList<CCmnHtml> columns;
+    SShownLines shown;
     for (QList<int> const& column : FillColumns(weights))
     {
         CCmnHtml rows;
+        if (shown.Full(rows))
+            break;
         bool fFirstRow = true;
         for (int nBlock : column)
         {
+            if (shown.Full(rows))
+                break;
+            shown.nLines += weights.at(nBlock);
             for (int i = blockStarts.at(nBlock); i < blockStarts.at(nBlock) + weights.at(nBlock); ++i)
             {
                 if (cells.at(i).second)
@@ -235,9 +285,10 @@ CCmnHtml CGedIndexNav::HeadedCellTableHTML(QList<QPair<CCmnHtml, bool> > const& 
                 fFirstRow = false;
             }
         }
+        shown.EndColumn(rows);
         columns.append(H_table(InnerTableAttrs(), rows));
     }
-    return ColumnsHTML(columns);
+    return ColumnsHTML(columns, shown.nLines, cells.size());
 }
 
 CCmnHtml CGedIndexNav::EntriesWithTargetsTableHTML(QList<QPair<CCmnHtml, QList<CCmnHtml> > > const& entries) const
@@ -271,15 +322,28 @@ CCmnHtml CGedIndexNav::EntriesWithTargetsTableHTML(QList<QPair<CCmnHtml, QList<C
     CCmnHtmlTagAttrs const span2Attrs(QStringLiteral("colspan"), QStringLiteral("2"));
     static CCmnHtml const s_br = H_br();
     QList<CCmnHtml> columns;
+    SShownLines shown;
+    int nLines = 0;
+    for (int nWeight : qAsConst(weights))
+        nLines += nWeight;
     for (QList<int> const& column : FillColumns(weights))
     {
         CCmnHtml rows;
+        if (shown.Full(rows))
+            break;
         bool fFirstRow = true;
         for (int nBlock : column)
         {
+            if (shown.Full(rows))
+                break;
             for (int i = blockStarts.at(nBlock); i < blockStarts.at(nBlock) + blockSizes.at(nBlock); ++i)
             {
                 CCmnHtml const& entry = entries.at(i).first;
+                // Targets past the size of a page are empty and not shown.
+                int nTargets = 0;
+                for (CCmnHtml const& target : entries.at(i).second)
+                    nTargets += target.IsEmpty() ? 0 : 1;
+                shown.nLines += qMax(nTargets, 1);
                 CCmnHtml const targets = CmnJoinHtmlNonEmpty(entries.at(i).second, s_br);
                 if (targets.IsEmpty())
                 {
@@ -297,9 +361,10 @@ CCmnHtml CGedIndexNav::EntriesWithTargetsTableHTML(QList<QPair<CCmnHtml, QList<C
                 fFirstRow = false;
             }
         }
+        shown.EndColumn(rows);
         columns.append(H_table(InnerTableAttrs(), rows));
     }
-    return ColumnsHTML(columns);
+    return ColumnsHTML(columns, shown.nLines, nLines);
 }
 
 template <>

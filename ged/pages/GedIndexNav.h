@@ -64,6 +64,9 @@ private:
     // into columns; returns, per column, the positions of its blocks.
     QList<QList<int> > FillColumns(QList<int> const& blockWeights) const;
     static CCmnHtml ColumnsHTML(QList<CCmnHtml> const& columns);
+    // The same, and when the columns show fewer lines than there are, a
+    // paragraph that says so.
+    static CCmnHtml ColumnsHTML(QList<CCmnHtml> const& columns, int nShownLines, int nLines);
 };
 
 // The entries of a string index that share one initial letter.

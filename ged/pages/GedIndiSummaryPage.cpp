@@ -445,14 +445,6 @@ struct SRowWriter
     }
 };
 
-struct SRowAppender
-{
-    QString& str;
-    void Add(QLatin1String s) { str += s; }
-    void Add(QChar const* p, int nLength) { str.append(p, nLength); }
-    void AddNumber(int nNumber) { str += QString::number(nNumber); }
-};
-
 // Row nRow of the cache in place r of the order, each sub-row a tr element,
 // the cells of the sorted column k in their own classes, alternating by
 // position.
@@ -500,14 +492,14 @@ void WriteRow(TSink& sink, CGedSummaryTableCache const& cache, int nRow, int r, 
     sink.Add(QLatin1String("</tr> "));
 }
 
-// The body rows in the given order, appended to strOut: measured, then
-// written in place, a slice of rows on each thread.
-void WriteRows(QString& strOut, CGedSummaryTableCache const& cache, QVector<int> const& rows, int k)
+// Where each row of the order begins in the body rows, counted from the
+// first, and after the last where they end: measured a slice of rows on
+// each thread.
+QVector<qint64> MeasureRows(CGedSummaryTableCache const& cache, QVector<int> const& rows, int k)
 {
     int const nRows = rows.size();
-    int const nSlice = g_nGedRecordsPerSlice;
     QVector<qint64> anStarts(nRows + 1);
-    GedRunSlices(nRows, nSlice, [&](int nFirst, int nEnd) {
+    GedRunSlices(nRows, g_nGedRecordsPerSlice, [&](int nFirst, int nEnd) {
         for (int r = nFirst; r < nEnd; ++r)
         {
             SRowLength length;
@@ -515,20 +507,27 @@ void WriteRows(QString& strOut, CGedSummaryTableCache const& cache, QVector<int>
             anStarts[r + 1] = length.n;
         }
     });
-    anStarts[0] = strOut.size();
     for (int r = 0; r < nRows; ++r)
         anStarts[r + 1] += anStarts.at(r);
-    if (anStarts.at(nRows) > std::numeric_limits<int>::max())
-    {
-        // More than one text holds: appended row by row, as far as it goes.
-        SRowAppender appender{strOut};
-        for (int r = 0; r < nRows; ++r)
-            WriteRow(appender, cache, rows.at(r), r, k);
-        return;
-    }
-    strOut.resize(int(anStarts.at(nRows)));
-    QChar* pOut = strOut.data();
-    GedRunSlices(nRows, nSlice, [&](int nFirst, int nEnd) {
+    return anStarts;
+}
+
+// The rows a page shows: all, or those that begin within the page's size.
+int ShownRows(QVector<qint64> const& anStarts)
+{
+    return int(std::upper_bound(anStarts.constBegin(), anStarts.constEnd() - 1, qint64(CGed::s_nMaxPageChars))
+               - anStarts.constBegin());
+}
+
+// The first nShown body rows of the order, measured in anStarts, appended
+// to strOut: written in place, a slice of rows on each thread.
+void WriteRows(QString& strOut, CGedSummaryTableCache const& cache, QVector<int> const& rows, int nShown,
+               QVector<qint64> const& anStarts, int k)
+{
+    int const nOffset = strOut.size();
+    strOut.resize(int(nOffset + anStarts.at(nShown)));
+    QChar* pOut = strOut.data() + nOffset;
+    GedRunSlices(nShown, g_nGedRecordsPerSlice, [&](int nFirst, int nEnd) {
         SRowWriter writer{pOut + anStarts.at(nFirst)};
         for (int r = nFirst; r < nEnd; ++r)
             WriteRow(writer, cache, rows.at(r), r, k);
@@ -667,6 +666,14 @@ CCmnHtml GedIndiSummaryPageHTML(CGed const& ged, CMainMenuItem const& item, QLis
 
     CGedSummaryTableConfig const& config = item.m_summaryTableConfig;
     bool const fTaggedOnly = IntArg(args, s_strTaggedOnly) != 0;
+    if (plIndis->size() > CGed::s_nMaxTableRows)
+    {
+        int const nRows = fTaggedOnly ? int(std::count_if(plIndis->constBegin(), plIndis->constEnd(),
+                                                          [](CGedIndiRec const* pIndi) { return pIndi->IsTagged(); }))
+                                      : plIndis->size();
+        if (nRows > CGed::s_nMaxTableRows)
+            return Framed(ged, item, CGed::PageStopsHereHTML("table", 0, nRows, "individuals"));
+    }
     if (!pCache || pCache->m_strItemID != item.m_strID || !SameConfig(pCache->m_config, config)
         || pCache->m_fTaggedOnly != fTaggedOnly || pCache->m_mapTagged != ged.m_mapTagged
         || pCache->m_lIndis != *plIndis)
@@ -729,6 +736,8 @@ CCmnHtml GedIndiSummaryPageHTML(CGed const& ged, CMainMenuItem const& item, QLis
     }
     QVector<int> const rows = pCache->m_order.SortedRows(sortColumns, fReversed);
     CGedSummaryTableOrder const& order = cache.m_order;
+    QVector<qint64> const anRowStarts = MeasureRows(cache, rows, k);
+    int const nShown = ShownRows(anRowStarts);
 
     // Jump panel.
     CCmnHtml panel;
@@ -738,7 +747,7 @@ CCmnHtml GedIndiSummaryPageHTML(CGed const& ged, CMainMenuItem const& item, QLis
     {
         int anRowOfLetter[26];
         std::fill(anRowOfLetter, anRowOfLetter + 26, -1);
-        for (int r = rows.size() - 1; r >= 0; --r)
+        for (int r = nShown - 1; r >= 0; --r)
         {
             ushort const c = order.Initial(rows.at(r), k).unicode();
             if (c >= 'A' && c <= 'Z')
@@ -815,8 +824,9 @@ CCmnHtml GedIndiSummaryPageHTML(CGed const& ged, CMainMenuItem const& item, QLis
     QString const strDiv = QStringLiteral("div");
     QString const strTable = QStringLiteral("table");
     qint64 const nNumberLength = 20 + 2 * QString::number(rows.size()).size();
-    qint64 const nReserve = cache.m_nRowsLength + nNumberLength * rows.size() + panel.m_strHtml.size()
-                            + headings.m_strHtml.size() + s_nPageRoom;
+    qint64 const nRowsLength = nShown < rows.size() ? anRowStarts.at(nShown)
+                                                    : cache.m_nRowsLength + nNumberLength * rows.size();
+    qint64 const nReserve = nRowsLength + panel.m_strHtml.size() + headings.m_strHtml.size() + s_nPageRoom;
     CCmnHtml content;
     if (nReserve + s_nPageRoom < std::numeric_limits<int>::max())
     {
@@ -833,9 +843,11 @@ CCmnHtml GedIndiSummaryPageHTML(CGed const& ged, CMainMenuItem const& item, QLis
     content += H_p(CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-rt-jp")), panel);
     content += H_StartTag(CCmnHtmlTagAttrs(QStringLiteral("id"), QStringLiteral("i-rt-main")), strTable);
     content += H_tr(headings);
-    WriteRows(content.m_strHtml, cache, rows, k);
+    WriteRows(content.m_strHtml, cache, rows, nShown, anRowStarts, k);
     content += H_EndTag(strTable);
     content.m_strHtml += QLatin1Char(' ');
+    if (nShown < rows.size())
+        content += CGed::PageStopsHereHTML("table", nShown, rows.size(), "individuals");
     content += H_EndTag(strDiv);
     content.m_strHtml += QLatin1Char(' ');
     return Framed(ged, item, std::move(content));

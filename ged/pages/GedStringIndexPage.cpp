@@ -125,6 +125,34 @@ CCmnHtml RangeParagraph(CGedIndexNav_QString const& nav, CGed const& ged, CGedIn
     return H_p(CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-ic-mep")), html);
 }
 
+// The jumps to every entry of a page: they stop once they are longer than a
+// page may be.
+struct SJumps
+{
+    SJumps(CGedIndexNav_QString const& nav, CWork const& work)
+    {
+        for (CGedIndexStem const* pStem : work.m_lStems)
+            nAll += pStem->m_lEntryPtrs.size();
+        nAll += nav.m_pNoEntryEntry ? 1 : 0;
+    }
+
+    // Whether the jumps so far, done and more, fill a page.
+    bool Full(CCmnHtml const& done, CCmnHtml const& more = CCmnHtml())
+    {
+        fFull = fFull || done.m_strHtml.size() + more.m_strHtml.size() > CGed::s_nMaxPageChars;
+        return fFull;
+    }
+
+    CCmnHtml StopsHereHTML() const
+    {
+        return fFull ? CGed::PageStopsHereHTML("index", nShown, nAll, "entries") : CCmnHtml();
+    }
+
+    int nAll = 0;
+    int nShown = 0;
+    bool fFull = false;
+};
+
 void BuildWorkData(CGedIndexNav_QString const& nav, CWork& work)
 {
     QChar const chZ = QLatin1Char('Z');
@@ -202,32 +230,40 @@ CCmnHtml GedStringIndexSingleLevelHTML(CGedIndexNav_QString const& nav, CGed con
     case 2:
     {
         CCmnHtml rows;
-        for (int i = 0; i < work.m_lStems.size(); ++i)
+        SJumps jumps(nav, work);
+        for (int i = 0; i < work.m_lStems.size() && !jumps.Full(rows); ++i)
         {
             CGedIndexStem const& stem = *work.m_lStems.at(i);
             CCmnHtml entries;
-            for (int m = 0; m < stem.m_lEntryPtrs.size(); ++m)
+            for (int m = 0; m < stem.m_lEntryPtrs.size() && !jumps.Full(rows, entries); ++m, ++jumps.nShown)
                 AppendItem(entries, EntryJump(nav, ged, *stem.m_lEntryPtrs.at(m), EntryId(work.m_lStemIds.at(i), m)));
             rows += H_tr(H_td(StemJump(nav, ged, stem, work.m_lStemLabels.at(i), work.m_lStemIds.at(i), false))
                          + H_td(entries));
         }
-        if (nav.m_pNoEntryEntry)
+        if (nav.m_pNoEntryEntry && !jumps.Full(rows))
+        {
             rows += H_tr(H_td(NoEntryStemJump(nav, ged, false)) + H_td(NoEntryEntryJump(nav, ged)));
-        body += Div("i-ix-jhtab", H_table(rows));
+            ++jumps.nShown;
+        }
+        body += Div("i-ix-jhtab", H_table(rows) + jumps.StopsHereHTML());
         break;
     }
     case 3:
     {
         CCmnHtml list;
-        for (int i = 0; i < work.m_lStems.size(); ++i)
+        SJumps jumps(nav, work);
+        for (int i = 0; i < work.m_lStems.size() && !jumps.Full(list); ++i)
         {
             CGedIndexStem const& stem = *work.m_lStems.at(i);
-            for (int m = 0; m < stem.m_lEntryPtrs.size(); ++m)
+            for (int m = 0; m < stem.m_lEntryPtrs.size() && !jumps.Full(list); ++m, ++jumps.nShown)
                 AppendItem(list, EntryJump(nav, ged, *stem.m_lEntryPtrs.at(m), EntryId(work.m_lStemIds.at(i), m)));
         }
-        if (nav.m_pNoEntryEntry)
+        if (nav.m_pNoEntryEntry && !jumps.Full(list))
+        {
             AppendItem(list, NoEntryEntryJump(nav, ged));
-        body += Div("i-ix-jp", H_p(list));
+            ++jumps.nShown;
+        }
+        body += Div("i-ix-jp", H_p(list) + jumps.StopsHereHTML());
         break;
     }
     default:

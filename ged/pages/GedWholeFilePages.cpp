@@ -27,6 +27,27 @@ CCmnHtmlTagAttrs IdAttrs(char const* pszId)
 }
 }
 
+// About 3 GB of memory once shown (measured: 41 to 47 bytes a character
+// for tables of 50,000 to 200,000 rows); with the document of a file of
+// 200,000 people (92 MB) the program then peaks near 5 GB.
+int CGed::s_nMaxPageChars = 64 * 1024 * 1024;
+// Rows take some 1.7 KB each while the table is built: 1.7 GB at most.
+int CGed::s_nMaxTableRows = 1000000;
+
+CCmnHtml CGed::PageStopsHereHTML(char const* pszPage, int nShown, int nAll, char const* pszItems)
+{
+    if (nShown == 0)
+        return H_p(CCmnHtml::FromText(QStringLiteral("The %1 of %2 %3 is too large to show.")
+                                          .arg(QLatin1String(pszPage))
+                                          .arg(nAll)
+                                          .arg(QLatin1String(pszItems))));
+    return H_p(CCmnHtml::FromText(QStringLiteral("The %1 stops here, after %2 of its %3 %4: it is too large to show in full.")
+                                      .arg(QLatin1String(pszPage))
+                                      .arg(nShown)
+                                      .arg(nAll)
+                                      .arg(QLatin1String(pszItems))));
+}
+
 CCmnHtml CGed::FramedPageHTML(QString const& strHeading, CCmnHtml const& content) const
 {
     return PageFrameHTML(CCmnHtml::FromText(strHeading), CCmnHtml(), CCmnHtml(), content);
@@ -56,12 +77,14 @@ CCmnHtml CGed::GedcomTextPageHTML(QString const& strHeading)
     CCmnHtml content = H_p(CCmnHtml::FromText(
         "Here is the GEDCOM file text with any input character set conversions already applied."));
     CGedRawTextOptions const options(true, true, 0);
-    if (m_fExporting) {
-        // An exported site shows only what the export keeps.
-        std::unique_ptr<CGedNode> const pWritten(GedNewWrittenNodeTree(*this, nullptr));
-        content += H_pre(GedNodeGedcomTextHTML(pWritten.get(), this, &options, -1));
-    } else if (m_pRootNode) {
-        content += H_pre(GedNodeGedcomTextHTML(m_pRootNode, this, &options, -1));
+    // An exported site shows only what the export keeps.
+    std::unique_ptr<CGedNode> const pWritten(m_fExporting ? GedNewWrittenNodeTree(*this, nullptr) : nullptr);
+    CGedNode const* pRoot = m_fExporting ? pWritten.get() : m_pRootNode;
+    if (pRoot) {
+        int nShown = 0;
+        content += H_pre(GedNodeGedcomTextHTML(pRoot, this, &options, -1, &nShown));
+        if (nShown < pRoot->m_apChildren.size())
+            content += PageStopsHereHTML("text", nShown, pRoot->m_apChildren.size(), "records");
     }
     return FramedPageHTML(strHeading, H_div(IdAttrs("i-rawgedcom"), content));
 }

@@ -91,10 +91,19 @@ void AppendNode(CGedNode const* pNode, CGed const& ged, CGedRawTextOptions const
 }
 
 CCmnHtml GedNodeGedcomTextHTML(CGedNode const* pNode, CGed const* pGed, CGedRawTextOptions const* pOptions,
-                               int nLevel)
+                               int nLevel, int* pnChildren)
 {
     QString strOut;
+    int nChildren = 0;
     if (pNode && pGed && pOptions)
-        AppendNode(pNode, *pGed, *pOptions, nLevel, strOut, 0);
+    {
+        if (nLevel >= 0)
+            AppendNode(pNode, *pGed, *pOptions, nLevel, strOut, 0);
+        else
+            for (; nChildren < pNode->m_apChildren.size() && strOut.size() <= CGed::s_nMaxPageChars; ++nChildren)
+                AppendNode(pNode->m_apChildren.at(nChildren), *pGed, *pOptions, 0, strOut, 0);
+    }
+    if (pnChildren)
+        *pnChildren = nChildren;
     return CCmnHtml::FromHtml(strOut);
 }

@@ -10,7 +10,9 @@ class CGedNode;
 class CGedRawTextOptions;
 
 // Level -1 writes only the children, from level 0 (the whole file from the
-// root node). A record whose GEDCOM text tab is off is left out with its
-// subtree.
+// root node), and stops after the child that takes the text past the size
+// of a page (CGed::s_nMaxPageChars); *pnChildren, when given, receives the
+// number of children gone through. A record whose GEDCOM text tab is off is
+// left out with its subtree.
 CCmnHtml GedNodeGedcomTextHTML(CGedNode const* pNode, CGed const* pGed, CGedRawTextOptions const* pOptions,
-                               int nLevel);
+                               int nLevel, int* pnChildren = nullptr);

@@ -9,19 +9,26 @@
 #include "ged/doc/Ged.h"
 #include "ged/records/GedRec.h"
 #include "ged/settings/MainMenuItemStackElt.h"
+#include "ged/support/LoaderTestSupport.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 #include <QWebFrame>
 #include <QWebHistory>
 #include <QtTest>
 
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -304,25 +311,35 @@ void TestMainWindow::failedOpenLeavesWindow_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("folder");
-    QTest::newRow("missing file") << "missing.ged" << QByteArray() << false;
+    QTest::addColumn<QString>("kind"); // "file", "missing", "folder", "pipe", or "failing": a file that reads in part
+    QTest::addColumn<QString>("message"); // what the message box begins with; empty: anything
+    QTest::newRow("missing file") << "missing.ged" << QByteArray() << "missing" << "";
     QTest::newRow("web page saved as .ged")
         << "page.ged" << QByteArray("<!DOCTYPE html>\n<html><head><title>Tree</title></head><body>x</body></html>\n")
-        << false;
-    QTest::newRow("empty file") << "empty.ged" << QByteArray("") << false;
-    QTest::newRow("folder") << "folder.ged" << QByteArray() << true;
+        << "file" << "";
+    QTest::newRow("empty file") << "empty.ged" << QByteArray("") << "file" << "";
+    QTest::newRow("folder") << "folder.ged" << QByteArray() << "folder" << "";
+    QTest::newRow("pipe") << "pipe.ged" << QByteArray() << "pipe" << "Unable to open file, not a regular file";
+    QByteArray abPeople = "0 HEAD\n1 CHAR UTF-8\n";
+    for (int i = 1; i <= 200; ++i)
+        abPeople += "0 @I" + QByteArray::number(i) + "@ INDI\n1 NAME Ann /Lee/\n";
+    QTest::newRow("read error part way") << "people.ged" << abPeople + "0 TRLR\n" << "failing"
+                                         << "Unable to open file, Input/output error";
 }
 
 void TestMainWindow::failedOpenLeavesWindow()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
-    QFETCH(bool, folder);
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
     QTemporaryDir dir;
     QString const strPath = dir.filePath(name);
-    if (folder)
+    if (kind == QLatin1String("folder"))
         QVERIFY(QDir().mkpath(strPath));
-    else if (name != QLatin1String("missing.ged"))
+    else if (kind == QLatin1String("pipe"))
+        QCOMPARE(mkfifo(QFile::encodeName(strPath).constData(), 0600), 0);
+    else if (kind != QLatin1String("missing"))
         QVERIFY(!WriteTestFile(strPath, content).isEmpty());
 
     CFakeModalHooks hooks;
@@ -333,7 +350,20 @@ void TestMainWindow::failedOpenLeavesWindow()
     QString const strTitle = pWindow->windowTitle();
     QString const strPageTitle = pWindow->WebView()->title();
 
+    std::unique_ptr<CGedFailingReads> const pFailing(kind == QLatin1String("failing")
+                                                         ? new CGedFailingReads(content.size() / 2, QStringLiteral("Input/output error"))
+                                                         : nullptr);
+    if (kind == QLatin1String("pipe"))
+        // A load stuck on the pipe is let go by a writer that writes nothing.
+        QTimer::singleShot(20000, [strPath]() {
+            int const fd = ::open(QFile::encodeName(strPath).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        });
+    QElapsedTimer timer;
+    timer.start();
     QVERIFY(!pWindow->DoFileOpen(strPath, 0));
+    QVERIFY(timer.elapsed() < 10000);
     QTest::qWait(50);
     QCOMPARE(pWindow->Document(), pBefore);
     QCOMPARE(pWindow->Document()->m_strPath, s_strFamily);
@@ -343,6 +373,7 @@ void TestMainWindow::failedOpenLeavesWindow()
     QCOMPARE(hooks.m_listShown.size(), 1);
     QCOMPARE(hooks.m_listShown.first().eIcon, QMessageBox::Warning);
     QVERIFY(!hooks.m_listShown.first().strText.isEmpty());
+    QVERIFY2(hooks.m_listShown.first().strText.startsWith(message), qPrintable(hooks.m_listShown.first().strText));
     QCOMPARE(s_nWaitCursorBusyCount, 0);
 }
 

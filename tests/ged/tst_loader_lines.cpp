@@ -2,8 +2,17 @@
 #include "ged/doc/GedNode.h"
 #include "ged/support/LoaderTestSupport.h"
 
+#include <QTemporaryDir>
 #include <QTextCodec>
 #include <QtTest>
+
+#include <cerrno>
+#include <chrono>
+#include <future>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // How the reader splits a file into lines and lines into nodes.
 class TestLoaderLines : public QObject
@@ -20,6 +29,8 @@ private slots:
     void linesAcrossReadPieces_data();
     void linesAcrossReadPieces();
     void missingFile();
+    void filesNotReadWhole_data();
+    void filesNotReadWhole();
     void parseLineAlone();
 };
 
@@ -85,10 +96,12 @@ void TestLoaderLines::grammar()
     QFETCH(QStringList, tree);
     QFETCH(QString, messages);
 
+    // A whole file: a body without a trailer gets one.
+    bool const fTrailer = !body.contains("0 TRLR");
     CGed ged;
     QString strMessages = QStringLiteral("untouched");
-    QCOMPARE(GedLoadBytes(ged, "0 HEAD\n" + body, 0, &strMessages), QString());
-    QCOMPARE(GedDumpTree(ged.m_pRootNode), QStringList{"0 HEAD"} + tree);
+    QCOMPARE(GedLoadBytes(ged, "0 HEAD\n" + body + (fTrailer ? "0 TRLR\n" : ""), 0, &strMessages), QString());
+    QCOMPARE(GedDumpTree(ged.m_pRootNode), QStringList{"0 HEAD"} + tree + (fTrailer ? QStringList{"0 TRLR"} : QStringList()));
     QCOMPARE(strMessages, messages);
 }
 
@@ -191,6 +204,80 @@ void TestLoaderLines::missingFile()
     QString const strError = ged.Load(QStringLiteral("/nonexistent/folder/file.ged"), 0, nullptr);
     QVERIFY2(strError.startsWith(QLatin1String("Unable to open file, ")), qPrintable(strError));
     QCOMPARE(ged.m_strFolder, QStringLiteral("/nonexistent/folder/"));
+}
+
+void TestLoaderLines::filesNotReadWhole_data()
+{
+    QTest::addColumn<QString>("source");   // "pipe", "file", or a path to read
+    QTest::addColumn<QByteArray>("bytes");  // of the file
+    QTest::addColumn<int>("goodBytes");     // read before reading fails; -1: it never fails
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("messages");
+    QTest::addColumn<int>("records");
+
+    QByteArray abPeople = "0 HEAD\n1 CHAR UTF-8\n";
+    for (int i = 1; i <= 300; ++i)
+        abPeople += QStringLiteral("0 @I%1@ INDI\n1 NAME Ann /Lee/\n").arg(i).toLatin1();
+    QByteArray const abWhole = abPeople + "0 TRLR\n";
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    QString const strWhole = QString::fromLatin1(abWhole);
+    QByteArray const abUtf16 = "\xff\xfe" + QTextCodec::codecForName("UTF-16LE")->fromUnicode(strWhole.constData(), strWhole.size(), &state);
+    QString const strReadError = QStringLiteral("Unable to open file, ") + qt_error_string(EIO);
+    QString const strCutShort = QStringLiteral("File appears to be cut short: its last record is not followed by TRLR.");
+
+    QTest::newRow("pipe named as the file")
+        << "pipe" << QByteArray() << -1 << "Unable to open file, not a regular file" << QString() << 0;
+    QTest::newRow("read error at the start") << "/proc/self/mem" << QByteArray() << -1 << strReadError << QString() << 0;
+    QTest::newRow("read error part way, 8-bit")
+        << "file" << abWhole << abWhole.size() / 2 << strReadError << QString() << 0;
+    QTest::newRow("read error part way, UTF-16")
+        << "file" << abUtf16 << abUtf16.size() / 2 << strReadError << QString() << 0;
+    QTest::newRow("complete copy") << "file" << abWhole << -1 << QString() << QString() << 300;
+    QTest::newRow("copy cut short after a record") << "file" << abPeople << -1 << QString() << strCutShort << 300;
+    QTest::newRow("copy cut short inside a record")
+        << "file" << abPeople + "0 @I301@ INDI\n1 NAME Bo" << -1 << QString() << strCutShort << 301;
+    QTest::newRow("copy cut short after the header")
+        << "file" << QByteArray("0 HEAD\n1 CHAR UTF-8\n") << -1 << QString() << strCutShort << 0;
+}
+
+void TestLoaderLines::filesNotReadWhole()
+{
+    QFETCH(QString, source);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, goodBytes);
+    QFETCH(QString, error);
+    QFETCH(QString, messages);
+    QFETCH(int, records);
+
+    QTemporaryDir dir;
+    QString strPath = source;
+    if (source == QLatin1String("pipe")) {
+        strPath = dir.filePath(QStringLiteral("pipe.ged"));
+        QCOMPARE(mkfifo(QFile::encodeName(strPath).constData(), 0600), 0);
+    } else if (source == QLatin1String("file")) {
+        strPath = dir.filePath(QStringLiteral("test.ged"));
+        QFile file(strPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    }
+    std::unique_ptr<CGedFailingReads> pFailing(goodBytes >= 0 ? new CGedFailingReads(goodBytes, qt_error_string(EIO))
+                                                               : nullptr);
+
+    CGed ged;
+    QString strMessages = QStringLiteral("untouched");
+    std::future<QString> result = std::async(std::launch::async, [&]() { return ged.Load(strPath, 0, &strMessages); });
+    if (result.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        // A reader stuck on the pipe is let go by a writer that writes nothing.
+        int const fd = ::open(QFile::encodeName(strPath).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+        result.wait();
+        QFAIL("the load waited for the file");
+    }
+    QCOMPARE(result.get(), error);
+    QCOMPARE(strMessages, error.isEmpty() ? messages : QStringLiteral("untouched"));
+    if (error.isEmpty())
+        QCOMPARE(ged.Records().size(), records);
 }
 
 void TestLoaderLines::parseLineAlone()

@@ -10,6 +10,7 @@
 #include "ged/settings/GedUserInterfaceConfiguration.h"
 #include "ged/settings/MainMenuItemStackElt.h"
 #include "ged/settings/ReportStackElt.h"
+#include "ged/support/LoaderTestSupport.h"
 #include "ged/support/PagesTestSupport.h"
 
 #include <QRegularExpression>
@@ -85,6 +86,9 @@ private slots:
     void recordTableOrder();
     void recordTablePagesStayAsServed();
     void resetRebuildsCounts();
+    void pagesTooLargeToShow_data();
+    void pagesTooLargeToShow();
+    void tableOfTooManyIndividuals();
 
 private:
     QString Page(QString const& strKey, CClassicWebPageQueryArgs const& args = CClassicWebPageQueryArgs());
@@ -382,6 +386,138 @@ void TestPagesDispatch::resetRebuildsCounts()
     QVERIFY(Page(QStringLiteral("index")).contains(QLatin1String(">Master Index</a>")));
     m_pGed->ResetCaches();
     QVERIFY(Page(QStringLiteral("index")).contains(QLatin1String(">Names</a>")));
+}
+
+namespace
+{
+// Three people with a birth, a citation, a note and a picture each, and
+// two without a surname.
+QByteArray const s_abWholeFile = "0 HEAD\n1 CHAR UTF-8\n"
+                                 "0 @I1@ INDI\n1 NAME Ann /Lee/\n1 BIRT\n2 DATE 1 JAN 1900\n2 PLAC Leeds\n"
+                                 "1 SOUR @S1@\n2 PAGE 1\n1 NOTE First note\n1 OBJE\n2 FILE a.jpg\n2 FORM jpg\n"
+                                 "0 @I2@ INDI\n1 NAME Bo /Lee/\n1 BIRT\n2 DATE 2 FEB 1911\n2 PLAC Paris\n"
+                                 "1 SOUR @S1@\n2 PAGE 2\n1 NOTE Second note\n1 OBJE\n2 FILE b.jpg\n2 FORM jpg\n"
+                                 "0 @I3@ INDI\n1 NAME Cy /Lee/\n1 BIRT\n2 DATE 3 MAR 1922\n2 PLAC York\n"
+                                 "1 SOUR @S1@\n2 PAGE 3\n1 NOTE Third note\n1 OBJE\n2 FILE c.jpg\n2 FORM jpg\n"
+                                 "0 @I4@ INDI\n1 NAME Di //\n0 @I5@ INDI\n1 NAME Ed //\n"
+                                 "0 @S1@ SOUR\n1 TITL Register\n0 TRLR\n";
+
+// Sets the size of a page for as long as it lives.
+struct SPageSize
+{
+    explicit SPageSize(int nMaxChars, int nMaxTableRows = CGed::s_nMaxTableRows)
+        : nOldChars(CGed::s_nMaxPageChars), nOldRows(CGed::s_nMaxTableRows)
+    {
+        CGed::s_nMaxPageChars = nMaxChars;
+        CGed::s_nMaxTableRows = nMaxTableRows;
+    }
+    ~SPageSize()
+    {
+        CGed::s_nMaxPageChars = nOldChars;
+        CGed::s_nMaxTableRows = nOldRows;
+    }
+    int nOldChars;
+    int nOldRows;
+};
+}
+
+void TestPagesDispatch::pagesTooLargeToShow_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("style"); // of the index; empty: its own
+    QTest::addColumn<QString>("item");  // matched once by every item shown
+    QTest::addColumn<int>("shown");     // with a page of no size: the first item
+    QTest::addColumn<int>("all");
+    QTest::addColumn<QString>("stop");
+
+    QString const strTable = QStringLiteral("The table stops here, after 1 of its 5 individuals: it is too large to show in full.");
+    QString const strList = QStringLiteral("The list stops here, after 1 of its 3 footnotes: it is too large to show in full.");
+    QTest::newRow("record table") << "INDISUMMARY-ALL" << QStringList() << "" << "<span id='r\\d+'>" << 1 << 5 << strTable;
+    // Every forename has a letter of its own in the jump panel: only the
+    // first may lead into the table.
+    QTest::newRow("record table by forename")
+        << "INDISUMMARY-ALL" << QStringList{"col", "1"} << "" << "<span id='r\\d+'>" << 1 << 5 << strTable;
+    QTest::newRow("all citations") << "ALLSOURCECITATIONS" << QStringList() << "" << "<span id='c\\d+'>" << 1 << 3 << strList;
+    QTest::newRow("all notes") << "ALLNOTESTRUCTURES" << QStringList() << "" << "<span id='n\\d+'>" << 1 << 3 << strList;
+    QTest::newRow("all multimedia") << "ALLMULTIMEDIALINKS" << QStringList() << "" << "<span id='m\\d+'>" << 1 << 3
+                                    << strList;
+    QTest::newRow("gallery") << "GALLERY" << QStringList() << "" << "<td><a href='myp://myp/GALLERYITEM" << 1 << 3
+                             << "The gallery stops here, after 1 of its 3 pictures: it is too large to show in full.";
+    QTest::newRow("GEDCOM text") << "GEDCOMTEXT" << QStringList() << "" << "(?:<pre>|\\n)(?:<span id='\\w+'></span>)?0 "
+                                 << 1 << 8 << "The text stops here, after 1 of its 8 records: it is too large to show in full.";
+    QTest::newRow("births on one page") << "DATE-BIRTH" << QStringList() << "" << "class='c-ic-mti'" << 1 << 3
+                                        << "The index stops here, after 1 of its 3 lines: it is too large to show in full.";
+    QTest::newRow("one surname's people") << "STRING-NAME" << QStringList{"nav", "s2"} << "" << "class='c-ic-mti'" << 1 << 3
+                                          << "The index stops here, after 1 of its 3 lines: it is too large to show in full.";
+    QTest::newRow("people without a surname") << "STRING-NAME" << QStringList{"nav", "s0"} << "" << "class='c-ic-mti'" << 1
+                                              << 2 << "The index stops here, after 1 of its 2 lines: it is too large to show in full.";
+    QTest::newRow("places under their letters") << "STRING-ALLPLACES" << QStringList() << "" << "class='c-ic-m[se]i'" << 2
+                                                 << 6 << "The index stops here, after 2 of its 6 lines: it is too large to show in full.";
+    QTest::newRow("jumps to every surname") << "STRING-NAME" << QStringList() << "STRINGSINGLELEVEL_WITHJUMPTABLEFORENTRY"
+                                            << "class='c-ic-jea'" << 1 << 2
+                                            << "The index stops here, after 1 of its 2 entries: it is too large to show in full.";
+    QTest::newRow("jump table of letters and surnames")
+        << "STRING-NAME" << QStringList() << "STRINGSINGLELEVEL_WITHJUMPTABLEFORSTEMANDENTRY" << "class='c-ic-jea'" << 1 << 2
+        << "The index stops here, after 1 of its 2 entries: it is too large to show in full.";
+}
+
+void TestPagesDispatch::pagesTooLargeToShow()
+{
+    QFETCH(QString, key);
+    QFETCH(QStringList, args);
+    QFETCH(QString, style);
+    QFETCH(QString, item);
+    QFETCH(int, shown);
+    QFETCH(int, all);
+    QFETCH(QString, stop);
+
+    CGed ged;
+    QCOMPARE(GedLoadBytes(ged, s_abWholeFile), QString());
+    GedSetDefaultMainMenuItems(ged.m_mainMenuItems);
+    ged.m_recordTabs.m_uFlags = 0x1fff;
+    if (!style.isEmpty())
+        Item(ged, key).m_indexConfig.m_strStyle = style;
+    CClassicWebPageQueryArgs queryArgs;
+    for (int i = 0; i + 1 < args.size(); i += 2)
+        queryArgs.Add(args.at(i), args.at(i + 1));
+    QRegularExpression const reItem(item);
+    auto const page = [&]() {
+        ged.ResetCaches();
+        return ged.SetCurrentPage(QLatin1Char('/') + key + queryArgs.Encode()) ? ged.CurrentPageHTML().m_strHtml : QString();
+    };
+
+    QString const strWhole = page();
+    QCOMPARE(strWhole.count(reItem), all);
+    QVERIFY(!strWhole.contains(QLatin1String("too large to show")));
+
+    QString strCut;
+    {
+        SPageSize const size(0);
+        strCut = page();
+    }
+    QCOMPARE(strCut.count(reItem), shown);
+    QVERIFY2(strCut.contains(QStringLiteral("<p>%1</p>").arg(stop)), qPrintable(strCut));
+    if (key == QLatin1String("INDISUMMARY-ALL"))
+        QCOMPARE(PagesDanglingFragments(strCut, ged.m_strPagePath), QStringList());
+}
+
+void TestPagesDispatch::tableOfTooManyIndividuals()
+{
+    CGed ged;
+    QCOMPARE(GedLoadBytes(ged, s_abWholeFile), QString());
+    GedSetDefaultMainMenuItems(ged.m_mainMenuItems);
+    ged.ResetCaches();
+    auto const content = [&ged](QString const& strPath) {
+        return ged.SetCurrentPage(strPath) ? PagesContent(ged.CurrentPageHTML().m_strHtml).trimmed() : QString();
+    };
+    SPageSize const size(CGed::s_nMaxPageChars, 4);
+    QCOMPARE(content(QStringLiteral("/INDISUMMARY-ALL")),
+             QStringLiteral("<p>The table of 5 individuals is too large to show.</p>"));
+    // Tagged ones only: few enough.
+    ged.FindRec(QStringLiteral("I2"), GEDREC_INDI)->SetTagged(true);
+    QVERIFY(content(QStringLiteral("/INDISUMMARY-ALL") + CClassicWebPageQueryArgs(QStringLiteral("taggedonly"), QStringLiteral("1")).Encode())
+                .contains(QLatin1String("<span id='r0'>1</span>")));
 }
 
 QTEST_GUILESS_MAIN(TestPagesDispatch)

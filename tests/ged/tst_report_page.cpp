@@ -79,10 +79,10 @@ void TestReportPage::noneFound()
 
 void TestReportPage::oversizedReportStopsWithAMessage()
 {
-    const int nLimit = CGed::s_nMaxReportPageChars;
-    CGed::s_nMaxReportPageChars = 0;
+    const int nLimit = CGed::s_nMaxPageChars;
+    CGed::s_nMaxPageChars = 0;
     const QString strHtml = m_pGed->ReportPageHTML(Quiet(EReportType::AllIndividuals, 4), nullptr);
-    CGed::s_nMaxReportPageChars = nLimit;
+    CGed::s_nMaxPageChars = nLimit;
     QCOMPARE(strHtml.count(QLatin1String("<h3")), 1);
     const QRegularExpressionMatch match =
         QRegularExpression(QStringLiteral("<p>The report stops here, after 1 of its (\\d+) individuals: it is too "

@@ -10,6 +10,25 @@
 
 namespace {
 
+qint64 s_nGoodBytes = 0;
+QString s_strReadError;
+
+class CFailingFile : public QFile
+{
+public:
+    explicit CFailingFile(QString const& strPath) : QFile(strPath) {}
+
+protected:
+    qint64 readData(char* pData, qint64 nMax) override
+    {
+        if (pos() >= s_nGoodBytes) {
+            setErrorString(s_strReadError);
+            return -1;
+        }
+        return QFile::readData(pData, qMin(nMax, s_nGoodBytes - pos()));
+    }
+};
+
 void Dump(CGedNode const* pNode, int nLevel, QStringList& asLines)
 {
     QString strLine = QString::number(nLevel);
@@ -59,6 +78,18 @@ CGedNode* GedFirstRecordNode(CGed& ged, QByteArray const& abText)
     if (!GedLoadBytes(ged, "0 HEAD\n" + abText).isEmpty() || ged.m_pRootNode->m_apChildren.size() < 2)
         return nullptr;
     return ged.m_pRootNode->m_apChildren.at(1);
+}
+
+CGedFailingReads::CGedFailingReads(qint64 nGoodBytes, QString const& strError)
+{
+    s_nGoodBytes = nGoodBytes;
+    s_strReadError = strError;
+    CGed::s_pfnNewReadDevice = [](QString const& strPath) -> QIODevice* { return new CFailingFile(strPath); };
+}
+
+CGedFailingReads::~CGedFailingReads()
+{
+    CGed::s_pfnNewReadDevice = nullptr;
 }
 
 long GedLivePooledBlocks()

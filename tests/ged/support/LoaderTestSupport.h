@@ -21,6 +21,16 @@ QString GedLoadBytes(CGed& ged, QByteArray const& abBytes, int nForcedEncoding =
 // the header; the document keeps the tree.
 CGedNode* GedFirstRecordNode(CGed& ged, QByteArray const& abText);
 
+// While it lives, every load reads its file as far as the first nGoodBytes
+// and then fails with the error text, as a disk failing part way would.
+class CGedFailingReads
+{
+public:
+    CGedFailingReads(qint64 nGoodBytes, QString const& strError);
+    ~CGedFailingReads();
+    Q_DISABLE_COPY(CGedFailingReads)
+};
+
 // Blocks of every pooled size now in use.
 long GedLivePooledBlocks();
 
