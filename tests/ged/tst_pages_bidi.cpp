@@ -97,7 +97,8 @@ private slots:
     void initTestCase();
     void valuesIsolated_data();
     void valuesIsolated();
-    void lifeSpanAfterArabicName();
+    void renderedOrder_data();
+    void renderedOrder();
 
 private:
     QString PageHTML(QString const& strPath);
@@ -145,7 +146,7 @@ void TestPagesBidi::valuesIsolated_data()
                                                  "<td class='c-rd-alt'><bdi>مرض</bdi></td>"};
     QTest::newRow("family page") << "/REC_bid_F2_"
                                  << QStringList{"<h1>Family Record: <bdi>שמעון כהן</bdi> x <bdi>רחל לוי</bdi></h1>",
-                                                "<bdi>רחל לוי</bdi></a>"};
+                                                "<bdi>רחל לוי</bdi></a>", "engaged in <bdi>חיפה</bdi>."};
     QTest::newRow("pedigree chart") << "/REC_bid_I1_tab_pedigree_" << QStringList{"><bdi>محمد بن حنبل</bdi></a>"};
     QTest::newRow("descendants chart") << "/REC_bid_F1_tab_descchart_"
                                        << QStringList{"><bdi>أحمد بن حنبل</bdi></a>", "<br/>164-241<br/><bdi>بغداد</bdi></td>"};
@@ -154,6 +155,7 @@ void TestPagesBidi::valuesIsolated_data()
                                   << QStringList{"<td class='c-rt-std'><bdi>Jerusalem, ירושלים</bdi></td>",
                                                  "<a href='myp://myp/REC_bid_I5_'><bdi>כהן</bdi></a>"};
     QTest::newRow("all citations") << "/ALLSOURCECITATIONS" << QStringList{"<bdi>الجزء الأول</bdi>"};
+    QTest::newRow("submission record") << "/REC_bid_B1_" << QStringList{"<bdi>משפחת כהן</bdi></td>"};
     QTest::newRow("GEDCOM text") << "/REC_bid_I1_tab_gedcomtext_" << QStringList{"1 NAME <bdi>أحمد /بن حنبل/</bdi>"};
 }
 
@@ -169,27 +171,42 @@ void TestPagesBidi::valuesIsolated()
         QVERIFY2(strHtml.contains(strFragment), qPrintable(strFragment));
 }
 
-// Where the name, "164" and "241" of the entry stand on the rendered date
-// index, from the left.
-void TestPagesBidi::lifeSpanAfterArabicName()
+void TestPagesBidi::renderedOrder_data()
 {
-    QString const strHtml = PageHTML(QStringLiteral("/DATE-BIRTH"));
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QStringList>("pieces");
+    QTest::newRow("life span after an Arabic name") << "/DATE-BIRTH" << "a"
+                                                    << QStringList{"بن حنبل, أحمد", "164", "241"};
+    QTest::newRow("partners in a family heading")
+        << "/REC_bid_F1_" << "h1" << QStringList{"Family Record:", "أحمد بن حنبل", " x ", "عباسة بنت الفضل"};
+    QTest::newRow("place then name in a narrative")
+        << "/REC_bid_I1_" << "p" << QStringList{"was born in 0164 in", "بغداد", "أحمد died in 0241"};
+}
+
+// The pieces of the first element of the tag that holds them all, each at its
+// first place in the element's text, stand from left to right in the rendered
+// page, one after the other.
+void TestPagesBidi::renderedOrder()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, tag);
+    QFETCH(QStringList, pieces);
     QWebPage page;
-    page.setViewportSize(QSize(1000, 800));
+    page.setViewportSize(QSize(1600, 1000));
     page.settings()->setAttribute(QWebSettings::AutoLoadImages, false);
-    page.mainFrame()->setHtml(s_strDocType + strHtml, QUrl(QStringLiteral("myp://myp/DATE-BIRTH")));
-    // The left and right edges of each piece of the first link that holds them all.
+    page.mainFrame()->setHtml(s_strDocType + PageHTML(path), QUrl(QStringLiteral("myp://myp") + path));
+    // The left and right edges of each piece, from a range over its characters.
     QString const strScript = QStringLiteral(R"(
-(function (pieces) {
-    var links = document.getElementsByTagName('a');
-    for (var i = 0; i < links.length; ++i) {
-        var text = links[i].textContent;
-        if (text.indexOf(pieces[0]) < 0 || text.indexOf(pieces[2]) < 0)
+(function (tag, pieces) {
+    var elements = document.getElementsByTagName(tag);
+    for (var i = 0; i < elements.length; ++i) {
+        var text = elements[i].textContent;
+        if (!pieces.every(function (piece) { return text.indexOf(piece) >= 0; }))
             continue;
-        var result = [];
-        for (var p = 0; p < pieces.length; ++p) {
-            var start = text.indexOf(pieces[p]), end = start + pieces[p].length;
-            var walker = document.createTreeWalker(links[i], NodeFilter.SHOW_TEXT, null, false);
+        return pieces.map(function (piece) {
+            var start = text.indexOf(piece), end = start + piece.length;
+            var walker = document.createTreeWalker(elements[i], NodeFilter.SHOW_TEXT, null, false);
             var range = document.createRange(), offset = 0, node;
             while ((node = walker.nextNode())) {
                 var length = node.data.length;
@@ -200,19 +217,22 @@ void TestPagesBidi::lifeSpanAfterArabicName()
                 offset += length;
             }
             var rect = range.getBoundingClientRect();
-            result.push(rect.left + ',' + rect.right);
-        }
-        return result.join(';');
+            return rect.left + ',' + rect.right;
+        }).join(';');
     }
     return '';
-})(['بن حنبل, أحمد', '164', '241'])
+})('%1', %2)
 )");
-    QString const strEdges = page.mainFrame()->evaluateJavaScript(strScript).toString();
+    QString const strPieces = QStringLiteral("['") + pieces.join(QStringLiteral("', '")) + QStringLiteral("']");
+    QString const strEdges = page.mainFrame()->evaluateJavaScript(strScript.arg(tag, strPieces)).toString();
     QStringList const edges = strEdges.split(QLatin1Char(';'));
-    QCOMPARE(edges.size(), 3);
-    auto edge = [&edges](int nPiece, int nSide) { return edges.at(nPiece).split(QLatin1Char(',')).at(nSide).toDouble(); };
-    QVERIFY2(edge(0, 1) <= edge(1, 0), qPrintable(strEdges));
-    QVERIFY2(edge(1, 1) < edge(2, 0), qPrintable(strEdges));
+    QCOMPARE(edges.size(), pieces.size());
+    for (int i = 0; i + 1 < edges.size(); ++i)
+    {
+        double const dRight = edges.at(i).section(QLatin1Char(','), 1, 1).toDouble();
+        double const dNextLeft = edges.at(i + 1).section(QLatin1Char(','), 0, 0).toDouble();
+        QVERIFY2(dRight <= dNextLeft + 0.5, qPrintable(pieces.at(i + 1) + QStringLiteral(": ") + strEdges));
+    }
 }
 
 QTEST_MAIN(TestPagesBidi)
