@@ -131,6 +131,27 @@ CCmnHtml WrappedInSpan(QString const& strAttribute, QString const& strValue, CCm
     return H_span(CCmnHtmlTagAttrs(strAttribute, strValue), html);
 }
 
+bool IsIsolationDirection(QChar::Direction eDirection)
+{
+    switch (eDirection) {
+    case QChar::DirR:
+    case QChar::DirAL:
+    case QChar::DirAN:
+    case QChar::DirLRE:
+    case QChar::DirLRO:
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirPDF:
+    case QChar::DirLRI:
+    case QChar::DirRLI:
+    case QChar::DirFSI:
+    case QChar::DirPDI:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QList<CCmnHtml> ListInCase(QList<CCmnHtml> const& items, bool bUpper)
 {
     QList<CCmnHtml> result;
@@ -280,6 +301,23 @@ CCmnHtml CCmnHtml::FromMultilineChar(char c)
     return FromCharHelper(c, true);
 }
 
+CCmnHtml CCmnHtml::FromIsolatedText(QString const& strText)
+{
+    CCmnHtml const html = FromText(strText);
+    return CmnNeedsBidiIsolation(strText) ? H_bdi(html) : html;
+}
+
+CCmnHtml CCmnHtml::FromIsolatedMultilineText(QString const& strText)
+{
+    CCmnHtml const html = FromMultilineText(strText);
+    return CmnNeedsBidiIsolation(strText) ? H_bdi(html) : html;
+}
+
+CCmnHtml CCmnHtml::Isolated(CCmnHtml const& html)
+{
+    return CmnNeedsBidiIsolation(html.m_strHtml) ? H_bdi(html) : html;
+}
+
 CCmnHtml CCmnHtml::FromHtml(QString const& strHtml)
 {
     CCmnHtml html;
@@ -353,6 +391,25 @@ CCmnHtmlTagAttrs CCmnHtml::TagImageAttrs()
         .Add(QStringLiteral("height"), QStringLiteral("14"))
         .Add(QStringLiteral("border"), QStringLiteral("0"));
     return attrs;
+}
+
+bool CmnNeedsBidiIsolation(QString const& strText)
+{
+    QChar const* p = strText.constData();
+    QChar const* const pEnd = p + strText.size();
+    for (; p != pEnd; ++p) {
+        // Below Hebrew every character is left-to-right or neutral.
+        if (p->unicode() < 0x0590)
+            continue;
+        uint uCode = p->unicode();
+        if (p->isHighSurrogate() && p + 1 != pEnd && (p + 1)->isLowSurrogate()) {
+            uCode = QChar::surrogateToUcs4(*p, *(p + 1));
+            ++p;
+        }
+        if (IsIsolationDirection(QChar::direction(uCode)))
+            return true;
+    }
+    return false;
 }
 
 CCmnHtml CmnJoinHtmlNonEmpty(QList<CCmnHtml> const& items, CCmnHtml const& separator)

@@ -48,6 +48,15 @@ public:
     static CCmnHtml FromMultilineChar(QChar c);
     static CCmnHtml FromMultilineChar(char c);
 
+    // Text from the file, escaped; isolated for bidirectional text in a bdi
+    // element when it holds right-to-left letters or direction controls, so
+    // that it cannot reorder the text around it. Left-to-right text is not
+    // wrapped, which keeps the pages of most files as small as they were.
+    static CCmnHtml FromIsolatedText(QString const& strText);
+    static CCmnHtml FromIsolatedMultilineText(QString const& strText);
+    // File text already made HTML, isolated in the same way when it needs it.
+    static CCmnHtml Isolated(CCmnHtml const& html);
+
     // Markup the program wrote itself, taken as it stands.
     static CCmnHtml FromHtml(QString const& strHtml);
     static CCmnHtml FromHtml(char const* pszHtml);
@@ -88,6 +97,10 @@ private:
 Q_DECLARE_TYPEINFO(CCmnHtml, Q_MOVABLE_TYPE);
 
 typedef QList<CCmnHtml> CCmnHtmlList;
+
+// True when the text holds a right-to-left letter or digit, or a direction
+// control, anything that could move the text around it.
+bool CmnNeedsBidiIsolation(QString const& strText);
 
 CCmnHtml CmnJoinHtmlNonEmpty(QList<CCmnHtml> const& items, CCmnHtml const& separator);
 QList<CCmnHtml> CmnHtmlListToUpper(QList<CCmnHtml> const& items);

@@ -49,6 +49,7 @@ CCmnHtml H_a(QString const& strUrl, CCmnHtml const& content)
 }
 
 CMN_HTML_CONTENT_WRITERS(b, InlineElement)
+CMN_HTML_CONTENT_WRITERS(bdi, InlineElement)
 CMN_HTML_CONTENT_WRITERS(big, InlineElement)
 CMN_HTML_CONTENT_WRITERS(center, InlineElement)
 CMN_HTML_CONTENT_WRITERS(code, InlineElement)

@@ -13,6 +13,8 @@ CCmnHtml H_a(CCmnHtmlTagAttrs const& attrs, QString const& strUrl, CCmnHtml cons
 CCmnHtml H_a(QString const& strUrl, CCmnHtml const& content);
 CCmnHtml H_b(CCmnHtmlTagAttrs const& attrs, CCmnHtml const& content);
 CCmnHtml H_b(CCmnHtml const& content);
+CCmnHtml H_bdi(CCmnHtmlTagAttrs const& attrs, CCmnHtml const& content);
+CCmnHtml H_bdi(CCmnHtml const& content);
 CCmnHtml H_big(CCmnHtmlTagAttrs const& attrs, CCmnHtml const& content);
 CCmnHtml H_big(CCmnHtml const& content);
 CCmnHtml H_center(CCmnHtmlTagAttrs const& attrs, CCmnHtml const& content);

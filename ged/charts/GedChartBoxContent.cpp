@@ -74,7 +74,7 @@ CCmnHtml CGedIndiRec::ChartBoxHTML(CFormatter const& formatter, CChartBoxDetails
         const QString strPlace = BirthPlace(ged.m_miscStyles.m_nPlaceNameCaseConversion, false, &pEvent);
         if (!strPlace.isEmpty())
         {
-            AppendLine(text, CCmnHtml::FromText(strPlace));
+            AppendLine(text, CCmnHtml::FromIsolatedText(strPlace));
             text += EventMarks(ged, pEvent, formatter.m_refContext, formatter.m_pRefsHelper, formatter.m_refsFlags);
         }
     }

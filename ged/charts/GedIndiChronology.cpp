@@ -26,7 +26,7 @@ CCmnHtml Link(CGedRec const* pRec, int nType, int nOptions, CCmnHtml const& labe
 
 CCmnHtml Name(CGedRec const* pRec)
 {
-    return CCmnHtml::FromText(pRec->DisplayText(GEDRECTEXT_NAME));
+    return pRec->DisplayHTML(GEDRECTEXT_NAME);
 }
 
 CCmnHtml Bracket(CCmnHtml const& html)

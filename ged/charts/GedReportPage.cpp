@@ -225,8 +225,8 @@ QString CGed::ReportPageHTML(CReport const& report, CGedIndiRec const* pSubject)
             QString strText = strNumber;
             if (!strText.isEmpty())
                 strText += QLatin1Char(' ');
-            strText += pIndi->Fullname(nForenameCase, nSurnameCase);
-            personHeading = anchored(CCmnHtml::FromText(strText));
+            personHeading = anchored(CCmnHtml::FromText(strText)
+                                     + CCmnHtml::FromIsolatedText(pIndi->Fullname(nForenameCase, nSurnameCase)));
             if (fNarrative)
                 for (CCmnHtml const& para : pIndi->NarrativeHTML(&workData, X, N, formatter))
                     block += H_p(para);
@@ -235,8 +235,9 @@ QString CGed::ReportPageHTML(CReport const& report, CGedIndiRec const* pSubject)
         if (fListChildren)
         {
             if (!fCompact)
-                block += H_p(noMargin, CCmnHtml::FromText(QStringLiteral("Children of %1:")
-                                                              .arg(pIndi->Fullname(nForenameCase, nSurnameCase))));
+                block += H_p(noMargin, CCmnHtml::FromText("Children of ")
+                                           + CCmnHtml::FromIsolatedText(pIndi->Fullname(nForenameCase, nSurnameCase))
+                                           + CCmnHtml::FromChar(':'));
             CCmnHtml rows;
             int r = 1;
             for (TGedFamSpousePair const& pair : pIndi->FamiliesAsSpouse())

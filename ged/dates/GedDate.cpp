@@ -189,7 +189,7 @@ QString CGedDate::FormatNarrative(QString const& pattern, int calendar) const
 
 CCmnHtml CGedDate::FormatHTML(QString const& pattern, int calendar) const
 {
-    return CCmnHtml::FromText(Format(pattern, calendar));
+    return CCmnHtml::FromIsolatedText(Format(pattern, calendar));
 }
 
 QString CGedDate::FormatFixed(int calendar) const

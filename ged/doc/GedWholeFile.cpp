@@ -957,7 +957,7 @@ void CGed::ResetWholeFileCaches() const
 
 CCmnHtml CGed::RawGedcomValueHTML(CGedRawTextOptions const& options, QString const& strValue) const
 {
-    CCmnHtml const escaped = CCmnHtml::FromText(strValue);
+    CCmnHtml const escaped = CCmnHtml::FromIsolatedText(strValue);
     if (!options.m_fLinkPointers && !options.m_fAppendRecordLinks)
         return escaped;
     CGedPtr ptr;

@@ -77,7 +77,7 @@ void CFormatter::AddLabelledField(CFormattedOutput& output, QString const& strLa
     QString const strLabelText = ComposedLabel(strLabel);
     if (Has(HTMLOUTPUT))
     {
-        CCmnHtml value = html.IsEmpty() ? CCmnHtml::FromText(strText) : html;
+        CCmnHtml value = html.IsEmpty() ? CCmnHtml::FromIsolatedText(strText) : html;
         value += jumps.MarksHTML();
         if (Has(SPANROWS))
         {
@@ -122,7 +122,7 @@ void CFormatter::AddInlineField(CFormattedOutput& output, QString const& strText
 {
     if (Has(HTMLOUTPUT))
     {
-        CCmnHtml value = html.IsEmpty() ? CCmnHtml::FromText(strText) : html;
+        CCmnHtml value = html.IsEmpty() ? CCmnHtml::FromIsolatedText(strText) : html;
         value += jumps.MarksHTML();
         output.m_htmlFields.append(value);
     }

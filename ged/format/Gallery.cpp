@@ -177,7 +177,7 @@ CCmnHtml CGalleryItem::FullImageHTML(CGed const& ged) const
                                   CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-imgfull")));
     if (m_pItem->m_pTitle.get())
     {
-        CCmnHtml const title = CCmnHtml::AddClass(QStringLiteral("c-q"), CCmnHtml::FromText(strTitle));
+        CCmnHtml const title = CCmnHtml::AddClass(QStringLiteral("c-q"), CCmnHtml::FromIsolatedText(strTitle));
         if (!text.IsEmpty())
             text += H_br();
         text += title;
@@ -192,7 +192,7 @@ CCmnHtml CGalleryItem::FullImageHTML(CGed const& ged) const
                 details += CCmnHtml::FromChar(QLatin1Char(' '));
             details += CCmnHtml::Label(strLabel);
             details += CCmnHtml::FromChar(QLatin1Char(' '));
-            details += CCmnHtml::FromText(*p.get());
+            details += CCmnHtml::FromIsolatedText(*p.get());
         };
         addDetail(QStringLiteral("File"), m_pItem->m_pFile);
         addDetail(QStringLiteral("Format"), m_pItem->m_pFormat);

@@ -39,7 +39,7 @@ CCmnHtml CGalleryItem::ThumbnailCellHTML(CGed const& ged) const
                                              GedHeldText(m_pItem->m_pFormat), GedHeldText(m_pItem->m_pTitle), QString());
     if (!m_pItem->m_pTitle.get())
         return H_table(H_tr(H_td(img)));
-    CCmnHtml const title = CCmnHtml::AddClass(QStringLiteral("c-q"), CCmnHtml::FromText(*m_pItem->m_pTitle.get()));
+    CCmnHtml const title = CCmnHtml::AddClass(QStringLiteral("c-q"), CCmnHtml::FromIsolatedText(*m_pItem->m_pTitle.get()));
     if (GedFormatDoc::GalleryCaptionsToTheRight(ged))
         return H_table(H_tr(H_td(img) + H_td(title)));
     return H_table(H_tr(H_td(H_div(CCmnHtmlTagAttrs(QStringLiteral("style"), QStringLiteral("text-align: center;")),

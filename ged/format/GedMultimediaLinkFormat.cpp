@@ -20,7 +20,7 @@ CFormattedOutput CGedMultimediaItem::Format(CFormatter const& f, CRefsIntraPageJ
     bool const fDetails = fText && !GedFormatDoc::IsExportingWeb(*f.m_pGed);
     if (fText && m_pTitle.get())
         f.AddField(output, QStringLiteral("Title"), *m_pTitle.get(),
-                   CCmnHtml::AddClass(QStringLiteral("c-q"), CCmnHtml::FromText(*m_pTitle.get())),
+                   CCmnHtml::AddClass(QStringLiteral("c-q"), CCmnHtml::FromIsolatedText(*m_pTitle.get())),
                    fieldJumps.Acquire(jumps));
     if (fDetails && m_pFile.get())
         f.AddField(output, QStringLiteral("File"), *m_pFile.get(), CCmnHtml(), fieldJumps.Acquire(jumps));

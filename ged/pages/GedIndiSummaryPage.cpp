@@ -93,7 +93,7 @@ int IntArg(CClassicWebPageQueryArgs const& args, QString const& strKey)
 
 CCmnHtml RecordLink(CGedRec const* pRec, int nFlags, QString const& strText)
 {
-    return pRec->LinkHTML(2, nFlags, strText.isEmpty() ? CCmnHtml() : CCmnHtml::FromText(strText), CCmnHtml(),
+    return pRec->LinkHTML(2, nFlags, strText.isEmpty() ? CCmnHtml() : CCmnHtml::FromIsolatedText(strText), CCmnHtml(),
                           CClassicWebPageQueryArgs(), CCmnHtmlTagAttrs());
 }
 
@@ -386,7 +386,7 @@ void CRowBuilder::Store(CGedSummaryTableRow const& row)
                 if (elt.m_fDate || !elt.m_html.IsEmpty())
                     strCells += elt.m_html.m_strHtml;
                 else
-                    strCells += CCmnHtml::FromText(elt.m_strColl).m_strHtml;
+                    strCells += CCmnHtml::FromIsolatedText(elt.m_strColl).m_strHtml;
             }
             cell.m_nLength = strCells.size() - cell.m_nStart;
             cell.m_nRowSpan = elt.m_nRowSpan;

@@ -70,7 +70,7 @@ CCmnHtml NoEntryStemJump(CGedIndexNav_QString const& nav, CGed const& ged, bool 
 CCmnHtml EntryJump(CGedIndexNav_QString const& nav, CGed const& ged, TIndexEntry<QString> const& entry,
                    QString const& strId)
 {
-    CCmnHtml html = CGedIndexNav::JumpHTML(ged, strId, Span("c-ic-je", CCmnHtml::FromText(entry.m_key)));
+    CCmnHtml html = CGedIndexNav::JumpHTML(ged, strId, Span("c-ic-je", CCmnHtml::FromIsolatedText(entry.m_key)));
     nav.AppendCount(html, entry.m_targets.size());
     return Span("c-ic-jea", html);
 }
@@ -117,9 +117,9 @@ CCmnHtml RangeParagraph(CGedIndexNav_QString const& nav, CGed const& ged, CGedIn
 {
     QString const& strFirst = stem.m_lEntryPtrs.first()->m_key;
     QString const& strLast = stem.m_lEntryPtrs.last()->m_key;
-    CCmnHtml range = Span("c-ic-mei", CCmnHtml::FromText(strFirst));
+    CCmnHtml range = Span("c-ic-mei", CCmnHtml::FromIsolatedText(strFirst));
     if (strLast != strFirst)
-        range += CGedIndexNav::RangeSeparator() + Span("c-ic-mei", CCmnHtml::FromText(strLast));
+        range += CGedIndexNav::RangeSeparator() + Span("c-ic-mei", CCmnHtml::FromIsolatedText(strLast));
     CCmnHtml html = CGedIndexNav::NavLinkHTML(ged, strId, range);
     nav.AppendCount(html, stem.m_nTargetCount);
     return H_p(CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-ic-mep")), html);
@@ -165,7 +165,7 @@ void BuildWorkData(CGedIndexNav_QString const& nav, CWork& work)
             for (int c = 'A'; c < nLetter && c <= chZ.unicode(); ++c)
                 work.m_lMissingBefore.append(CCmnHtml::FromChar(QChar(ushort(c))));
         work.m_lStems.append(&stem);
-        work.m_lStemLabels.append(CCmnHtml::FromChar(stem.m_chLetter));
+        work.m_lStemLabels.append(CCmnHtml::FromIsolatedText(QString(stem.m_chLetter)));
         work.m_lStemIds.append(QStringLiteral("s%1").arg(i + 2));
         int const nNext = i + 1 < nav.m_lLetterStems.size() ? nav.m_lLetterStems.at(i + 1).m_chLetter.unicode() : '?';
         QList<CCmnHtml> missing;
@@ -197,7 +197,7 @@ QList<QPair<CCmnHtml, bool> > GedStringIndexEntryLinkItems(CGedIndexNav_QString 
     for (int m = 0; m < stem.m_lEntryPtrs.size(); ++m)
     {
         TIndexEntry<QString> const& entry = *stem.m_lEntryPtrs.at(m);
-        CCmnHtml html = CGedIndexNav::NavLinkHTML(ged, EntryId(strStemId, m), CCmnHtml::FromText(entry.m_key));
+        CCmnHtml html = CGedIndexNav::NavLinkHTML(ged, EntryId(strStemId, m), CCmnHtml::FromIsolatedText(entry.m_key));
         nav.AppendCount(html, entry.m_targets.size());
         items.append(qMakePair(Span("c-ic-mei", html), false));
     }
@@ -213,7 +213,7 @@ QList<QPair<CCmnHtml, QList<CCmnHtml> > > GedStringIndexEntryTargetItems(CGedInd
     for (int m = 0; m < stem.m_lEntryPtrs.size(); ++m)
     {
         TIndexEntry<QString> const& entry = *stem.m_lEntryPtrs.at(m);
-        items.append(qMakePair(Span("c-ic-mei", CCmnHtml::AddID(EntryId(strStemId, m), CCmnHtml::FromText(entry.m_key))),
+        items.append(qMakePair(Span("c-ic-mei", CCmnHtml::AddID(EntryId(strStemId, m), CCmnHtml::FromIsolatedText(entry.m_key))),
                                CGedIndexNav::TargetCellsHTML(&ged, entry.m_targets)));
     }
     return items;
@@ -343,7 +343,7 @@ CCmnHtml GedStringIndexStemLinksHTML(CGedIndexNav_QString const& nav, CGed const
 CCmnHtml GedStringIndexEntryHTML(CGedIndexNav_QString const& nav, CGed const& ged, CWork& work,
                                  TIndexEntry<QString> const& entry)
 {
-    work.m_lCrumbLabels.append(CCmnHtml::FromText(entry.m_key));
+    work.m_lCrumbLabels.append(CCmnHtml::FromIsolatedText(entry.m_key));
     work.m_lCrumbNavs.append(QString());
     return Page(ged, work, Div("i-ix-main", nav.TargetTableHTML(CGedIndexNav::TargetCellsHTML(&ged, entry.m_targets))));
 }

@@ -2,7 +2,8 @@
 
 #include "cmn/html/CmnHtml.h"
 #include "ged/pages/ClassicWebPageQueryArgs.h"
-#include "ged/records/GedRec.h"
+#include "ged/records/GedIndiRec.h"
+#include "ged/records/GedRecSettings.h"
 
 namespace
 {
@@ -13,6 +14,25 @@ void AppendWithBlank(CCmnHtml& html, CCmnHtml const& item)
     if (!html.IsEmpty())
         html += CCmnHtml::FromChar(' ');
     html += item;
+}
+
+// An index names an individual with its life span after a comma. The name is
+// isolated apart from it, so that a right-to-left name leaves the years in
+// their order and after it.
+CCmnHtml IndexDisplayHTML(CGed const& ged, CGedRec const* pRec, QString const& strDisplayText)
+{
+    if (!CmnNeedsBidiIsolation(strDisplayText))
+        return CCmnHtml::FromText(strDisplayText);
+    if (pRec->Flags() & GEDREC_INDI) {
+        QString const strLifeSpan =
+            static_cast<CGedIndiRec const*>(pRec)->LifeSpan(GedRecLifeSpanInIndexTargets(&ged));
+        int const nName = strDisplayText.size() - strLifeSpan.size() - 2;
+        if (!strLifeSpan.isEmpty() && nName >= 0 && strDisplayText.endsWith(strLifeSpan)
+            && strDisplayText.midRef(nName, 2) == QLatin1String(", "))
+            return CCmnHtml::FromIsolatedText(strDisplayText.left(nName))
+                   + CCmnHtml::FromText(QStringLiteral(", ")) + CCmnHtml::FromIsolatedText(strLifeSpan);
+    }
+    return CCmnHtml::FromIsolatedText(strDisplayText);
 }
 
 CCmnHtml RecordLink(CGedRec const* pRec, int nTextType, int nFlags, CCmnHtml const& text)
@@ -42,9 +62,9 @@ CRecordIndexTarget::CRecordIndexTarget(CGedRec const* pRec, QString const& strLa
 {
 }
 
-CCmnHtml CRecordIndexTarget::LinkHTML(CGed const&, QString const& strDisplayText) const
+CCmnHtml CRecordIndexTarget::LinkHTML(CGed const& ged, QString const& strDisplayText) const
 {
-    CCmnHtml html = RecordLink(m_pRec, 2, 1, CCmnHtml::FromText(strDisplayText));
+    CCmnHtml html = RecordLink(m_pRec, 2, 1, IndexDisplayHTML(ged, m_pRec, strDisplayText));
     if (!m_strLabel1.isEmpty() || m_pRec2)
         html += CCmnHtml::FromChar(',');
     AppendWithBlank(html, CCmnHtml::FromText(m_strLabel1));

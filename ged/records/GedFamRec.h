@@ -55,6 +55,7 @@ public:
 
     CGedRec* Clone() const override;
     QString DisplayText(int nType) const override;
+    CCmnHtml DisplayHTML(int nType) const override;
     CCmnHtml LinkHTML(int nType, int nOptions, CCmnHtml const& text, CCmnHtml const& suffix,
                       CClassicWebPageQueryArgs const& extraArgs, CCmnHtmlTagAttrs const& attrs) const override;
     CFormattedOutput Format(ERefsFlags refsFlags, CFormatter const& formatter,

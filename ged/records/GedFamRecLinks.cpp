@@ -26,6 +26,11 @@ QString PartnerText(CGedIndiRec const* pPartner, int nType)
 {
     return pPartner ? pPartner->DisplayText(nType) : QStringLiteral("Unknown");
 }
+
+CCmnHtml PartnerHTML(CGedIndiRec const* pPartner, int nType)
+{
+    return pPartner ? pPartner->DisplayHTML(nType) : CCmnHtml::FromText(QStringLiteral("Unknown"));
+}
 }
 
 CGedIndiRec const* CGedFamRec::Husband() const
@@ -210,6 +215,16 @@ QString CGedFamRec::DisplayText(int nType) const
         return QStringLiteral("%1 x %2").arg(PartnerText(Husband(), GEDRECTEXT_NAME),
                                              PartnerText(Wife(), GEDRECTEXT_NAME));
     }
+}
+
+CCmnHtml CGedFamRec::DisplayHTML(int nType) const
+{
+    if (nType == GEDRECTEXT_KINDWORD || nType == GEDRECTEXT_XREF)
+        return CGedRec::DisplayHTML(nType);
+    bool const fIndex = nType == GEDRECTEXT_INDEXNAMEWITHLIFESPAN || nType == GEDRECTEXT_INDEXNAME;
+    int const nPartnerType = fIndex ? GEDRECTEXT_INDEXNAME : GEDRECTEXT_NAME;
+    return PartnerHTML(Husband(), nPartnerType) + CCmnHtml::FromText(QStringLiteral(" x "))
+           + PartnerHTML(Wife(), nPartnerType);
 }
 
 bool CGedFamRec::IsLessThan(CGedRec const* pOther) const

@@ -65,6 +65,7 @@ public:
 
     CGedRec* Clone() const override;
     QString DisplayText(int nType) const override;
+    CCmnHtml DisplayHTML(int nType) const override;
     CCmnHtml LinkHTML(int nType, int nOptions, CCmnHtml const& text, CCmnHtml const& suffix,
                       CClassicWebPageQueryArgs const& extraArgs, CCmnHtmlTagAttrs const& attrs) const override;
     CFormattedOutput Format(ERefsFlags refsFlags, CFormatter const& formatter,
@@ -369,4 +370,7 @@ private:
     void ForgetEventCaches();
     void ResetNameCaches() const;
     void MakeIndexNames() const;
+    // The name or word of a display text, and the life span that follows it
+    // after a blank when not empty.
+    QString DisplayName(int nType, QString* pstrLifeSpan) const;
 };

@@ -178,35 +178,46 @@ QString CGedIndiRec::IndexNameWithLifeSpan() const
     return Caches().m_strIndexNameWithLifeSpan;
 }
 
-QString CGedIndiRec::DisplayText(int nType) const
+QString CGedIndiRec::DisplayName(int nType, QString* pstrLifeSpan) const
 {
     int const eForename = GedRecForenameCase(m_pGed);
     int const eSurname = GedRecSurnameCase(m_pGed);
     switch (nType) {
     case GEDRECTEXT_INDEXNAMEWITHLIFESPAN:
-    case GEDRECTEXT_INDEXNAME: {
-        QString strText = SurnameCommaForename(eForename, eSurname);
-        if (nType == GEDRECTEXT_INDEXNAMEWITHLIFESPAN) {
-            QString const strLifeSpan = LifeSpan(GedRecLifeSpanInRecordNames(m_pGed));
-            if (!strLifeSpan.isEmpty())
-                strText += QLatin1Char(' ') + strLifeSpan;
-        }
-        return strText;
-    }
+        *pstrLifeSpan = LifeSpan(GedRecLifeSpanInRecordNames(m_pGed));
+        return SurnameCommaForename(eForename, eSurname);
+    case GEDRECTEXT_INDEXNAME:
+        return SurnameCommaForename(eForename, eSurname);
     case GEDRECTEXT_NAME:
         return Fullname(eForename, eSurname);
     case GEDRECTEXT_KINDWORD:
         return QStringLiteral("Details");
     case GEDRECTEXT_XREF:
         return Xref();
-    default: {
-        QString strText = Fullname(eForename, eSurname);
-        QString const strLifeSpan = LifeSpan(GedRecLifeSpanInRecordNames(m_pGed));
-        if (!strLifeSpan.isEmpty())
-            strText += QLatin1Char(' ') + strLifeSpan;
-        return strText;
+    default:
+        *pstrLifeSpan = LifeSpan(GedRecLifeSpanInRecordNames(m_pGed));
+        return Fullname(eForename, eSurname);
     }
-    }
+}
+
+QString CGedIndiRec::DisplayText(int nType) const
+{
+    QString strLifeSpan;
+    QString strText = DisplayName(nType, &strLifeSpan);
+    if (!strLifeSpan.isEmpty())
+        strText += QLatin1Char(' ') + strLifeSpan;
+    return strText;
+}
+
+CCmnHtml CGedIndiRec::DisplayHTML(int nType) const
+{
+    if (nType == GEDRECTEXT_KINDWORD || nType == GEDRECTEXT_XREF)
+        return CGedRec::DisplayHTML(nType);
+    QString strLifeSpan;
+    CCmnHtml html = CCmnHtml::FromIsolatedText(DisplayName(nType, &strLifeSpan));
+    if (!strLifeSpan.isEmpty())
+        html += CCmnHtml::FromChar(QLatin1Char(' ')) + CCmnHtml::FromIsolatedText(strLifeSpan);
+    return html;
 }
 
 bool CGedIndiRec::IsLessThan(CGedRec const* pOther) const

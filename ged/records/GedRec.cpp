@@ -80,6 +80,11 @@ QString CGedRec::DisplayText(int) const
     return QStringLiteral("?");
 }
 
+CCmnHtml CGedRec::DisplayHTML(int nType) const
+{
+    return CCmnHtml::FromIsolatedText(DisplayText(nType));
+}
+
 bool CGedRec::IsTaggable() const
 {
     return false;

@@ -109,6 +109,9 @@ public:
 
     virtual CGedRec* Clone() const = 0;
     virtual QString DisplayText(int nType) const;
+    // DisplayText as HTML, the file's names and titles in it isolated for
+    // bidirectional text.
+    virtual CCmnHtml DisplayHTML(int nType) const;
     virtual CCmnHtml LinkHTML(int nType, int nOptions, CCmnHtml const& text, CCmnHtml const& suffix,
                               CClassicWebPageQueryArgs const& extraArgs, CCmnHtmlTagAttrs const& attrs) const;
     virtual CCmnHtml PageHTML() const;

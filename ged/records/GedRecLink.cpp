@@ -34,7 +34,7 @@ CCmnHtml Bracketed(CCmnHtml const& html)
 CCmnHtml CGedRec::LinkHTML(int nType, int nOptions, CCmnHtml const& text, CCmnHtml const& suffix,
                            CClassicWebPageQueryArgs const& extraArgs, CCmnHtmlTagAttrs const& attrs) const
 {
-    CCmnHtml linkText = text.IsEmpty() ? CCmnHtml::FromText(DisplayText(nType)) : text;
+    CCmnHtml linkText = text.IsEmpty() ? DisplayHTML(nType) : text;
     if (IsTagged() && !(nOptions & GEDRECLINK_NOTAGHIGHLIGHT) && nType != GEDRECTEXT_KINDWORD)
         linkText = m_pGed->H_applytagginghighlight(linkText);
 
@@ -86,7 +86,7 @@ CCmnHtml CGedFamRec::LinkHTML(int nType, int nOptions, CCmnHtml const& text, CCm
         CCmnHtml link = pPartner->LinkHTML(nPartnerType, nOptions, CCmnHtml(), CCmnHtml(), extraArgs, attrs);
         if (link.IsEmpty()) {
             QString strText = pPartner->DisplayText(nPartnerType);
-            link = CCmnHtml::FromText(strText.isEmpty() ? QStringLiteral("Unknown") : strText);
+            link = CCmnHtml::FromIsolatedText(strText.isEmpty() ? QStringLiteral("Unknown") : strText);
         }
         return link;
     };
@@ -105,12 +105,12 @@ CCmnHtml CGedIndiRec::LinkHTML(int nType, int nOptions, CCmnHtml const& text, CC
         return CGedRec::LinkHTML(nType, nOptions, text, suffix, extraArgs, attrs);
     CCmnHtml builtSuffix;
     if (nType == GEDRECTEXT_NAMEWITHLIFESPAN)
-        builtSuffix = CCmnHtml::FromText(LifeSpan(GedRecLifeSpanInRecordNames(m_pGed)));
+        builtSuffix = CCmnHtml::FromIsolatedText(LifeSpan(GedRecLifeSpanInRecordNames(m_pGed)));
     builtSuffix = JoinWithBlanks({builtSuffix, suffix});
     int const eForename = GedRecForenameCase(m_pGed);
     int const eSurname = GedRecSurnameCase(m_pGed);
     bool const fIndexName = nType == GEDRECTEXT_INDEXNAMEWITHLIFESPAN || nType == GEDRECTEXT_INDEXNAME;
-    CCmnHtml const builtText = CCmnHtml::FromText(fIndexName ? SurnameCommaForename(eForename, eSurname)
+    CCmnHtml const builtText = CCmnHtml::FromIsolatedText(fIndexName ? SurnameCommaForename(eForename, eSurname)
                                                              : Fullname(eForename, eSurname));
     return CGedRec::LinkHTML(nType, nOptions, builtText, builtSuffix, extraArgs, attrs);
 }

@@ -27,7 +27,7 @@ CCmnHtml CGedSubnRec::OverviewHTML(ERefsFlags collectFlags, CFormatter const& fo
     };
     auto addText = [&addRow](char const* pszLabel, TCmnHoldPtr<TGedValueNodePair<QString> > const& holder) {
         if (holder)
-            addRow(pszLabel, CCmnHtml::FromText(holder->m_value));
+            addRow(pszLabel, CCmnHtml::FromIsolatedText(holder->m_value));
     };
     if (m_pSUBM)
         addRow("Submitter", GedRecPointerLinkHTML(m_pGed, m_pSUBM->m_value));

@@ -27,21 +27,35 @@ CGedFamNarrativeSentenceHelper::CGedFamNarrativeSentenceHelper(CGedFamRec const*
     if (CGedIndiRec const* pWife = pFam->Wife())
         m_strWifeName = pWife->FamiliarName(eForenameCase);
     bool fNamed = true;
+    // The names isolated, so that right-to-left names leave the words around them in place.
+    CCmnHtml couple;
     if (!m_strHusbandName.isEmpty() && !m_strWifeName.isEmpty())
+    {
         m_strCouple = m_strHusbandName + QStringLiteral(" and ") + m_strWifeName;
+        couple = CCmnHtml::FromIsolatedText(m_strHusbandName) + CCmnHtml::FromText(" and ")
+                 + CCmnHtml::FromIsolatedText(m_strWifeName);
+    }
     else if (!m_strHusbandName.isEmpty())
+    {
         m_strCouple = m_strHusbandName + QStringLiteral(" and his wife");
+        couple = CCmnHtml::FromIsolatedText(m_strHusbandName) + CCmnHtml::FromText(" and his wife");
+    }
     else if (!m_strWifeName.isEmpty())
+    {
         m_strCouple = m_strWifeName + QStringLiteral(" and her husband");
+        couple = CCmnHtml::FromIsolatedText(m_strWifeName) + CCmnHtml::FromText(" and her husband");
+    }
     else
     {
         m_strCouple = QStringLiteral("They");
+        couple = CCmnHtml::FromText(m_strCouple);
         fNamed = false;
     }
     m_strCouplePossessive = fNamed ? m_strCouple + QStringLiteral("'s") : QStringLiteral("Their");
     m_strCoupleSubject = m_strCouple;
-    m_lstStartPossessives << CCmnHtml::FromText(m_strCouplePossessive) << CCmnHtml::FromText("Their");
-    m_lstStartSubjects << CCmnHtml::FromText(m_strCoupleSubject) << CCmnHtml::FromText("They");
+    m_lstStartPossessives << (fNamed ? couple + CCmnHtml::FromText("'s") : CCmnHtml::FromText(m_strCouplePossessive))
+                          << CCmnHtml::FromText("Their");
+    m_lstStartSubjects << couple << CCmnHtml::FromText("They");
 }
 
 namespace
@@ -116,7 +130,7 @@ QList<CCmnHtml> CGedFamRec::NarrativeSummaryHTML(CGedIndiNarrativeWorkData* pWor
     else
     {
         CCmnHtml const name = (options & NARRATIVE_PARTNERFAMILIARNAME)
-                                  ? CCmnHtml::FromText(pPartner->FamiliarName(eForenameCase))
+                                  ? CCmnHtml::FromIsolatedText(pPartner->FamiliarName(eForenameCase))
                                   : CCmnHtml();
         partner = kit.IndiHTML(options, w, pPartner, name);
         if (GedNarrativeHas(options, NARRATIVE_PARTNERPARENTS))
@@ -144,7 +158,7 @@ QList<CCmnHtml> CGedFamRec::NarrativeSummaryHTML(CGedIndiNarrativeWorkData* pWor
     {
         if (marriageDate.m_nKind != GedDateKind_None)
             t = kit.BuildDate(options, w, marriageDate, true);
-        GedNarrativeJoin(t, CCmnHtml::FromText(subject.m_strName));
+        GedNarrativeJoin(t, CCmnHtml::FromIsolatedText(subject.m_strName));
         GedNarrativeJoin(t, "married");
     }
     else
@@ -183,15 +197,15 @@ QList<CCmnHtml> CGedFamRec::NarrativeSummaryHTML(CGedIndiNarrativeWorkData* pWor
             SFamEventPhrase const* pPhrase = FindFamEventPhrase(pEvent->m_strTag);
             if (!pPhrase)
                 continue;
-            QString strPhrase = QString::fromLatin1(pPhrase->pszPhrase);
+            CCmnHtml phrase = CCmnHtml::FromText(pPhrase->pszPhrase);
             if (pEvent->m_strTag == QLatin1String("SLGS") && pEvent->m_pType)
-                strPhrase += QStringLiteral(" (") + pEvent->m_pType->m_value + QLatin1Char(')');
+                phrase += GedNarrativeBracketedHTML(pEvent->m_pType->m_value);
             CCmnHtml sentence = GedNarrativePickSubject(
                 m_pGed, pPhrase->fPossessive ? couple.m_lstStartPossessives : couple.m_lstStartSubjects);
             CCmnHtml details;
             if (pEvent->m_pDate || pEvent->m_pPlace || pEvent->Rare().m_pAddress)
             {
-                GedNarrativeJoin(sentence, CCmnHtml::FromText(strPhrase));
+                GedNarrativeJoin(sentence, phrase);
                 sentence = kit.BuildEventPhrase_Desc_Date_Addr_Place(options, w, sentence, pEvent, &details);
             }
             else if (pPhrase->pszKnown && pEvent->m_strValue.toUpper() == QLatin1String("Y"))

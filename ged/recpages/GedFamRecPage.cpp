@@ -45,7 +45,7 @@ protected:
 
     CCmnHtml HeadingHTML() const override
     {
-        return CCmnHtml::FromText(QStringLiteral("Family Record: %1").arg(m_pFam->DisplayText(GEDRECTEXT_NAME)));
+        return CCmnHtml::FromText(QStringLiteral("Family Record: ")) + m_pFam->DisplayHTML(GEDRECTEXT_NAME);
     }
 
     bool KindTabHTML(QString const& strTab, ERefsFlags collectFlags, CFormatter const& formatter,

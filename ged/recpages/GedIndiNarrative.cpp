@@ -210,7 +210,7 @@ void CIndiNarrative::BuildNames()
     for (int i = 0; i < m_pIndi->m_aNames.size(); ++i)
     {
         CGedPersonalNameStructure const& name = *m_pIndi->m_aNames.at(i).m_value;
-        CCmnHtml html = CCmnHtml::FromText(name.FullName(eForenameCase, eSurnameCase));
+        CCmnHtml html = CCmnHtml::FromIsolatedText(name.FullName(eForenameCase, eSurnameCase));
         if (!(m_options & NARRATIVE_UNLINKEDSUBJECT))
             html = m_pWorkData->IndiHTML(m_options, m_formatter, m_pIndi, html);
         CCmnHtml marks;
@@ -234,7 +234,7 @@ void CIndiNarrative::BuildNames()
     }
     if (m_names.isEmpty())
     {
-        m_names.append(CCmnHtml::FromText(m_helper.m_strName));
+        m_names.append(CCmnHtml::FromIsolatedText(m_helper.m_strName));
         m_nameMarks.append(CCmnHtml());
         m_nameDetails.append(CCmnHtml());
     }
@@ -242,7 +242,7 @@ void CIndiNarrative::BuildNames()
 
 CCmnHtml CIndiNarrative::SubjectName() const
 {
-    CCmnHtml const name = (m_options & NARRATIVE_FAMILIARNAME) ? CCmnHtml::FromText(m_helper.m_strName)
+    CCmnHtml const name = (m_options & NARRATIVE_FAMILIARNAME) ? CCmnHtml::FromIsolatedText(m_helper.m_strName)
                                                                : m_names.first();
     return CCmnHtml::AddClass(QStringLiteral("c-nar-indi"), name) + m_nameMarks.first();
 }
@@ -385,7 +385,7 @@ CCmnHtml CIndiNarrative::DeathPhrase(CCmnHtml& deathDetails)
         if (m_pDeathEvent->Rare().m_pCause && !m_pDeathEvent->Rare().m_pCause->m_value.isEmpty())
         {
             phrase += CCmnHtml::FromText(". Cause of death - ");
-            phrase += CCmnHtml::FromText(m_pDeathEvent->Rare().m_pCause->m_value);
+            phrase += CCmnHtml::FromIsolatedText(m_pDeathEvent->Rare().m_pCause->m_value);
         }
         if (pDisposal)
         {
@@ -558,19 +558,18 @@ CCmnHtml CIndiNarrative::EventSentence(CGedEventStructure const* pEvent)
         strPhrase = strPhrase.arg(pEvent->m_strValue == QLatin1String("1")
                                       ? QStringLiteral("once")
                                       : QStringLiteral("%1 times").arg(pEvent->m_strValue));
-    else if (strPhrase.contains(QLatin1String("%1")))
-        strPhrase = strPhrase.arg(pEvent->m_strValue);
+    CCmnHtml phrase = GedNarrativePhraseHTML(strPhrase, pEvent->m_strValue);
     if (IsTag(pEvent, "DEAT") && pEvent->Rare().m_pCause && !pEvent->Rare().m_pCause->m_value.isEmpty())
-        strPhrase += QStringLiteral(" (") + pEvent->Rare().m_pCause->m_value + QLatin1Char(')');
+        phrase += GedNarrativeBracketedHTML(pEvent->Rare().m_pCause->m_value);
     if (pPhrase->fTypeSuffix && pEvent->m_pType)
-        strPhrase += QStringLiteral(" (") + pEvent->m_pType->m_value + QLatin1Char(')');
+        phrase += GedNarrativeBracketedHTML(pEvent->m_pType->m_value);
 
     CCmnHtml details;
     CCmnHtml sentence;
     if (pEvent->m_pDate || pEvent->m_pPlace || pEvent->Rare().m_pAddress)
     {
         CCmnHtml description = fCoin ? m_helper.StartSubject() : m_helper.InnerSubject();
-        GedNarrativeJoin(description, CCmnHtml::FromText(strPhrase));
+        GedNarrativeJoin(description, phrase);
         sentence = fCoin ? kit.BuildEventPhrase_Desc_Date_Addr_Place(m_options, m_formatter, description, pEvent,
                                                                      &details)
                          : kit.BuildEventPhrase_Date_Desc_Addr_Place(m_options, m_formatter, description, pEvent,
@@ -612,7 +611,7 @@ CCmnHtml CIndiNarrative::AdoptionExtra(CGedEventStructure const* pEvent)
     if (pEvent->Rare().m_pFamcAdop)
     {
         GedNarrativeJoin(extra, "(");
-        extra += CCmnHtml::FromText(pEvent->Rare().m_pFamcAdop->m_value);
+        extra += CCmnHtml::FromIsolatedText(pEvent->Rare().m_pFamcAdop->m_value);
         extra.m_strHtml += QLatin1Char(')');
     }
     return extra;

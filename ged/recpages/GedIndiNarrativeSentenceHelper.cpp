@@ -17,8 +17,8 @@ CGedIndiNarrativeSentenceHelper::CGedIndiNarrativeSentenceHelper(CGedIndiRec con
     m_strName = pIndi->FamiliarName(eForenameCase);
     if (!m_strName.isEmpty())
     {
-        m_lstStartSubjects.append(CCmnHtml::FromText(m_strName));
-        m_lstInnerSubjects.append(CCmnHtml::FromText(m_strName));
+        m_lstStartSubjects.append(CCmnHtml::FromIsolatedText(m_strName));
+        m_lstInnerSubjects.append(CCmnHtml::FromIsolatedText(m_strName));
     }
     m_lstStartSubjects.append(CCmnHtml::FromText(m_strSubjectPronoun));
     m_lstInnerSubjects.prepend(CCmnHtml::FromText(m_strSubjectPronounLower));

@@ -192,7 +192,7 @@ CCmnHtml CGedIndiNarrativeWorkData::BuildDate(ENarrativeFlags options, CFormatte
                                                     : date.FormatNarrative(strFormat, s_nGregorian);
     if (fCapitalise && !strText.isEmpty())
         strText[0] = strText.at(0).toUpper();
-    return CCmnHtml::FromText(strText);
+    return CCmnHtml::FromIsolatedText(strText);
 }
 
 QString CGedIndiNarrativeWorkData::LifeStartEventText(CGedEventStructure const* pEvent, bool fAbbreviated)
@@ -239,7 +239,7 @@ CCmnHtml CGedIndiNarrativeWorkData::BuildEventPhrase_PlaceClause(ENarrativeFlags
     {
         if (!(options & NARRATIVE_COMPACT))
             GedNarrativeJoin(result, "in");
-        GedNarrativeJoin(result, CCmnHtml::FromText(strName));
+        GedNarrativeJoin(result, CCmnHtml::FromIsolatedText(strName));
     }
     if (formatter.m_pRefsHelper && formatter.m_pGed)
         place.AddFootnoteRefs(*formatter.m_pGed, formatter.m_refContext, formatter.m_pRefsHelper,
@@ -261,7 +261,7 @@ CCmnHtml CGedIndiNarrativeWorkData::BuildEventPhrase_AddrClause(ENarrativeFlags 
     {
         if (!(options & NARRATIVE_COMPACT))
             GedNarrativeJoin(result, "at");
-        GedNarrativeJoin(result, CCmnHtml::FromText(strLine));
+        GedNarrativeJoin(result, CCmnHtml::FromIsolatedText(strLine));
     }
     GedNarrativeAddDetails(formatter, address, pDetails);
     return result;
@@ -323,7 +323,7 @@ CCmnHtml CGedIndiNarrativeWorkData::ChildrenHTML(ENarrativeFlags options, CForma
         CGed const* pGed = pChild->Ged();
         int const eForenameCase = pGed->m_miscStyles.m_nForenameCaseConversion;
         CCmnHtml const link =
-            IndiHTML(options, formatter, pChild, CCmnHtml::FromText(pChild->Forename(eForenameCase)));
+            IndiHTML(options, formatter, pChild, CCmnHtml::FromIsolatedText(pChild->Forename(eForenameCase)));
         CCmnHtml item;
         if (children.size() > 1 && !strLead.isEmpty())
         {

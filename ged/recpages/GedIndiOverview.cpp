@@ -92,7 +92,7 @@ void AddLifeEventRow(CGedOverviewRows& rows, CGedIndiRec const* pIndi, char cons
     CGedEventStructure const* pDateEvent = nullptr;
     CGedEventStructure const* pPlaceEvent = nullptr;
     CGedDate const date = fBirth ? pIndi->BirthDate(false, &pDateEvent) : pIndi->DeathDate(false, &pDateEvent);
-    QString strPlace = fBirth ? pIndi->BirthPlace(ePlaceCase, false, &pPlaceEvent)
+    QString const strPlace = fBirth ? pIndi->BirthPlace(ePlaceCase, false, &pPlaceEvent)
                               : pIndi->DeathPlace(ePlaceCase, false, &pPlaceEvent);
     auto contextOf = [&ged](CGedEventStructure const* pEvent) {
         QString const strTitle = EventTitle(ged, pEvent);
@@ -112,9 +112,10 @@ void AddLifeEventRow(CGedOverviewRows& rows, CGedIndiRec const* pIndi, char cons
     {
         if (!value.IsEmpty())
             value.m_strHtml += QLatin1Char(',');
+        CCmnHtml place = CCmnHtml::FromIsolatedText(strPlace);
         if (pPlaceEvent && pPlaceEvent->m_strTag != strTag)
-            strPlace += QStringLiteral(" (%1)").arg(EventTitle(ged, pPlaceEvent));
-        GedNarrativeJoin(value, CCmnHtml::FromText(strPlace));
+            place += CCmnHtml::FromText(QStringLiteral(" (%1)").arg(EventTitle(ged, pPlaceEvent)));
+        GedNarrativeJoin(value, place);
         if (pPlaceEvent && pPlaceEvent != pDateEvent)
             value += rows.StructureMarks(*pPlaceEvent, contextOf(pPlaceEvent));
     }

@@ -49,7 +49,7 @@ protected:
 
     CCmnHtml HeadingHTML() const override
     {
-        CCmnHtml heading = CCmnHtml::FromText(m_pIndi->DisplayText(GEDRECTEXT_NAMEWITHLIFESPAN));
+        CCmnHtml heading = m_pIndi->DisplayHTML(GEDRECTEXT_NAMEWITHLIFESPAN);
         if (m_pIndi->IsTagged())
             heading = m_pIndi->Ged()->H_applytagginghighlight(heading);
         return heading;

@@ -83,7 +83,7 @@ CCmnHtml CGedObjeRec::OverviewHTML(ERefsFlags collectFlags, CFormatter const& fo
 CCmnHtml CGedNoteRec::OverviewHTML(ERefsFlags collectFlags, CFormatter const& formatter) const
 {
     CGedOverviewRows rows(formatter);
-    rows.AddRow(QStringLiteral("Text"), H_FromTextLines(m_astrText));
+    rows.AddRow(QStringLiteral("Text"), CCmnHtml::Isolated(H_FromTextLines(m_astrText)));
     AddSortedList(rows, SortedUserReferences(), "User Reference");
     rows.AddText(QStringLiteral("Automated Record ID"), m_pRIN);
     AddChangeDate(rows, m_pCHAN);
@@ -136,7 +136,7 @@ CCmnHtml CGedSubmRec::OverviewHTML(ERefsFlags collectFlags, CFormatter const& fo
     rows.AddBlock(QStringLiteral("Address"), m_address, QStringLiteral("Address"));
     for (int i = 0; i < m_aLanguages.size(); ++i)
         rows.AddRow(CmnNumberedName(QStringLiteral("Language"), m_aLanguages.size(), i),
-                    CCmnHtml::FromText(m_aLanguages.at(i)));
+                    CCmnHtml::FromIsolatedText(m_aLanguages.at(i)));
     rows.AddText(QStringLiteral("Record File Number"), m_pRFN);
     rows.AddText(QStringLiteral("Automated Record ID"), m_pRIN);
     AddChangeDate(rows, m_pCHAN);

@@ -18,13 +18,13 @@ void CGedOverviewRows::AddRow(QString const& strLabel, CCmnHtml const& value)
 void CGedOverviewRows::AddText(QString const& strLabel, TCmnHoldPtr<TGedValueNodePair<QString>> const& holder)
 {
     if (holder)
-        AddRow(strLabel, CCmnHtml::FromText(holder->m_value));
+        AddRow(strLabel, CCmnHtml::FromIsolatedText(holder->m_value));
 }
 
 void CGedOverviewRows::AddLines(QString const& strLabel, TCmnHoldPtr<TGedValueNodePair<QStringList>> const& holder)
 {
     if (holder)
-        AddRow(strLabel, H_FromTextLines(holder->m_value));
+        AddRow(strLabel, CCmnHtml::Isolated(H_FromTextLines(holder->m_value)));
 }
 
 CCmnHtml CGedOverviewRows::TableHTML() const

@@ -81,7 +81,10 @@ bool CGedRecordPage::KindTabHTML(QString const&, ERefsFlags, CFormatter const&, 
 
 CCmnHtml CGedPlainRecordPage::HeadingHTML() const
 {
-    return CCmnHtml::FromText(QString::fromLatin1(m_pszHeadingFormat).arg(m_pRec->DisplayText(GEDRECTEXT_NAME)));
+    QString const strFormat = QString::fromLatin1(m_pszHeadingFormat);
+    int const nName = strFormat.indexOf(QLatin1String("%1"));
+    return CCmnHtml::FromText(strFormat.left(nName)) + m_pRec->DisplayHTML(GEDRECTEXT_NAME)
+           + CCmnHtml::FromText(strFormat.mid(nName + 2));
 }
 
 bool GedOverviewIsRecordLevel(CGedRec const* pRec, QString const& strTab)

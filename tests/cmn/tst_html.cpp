@@ -33,6 +33,9 @@ private slots:
     void fromText_data();
     void fromText();
     void plainTextIsShared();
+    void isolatedText_data();
+    void isolatedText();
+    void isolatedHtml();
     void latin1CharText();
     void fromChar_data();
     void fromChar();
@@ -111,6 +114,56 @@ void TestHtml::plainTextIsShared()
     CCmnHtml html = CCmnHtml::FromText(strText);
     html += CCmnHtml::FromText("!");
     QCOMPARE(strText, QStringLiteral("John Smith (1850-1920)").repeated(2));
+
+    // Left-to-right text from the file is not wrapped, so it is not copied either.
+    QCOMPARE(CCmnHtml::FromIsolatedText(strText).m_strHtml.constData(), strText.constData());
+}
+
+void TestHtml::isolatedText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("single");
+    QTest::addColumn<QString>("multi");
+    QTest::newRow("Latin name and years left alone") << "Smith, John, 1850-1920" << "Smith, John, 1850-1920"
+                                                     << "Smith, John, 1850-1920";
+    QTest::newRow("Greek, Cyrillic and Chinese left alone") << "\u03a9 \u0418\u0432\u0430\u043d \u738b"
+                                                            << "\u03a9 \u0418\u0432\u0430\u043d \u738b"
+                                                            << "\u03a9 \u0418\u0432\u0430\u043d \u738b";
+    QTest::newRow("Hebrew name") << "\u05e9\u05de\u05e2\u05d5\u05df" << "<bdi>\u05e9\u05de\u05e2\u05d5\u05df</bdi>"
+                                 << "<bdi>\u05e9\u05de\u05e2\u05d5\u05df</bdi>";
+    QTest::newRow("Arabic escaped inside the isolate")
+        << "\u0623\u062d\u0645\u062f <\u0628\u0646>" << "<bdi>\u0623\u062d\u0645\u062f &lt;\u0628\u0646&gt;</bdi>"
+        << "<bdi>\u0623\u062d\u0645\u062f &lt;\u0628\u0646&gt;</bdi>";
+    QTest::newRow("Latin with one Hebrew word") << "Jerusalem, \u05d9\u05e8\u05d5\u05e9\u05dc\u05d9\u05dd"
+                                                << "<bdi>Jerusalem, \u05d9\u05e8\u05d5\u05e9\u05dc\u05d9\u05dd</bdi>"
+                                                << "<bdi>Jerusalem, \u05d9\u05e8\u05d5\u05e9\u05dc\u05d9\u05dd</bdi>";
+    QTest::newRow("Arabic-Indic digits alone") << "\u0661\u0662\u0663" << "<bdi>\u0661\u0662\u0663</bdi>"
+                                               << "<bdi>\u0661\u0662\u0663</bdi>";
+    QTest::newRow("right-to-left mark alone") << "x\u200f" << "<bdi>x\u200f</bdi>" << "<bdi>x\u200f</bdi>";
+    QTest::newRow("unclosed left-to-right override") << "\u202dabc" << "<bdi>\u202dabc</bdi>" << "<bdi>\u202dabc</bdi>";
+    QTest::newRow("isolate controls") << "\u2068x\u2069" << "<bdi>\u2068x\u2069</bdi>" << "<bdi>\u2068x\u2069</bdi>";
+    QTest::newRow("Phoenician beyond the first plane") << "\U00010900 1" << "<bdi>\U00010900 1</bdi>"
+                                                       << "<bdi>\U00010900 1</bdi>";
+    QTest::newRow("lines of Hebrew") << "\u05d0\n\u05d1" << "<bdi>\u05d0\n\u05d1</bdi>" << "<bdi>\u05d0<br/>\u05d1</bdi>";
+    QTest::newRow("empty") << "" << "" << "";
+}
+
+void TestHtml::isolatedText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, single);
+    QFETCH(QString, multi);
+    QCOMPARE(CCmnHtml::FromIsolatedText(text).m_strHtml, single);
+    QCOMPARE(CCmnHtml::FromIsolatedMultilineText(text).m_strHtml, multi);
+    QCOMPARE(CmnNeedsBidiIsolation(text), single != CCmnHtml::FromText(text).m_strHtml);
+}
+
+void TestHtml::isolatedHtml()
+{
+    QCOMPARE(CCmnHtml::Isolated(CCmnHtml::FromHtml(QStringLiteral("<i>\u05d0</i> 1"))).m_strHtml,
+             QStringLiteral("<bdi><i>\u05d0</i> 1</bdi>"));
+    QCOMPARE(CCmnHtml::Isolated(Html("<i>a</i> 1")).m_strHtml, QStringLiteral("<i>a</i> 1"));
+    QVERIFY(CCmnHtml::Isolated(CCmnHtml()).IsEmpty());
 }
 
 void TestHtml::latin1CharText()
@@ -266,7 +319,7 @@ void TestHtml::contentWriters_data()
         bool bBlock;
     };
     const SWriter aWriters[] = {
-        { &H_b, "b", false },         { &H_big, "big", false },         { &H_center, "center", false },
+        { &H_b, "b", false },         { &H_bdi, "bdi", false },         { &H_big, "big", false },         { &H_center, "center", false },
         { &H_code, "code", false },   { &H_i, "i", false },             { &H_nobr, "nobr", false },
         { &H_pre, "pre", false },     { &H_span, "span", false },       { &H_sub, "sub", false },
         { &H_sup, "sup", false },     { &H_u, "u", false },             { &H_ul, "ul", false },
