@@ -152,6 +152,15 @@ bool IsIsolationDirection(QChar::Direction eDirection)
     }
 }
 
+// The web view measures right-to-left text whose words end in a comma or a
+// full stop narrower than it draws it, over the text that follows, when blanks
+// collapse the normal way. Under pre-line, which collapses blanks too, it
+// measures right.
+CCmnHtml BidiIsolate(CCmnHtml const& html)
+{
+    return H_bdi(CCmnHtmlTagAttrs(QStringLiteral("style"), QStringLiteral("white-space: pre-line;")), html);
+}
+
 QList<CCmnHtml> ListInCase(QList<CCmnHtml> const& items, bool bUpper)
 {
     QList<CCmnHtml> result;
@@ -304,18 +313,18 @@ CCmnHtml CCmnHtml::FromMultilineChar(char c)
 CCmnHtml CCmnHtml::FromIsolatedText(QString const& strText)
 {
     CCmnHtml const html = FromText(strText);
-    return CmnNeedsBidiIsolation(strText) ? H_bdi(html) : html;
+    return CmnNeedsBidiIsolation(strText) ? BidiIsolate(html) : html;
 }
 
 CCmnHtml CCmnHtml::FromIsolatedMultilineText(QString const& strText)
 {
     CCmnHtml const html = FromMultilineText(strText);
-    return CmnNeedsBidiIsolation(strText) ? H_bdi(html) : html;
+    return CmnNeedsBidiIsolation(strText) ? BidiIsolate(html) : html;
 }
 
 CCmnHtml CCmnHtml::Isolated(CCmnHtml const& html)
 {
-    return CmnNeedsBidiIsolation(html.m_strHtml) ? H_bdi(html) : html;
+    return CmnNeedsBidiIsolation(html.m_strHtml) ? BidiIsolate(html) : html;
 }
 
 CCmnHtml CCmnHtml::FromHtml(QString const& strHtml)
