@@ -327,6 +327,14 @@ CCmnHtml CCmnHtml::Isolated(CCmnHtml const& html)
     return CmnNeedsBidiIsolation(html.m_strHtml) ? BidiIsolate(html) : html;
 }
 
+CCmnHtml CCmnHtml::FromTextWithArg(QString const& strText, CCmnHtml const& arg)
+{
+    int const nArg = strText.indexOf(QLatin1String("%1"));
+    if (nArg < 0)
+        return FromText(strText);
+    return FromText(strText.left(nArg)) + arg + FromText(strText.mid(nArg + 2));
+}
+
 CCmnHtml CCmnHtml::FromHtml(QString const& strHtml)
 {
     CCmnHtml html;

@@ -56,6 +56,9 @@ public:
     static CCmnHtml FromIsolatedMultilineText(QString const& strText);
     // File text already made HTML, isolated in the same way when it needs it.
     static CCmnHtml Isolated(CCmnHtml const& html);
+    // The text escaped, with the HTML in place of its first "%1"; the text
+    // alone when it has none.
+    static CCmnHtml FromTextWithArg(QString const& strText, CCmnHtml const& arg);
 
     // Markup the program wrote itself, taken as it stands.
     static CCmnHtml FromHtml(QString const& strHtml);

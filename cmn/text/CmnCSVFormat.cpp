@@ -163,7 +163,7 @@ QString CCmnCSVFormat::JoinFields(QStringList const& asFields) const
         for (QChar ch : strField) {
             // With backslash escapes a backslash is escaped too: a field
             // ending in one would otherwise escape its own closing quote.
-            if (m_bBackslashEscapes ? ch == chQuote || ch == s_chBackslash : ch == chQuote)
+            if (ch == chQuote || (m_bBackslashEscapes && ch == s_chBackslash))
                 strLine += m_bBackslashEscapes ? s_chBackslash : chQuote;
             strLine += ch;
         }

@@ -80,7 +80,6 @@ int NarrativeFlags(CReport const& report)
     return x;
 }
 
-
 } // namespace
 
 QString CGed::ReportPageHTML(CReport const& report, CGedIndiRec const* pSubject)

@@ -3,6 +3,7 @@
 #include "cmn/settings/CmnStack.h"
 #include "cmn/widgets/CmnColorScheme.h"
 #include "ged/doc/GedParallel.h"
+#include "ged/format/GedMediaFile.h"
 #include "ged/format/RefsFlags.h"
 #include "ged/records/GedRec.h"
 #include "ged/records/GedRecFlags.h"
@@ -451,9 +452,9 @@ public:
     QHash<QString, QString> m_mapExportPageFileNames;
     int m_nNextExportPageNo;
     QMap<QString, QString> m_mapExportLocalFiles;
-    // Local files the export does not copy, each with the reason; pictures
-    // that name them get no source.
-    QMap<QString, QString> m_mapExportSkippedLocalFiles;
+    // Local files the export does not copy, each with what the check found
+    // and why; pictures that name them get no source.
+    QMap<QString, QPair<EGedMediaFile, QString> > m_mapExportSkippedLocalFiles;
     int m_nNextLocalFileNo;
     QMap<QString, QString> m_mapExportResources;
     int m_nNextResourceNo;

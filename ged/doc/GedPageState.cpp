@@ -113,8 +113,9 @@ QString CGed::MapUrlForExport(QString const& strUrl)
         if (strName.isEmpty()) {
             // Only pictures, sounds, films and documents are copied.
             QString strWhy;
-            if (GedCheckMediaFile(strKey, &strWhy) != EGedMediaFile::Copy) {
-                m_mapExportSkippedLocalFiles.insert(strKey, strWhy);
+            EGedMediaFile const eCheck = GedCheckMediaFile(strKey, &strWhy);
+            if (eCheck != EGedMediaFile::Copy) {
+                m_mapExportSkippedLocalFiles.insert(strKey, qMakePair(eCheck, strWhy));
                 return QString();
             }
             strName = QStringLiteral("i%1").arg(m_nNextLocalFileNo++) + ExportExtension(strUrl);

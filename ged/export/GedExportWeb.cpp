@@ -499,14 +499,14 @@ private:
         bool fYesToAll = false;
         for (auto it = m_ged.m_mapExportSkippedLocalFiles.constBegin();
              it != m_ged.m_mapExportSkippedLocalFiles.constEnd(); ++it) {
-            if (GedCheckMediaFile(it.key()) == EGedMediaFile::Missing && !fYesToAll) {
+            if (it.value().first == EGedMediaFile::Missing && !fYesToAll) {
                 int const nAnswer = AskAboutMissingFile(it.key());
                 if (nAnswer == QMessageBox::YesToAll)
                     fYesToAll = true;
                 else if (nAnswer != QMessageBox::Yes)
                     return ExportCancelledText();
             }
-            m_stats.m_asSkipped.append(QStringLiteral("%1 (%2)").arg(it.key(), it.value()));
+            m_stats.m_asSkipped.append(QStringLiteral("%1 (%2)").arg(it.key(), it.value().second));
         }
         return QString();
     }

@@ -32,10 +32,10 @@ public:
     CCmnHtml FootnotesHTML(CGed const& ged, int nFormatterFlags, ERefsFlags refsFlags);
     // The same, appended to strOut, with room for nRoomAfter characters
     // more: a list of many footnotes runs to megabytes, and is written once.
-    // Once the footnotes of a section run past nMaxRows characters no more
-    // are written, and a paragraph says where the list stops.
+    // Once the footnotes of a section run past nMaxRowsLength characters no
+    // more are written, and a paragraph says where the list stops.
     void AppendFootnotesHTML(QString& strOut, CGed const& ged, int nFormatterFlags, ERefsFlags refsFlags,
-                             int nRoomAfter, qint64 nMaxRows = std::numeric_limits<qint64>::max());
+                             int nRoomAfter, qint64 nMaxRowsLength = std::numeric_limits<qint64>::max());
 
     // An empty collector that keeps, counts and anchors as this one does,
     // for work done apart and added to this one later.

@@ -387,10 +387,10 @@ int AppendRowsOnThreads(CTextPieces& out, TSectionWriter<T> const& writer, CRefs
 }
 
 // Writes the section's footnotes as long as they are no longer than
-// nMaxRows characters; returns the number written, or -1 when all were.
+// nMaxRowsLength characters; returns the number written, or -1 when all were.
 template <typename T>
 int AppendSection(CTextPieces& out, CGed const& ged, CRefsHelper* pRefs, SSection const& section, int nFlags,
-                  bool fAttachedTo, ERefsFlags refsFlags, qint64 nMaxRows)
+                  bool fAttachedTo, ERefsFlags refsFlags, qint64 nMaxRowsLength)
 {
     CFormatter f(&ged);
     f.m_nFlags = nFlags | (section.fLabelled ? CFormatter::LABELLED : 0);
@@ -426,7 +426,7 @@ int AppendSection(CTextPieces& out, CGed const& ged, CRefsHelper* pRefs, SSectio
 
     TRefsCollection<T>& collection = CollectionOf<T>(*pRefs);
     qint64 const nRowsStart = out.Size();
-    qint64 const nMaxSize = nRowsStart + std::min(nMaxRows, std::numeric_limits<qint64>::max() - nRowsStart);
+    qint64 const nMaxSize = nRowsStart + std::min(nMaxRowsLength, std::numeric_limits<qint64>::max() - nRowsStart);
     int i = 0;
     if (pRefs->CanWriteOnThreads(ged) && collection.TargetCount() > RowsPerSlice())
     {
@@ -464,7 +464,7 @@ CCmnHtml CRefsHelper::FootnotesHTML(CGed const& ged, int nFormatterFlags, ERefsF
 }
 
 void CRefsHelper::AppendFootnotesHTML(QString& strOut, CGed const& ged, int nFormatterFlags, ERefsFlags refsFlags,
-                                      int nRoomAfter, qint64 nMaxRows)
+                                      int nRoomAfter, qint64 nMaxRowsLength)
 {
     bool const fAttachedTo = (nFormatterFlags & ATTACHEDTO) != 0;
     int const nFlags = nFormatterFlags | CFormatter::HTMLOUTPUT | CFormatter::TEXTONONELINE | CFormatter::NOITEMTEXT;
@@ -484,18 +484,19 @@ void CRefsHelper::AppendFootnotesHTML(QString& strOut, CGed const& ged, int nFor
         if (nShown < 0 && m_multimedia.TargetCount() > 0 && ((nFlags & MULTIMEDIATABLE) != 0) == fTablePass)
         {
             nShown = AppendSection<CGedMultimediaLink>(out, ged, this, multimedia, nFlags, fAttachedTo, refsFlags,
-                                                       nMaxRows);
+                                                       nMaxRowsLength);
             nAll = m_multimedia.TargetCount();
         }
         if (nShown < 0 && m_notes.TargetCount() > 0 && ((nFlags & NOTESTABLE) != 0) == fTablePass)
         {
-            nShown = AppendSection<CGedNoteStructure>(out, ged, this, notes, nFlags, fAttachedTo, refsFlags, nMaxRows);
+            nShown = AppendSection<CGedNoteStructure>(out, ged, this, notes, nFlags, fAttachedTo, refsFlags,
+                                                      nMaxRowsLength);
             nAll = m_notes.TargetCount();
         }
         if (nShown < 0 && m_citations.TargetCount() > 0 && ((nFlags & CITATIONSTABLE) != 0) == fTablePass)
         {
             nShown = AppendSection<CGedSourceCitation>(out, ged, this, citations, nFlags, fAttachedTo, refsFlags,
-                                                       nMaxRows);
+                                                       nMaxRowsLength);
             nAll = m_citations.TargetCount();
         }
     }

@@ -558,7 +558,7 @@ CCmnHtml CIndiNarrative::EventSentence(CGedEventStructure const* pEvent)
         strPhrase = strPhrase.arg(pEvent->m_strValue == QLatin1String("1")
                                       ? QStringLiteral("once")
                                       : QStringLiteral("%1 times").arg(pEvent->m_strValue));
-    CCmnHtml phrase = GedNarrativePhraseHTML(strPhrase, pEvent->m_strValue);
+    CCmnHtml phrase = CCmnHtml::FromTextWithArg(strPhrase, CCmnHtml::FromIsolatedText(pEvent->m_strValue));
     if (IsTag(pEvent, "DEAT") && pEvent->Rare().m_pCause && !pEvent->Rare().m_pCause->m_value.isEmpty())
         phrase += GedNarrativeBracketedHTML(pEvent->Rare().m_pCause->m_value);
     if (pPhrase->fTypeSuffix && pEvent->m_pType)

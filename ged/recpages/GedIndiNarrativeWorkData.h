@@ -65,9 +65,8 @@ inline bool GedNarrativeHas(ENarrativeFlags options, ENarrativeFlag section)
 // Appends b after one blank (none when a is empty); nothing when b is empty.
 void GedNarrativeJoin(CCmnHtml& a, CCmnHtml const& b);
 void GedNarrativeJoin(CCmnHtml& a, char const* pszText);
-// A phrase with a value from the file in place of its "%1", and a value from
-// the file in brackets after a blank; the values isolated for bidirectional text.
-CCmnHtml GedNarrativePhraseHTML(QString const& strPhrase, QString const& strValue);
+// A value from the file in brackets after a blank, isolated for
+// bidirectional text.
 CCmnHtml GedNarrativeBracketedHTML(QString const& strValue);
 
 // The next value (0 to 2^31 - 1) of the document's narrative random state.

@@ -19,15 +19,6 @@ void GedNarrativeJoin(CCmnHtml& a, char const* pszText)
     GedNarrativeJoin(a, CCmnHtml::FromText(pszText));
 }
 
-CCmnHtml GedNarrativePhraseHTML(QString const& strPhrase, QString const& strValue)
-{
-    int const nValue = strPhrase.indexOf(QLatin1String("%1"));
-    if (nValue < 0)
-        return CCmnHtml::FromText(strPhrase);
-    return CCmnHtml::FromText(strPhrase.left(nValue)) + CCmnHtml::FromIsolatedText(strValue)
-           + CCmnHtml::FromText(strPhrase.mid(nValue + 2));
-}
-
 CCmnHtml GedNarrativeBracketedHTML(QString const& strValue)
 {
     return CCmnHtml::FromText(" (") + CCmnHtml::FromIsolatedText(strValue) + CCmnHtml::FromChar(')');

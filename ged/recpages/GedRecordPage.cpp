@@ -81,10 +81,7 @@ bool CGedRecordPage::KindTabHTML(QString const&, ERefsFlags, CFormatter const&, 
 
 CCmnHtml CGedPlainRecordPage::HeadingHTML() const
 {
-    QString const strFormat = QString::fromLatin1(m_pszHeadingFormat);
-    int const nName = strFormat.indexOf(QLatin1String("%1"));
-    return CCmnHtml::FromText(strFormat.left(nName)) + m_pRec->DisplayHTML(GEDRECTEXT_NAME)
-           + CCmnHtml::FromText(strFormat.mid(nName + 2));
+    return CCmnHtml::FromTextWithArg(QString::fromLatin1(m_pszHeadingFormat), m_pRec->DisplayHTML(GEDRECTEXT_NAME));
 }
 
 bool GedOverviewIsRecordLevel(CGedRec const* pRec, QString const& strTab)
