@@ -152,13 +152,75 @@ bool IsIsolationDirection(QChar::Direction eDirection)
     }
 }
 
-// The web view measures right-to-left text whose words end in a comma or a
-// full stop narrower than it draws it, over the text that follows, when blanks
-// collapse the normal way. Under pre-line, which collapses blanks too, it
-// measures right.
+// The web view measures a right-to-left run followed, in the same text, by
+// a digit or a punctuation mark (a name's comma, a note's full stop) shorter
+// than it draws it, over the text after it; and the same for the run after
+// such a mark, and for a run that begins or ends with a blank next to one.
+// Each run measures right when it is a text of its own, so an empty comment
+// parts right-to-left letters from other characters, the blanks between
+// them going with the other characters. Marks and joiners go with the
+// letter before them.
+QString WithDirectionRunsApart(QString const& strHtml)
+{
+    enum ERun { RUN_NONE, RUN_RTL, RUN_OTHER };
+    static QString const s_strApart = QStringLiteral("<!---->");
+    QString strOut;
+    strOut.reserve(strHtml.size() + 64);
+    ERun eLast = RUN_NONE;
+    int nBlanks = -1; // where the blanks after the last run begin, if any
+    int i = 0;
+    while (i < strHtml.size()) {
+        QChar const c = strHtml.at(i);
+        int nEnd = i + 1;
+        ERun eRun = RUN_OTHER;
+        uint uCode = c.unicode();
+        if (c == QLatin1Char('<')) {
+            // A tag parts the texts already.
+            nEnd = strHtml.indexOf(QLatin1Char('>'), i);
+            nEnd = nEnd < 0 ? strHtml.size() : nEnd + 1;
+            eRun = RUN_NONE;
+            eLast = RUN_NONE;
+        } else if (c == QLatin1Char('&')) {
+            int const nSemicolon = strHtml.indexOf(QLatin1Char(';'), i);
+            nEnd = nSemicolon < 0 ? i + 1 : nSemicolon + 1;
+        } else {
+            if (c.isHighSurrogate() && nEnd < strHtml.size() && strHtml.at(nEnd).isLowSurrogate()) {
+                uCode = QChar::surrogateToUcs4(c, strHtml.at(nEnd));
+                ++nEnd;
+            }
+            QChar::Direction const eDirection = QChar::direction(uCode);
+            if (QChar::isSpace(uCode)) {
+                if (nBlanks < 0)
+                    nBlanks = strOut.size();
+                strOut += strHtml.midRef(i, nEnd - i);
+                i = nEnd;
+                continue;
+            }
+            if (eDirection == QChar::DirNSM || eDirection == QChar::DirBN)
+                eRun = RUN_NONE;
+            else if (eDirection == QChar::DirR || eDirection == QChar::DirAL)
+                eRun = RUN_RTL;
+        }
+        if (eRun != RUN_NONE) {
+            if (eLast != RUN_NONE && eRun != eLast) {
+                // Blanks go with the other characters.
+                if (eLast == RUN_RTL && nBlanks >= 0)
+                    strOut.insert(nBlanks, s_strApart);
+                else
+                    strOut += s_strApart;
+            }
+            eLast = eRun;
+        }
+        nBlanks = -1;
+        strOut += strHtml.midRef(i, nEnd - i);
+        i = nEnd;
+    }
+    return strOut;
+}
+
 CCmnHtml BidiIsolate(CCmnHtml const& html)
 {
-    return H_bdi(CCmnHtmlTagAttrs(QStringLiteral("style"), QStringLiteral("white-space: pre-line;")), html);
+    return H_bdi(CCmnHtml::FromHtml(WithDirectionRunsApart(html.m_strHtml)));
 }
 
 QList<CCmnHtml> ListInCase(QList<CCmnHtml> const& items, bool bUpper)

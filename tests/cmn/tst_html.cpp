@@ -129,22 +129,31 @@ void TestHtml::isolatedText_data()
     QTest::newRow("Greek, Cyrillic and Chinese left alone") << "\u03a9 \u0418\u0432\u0430\u043d \u738b"
                                                             << "\u03a9 \u0418\u0432\u0430\u043d \u738b"
                                                             << "\u03a9 \u0418\u0432\u0430\u043d \u738b";
-    QTest::newRow("Hebrew name") << "\u05e9\u05de\u05e2\u05d5\u05df" << "<bdi style='white-space: pre-line;'>\u05e9\u05de\u05e2\u05d5\u05df</bdi>"
-                                 << "<bdi style='white-space: pre-line;'>\u05e9\u05de\u05e2\u05d5\u05df</bdi>";
+    QTest::newRow("Hebrew name") << "\u05e9\u05de\u05e2\u05d5\u05df" << "<bdi>\u05e9\u05de\u05e2\u05d5\u05df</bdi>"
+                                 << "<bdi>\u05e9\u05de\u05e2\u05d5\u05df</bdi>";
     QTest::newRow("Arabic escaped inside the isolate")
-        << "\u0623\u062d\u0645\u062f <\u0628\u0646>" << "<bdi style='white-space: pre-line;'>\u0623\u062d\u0645\u062f &lt;\u0628\u0646&gt;</bdi>"
-        << "<bdi style='white-space: pre-line;'>\u0623\u062d\u0645\u062f &lt;\u0628\u0646&gt;</bdi>";
+        << "\u0623\u062d\u0645\u062f <\u0628\u0646>"
+        << "<bdi>\u0623\u062d\u0645\u062f<!----> &lt;<!---->\u0628\u0646<!---->&gt;</bdi>"
+        << "<bdi>\u0623\u062d\u0645\u062f<!----> &lt;<!---->\u0628\u0646<!---->&gt;</bdi>";
     QTest::newRow("Latin with one Hebrew word") << "Jerusalem, \u05d9\u05e8\u05d5\u05e9\u05dc\u05d9\u05dd"
-                                                << "<bdi style='white-space: pre-line;'>Jerusalem, \u05d9\u05e8\u05d5\u05e9\u05dc\u05d9\u05dd</bdi>"
-                                                << "<bdi style='white-space: pre-line;'>Jerusalem, \u05d9\u05e8\u05d5\u05e9\u05dc\u05d9\u05dd</bdi>";
-    QTest::newRow("Arabic-Indic digits alone") << "\u0661\u0662\u0663" << "<bdi style='white-space: pre-line;'>\u0661\u0662\u0663</bdi>"
-                                               << "<bdi style='white-space: pre-line;'>\u0661\u0662\u0663</bdi>";
-    QTest::newRow("right-to-left mark alone") << "x\u200f" << "<bdi style='white-space: pre-line;'>x\u200f</bdi>" << "<bdi style='white-space: pre-line;'>x\u200f</bdi>";
-    QTest::newRow("unclosed left-to-right override") << "\u202dabc" << "<bdi style='white-space: pre-line;'>\u202dabc</bdi>" << "<bdi style='white-space: pre-line;'>\u202dabc</bdi>";
-    QTest::newRow("isolate controls") << "\u2068x\u2069" << "<bdi style='white-space: pre-line;'>\u2068x\u2069</bdi>" << "<bdi style='white-space: pre-line;'>\u2068x\u2069</bdi>";
-    QTest::newRow("Phoenician beyond the first plane") << "\U00010900 1" << "<bdi style='white-space: pre-line;'>\U00010900 1</bdi>"
-                                                       << "<bdi style='white-space: pre-line;'>\U00010900 1</bdi>";
-    QTest::newRow("lines of Hebrew") << "\u05d0\n\u05d1" << "<bdi style='white-space: pre-line;'>\u05d0\n\u05d1</bdi>" << "<bdi style='white-space: pre-line;'>\u05d0<br/>\u05d1</bdi>";
+                                                << "<bdi>Jerusalem, <!---->\u05d9\u05e8\u05d5\u05e9\u05dc\u05d9\u05dd</bdi>"
+                                                << "<bdi>Jerusalem, <!---->\u05d9\u05e8\u05d5\u05e9\u05dc\u05d9\u05dd</bdi>";
+    QTest::newRow("Arabic-Indic digits alone") << "\u0661\u0662\u0663" << "<bdi>\u0661\u0662\u0663</bdi>"
+                                               << "<bdi>\u0661\u0662\u0663</bdi>";
+    QTest::newRow("right-to-left mark alone") << "x\u200f" << "<bdi>x<!---->\u200f</bdi>" << "<bdi>x<!---->\u200f</bdi>";
+    QTest::newRow("unclosed left-to-right override") << "\u202dabc" << "<bdi>\u202dabc</bdi>" << "<bdi>\u202dabc</bdi>";
+    QTest::newRow("isolate controls") << "\u2068x\u2069" << "<bdi>\u2068x\u2069</bdi>" << "<bdi>\u2068x\u2069</bdi>";
+    QTest::newRow("Phoenician beyond the first plane") << "\U00010900 1" << "<bdi>\U00010900<!----> 1</bdi>"
+                                                       << "<bdi>\U00010900<!----> 1</bdi>";
+    QTest::newRow("lines of Hebrew") << "\u05d0\n\u05d1" << "<bdi>\u05d0\n\u05d1</bdi>" << "<bdi>\u05d0<br/>\u05d1</bdi>";
+    // The view measures a right-to-left run right only as a text of its own.
+    QTest::newRow("comma and full stop parted from Arabic letters")
+        << "\u0628\u0646, \u0623\u062d\u0645\u062f."
+        << "<bdi>\u0628\u0646<!---->, <!---->\u0623\u062d\u0645\u062f<!---->.</bdi>"
+        << "<bdi>\u0628\u0646<!---->, <!---->\u0623\u062d\u0645\u062f<!---->.</bdi>";
+    QTest::newRow("marks and joiners stay with their letters") << "\u0645\u0650\u200c\u0646 \u05d0\u05b8"
+                                                             << "<bdi>\u0645\u0650\u200c\u0646 \u05d0\u05b8</bdi>"
+                                                             << "<bdi>\u0645\u0650\u200c\u0646 \u05d0\u05b8</bdi>";
     QTest::newRow("empty") << "" << "" << "";
 }
 
@@ -161,7 +170,7 @@ void TestHtml::isolatedText()
 void TestHtml::isolatedHtml()
 {
     QCOMPARE(CCmnHtml::Isolated(CCmnHtml::FromHtml(QStringLiteral("<i>\u05d0</i> 1"))).m_strHtml,
-             QStringLiteral("<bdi style='white-space: pre-line;'><i>\u05d0</i> 1</bdi>"));
+             QStringLiteral("<bdi><i>\u05d0</i> 1</bdi>"));
     QCOMPARE(CCmnHtml::Isolated(Html("<i>a</i> 1")).m_strHtml, QStringLiteral("<i>a</i> 1"));
     QVERIFY(CCmnHtml::Isolated(CCmnHtml()).IsEmpty());
 }

@@ -8,6 +8,8 @@
 #include "ged/doc/Ged.h"
 #include "ged/settings/MainMenuItemStackElt.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QWebFrame>
 #include <QWebPage>
@@ -54,7 +56,7 @@ QString TextOutsideIsolates(QString strHtml)
         if (nClose < 0)
             break;
         QStringRef const tag = strHtml.midRef(nTag, nClose - nTag + 1);
-        if (tag.startsWith(QLatin1String("<bdi")))
+        if (tag == QLatin1String("<bdi>"))
             ++nDepth;
         else if (tag == QLatin1String("</bdi>"))
             --nDepth;
@@ -99,6 +101,8 @@ private slots:
     void valuesIsolated();
     void renderedOrder_data();
     void renderedOrder();
+    void drawnInItsPlace_data();
+    void drawnInItsPlace();
 
 private:
     QString PageHTML(QString const& strPath);
@@ -129,34 +133,34 @@ void TestPagesBidi::valuesIsolated_data()
     // A few of each page's file values as they must be written; left-to-right
     // ones stay as they were.
     QTest::newRow("date index") << "/DATE-BIRTH"
-                                << QStringList{"><bdi style='white-space: pre-line;'>بن حنبل, أحمد</bdi>, 164-241</a>",
-                                               "><bdi style='white-space: pre-line;'>כהן, שמעון</bdi>, 1850-1920</a>", ">SMITH, John, 1901-</a>"};
+                                << QStringList{"><bdi>بن حنبل<!---->, <!---->أحمد</bdi>, 164-241</a>",
+                                               "><bdi>כהן<!---->, <!---->שמעון</bdi>, 1850-1920</a>", ">SMITH, John, 1901-</a>"};
     QTest::newRow("name index") << "/STRING-NAME_bnav_s5_"
-                                << QStringList{"<bdi style='white-space: pre-line;'>ب</bdi></h1>", "<bdi style='white-space: pre-line;'>بن حنبل</bdi></span>",
-                                               "><bdi style='white-space: pre-line;'>أحمد</bdi>, 164-241</a>"};
+                                << QStringList{"<bdi>ب</bdi></h1>", "<bdi>بن حنبل</bdi></span>",
+                                               "><bdi>أحمد</bdi>, 164-241</a>"};
     QTest::newRow("place index") << "/STRING-BIRTHPLACE_bnav_s3_"
-                                 << QStringList{"<bdi style='white-space: pre-line;'>ירושלים</bdi></span>", "><bdi style='white-space: pre-line;'>כהן, שמעון</bdi>, 1850-1920</a>"};
+                                 << QStringList{"<bdi>ירושלים</bdi></span>", "><bdi>כהן<!---->, <!---->שמעון</bdi>, 1850-1920</a>"};
     QTest::newRow("overview narrative")
         << "/REC_bid_I1_"
-        << QStringList{"<h1><bdi style='white-space: pre-line;'>أحمد بن حنبل</bdi> b. 0164 d. 0241<sup>", ">0164, <bdi style='white-space: pre-line;'>بغداد</bdi></td>",
-                       "was born in 0164 in <bdi style='white-space: pre-line;'>بغداد</bdi>. <bdi style='white-space: pre-line;'>أحمد</bdi> died in 0241 in <bdi style='white-space: pre-line;'>بغداد</bdi> aged",
-                       "Cause of death - <bdi style='white-space: pre-line;'>مرض</bdi>.", "He was a <bdi style='white-space: pre-line;'>فقيه</bdi> in 0200 in <bdi style='white-space: pre-line;'>مكة</bdi>."};
+        << QStringList{"<h1><bdi>أحمد بن حنبل</bdi> b. 0164 d. 0241<sup>", ">0164, <bdi>بغداد</bdi></td>",
+                       "was born in 0164 in <bdi>بغداد</bdi>. <bdi>أحمد</bdi> died in 0241 in <bdi>بغداد</bdi> aged",
+                       "Cause of death - <bdi>مرض</bdi>.", "He was a <bdi>فقيه</bdi> in 0200 in <bdi>مكة</bdi>."};
     QTest::newRow("events table") << "/REC_bid_I1_tab_events_"
-                                  << QStringList{"<td class='c-rd-std'><bdi style='white-space: pre-line;'>بغداد</bdi></td>",
-                                                 "<td class='c-rd-alt'><bdi style='white-space: pre-line;'>مرض</bdi></td>"};
+                                  << QStringList{"<td class='c-rd-std'><bdi>بغداد</bdi></td>",
+                                                 "<td class='c-rd-alt'><bdi>مرض</bdi></td>"};
     QTest::newRow("family page") << "/REC_bid_F2_"
-                                 << QStringList{"<h1>Family Record: <bdi style='white-space: pre-line;'>שמעון כהן</bdi> x <bdi style='white-space: pre-line;'>רחל לוי</bdi></h1>",
-                                                "<bdi style='white-space: pre-line;'>רחל לוי</bdi></a>", "engaged in <bdi style='white-space: pre-line;'>חיפה</bdi>."};
-    QTest::newRow("pedigree chart") << "/REC_bid_I1_tab_pedigree_" << QStringList{"><bdi style='white-space: pre-line;'>محمد بن حنبل</bdi></a>"};
+                                 << QStringList{"<h1>Family Record: <bdi>שמעון כהן</bdi> x <bdi>רחל לוי</bdi></h1>",
+                                                "<bdi>רחל לוי</bdi></a>", "engaged in <bdi>חיפה</bdi>."};
+    QTest::newRow("pedigree chart") << "/REC_bid_I1_tab_pedigree_" << QStringList{"><bdi>محمد بن حنبل</bdi></a>"};
     QTest::newRow("descendants chart") << "/REC_bid_F1_tab_descchart_"
-                                       << QStringList{"><bdi style='white-space: pre-line;'>أحمد بن حنبل</bdi></a>", "<br/>164-241<br/><bdi style='white-space: pre-line;'>بغداد</bdi></td>"};
-    QTest::newRow("family chart") << "/REC_bid_I1_tab_famspouse_" << QStringList{"><bdi style='white-space: pre-line;'>عباسة بنت الفضل</bdi></a>"};
+                                       << QStringList{"><bdi>أحمد بن حنبل</bdi></a>", "<br/>164-241<br/><bdi>بغداد</bdi></td>"};
+    QTest::newRow("family chart") << "/REC_bid_I1_tab_famspouse_" << QStringList{"><bdi>عباسة بنت الفضل</bdi></a>"};
     QTest::newRow("record table") << "/INDISUMMARY-ALL"
-                                  << QStringList{"<td class='c-rt-std'><bdi style='white-space: pre-line;'>Jerusalem, ירושלים</bdi></td>",
-                                                 "<a href='myp://myp/REC_bid_I5_'><bdi style='white-space: pre-line;'>כהן</bdi></a>"};
-    QTest::newRow("all citations") << "/ALLSOURCECITATIONS" << QStringList{"<bdi style='white-space: pre-line;'>الجزء الأول</bdi>"};
-    QTest::newRow("submission record") << "/REC_bid_B1_" << QStringList{"<bdi style='white-space: pre-line;'>משפחת כהן</bdi></td>"};
-    QTest::newRow("GEDCOM text") << "/REC_bid_I1_tab_gedcomtext_" << QStringList{"1 NAME <bdi style='white-space: pre-line;'>أحمد /بن حنبل/</bdi>"};
+                                  << QStringList{"<td class='c-rt-std'><bdi>Jerusalem, <!---->ירושלים</bdi></td>",
+                                                 "<a href='myp://myp/REC_bid_I5_'><bdi>כהן</bdi></a>"};
+    QTest::newRow("all citations") << "/ALLSOURCECITATIONS" << QStringList{"<bdi>الجزء الأول</bdi>"};
+    QTest::newRow("submission record") << "/REC_bid_B1_" << QStringList{"<bdi>משפחת כהן</bdi></td>"};
+    QTest::newRow("GEDCOM text") << "/REC_bid_I1_tab_gedcomtext_" << QStringList{"1 NAME <bdi>أحمد<!----> /<!---->بن حنبل<!---->/</bdi>"};
 }
 
 void TestPagesBidi::valuesIsolated()
@@ -232,6 +236,72 @@ void TestPagesBidi::renderedOrder()
         double const dRight = edges.at(i).section(QLatin1Char(','), 1, 1).toDouble();
         double const dNextLeft = edges.at(i + 1).section(QLatin1Char(','), 0, 0).toDouble();
         QVERIFY2(dRight <= dNextLeft + 0.5, qPrintable(pieces.at(i + 1) + QStringLiteral(": ") + strEdges));
+    }
+}
+
+void TestPagesBidi::drawnInItsPlace_data()
+{
+    QTest::addColumn<QString>("path");
+    // Names with a comma; a note that ends with a full stop; places and dates
+    // in sentences; a GEDCOM line with slashes.
+    QTest::newRow("date index") << "/DATE-BIRTH";
+    QTest::newRow("family record") << "/REC_bid_F1_";
+    QTest::newRow("individual record") << "/REC_bid_I1_";
+    QTest::newRow("GEDCOM text") << "/REC_bid_I1_tab_gedcomtext_";
+}
+
+// Each isolate is drawn within the box the view laid it out in: text after
+// it starts at the box's end, so a run drawn wider than it was measured
+// would be drawn over that text. Everything else is hidden, and the page
+// painted once for each isolate.
+void TestPagesBidi::drawnInItsPlace()
+{
+    QFETCH(QString, path);
+    QWebPage page;
+    page.setViewportSize(QSize(1600, 1000));
+    page.settings()->setAttribute(QWebSettings::AutoLoadImages, false);
+    QWebFrame* pFrame = page.mainFrame();
+    pFrame->setHtml(s_strDocType + PageHTML(path), QUrl(QStringLiteral("myp://myp") + path));
+    page.setViewportSize(pFrame->contentsSize());
+    pFrame->evaluateJavaScript(QStringLiteral("document.body.style.visibility = 'hidden';"));
+    int const nIsolates = pFrame->evaluateJavaScript(QStringLiteral("document.getElementsByTagName('bdi').length")).toInt();
+    QVERIFY(nIsolates > 0);
+    QString const strShow = QStringLiteral(R"(
+(function (i, visibility) {
+    var isolate = document.getElementsByTagName('bdi')[i];
+    isolate.style.visibility = visibility;
+    var box = isolate.getBoundingClientRect();
+    return [box.left, box.top, box.right, box.bottom, isolate.textContent].join('|');
+})(%1, '%2')
+)");
+    for (int i = 0; i < nIsolates; ++i)
+    {
+        QStringList const box = pFrame->evaluateJavaScript(strShow.arg(i).arg(QStringLiteral("visible"))).toString().split(QLatin1Char('|'));
+        QCOMPARE(box.size(), 5);
+        // Not shown on screen (the heading kept for printing).
+        if (box.at(2).toDouble() - box.at(0).toDouble() < 1)
+            continue;
+        QImage image(page.viewportSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        pFrame->render(&painter);
+        painter.end();
+        pFrame->evaluateJavaScript(strShow.arg(i).arg(QString()));
+
+        int nLeft = image.width();
+        int nRight = -1;
+        for (int y = qMax(0, int(box.at(1).toDouble())); y < qMin(image.height(), int(box.at(3).toDouble()) + 1); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 160)
+                {
+                    nLeft = qMin(nLeft, x);
+                    nRight = qMax(nRight, x);
+                }
+        QVERIFY2(nRight >= 0, qPrintable(box.at(4)));
+        // A glyph may reach a pixel or two past its advance.
+        QVERIFY2(nLeft >= box.at(0).toDouble() - 3 && nRight <= box.at(2).toDouble() + 3,
+                 qPrintable(QStringLiteral("%1: drawn from %2 to %3, laid out from %4 to %5")
+                                .arg(box.at(4)).arg(nLeft).arg(nRight).arg(box.at(0), box.at(2))));
     }
 }
 
