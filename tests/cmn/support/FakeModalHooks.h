@@ -75,7 +75,9 @@ public:
     QList<QDialog*> m_listDialogs;
 
     QString m_strSaveFileName;         // the answer of the save-file dialog
+    QStringList m_listSaveFileNames;   // answers taken in turn before m_strSaveFileName
     QStringList m_listSaveFileCalls;   // caption and filter of each call, joined by "|"
+    QStringList m_listSaveFileStarts;  // the proposal of each call
     QString m_strOpenFileName;         // the answer of the open-file dialog
     QStringList m_listOpenFileCalls;   // caption and filter of each call, joined by "|"
     QString m_strExistingDirectory;    // the answer of the folder chooser
