@@ -162,8 +162,9 @@ QString CFakeModalHooks::GetExistingDirectory(QWidget*, QString const& strCaptio
     return m_strExistingDirectory;
 }
 
-bool CFakeModalHooks::OpenUrl(QUrl const& url)
+void CFakeModalHooks::OpenUrl(QUrl const& url, std::function<void()> const& fnNotOpened)
 {
     m_listOpened.append(url);
-    return m_bOpenUrls;
+    if (!m_bOpenUrls && fnNotOpened)
+        fnNotOpened();
 }

@@ -62,7 +62,8 @@ public:
     QString GetOpenFileName(QWidget* pParent, QString const& strCaption, QString const& strFolder,
                             QString const& strFilter) override;
     QString GetExistingDirectory(QWidget* pParent, QString const& strCaption, QString const& strFolder) override;
-    bool OpenUrl(QUrl const& url) override;
+    // Calls fnNotOpened at once when URLs do not open.
+    void OpenUrl(QUrl const& url, std::function<void()> const& fnNotOpened) override;
 
     QList<SShownBox> m_listShown;
     int m_nUnanswered = 0;
