@@ -9,6 +9,7 @@
 #include "app/export/ExportGEDCOMDialog.h"
 #include "app/export/ExportWebDialog.h"
 #include "cmn/core/CmnFileFilters.h"
+#include "cmn/core/CmnFiles.h"
 #include "cmn/dialogs/CmnMessageBoxEx.h"
 #include "cmn/platform/CmnModalHooks.h"
 #include "ged/doc/Ged.h"
@@ -29,11 +30,9 @@ namespace {
 QString AskExportFileName(QWidget* pParent, QString const& strCaption, QString const& strFilters,
                           QString const& strDefaultSuffix)
 {
-    QString strPath = CCmnModalHooks::Global()->GetSaveFileName(pParent, strCaption, QString(), strFilters);
+    const QString strPath = CmnGetSaveFileName(pParent, strCaption, QString(), strFilters, strDefaultSuffix);
     if (strPath.isEmpty())
         return QString();
-    if (QFileInfo(strPath).suffix().isEmpty())
-        strPath += QLatin1Char('.') + strDefaultSuffix;
     if (!CmnValidateFileNameExtension(QFileInfo(strPath).suffix(), strFilters, pParent))
         return QString();
     return strPath;

@@ -8,11 +8,16 @@
 #include <QFile>
 #include <QIcon>
 
+#include <csignal>
+
 void KinloomInitResources_cmn();
 void KinloomInitResources_ged();
 
 int main(int argc, char* argv[])
 {
+    // Past a file size limit a write then fails with EFBIG, which the
+    // exports report and clean up after, instead of the program being killed.
+    std::signal(SIGXFSZ, SIG_IGN);
     CCmnAppInfo info;
     AppFillApplicationInfo(&info);
     // Before any settings store opens: this names the store.

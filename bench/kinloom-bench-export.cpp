@@ -74,7 +74,7 @@ public:
         }
         return QMessageBox::No;
     }
-    bool OpenUrl(QUrl const&) override { return true; }
+    void OpenUrl(QUrl const&, std::function<void()> const&) override {}
 };
 
 double Seconds(QElapsedTimer const& timer)

@@ -41,6 +41,27 @@ QString CmnFileErrorText(QFile::FileError eError)
     return QStringLiteral("unknown error");
 }
 
+QString CmnGetSaveFileName(QWidget* pParent, QString const& strCaption, QString const& strProposal,
+                           QString const& strFilter, QString const& strDefaultSuffix)
+{
+    QString strStart = strProposal;
+    for (;;) {
+        const QString strChosen =
+            CCmnModalHooks::Global()->GetSaveFileName(pParent, strCaption, strStart, strFilter);
+        if (strChosen.isEmpty() || !QFileInfo(strChosen).suffix().isEmpty())
+            return strChosen;
+        const QString strPath = strChosen + QLatin1Char('.') + strDefaultSuffix;
+        if (!QFileInfo::exists(strPath))
+            return strPath;
+        const QString strQuestion = QStringLiteral("<p>%1 already exists.</p><p>Do you want to replace it?</p>")
+                                        .arg(QFileInfo(strPath).fileName().toHtmlEscaped());
+        if (CCmnMessageBoxEx::AskYesNo(QMessageBox::Warning, true, pParent, strCaption, strQuestion)
+            == QMessageBox::Yes)
+            return strPath;
+        strStart = strChosen;
+    }
+}
+
 void CmnOfferToViewCreatedFile(QWidget* pParent, QString const& strPath, int nMessageId, QPoint const& ptPosition)
 {
     if (strPath.isEmpty() || !QFile::exists(strPath))

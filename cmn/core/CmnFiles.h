@@ -25,6 +25,14 @@ class QWidget;
 // The words for a file error; empty for NoError.
 QString CmnFileErrorText(QFile::FileError eError);
 
+// Asks for the name of a file to write, through the modal seam, starting at
+// the proposal (a folder or a file name). A name without a suffix gets "."
+// and the default suffix; the dialog asked only about the name typed, so a
+// final name that exists is asked about here, and "No" goes back to the
+// dialog. Empty when the user cancels.
+QString CmnGetSaveFileName(QWidget* pParent, QString const& strCaption, QString const& strProposal,
+                           QString const& strFilter, QString const& strDefaultSuffix);
+
 // Offers to open a file just written with its default application. A positive
 // message id lets the user answer once for good.
 void CmnOfferToViewCreatedFile(QWidget* pParent, QString const& strPath, int nMessageId,

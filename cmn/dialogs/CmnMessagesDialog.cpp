@@ -1,7 +1,7 @@
 #include "cmn/dialogs/CmnMessagesDialog.h"
 
+#include "cmn/core/CmnFiles.h"
 #include "cmn/dialogs/CmnMessageBoxEx.h"
-#include "cmn/platform/CmnModalHooks.h"
 #include "cmn/text/CmnTextFileWriter.h"
 #include "cmn/widgets/CmnDialogButtonBox.h"
 #include "cmn/widgets/CmnLabel.h"
@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QClipboard>
-#include <QFileInfo>
 
 CCmnMessagesDialog::CCmnMessagesDialog(QWidget* pParent)
     : CCmnDialogEx(pParent, Qt::WindowFlags(s_nDefaultDialogWindowFlags))
@@ -74,12 +73,10 @@ void CmnCopyLinesToClipboard(QStringList const& listLines)
 void CmnSaveLinesToTextFile(QWidget* pParent, QString const& strCaption, QString const& strTitle,
                             QStringList const& listLines)
 {
-    QString strPath = CCmnModalHooks::Global()->GetSaveFileName(pParent, strCaption, QString(),
-                                                               QStringLiteral("Text files (*.txt)"));
+    const QString strPath =
+        CmnGetSaveFileName(pParent, strCaption, QString(), QStringLiteral("Text files (*.txt)"), QStringLiteral("txt"));
     if (strPath.isEmpty())
         return;
-    if (QFileInfo(strPath).suffix().isEmpty())
-        strPath += QLatin1String(".txt");
     const QString strError = CmnWriteTextFile(strPath, listLines, CCmnTextEncoding());
     if (!strError.isEmpty())
         CCmnMessageBoxEx::ShowMessage(QMessageBox::Warning, pParent, strTitle,

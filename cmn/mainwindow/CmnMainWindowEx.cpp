@@ -2,6 +2,7 @@
 
 #include "cmn/core/CmnAppInfo.h"
 #include "cmn/core/CmnFileFilters.h"
+#include "cmn/core/CmnFiles.h"
 #include "cmn/core/CmnStrings.h"
 #include "cmn/dialogs/CmnMessageBoxEx.h"
 #include "cmn/platform/CmnModalHooks.h"
@@ -107,12 +108,10 @@ bool CCmnMainWindowEx::DoFileSaveAsUI()
 {
     if (!IsFileOpen())
         return true;
-    QString strPath =
-        CCmnModalHooks::Global()->GetSaveFileName(this, m_strSaveDialogTitle, QString(), m_strSaveDialogFilter);
+    const QString strPath = CmnGetSaveFileName(this, m_strSaveDialogTitle, QString(), m_strSaveDialogFilter,
+                                               CmnAppInfo()->m_strSaveExtension);
     if (strPath.isEmpty())
         return false;
-    if (QFileInfo(strPath).suffix().isEmpty())
-        strPath += QLatin1Char('.') + CmnAppInfo()->m_strSaveExtension;
     if (!CmnValidateFileNameExtension(QFileInfo(strPath).suffix(), m_strSaveDialogFilter, this))
         return false;
     const bool fSaved = DoFileSave(strPath, 0);

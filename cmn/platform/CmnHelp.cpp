@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QUrl>
 
 namespace {
@@ -23,21 +24,20 @@ QUrl HelpPageUrl(QString const& strPage)
     return QUrl(CmnHelpFolderUrl() + strPage, QUrl::TolerantMode);
 }
 
-// Without a desktop handler nothing would open and nothing be said; the user
-// gets the path to open by hand.
-void OpenOrSayWhere(QWidget* pOwner, QUrl const& url, QString const& strNotOpened)
-{
-    if (CCmnModalHooks::Global()->OpenUrl(url))
-        return;
-    const QString strWhere = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
-    CCmnMessageBoxEx box(QMessageBox::Warning, QString(), strNotOpened.arg(strWhere), nullptr, QMessageBox::Ok,
-                         pOwner);
-    box.setTextFormat(Qt::PlainText);
-    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
-    box.Exec();
-}
-
 } // namespace
+
+void CmnOpenUrlOrSayWhere(QWidget* pOwner, QUrl const& url, QString const& strNotOpened)
+{
+    const QPointer<QWidget> pGuard(pOwner);
+    CCmnModalHooks::Global()->OpenUrl(url, [pGuard, url, strNotOpened] {
+        const QString strWhere = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
+        CCmnMessageBoxEx box(QMessageBox::Warning, QString(), strNotOpened.arg(strWhere), nullptr, QMessageBox::Ok,
+                             pGuard.data());
+        box.setTextFormat(Qt::PlainText);
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+        box.Exec();
+    });
+}
 
 QString CmnResourcesFolder()
 {
@@ -67,7 +67,7 @@ void CmnShowHelpPage(QWidget* pOwner, QString const& strPage)
 {
     if (strPage.isEmpty() || CmnHelpFolderUrl().isEmpty())
         return;
-    OpenOrSayWhere(pOwner, HelpPageUrl(strPage),
+    CmnOpenUrlOrSayWhere(pOwner, HelpPageUrl(strPage),
                    QStringLiteral("The help page could not be opened. You can open it yourself in a web "
                                   "browser:\n\n%1"));
 }
@@ -91,7 +91,7 @@ bool CmnUserGuideExists()
 
 void CmnShowUserGuide(QWidget* pOwner)
 {
-    OpenOrSayWhere(pOwner, QUrl::fromLocalFile(UserGuidePath()),
+    CmnOpenUrlOrSayWhere(pOwner, QUrl::fromLocalFile(UserGuidePath()),
                    QStringLiteral("The user guide could not be opened. You can open it yourself in a PDF "
                                   "viewer:\n\n%1"));
 }

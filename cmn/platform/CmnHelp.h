@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QUrl;
 class QWidget;
 
 // The installed data folder: <prefix>/share/kinloom beside the executable's
@@ -17,6 +18,11 @@ void CmnSetResourcesFolderOverride(QString const& strFolder);
 QString CmnHelpFolder();
 // The help folder as a local-file URL, ending with "/".
 QString CmnHelpFolderUrl();
+
+// Hands the URL to the desktop's opener. When nothing opens it, a warning
+// over the owner (while it lives) gives strNotOpened with its path as %1;
+// the window is not held while the opener runs.
+void CmnOpenUrlOrSayWhere(QWidget* pOwner, QUrl const& url, QString const& strNotOpened);
 
 // Opens the page in the system browser; nothing for an empty name. When the
 // desktop opens nothing, a message over the owner gives the page's path.

@@ -1,15 +1,86 @@
 #include "cmn/platform/CmnModalHooks.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
+#include <csignal>
+
 namespace {
+
 CCmnModalHooks* s_pHooks = nullptr;
+
+void PostNotOpened(std::function<void()> const& fnNotOpened)
+{
+    if (fnNotOpened)
+        QTimer::singleShot(0, QCoreApplication::instance(), fnNotOpened);
 }
+
+// One run of the desktop's opener, watched until it ends. The opener runs in
+// the background of a shell that waits for it: ending the shell when the
+// program quits leaves the opener, and a viewer it may still be running,
+// alone.
+class COpenerProcess : public QProcess
+{
+public:
+    COpenerProcess(QString const& strOpener, QUrl const& url, std::function<void()> const& fnNotOpened)
+        : QProcess(QCoreApplication::instance())
+        , m_fnNotOpened(fnNotOpened)
+    {
+        setProcessChannelMode(QProcess::ForwardedChannels);
+        setStandardInputFile(QProcess::nullDevice());
+        connect(this, &QProcess::errorOccurred, this, [this](QProcess::ProcessError eError) {
+            if (eError == QProcess::FailedToStart)
+                End(false);
+        });
+        connect(this, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+                [this](int nExitCode, QProcess::ExitStatus eStatus) {
+                    End(eStatus == QProcess::NormalExit && nExitCode == 0);
+                });
+        start(QStringLiteral("/bin/sh"), { QStringLiteral("-c"), QStringLiteral("\"$@\" & wait $!"),
+                                          QStringLiteral("sh"), strOpener, QString::fromUtf8(url.toEncoded()) });
+    }
+
+    ~COpenerProcess() override
+    {
+        // The program is ending: nothing more is said about the opener.
+        disconnect();
+        if (state() != QProcess::NotRunning) {
+            kill();
+            waitForFinished(1000);
+        }
+    }
+
+protected:
+    void setupChildProcess() override
+    {
+        // The program ignores the file size signal for itself only.
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+
+private:
+    void End(bool fOpened)
+    {
+        if (m_fEnded)
+            return;
+        m_fEnded = true;
+        if (!fOpened)
+            PostNotOpened(m_fnNotOpened);
+        deleteLater();
+    }
+
+    std::function<void()> m_fnNotOpened;
+    bool m_fEnded = false;
+};
+
+} // namespace
 
 CCmnModalHooks::~CCmnModalHooks() = default;
 
@@ -51,9 +122,15 @@ QColor CCmnModalHooks::GetColor(QColor const& colorInitial, QWidget* pParent,
     return QColorDialog::getColor(colorInitial, pParent, QString(), options);
 }
 
-bool CCmnModalHooks::OpenUrl(QUrl const& url)
+void CCmnModalHooks::OpenUrl(QUrl const& url, std::function<void()> const& fnNotOpened)
 {
-    return QDesktopServices::openUrl(url);
+    // The toolkit's desktop services start the same opener but cannot tell
+    // whether it opened anything; they serve where it is missing.
+    const QString strOpener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!strOpener.isEmpty())
+        new COpenerProcess(strOpener, url, fnNotOpened);
+    else if (!QDesktopServices::openUrl(url))
+        PostNotOpened(fnNotOpened);
 }
 
 CCmnModalHooks* CCmnModalHooks::Global()

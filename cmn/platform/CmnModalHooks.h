@@ -2,6 +2,8 @@
 
 #include <QColorDialog>
 
+#include <functional>
+
 class QDialog;
 class QMessageBox;
 class QPageSetupDialog;
@@ -43,8 +45,11 @@ public:
     virtual QColor GetColor(QColor const& colorInitial, QWidget* pParent,
                             QColorDialog::ColorDialogOptions options = QColorDialog::ColorDialogOptions());
 
-    // Opens a URL with the desktop's default application.
-    virtual bool OpenUrl(QUrl const& url);
+    // Hands a URL to the desktop's default application and returns at once.
+    // When no opener can start, or the opener ends with a failure (xdg-open
+    // does when nothing on the machine opens the page), fnNotOpened is called
+    // later from the event loop.
+    virtual void OpenUrl(QUrl const& url, std::function<void()> const& fnNotOpened = std::function<void()>());
 
     // The hooks in force; never null.
     static CCmnModalHooks* Global();

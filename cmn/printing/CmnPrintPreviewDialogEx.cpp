@@ -477,16 +477,13 @@ void CCmnPrintPreviewDialogEx::Slot_triggered_PrinterPrint()
 
 void CCmnPrintPreviewDialogEx::PrintToFile()
 {
-    const QString strSuffix = QStringLiteral(".pdf");
-    QString strName = CCmnModalHooks::Global()->GetSaveFileName(this, QStringLiteral("Export to PDF"),
-                                                                m_pPrinter->outputFileName(),
-                                                                QLatin1Char('*') + strSuffix);
+    const QString strSuffix = QStringLiteral("pdf");
+    const QString strName = CmnGetSaveFileName(this, QStringLiteral("Export to PDF"), m_pPrinter->outputFileName(),
+                                               QStringLiteral("*.") + strSuffix, strSuffix);
     if (!strName.isEmpty()) {
-        if (QFileInfo(strName).suffix().isEmpty())
-            strName += strSuffix;
         // Only PDF is written; a PostScript name would hold PDF. The preview stays open.
         if (CmnIsPostScriptFileName(strName)) {
-            CmnValidateFileNameExtension(QFileInfo(strName).suffix(), QLatin1Char('*') + strSuffix, this);
+            CmnValidateFileNameExtension(QFileInfo(strName).suffix(), QStringLiteral("*.") + strSuffix, this);
             return;
         }
         m_pPrinter->setOutputFileName(strName);

@@ -7,7 +7,6 @@
 #include "cmn/core/CmnFiles.h"
 #include "cmn/core/CmnStrings.h"
 #include "cmn/dialogs/CmnMessageBoxEx.h"
-#include "cmn/platform/CmnModalHooks.h"
 #include "cmn/printing/CmnPrintOutputFile.h"
 #include "cmn/printing/CmnPrintPreviewDialogEx.h"
 #include "cmn/printing/CmnPrinter.h"
@@ -16,7 +15,6 @@
 #include "cmn/printing/CmnScenePrintDialog.h"
 #include "cmn/widgets/CmnGraphicsScene.h"
 
-#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 
@@ -71,13 +69,11 @@ void CCmnSceneWidget::Export(QList<CCmnSaveFormat> const& listFormats)
     for (CCmnSaveFormat const& format : listFormats)
         asFilters.append(format.first);
     const QString strFilter = asFilters.join(QLatin1String(";;"));
-    QString strPath = CCmnModalHooks::Global()->GetSaveFileName(
+    const QString strPath = CmnGetSaveFileName(
         this, QStringLiteral("Export %1").arg(m_strDocumentNoun),
-        CmnAppInfo()->ApplicationTitleWithoutSpaces() + QLatin1Char('.') + strExtension, strFilter);
+        CmnAppInfo()->ApplicationTitleWithoutSpaces() + QLatin1Char('.') + strExtension, strFilter, strExtension);
     if (strPath.isEmpty())
         return;
-    if (CmnFileExtension(strPath).isEmpty())
-        strPath += QLatin1Char('.') + strExtension;
     // Also refuses PostScript, which is not offered: only PDF is written.
     if (!CmnValidateFileNameExtension(CmnFileExtension(strPath), strFilter, this))
         return;

@@ -3,7 +3,6 @@
 #include "cmn/core/CmnText.h"
 #include "cmn/dialogs/CmnMessageBoxEx.h"
 #include "cmn/platform/CmnHelp.h"
-#include "cmn/platform/CmnModalHooks.h"
 #include "cmn/widgets/CmnProgressDialog.h"
 #include "ged/core/GedResources.h"
 #include "ged/doc/Ged.h"
@@ -757,8 +756,10 @@ private:
                                        QStringLiteral("<p>Web site/page created.</p><p>Do you want to view it "
                                                       "immediately with your local web browser?</p>"),
                                        &options) == QMessageBox::Yes)
-            CCmnModalHooks::Global()->OpenUrl(
-                QUrl::fromLocalFile(FinalPath(QStringLiteral("index") + m_options.m_strExtn)));
+            CmnOpenUrlOrSayWhere(m_pParent,
+                                 QUrl::fromLocalFile(FinalPath(QStringLiteral("index") + m_options.m_strExtn)),
+                                 QStringLiteral("The exported page could not be opened. You can open it yourself in a "
+                                                "web browser:\n\n%1"));
     }
 
     CGed& m_ged;

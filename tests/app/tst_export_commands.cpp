@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "app/support/AppTestSupport.h"
 #include "cmn/support/FakeModalHooks.h"
+#include "cmn/support/TestFiles.h"
 
 #include "app/export/ExportCSVDialog.h"
 #include "app/export/ExportCSVFormatTab.h"
@@ -61,6 +62,8 @@ private slots:
     void gedcomFileNames();
     void csvFileNames_data();
     void csvFileNames();
+    void exportAsksBeforeReplacing_data();
+    void exportAsksBeforeReplacing();
     void untaggedExportQuestion_data();
     void untaggedExportQuestion();
     void cancelledDialogKeepsRecords();
@@ -166,6 +169,47 @@ void TestExportCommands::csvFileNames()
              QStringList{"Export Text File (CSV)|Text files (*.txt);;CSV files (*.csv)"});
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
     QCOMPARE(fCSVFile, csvFile);
+}
+
+void TestExportCommands::exportAsksBeforeReplacing_data()
+{
+    QTest::addColumn<bool>("csv");      // the CSV export, else GEDCOM
+    QTest::addColumn<bool>("replace");  // the answer to the question
+
+    QTest::newRow("GEDCOM, No") << false << false;
+    QTest::newRow("GEDCOM, Yes") << false << true;
+    QTest::newRow("CSV, No") << true << false;
+    QTest::newRow("CSV, Yes") << true << true;
+}
+
+void TestExportCommands::exportAsksBeforeReplacing()
+{
+    QFETCH(bool, csv);
+    QFETCH(bool, replace);
+
+    QVERIFY(OpenAndWait(*m_pWindow, s_strFamily));
+    // "good" is typed where good.ged or good.txt is.
+    QTemporaryDir dir;
+    QString const strName = csv ? QStringLiteral("good.txt") : QStringLiteral("good.ged");
+    QVERIFY(!TestMakeFileEntry(dir.filePath(strName), "old").isEmpty());
+    m_pHooks->m_listSaveFileNames = QStringList{dir.filePath(QStringLiteral("good")), QString()};
+    m_pHooks->Answer(replace ? QMessageBox::Yes : QMessageBox::No);
+    AcceptDialogs(*m_pHooks);
+    if (csv)
+        m_pWindow->Action_App_ExportCSV_Triggered();
+    else
+        m_pWindow->Action_App_ExportGEDCOM_Triggered();
+
+    QVERIFY(!m_pHooks->m_listShown.isEmpty());
+    QCOMPARE(m_pHooks->m_listShown.first().strTitle,
+             csv ? QStringLiteral("Export Text File (CSV)") : QStringLiteral("Export GEDCOM"));
+    QCOMPARE(m_pHooks->m_listShown.first().strText,
+             QStringLiteral("<p>%1 already exists.</p><p>Do you want to replace it?</p>").arg(strName));
+    // No goes back to the save dialog, and no export runs.
+    QCOMPARE(m_pHooks->m_listSaveFileCalls.size(), replace ? 1 : 2);
+    QCOMPARE(m_pHooks->m_listDialogs.size(), replace ? 1 : 0);
+    QCOMPARE(TestFileBytes(dir.filePath(strName)) != "old", replace);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{strName});
 }
 
 void TestExportCommands::untaggedExportQuestion_data()

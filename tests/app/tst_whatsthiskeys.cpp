@@ -83,7 +83,7 @@ class CRejectingHooks : public CCmnModalHooks
 {
 public:
     int ExecDialog(QDialog*) override { return QDialog::Rejected; }
-    bool OpenUrl(QUrl const&) override { return false; }
+    void OpenUrl(QUrl const&, std::function<void()> const&) override {}
 };
 
 // Each helper builds a surface from the arguments given and runs its first

@@ -82,6 +82,8 @@ private slots:
     void messagesList_data();
     void messagesList();
     void messagesCopyAndSave();
+    void messagesSaveAsksBeforeReplacing_data();
+    void messagesSaveAsksBeforeReplacing();
     void noMessagesShowNothing();
 
     void infoAndHtmlDialogs();
@@ -403,6 +405,40 @@ void TestDialogsStock::messagesCopyAndSave()
     QCOMPARE(hooks.m_listShown.first().strText,
              QStringLiteral("Failed to write '%1', %2").arg(hooks.m_strSaveFileName, strError));
     QCOMPARE(hooks.m_listShown.first().eIcon, QMessageBox::Warning);
+}
+
+void TestDialogsStock::messagesSaveAsksBeforeReplacing_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("No keeps the file") << false;
+    QTest::newRow("Yes replaces it") << true;
+}
+
+void TestDialogsStock::messagesSaveAsksBeforeReplacing()
+{
+    QFETCH(bool, replace);
+
+    QTemporaryDir dir;
+    const QString strPath = dir.filePath(QStringLiteral("problems.txt"));
+    QCOMPARE(CmnWriteTextFile(strPath, { QStringLiteral("old") }, CCmnTextEncoding()), QString());
+    CFakeModalHooks hooks;
+    CCmnMessagesDialog dialog(nullptr);
+    dialog.setWindowTitle(QStringLiteral("Problems"));
+    dialog.m_listMessages << QStringLiteral("new");
+    hooks.m_listSaveFileNames = QStringList{ dir.filePath(QStringLiteral("problems")), QString() };
+    hooks.Answer(replace ? QMessageBox::Yes : QMessageBox::No);
+    hooks.m_fnDialog = [&](QDialog*) {
+        dialog.m_pSaveButton->click();
+        dialog.accept();
+    };
+    dialog.DoModal();
+
+    QCOMPARE(hooks.m_listShown.size(), 1);
+    QCOMPARE(hooks.m_listShown.first().strTitle, QStringLiteral("Problems"));
+    QCOMPARE(hooks.m_listShown.first().strText,
+             QStringLiteral("<p>problems.txt already exists.</p><p>Do you want to replace it?</p>"));
+    QCOMPARE(CmnReadTextFileLines(strPath), QStringList{ replace ? QStringLiteral("new") : QStringLiteral("old") });
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{ "problems.txt" });
 }
 
 void TestDialogsStock::noMessagesShowNothing()

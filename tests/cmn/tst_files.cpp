@@ -35,6 +35,8 @@ private slots:
 
     void fileErrorText_data();
     void fileErrorText();
+    void saveNameAsksForTheFinalName_data();
+    void saveNameAsksForTheFinalName();
     void offerToViewCreatedFile_data();
     void offerToViewCreatedFile();
     void offerToViewSkipsMissingFile();
@@ -85,6 +87,87 @@ void TestFiles::fileErrorText()
     QFETCH(int, error);
     QFETCH(QString, text);
     QCOMPARE(CmnFileErrorText(QFile::FileError(error)), text);
+}
+
+void TestFiles::saveNameAsksForTheFinalName_data()
+{
+    QTest::addColumn<QStringList>("typed");     // each answer of the dialog, in the folder; "" cancels
+    QTest::addColumn<QStringList>("existing");  // files in the folder
+    QTest::addColumn<QStringList>("answers");   // "Yes", "No" or "" (closed) to each question
+    QTest::addColumn<QString>("result");        // in the folder; "" for none
+    QTest::addColumn<QStringList>("asked");     // the file each question names
+
+    const QStringList listGood{ "good.ged" };
+    QTest::newRow("suffix typed: the dialog itself asked")
+        << QStringList{ "good.ged" } << listGood << QStringList() << "good.ged" << QStringList();
+    QTest::newRow("suffix added, no such file")
+        << QStringList{ "new" } << listGood << QStringList() << "new.ged" << QStringList();
+    QTest::newRow("a file of the typed name alone is not asked about")
+        << QStringList{ "good" } << QStringList{ "good" } << QStringList() << "good.ged" << QStringList();
+    QTest::newRow("suffix added over a file, Yes")
+        << QStringList{ "good" } << listGood << QStringList{ "Yes" } << "good.ged" << listGood;
+    QTest::newRow("suffix added over a file, No, then cancelled")
+        << QStringList{ "good", "" } << listGood << QStringList{ "No" } << "" << listGood;
+    QTest::newRow("No, then another name")
+        << QStringList{ "good", "other" } << listGood << QStringList{ "No" } << "other.ged" << listGood;
+    QTest::newRow("question closed, then cancelled")
+        << QStringList{ "good", "" } << listGood << QStringList{ "" } << "" << listGood;
+    QTest::newRow("No twice, then Yes")
+        << QStringList{ "good", "good", "good" } << listGood << QStringList{ "No", "No", "Yes" } << "good.ged"
+        << QStringList{ "good.ged", "good.ged", "good.ged" };
+    QTest::newRow("dotted folder, bare name")
+        << QStringList{ "load.d/good" } << QStringList{ "load.d/good.ged" } << QStringList{ "Yes" }
+        << "load.d/good.ged" << listGood;
+    QTest::newRow("cancelled") << QStringList{ "" } << listGood << QStringList() << "" << QStringList();
+}
+
+void TestFiles::saveNameAsksForTheFinalName()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, existing);
+    QFETCH(QStringList, answers);
+    QFETCH(QString, result);
+    QFETCH(QStringList, asked);
+
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("load.d")));
+    for (QString const& strName : existing)
+        WriteFile(dir.filePath(strName));
+    CFakeModalHooks hooks;
+    for (QString const& strName : typed)
+        hooks.m_listSaveFileNames.append(strName.isEmpty() ? QString() : dir.filePath(strName));
+    for (QString const& strAnswer : answers) {
+        if (strAnswer.isEmpty())
+            hooks.AnswerClose();
+        else
+            hooks.Answer(strAnswer == QLatin1String("Yes") ? QMessageBox::Yes : QMessageBox::No);
+    }
+
+    const QString strProposal = dir.filePath(QStringLiteral("family.ged"));
+    QCOMPARE(CmnGetSaveFileName(nullptr, QStringLiteral("Export GEDCOM"), strProposal,
+                                QStringLiteral("GEDCOM files (*.ged)"), QStringLiteral("ged")),
+             result.isEmpty() ? QString() : dir.filePath(result));
+
+    QStringList listAsked;
+    for (CFakeModalHooks::SShownBox const& box : hooks.m_listShown) {
+        QCOMPARE(box.strTitle, QStringLiteral("Export GEDCOM"));
+        QCOMPARE(box.eIcon, QMessageBox::Warning);
+        QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box.eDefault, QMessageBox::No);
+        const QString strEnd = QStringLiteral(" already exists.</p><p>Do you want to replace it?</p>");
+        QVERIFY2(box.strText.startsWith(QLatin1String("<p>")) && box.strText.endsWith(strEnd),
+                 qPrintable(box.strText));
+        listAsked.append(box.strText.mid(3, box.strText.size() - 3 - strEnd.size()));
+    }
+    QCOMPARE(listAsked, asked);
+    // Every dialog was answered, each after the first coming back to the name typed.
+    QVERIFY(hooks.m_listSaveFileNames.isEmpty());
+    QStringList listStarts{ strProposal };
+    for (int i = 0; i + 1 < typed.size(); ++i)
+        listStarts.append(dir.filePath(typed.at(i)));
+    QCOMPARE(hooks.m_listSaveFileStarts, listStarts);
+    QCOMPARE(hooks.m_listSaveFileCalls.size(), typed.size());
+    QCOMPARE(hooks.m_listSaveFileCalls.first(), QStringLiteral("Export GEDCOM|GEDCOM files (*.ged)"));
 }
 
 void TestFiles::offerToViewCreatedFile_data()

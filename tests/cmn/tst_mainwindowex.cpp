@@ -1,5 +1,6 @@
 #include "cmn/core/CmnAppInfo.h"
 #include "cmn/support/FakeModalHooks.h"
+#include "cmn/support/TestFiles.h"
 #include "cmn/support/TestMainWindow.h"
 #include "cmn/widgets/CmnDockWidget.h"
 #include "cmn/widgets/CmnListWidget.h"
@@ -91,6 +92,8 @@ private slots:
     void messagesDock();
     void messagesSave_data();
     void messagesSave();
+    void savesAskBeforeReplacing_data();
+    void savesAskBeforeReplacing();
     void messagesDockPlaceIsRestored();
 
     void busyStatus();
@@ -590,6 +593,53 @@ void TestMainWindowEx::messagesSave()
         QCOMPARE(strText.count(QLatin1Char(')')), strText.count(QLatin1Char('(')));
         QCOMPARE(window.m_pMessagesList->count(), 2);
     }
+}
+
+void TestMainWindowEx::savesAskBeforeReplacing_data()
+{
+    QTest::addColumn<bool>("messages");  // the messages' save, else Save As
+    QTest::addColumn<bool>("replace");   // the answer to the question
+
+    QTest::newRow("Save As, No") << false << false;
+    QTest::newRow("Save As, Yes") << false << true;
+    QTest::newRow("messages, No") << true << false;
+    QTest::newRow("messages, Yes") << true << true;
+}
+
+void TestMainWindowEx::savesAskBeforeReplacing()
+{
+    QFETCH(bool, messages);
+    QFETCH(bool, replace);
+
+    // "good" is typed where good.ged or good.txt is.
+    QTemporaryDir dir;
+    const QString strPath = dir.filePath(messages ? QStringLiteral("good.txt") : QStringLiteral("good.ged"));
+    QVERIFY(!TestMakeFileEntry(strPath, "old").isEmpty());
+    SSaveExtension extension(QStringLiteral("ged"));
+    CFakeModalHooks hooks;
+    hooks.m_listSaveFileNames = QStringList{ dir.filePath(QStringLiteral("good")), QString() };
+    hooks.Answer(replace ? QMessageBox::Yes : QMessageBox::No);
+    CTestMainWindow window;
+    if (messages) {
+        window.CreateMessagesDock();
+        window.AddMessages({ QStringLiteral("first") }, false);
+        window.m_pActionSaveMessages->trigger();
+    } else {
+        window.CreateFileSaveActions(QStringLiteral("&Save"), QString(), QStringLiteral("Save &As..."), QString(),
+                                     QStringLiteral("Save GEDCOM"), QString());
+        window.m_fOpen = true;
+        QCOMPARE(window.DoFileSaveAsUI(), replace);
+        QCOMPARE(window.m_listWritten, replace ? QStringList{ strPath } : QStringList());
+    }
+
+    QVERIFY(!hooks.m_listShown.isEmpty());
+    QVERIFY2(hooks.m_listShown.first().strText.startsWith(QStringLiteral("<p>%1 already exists.</p>")
+                                                               .arg(QFileInfo(strPath).fileName())),
+             qPrintable(hooks.m_listShown.first().strText));
+    // No goes back to the dialog, which is then cancelled.
+    QCOMPARE(hooks.m_listSaveFileCalls.size(), replace ? 1 : 2);
+    QCOMPARE(TestFileBytes(strPath) == "old", !(messages && replace));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{ QFileInfo(strPath).fileName() });
 }
 
 void TestMainWindowEx::messagesDockPlaceIsRestored()

@@ -127,6 +127,7 @@ void TestMainWindowExHelp::helpThatCannotOpenSaysWhere_data()
     const QString strPage = QStringLiteral("The help page could not be opened. You can open it yourself in a web "
                                            "browser:\n\n");
     QTest::newRow("help index") << "Help Index..." << "help/index.html" << strPage;
+    QTest::newRow("questions page") << "Frequently Asked Questions..." << "help/faq.html" << strPage;
     QTest::newRow("product support") << "Product Support..." << "help/support.html" << strPage;
     QTest::newRow("user guide") << "Display User Guide (PDF)..." << "userguide.pdf"
                                 << "The user guide could not be opened. You can open it yourself in a PDF "
@@ -139,7 +140,7 @@ void TestMainWindowExHelp::helpThatCannotOpenSaysWhere()
     QFETCH(QString, file);
     QFETCH(QString, text);
 
-    for (char const* pszFile : { "help/support.html", "userguide.pdf" })
+    for (char const* pszFile : { "help/support.html", "help/faq.html", "userguide.pdf" })
         Touch(m_dirResources.filePath(QLatin1String(pszFile)));
     CFakeModalHooks hooks;
     hooks.m_bOpenUrls = false;

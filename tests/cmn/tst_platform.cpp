@@ -1,10 +1,63 @@
 #include "cmn/extras/CmnMappedFolderSettings.h"
 #include "cmn/extras/CmnSecurityScopedBookmarkedFolderSettings.h"
 #include "cmn/platform/CmnCFString.h"
+#include "cmn/platform/CmnModalHooks.h"
 #include "cmn/platform/CmnResolvedPath.h"
 #include "cmn/platform/CmnSandbox.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A stand-in for xdg-open, first on the path while it lives. It writes its
+// arguments to "arguments", waits while "hold" is there (at most a minute),
+// writes "ended" and ends with the status it was given, or is killed.
+class CStandInOpener
+{
+public:
+    explicit CStandInOpener(QString const& strStatus)
+        : m_abPath(qgetenv("PATH"))
+    {
+        const QString strScript = QStringLiteral(
+            "#!/bin/sh\n"
+            "cd '%1' || exit 99\n"
+            "printf '%s\\n' \"$@\" > arguments.part && mv arguments.part arguments\n"
+            "n=0\n"
+            "while [ -e hold ] && [ $n -lt 1200 ]; do sleep 0.05; n=$((n + 1)); done\n"
+            "echo > ended\n"
+            "%2\n").arg(m_dir.path(), strStatus == QLatin1String("killed") ? QStringLiteral("kill -9 $$")
+                                                                            : QStringLiteral("exit ") + strStatus);
+        QFile file(Path(QStringLiteral("bin/xdg-open")));
+        if (QDir(m_dir.path()).mkdir(QStringLiteral("bin")) && file.open(QIODevice::WriteOnly)) {
+            file.write(strScript.toUtf8());
+            file.setPermissions(file.permissions() | QFile::ExeOwner);
+        }
+        qputenv("PATH", QFile::encodeName(Path(QStringLiteral("bin"))) + ':' + m_abPath);
+    }
+    ~CStandInOpener() { qputenv("PATH", m_abPath); }
+
+    QString Path(QString const& strName) const { return m_dir.filePath(strName); }
+    bool Has(char const* pszName) const { return QFileInfo::exists(Path(QLatin1String(pszName))); }
+    void Hold() const { QFile(Path(QStringLiteral("hold"))).open(QIODevice::WriteOnly); }
+    void Release() const { QFile::remove(Path(QStringLiteral("hold"))); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_abPath;
+};
+
+// Whether the opener's watch is over.
+bool NoOpenerWatched()
+{
+    return QCoreApplication::instance()->findChildren<QProcess*>().isEmpty();
+}
+
+} // namespace
 
 class TestPlatform : public QObject
 {
@@ -17,6 +70,10 @@ private slots:
     void parentFolders_data();
     void parentFolders();
     void stringConversions();
+    void openerOutcome_data();
+    void openerOutcome();
+    void openerDoesNotHoldTheCaller();
+    void openerOutlivesTheProgram();
 };
 
 void TestPlatform::notSandboxed()
@@ -85,5 +142,82 @@ void TestPlatform::stringConversions()
     QCOMPARE(CmnStringFromCF(fromQt.CFString()), str);
 }
 
-QTEST_GUILESS_MAIN(TestPlatform)
+void TestPlatform::openerOutcome_data()
+{
+    QTest::addColumn<QString>("status");  // the opener's exit status; "" for no opener
+    QTest::addColumn<bool>("notOpened");
+
+    QTest::newRow("opened") << "0" << false;
+    QTest::newRow("no method available") << "3" << true;
+    QTest::newRow("the action failed") << "4" << true;
+    QTest::newRow("opener killed") << "killed" << true;
+    QTest::newRow("no opener installed") << "" << true;
+}
+
+void TestPlatform::openerOutcome()
+{
+    QFETCH(QString, status);
+    QFETCH(bool, notOpened);
+
+    std::unique_ptr<CStandInOpener> pOpener;
+    QTemporaryDir dirEmpty;
+    const QByteArray abPath = qgetenv("PATH");
+    if (status.isEmpty())
+        qputenv("PATH", QFile::encodeName(dirEmpty.path()));
+    else
+        pOpener.reset(new CStandInOpener(status));
+    const QUrl url = QUrl::fromLocalFile(QStringLiteral("/help pages/index.html"));
+    int nNotOpened = 0;
+    CCmnModalHooks().OpenUrl(url, [&nNotOpened] { ++nNotOpened; });
+    qputenv("PATH", abPath);
+    // Never said at once, only from the event loop.
+    QCOMPARE(nNotOpened, 0);
+
+    if (pOpener) {
+        QTRY_VERIFY_WITH_TIMEOUT(pOpener->Has("ended"), 20000);
+        QFile file(pOpener->Path(QStringLiteral("arguments")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), url.toEncoded() + '\n');
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(NoOpenerWatched(), 20000);
+    QTRY_COMPARE(nNotOpened, notOpened ? 1 : 0);
+    QTest::qWait(100);
+    QCOMPARE(nNotOpened, notOpened ? 1 : 0);
+}
+
+void TestPlatform::openerDoesNotHoldTheCaller()
+{
+    CStandInOpener opener(QStringLiteral("3"));
+    opener.Hold();
+    int nNotOpened = 0;
+    CCmnModalHooks().OpenUrl(QUrl(QStringLiteral("https://example.org/")), [&nNotOpened] { ++nNotOpened; });
+    // The call came back while the opener still runs, and events go on.
+    QTRY_VERIFY_WITH_TIMEOUT(opener.Has("arguments"), 20000);
+    QVERIFY(!opener.Has("ended"));
+    bool fTimer = false;
+    QTimer::singleShot(0, [&fTimer] { fTimer = true; });
+    QTRY_VERIFY(fTimer);
+    QCOMPARE(nNotOpened, 0);
+
+    opener.Release();
+    QTRY_COMPARE_WITH_TIMEOUT(nNotOpened, 1, 20000);
+}
+
+void TestPlatform::openerOutlivesTheProgram()
+{
+    CStandInOpener opener(QStringLiteral("3"));
+    opener.Hold();
+    int nNotOpened = 0;
+    CCmnModalHooks().OpenUrl(QUrl(QStringLiteral("mailto:someone@example.org")), [&nNotOpened] { ++nNotOpened; });
+    QTRY_VERIFY_WITH_TIMEOUT(opener.Has("arguments"), 20000);
+    // The program ends (its watches with it) while the opener runs, which
+    // may be showing the page: the opener goes on and nothing is said.
+    qDeleteAll(QCoreApplication::instance()->findChildren<QProcess*>());
+    opener.Release();
+    QTRY_VERIFY_WITH_TIMEOUT(opener.Has("ended"), 20000);
+    QTest::qWait(100);
+    QCOMPARE(nNotOpened, 0);
+}
+
+QTEST_MAIN(TestPlatform)
 #include "tst_platform.moc"

@@ -6,6 +6,7 @@
 #include "cmn/support/DialogsTestSetup.h"
 #include "cmn/support/FakeModalHooks.h"
 #include "cmn/support/PdfInfo.h"
+#include "cmn/support/TestFiles.h"
 #include "cmn/widgets/CmnComboBox.h"
 #include "cmn/widgets/CmnGraphicsScene.h"
 #include "cmn/widgets/CmnLabel.h"
@@ -145,6 +146,8 @@ private slots:
     void orientationAndPageSetup();
     void printToPdf_data();
     void printToPdf();
+    void printToPdfAsksBeforeReplacing_data();
+    void printToPdfAsksBeforeReplacing();
     void incompletePrintKeepsOldFile();
     void textDocument();
     void runsThroughModalSeam();
@@ -732,6 +735,43 @@ void TestPrintPreview::printToPdf()
     // Then the user is offered to view it.
     QCOMPARE(hooks.m_listShown.size(), 1);
     QCOMPARE(hooks.m_listShown.front().strText, QStringLiteral("Would you like to view the file you just created?"));
+}
+
+void TestPrintPreview::printToPdfAsksBeforeReplacing_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("No keeps the file") << false;
+    QTest::newRow("Yes replaces it") << true;
+}
+
+void TestPrintPreview::printToPdfAsksBeforeReplacing()
+{
+    QFETCH(bool, replace);
+
+    QTemporaryDir dir;
+    const QString strPath = TestMakeFileEntry(dir.filePath(QStringLiteral("pages.pdf")), "the old pages");
+    QVERIFY(!strPath.isEmpty());
+    CCmnPrinter printer;
+    SetUpPrinter(&printer);
+    CCmnPrintPreviewDialogEx dialog(0, &printer, nullptr);
+    CPageOwner owner(2);
+    connect(&dialog, &CCmnPrintPreviewDialogEx::paintRequested, &owner, &CPageOwner::Paint);
+    dialog.show();
+
+    CFakeModalHooks hooks;
+    hooks.m_listSaveFileNames = QStringList{ dir.filePath(QStringLiteral("pages")), QString() };
+    hooks.Answer(replace ? QMessageBox::Yes : QMessageBox::No);
+    hooks.Answer(QMessageBox::No);  // not viewed
+    dialog.m_pAction_Print->trigger();
+
+    QVERIFY(!hooks.m_listShown.isEmpty());
+    QCOMPARE(hooks.m_listShown.first().strTitle, QStringLiteral("Export to PDF"));
+    QCOMPARE(hooks.m_listShown.first().strText,
+             QStringLiteral("<p>pages.pdf already exists.</p><p>Do you want to replace it?</p>"));
+    const QByteArray abContent = TestFileBytes(strPath);
+    QCOMPARE(abContent.startsWith("%PDF-"), replace);
+    QCOMPARE(abContent == "the old pages", !replace);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({ "pages.pdf" }));
 }
 
 void TestPrintPreview::incompletePrintKeepsOldFile()

@@ -8,6 +8,7 @@
 #include "cmn/support/DialogsTestSetup.h"
 #include "cmn/support/FakeModalHooks.h"
 #include "cmn/support/PdfInfo.h"
+#include "cmn/support/TestFiles.h"
 #include "cmn/widgets/CmnCheckBox.h"
 #include "cmn/widgets/CmnComboBox.h"
 #include "cmn/widgets/CmnGraphicsScene.h"
@@ -143,6 +144,8 @@ private slots:
     void exportImage_data();
     void exportImage();
     void exportImageCancelled();
+    void exportAsksBeforeReplacing_data();
+    void exportAsksBeforeReplacing();
     void exportNoticeFirst();
 
     void printThroughSceneDialog();
@@ -610,6 +613,44 @@ void TestPrintScene::exportImageCancelled()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
     QVERIFY(hooks.m_listShown.isEmpty());
     QVERIFY(!widget.Scene(CmnSceneContext_Export));
+}
+
+void TestPrintScene::exportAsksBeforeReplacing_data()
+{
+    QTest::addColumn<bool>("picture");  // the picture save, else PDF
+    QTest::addColumn<bool>("replace");
+
+    QTest::newRow("PDF, No") << false << false;
+    QTest::newRow("PDF, Yes") << false << true;
+    QTest::newRow("picture, No") << true << false;
+}
+
+void TestPrintScene::exportAsksBeforeReplacing()
+{
+    QFETCH(bool, picture);
+    QFETCH(bool, replace);
+
+    // "family" is typed where the file with the first format's suffix is.
+    QTemporaryDir dir;
+    const QString strName = picture ? QStringLiteral("family.jpg") : QStringLiteral("family.pdf");
+    QVERIFY(!TestMakeFileEntry(dir.filePath(strName), "old").isEmpty());
+    CCmnSceneWidget widget(picture ? 1024 : 512, 0, CCmnPrintParams(), nullptr, nullptr);
+    CSceneHost host(&widget);
+    widget.RebuildScreenScene();
+    CFakeModalHooks hooks;
+    hooks.m_listSaveFileNames = QStringList{ dir.filePath(QStringLiteral("family")), QString() };
+    hooks.Answer(replace ? QMessageBox::Yes : QMessageBox::No);
+    hooks.Answer(QMessageBox::No);  // not viewed
+    (picture ? widget.m_pButton_SaveImg : widget.m_pButton_SavePDF)->click();
+
+    QVERIFY(!hooks.m_listShown.isEmpty());
+    QCOMPARE(hooks.m_listShown.first().strTitle, QStringLiteral("Export Document"));
+    QCOMPARE(hooks.m_listShown.first().strText,
+             QStringLiteral("<p>%1 already exists.</p><p>Do you want to replace it?</p>").arg(strName));
+    QCOMPARE(FileStart(dir.filePath(strName)), replace ? QStringLiteral("%PDF-") : QStringLiteral("old"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{ strName });
+    // Nothing was drawn for an export that did not happen.
+    QCOMPARE(host.m_listPopulated.contains(CmnSceneContext_Export), replace);
 }
 
 void TestPrintScene::exportNoticeFirst()

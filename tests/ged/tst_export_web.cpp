@@ -235,6 +235,7 @@ private slots:
     void corpusMediaFiles_data();
     void corpusMediaFiles();
     void disguisedMediaCountAsMissing();
+    void siteThatCannotBeViewedSaysWhere();
 
 private:
     CFakeModalHooks* m_pHooks = nullptr;
@@ -1013,6 +1014,29 @@ void TestExportWeb::disguisedMediaCountAsMissing()
     QVERIFY(copies.contains(s_abPdf));
     QVERIFY(copies.contains(abPicture));
     QVERIFY(LinkProblems(site.path()).isEmpty());
+}
+
+void TestExportWeb::siteThatCannotBeViewedSaysWhere()
+{
+    QTemporaryDir tree;
+    std::unique_ptr<CGed> pGed = LoadFamilyWithPicture(tree);
+    QVERIFY(pGed);
+    QTemporaryDir site;
+    m_pHooks->m_bOpenUrls = false;
+    m_pHooks->Answer(QMessageBox::Yes);  // the size of the site
+    m_pHooks->Answer(QMessageBox::Yes);  // viewed in a browser
+    QWidget window;
+    QCOMPARE(Export(*pGed, site.path(), CExportWebOptions(), QStringLiteral("index"), nullptr, &window), QString());
+
+    QString const strIndex = site.filePath(QStringLiteral("index.html"));
+    QCOMPARE(m_pHooks->m_listOpened, QList<QUrl>{QUrl::fromLocalFile(strIndex)});
+    QCOMPARE(m_pHooks->m_listShown.size(), 3);
+    CFakeModalHooks::SShownBox const& box = m_pHooks->m_listShown.last();
+    QCOMPARE(box.eIcon, QMessageBox::Warning);
+    QCOMPARE(box.strText, QStringLiteral("The exported page could not be opened. You can open it yourself in a web "
+                                         "browser:\n\n") + strIndex);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box.pParent, &window);
 }
 
 QTEST_MAIN(TestExportWeb)

@@ -141,11 +141,12 @@ int CFakeModalHooks::ExecPageSetupDialog(QPageSetupDialog* pDialog)
     return ExecDialog(pDialog);
 }
 
-QString CFakeModalHooks::GetSaveFileName(QWidget*, QString const& strCaption, QString const&,
+QString CFakeModalHooks::GetSaveFileName(QWidget*, QString const& strCaption, QString const& strFolder,
                                          QString const& strFilter)
 {
     m_listSaveFileCalls.append(strCaption + QLatin1Char('|') + strFilter);
-    return m_strSaveFileName;
+    m_listSaveFileStarts.append(strFolder);
+    return m_listSaveFileNames.isEmpty() ? m_strSaveFileName : m_listSaveFileNames.takeFirst();
 }
 
 QString CFakeModalHooks::GetOpenFileName(QWidget*, QString const& strCaption, QString const&,
@@ -161,8 +162,9 @@ QString CFakeModalHooks::GetExistingDirectory(QWidget*, QString const& strCaptio
     return m_strExistingDirectory;
 }
 
-bool CFakeModalHooks::OpenUrl(QUrl const& url)
+void CFakeModalHooks::OpenUrl(QUrl const& url, std::function<void()> const& fnNotOpened)
 {
     m_listOpened.append(url);
-    return m_bOpenUrls;
+    if (!m_bOpenUrls && fnNotOpened)
+        fnNotOpened();
 }

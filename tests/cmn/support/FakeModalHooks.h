@@ -62,7 +62,8 @@ public:
     QString GetOpenFileName(QWidget* pParent, QString const& strCaption, QString const& strFolder,
                             QString const& strFilter) override;
     QString GetExistingDirectory(QWidget* pParent, QString const& strCaption, QString const& strFolder) override;
-    bool OpenUrl(QUrl const& url) override;
+    // Calls fnNotOpened at once when URLs do not open.
+    void OpenUrl(QUrl const& url, std::function<void()> const& fnNotOpened) override;
 
     QList<SShownBox> m_listShown;
     int m_nUnanswered = 0;
@@ -75,7 +76,9 @@ public:
     QList<QDialog*> m_listDialogs;
 
     QString m_strSaveFileName;         // the answer of the save-file dialog
+    QStringList m_listSaveFileNames;   // answers taken in turn before m_strSaveFileName
     QStringList m_listSaveFileCalls;   // caption and filter of each call, joined by "|"
+    QStringList m_listSaveFileStarts;  // the proposal of each call
     QString m_strOpenFileName;         // the answer of the open-file dialog
     QStringList m_listOpenFileCalls;   // caption and filter of each call, joined by "|"
     QString m_strExistingDirectory;    // the answer of the folder chooser

@@ -19,3 +19,9 @@ QString TestMakeFileEntry(QString const& strPath, QByteArray const& abContent)
         return QString();
     return strPath;
 }
+
+QByteArray TestFileBytes(QString const& strPath)
+{
+    QFile file(strPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
