@@ -202,6 +202,11 @@ QString CGed::CSSText() const
     w.f1 = QStringLiteral("110%");
     w.f2 = QStringLiteral("120%");
     w.font = styles.m_strBaseFont;
+    // The default families have no Arabic letters in italic, and the view
+    // takes none from their upright faces: a family that has them in every
+    // face it has (the setup installs it) follows the user's list.
+    if (!w.font.trimmed().isEmpty())
+        w.font += QLatin1String(", Noto Sans Arabic UI");
     w.galleryWidth = styles.m_strGalleryThumbnailWidth;
     w.hatch = CmnAppInfo()->ProjectResourceURL(QStringLiteral("greyhatch.png"));
     w.refNotes = m_noteStructureStyles.m_colorReference.name();
