@@ -6,7 +6,7 @@ KINLOOM_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 KINLOOM_BUILD="${KINLOOM_BUILD:-$KINLOOM_ROOT/build}"
 
 packages="g++ cmake ninja-build ccache qtbase5-dev qtbase5-dev-tools libqt5webkit5-dev libqt5svg5-dev
-qt5-image-formats-plugins zlib1g-dev poppler-utils xvfb xauth fonts-dejavu-core xdotool x11-utils"
+qt5-image-formats-plugins zlib1g-dev poppler-utils xvfb xauth fonts-dejavu-core fonts-noto-ui-core xdotool x11-utils"
 
 missing=""
 for p in $packages; do

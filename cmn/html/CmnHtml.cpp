@@ -152,68 +152,119 @@ bool IsIsolationDirection(QChar::Direction eDirection)
     }
 }
 
-// The web view measures a right-to-left run followed, in the same text, by
-// a digit or a punctuation mark (a name's comma, a note's full stop) shorter
-// than it draws it, over the text after it; and the same for the run after
-// such a mark, and for a run that begins or ends with a blank next to one.
-// Each run measures right when it is a text of its own, so an empty comment
-// parts right-to-left letters from other characters, the blanks between
-// them going with the other characters. Marks and joiners go with the
-// letter before them.
+// What an isolate's HTML is read as, one tag, entity or character at a time.
+enum EBidiUnit
+{
+    BIDIUNIT_TAG,
+    BIDIUNIT_BLANK,
+    BIDIUNIT_RTL,    // a right-to-left letter
+    BIDIUNIT_MARK,   // a combining mark or joiner, which goes with the letter before it
+    BIDIUNIT_LETTER, // any other letter
+    BIDIUNIT_OTHER   // digits, punctuation, symbols and entities
+};
+
+EBidiUnit ReadBidiUnit(QString const& strHtml, int i, int* pnEnd)
+{
+    QChar const c = strHtml.at(i);
+    if (c == QLatin1Char('<')) {
+        int const nClose = strHtml.indexOf(QLatin1Char('>'), i);
+        *pnEnd = nClose < 0 ? strHtml.size() : nClose + 1;
+        return BIDIUNIT_TAG;
+    }
+    if (c == QLatin1Char('&')) {
+        int const nSemicolon = strHtml.indexOf(QLatin1Char(';'), i);
+        *pnEnd = nSemicolon < 0 ? i + 1 : nSemicolon + 1;
+        return BIDIUNIT_OTHER;
+    }
+    uint uCode = c.unicode();
+    *pnEnd = i + 1;
+    if (c.isHighSurrogate() && *pnEnd < strHtml.size() && strHtml.at(*pnEnd).isLowSurrogate()) {
+        uCode = QChar::surrogateToUcs4(c, strHtml.at(*pnEnd));
+        ++*pnEnd;
+    }
+    if (QChar::isSpace(uCode))
+        return BIDIUNIT_BLANK;
+    switch (QChar::direction(uCode)) {
+    case QChar::DirR:
+    case QChar::DirAL:
+        return BIDIUNIT_RTL;
+    case QChar::DirNSM:
+    case QChar::DirBN:
+        return BIDIUNIT_MARK;
+    default:
+        return QChar::isLetter(uCode) ? BIDIUNIT_LETTER : BIDIUNIT_OTHER;
+    }
+}
+
+// The web view measures a piece of text as the distance between the places
+// of its first and its last character, which is its width only when both
+// stand at its ends as drawn; a right-to-left word with a blank, a digit or
+// a punctuation mark before or after it in the same piece is measured short.
+// Lines then run past their box, and a run is drawn over the text after it.
+// The pieces are the words of a text when it measures words, each word with
+// the blank before it when it breaks lines, and the whole text where blanks
+// are kept as written. So an empty comment parts the right-to-left letters
+// of each word, from the first to the last, from the blanks, digits and
+// punctuation around them in the same text: two comments a word at most, so
+// the text grows by a bounded factor. Letters of other scripts stay joined.
 QString WithDirectionRunsApart(QString const& strHtml)
 {
-    enum ERun { RUN_NONE, RUN_RTL, RUN_OTHER };
     static QString const s_strApart = QStringLiteral("<!---->");
     QString strOut;
-    strOut.reserve(strHtml.size() + 64);
-    ERun eLast = RUN_NONE;
-    int nBlanks = -1; // where the blanks after the last run begin, if any
+    strOut.reserve(strHtml.size() + strHtml.size() / 2 + 16);
+    bool fTextStart = true; // nothing written since the last tag
     int i = 0;
     while (i < strHtml.size()) {
-        QChar const c = strHtml.at(i);
-        int nEnd = i + 1;
-        ERun eRun = RUN_OTHER;
-        uint uCode = c.unicode();
-        if (c == QLatin1Char('<')) {
-            // A tag parts the texts already.
-            nEnd = strHtml.indexOf(QLatin1Char('>'), i);
-            nEnd = nEnd < 0 ? strHtml.size() : nEnd + 1;
-            eRun = RUN_NONE;
-            eLast = RUN_NONE;
-        } else if (c == QLatin1Char('&')) {
-            int const nSemicolon = strHtml.indexOf(QLatin1Char(';'), i);
-            nEnd = nSemicolon < 0 ? i + 1 : nSemicolon + 1;
+        int nEnd = i;
+        EBidiUnit const eUnit = ReadBidiUnit(strHtml, i, &nEnd);
+        if (eUnit == BIDIUNIT_TAG || eUnit == BIDIUNIT_BLANK) {
+            strOut += strHtml.midRef(i, nEnd - i);
+            fTextStart = eUnit == BIDIUNIT_TAG;
+            i = nEnd;
+            continue;
+        }
+        // A word, up to the next blank or tag: where its right-to-left
+        // letters begin and end, marks included.
+        int nFirst = -1;
+        int nLast = -1;
+        EBidiUnit eBefore = BIDIUNIT_BLANK;
+        EBidiUnit ePrevious = BIDIUNIT_BLANK;
+        int j = i;
+        EBidiUnit eWordUnit = eUnit;
+        while (true) {
+            if (eWordUnit == BIDIUNIT_RTL) {
+                if (nFirst < 0) {
+                    nFirst = j;
+                    eBefore = ePrevious;
+                }
+                nLast = nEnd;
+            } else if (eWordUnit == BIDIUNIT_MARK && nLast == j) {
+                nLast = nEnd;
+            }
+            ePrevious = eWordUnit;
+            j = nEnd;
+            if (j >= strHtml.size())
+                break;
+            eWordUnit = ReadBidiUnit(strHtml, j, &nEnd);
+            if (eWordUnit == BIDIUNIT_TAG || eWordUnit == BIDIUNIT_BLANK)
+                break;
+        }
+        int const nWordEnd = j;
+        if (nFirst < 0) {
+            strOut += strHtml.midRef(i, nWordEnd - i);
         } else {
-            if (c.isHighSurrogate() && nEnd < strHtml.size() && strHtml.at(nEnd).isLowSurrogate()) {
-                uCode = QChar::surrogateToUcs4(c, strHtml.at(nEnd));
-                ++nEnd;
-            }
-            QChar::Direction const eDirection = QChar::direction(uCode);
-            if (QChar::isSpace(uCode)) {
-                if (nBlanks < 0)
-                    nBlanks = strOut.size();
-                strOut += strHtml.midRef(i, nEnd - i);
-                i = nEnd;
-                continue;
-            }
-            if (eDirection == QChar::DirNSM || eDirection == QChar::DirBN)
-                eRun = RUN_NONE;
-            else if (eDirection == QChar::DirR || eDirection == QChar::DirAL)
-                eRun = RUN_RTL;
+            strOut += strHtml.midRef(i, nFirst - i);
+            if (nFirst == i ? !fTextStart : eBefore != BIDIUNIT_LETTER)
+                strOut += s_strApart;
+            strOut += strHtml.midRef(nFirst, nLast - nFirst);
+            bool const fApartAfter = nLast < nWordEnd ? ReadBidiUnit(strHtml, nLast, &nEnd) != BIDIUNIT_LETTER
+                                                      : nWordEnd < strHtml.size() && strHtml.at(nWordEnd) != QLatin1Char('<');
+            if (fApartAfter)
+                strOut += s_strApart;
+            strOut += strHtml.midRef(nLast, nWordEnd - nLast);
         }
-        if (eRun != RUN_NONE) {
-            if (eLast != RUN_NONE && eRun != eLast) {
-                // Blanks go with the other characters.
-                if (eLast == RUN_RTL && nBlanks >= 0)
-                    strOut.insert(nBlanks, s_strApart);
-                else
-                    strOut += s_strApart;
-            }
-            eLast = eRun;
-        }
-        nBlanks = -1;
-        strOut += strHtml.midRef(i, nEnd - i);
-        i = nEnd;
+        fTextStart = false;
+        i = nWordEnd;
     }
     return strOut;
 }

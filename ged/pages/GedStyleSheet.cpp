@@ -82,6 +82,8 @@ void AppendRules(QString& out, SCssValues const& w)
     Rule(out, "#i-ht2-s ul li.c-d span { color: %1; }\n", w.bd);
     Rule(out, "#i-ht2-s h2 { margin: 0.8em; padding: 0; }\n");
     Rule(out, "#i-tabpane { clear: both; padding-top: 0.8em; }\n");
+    // The frame holds a floated table that is longer than the text beside it.
+    Rule(out, "#i-tabpane:after { content: \"\"; display: block; clear: both; }\n");
     Rule(out, "*.c-d { color: %1; }\n", w.bd);
     Rule(out, "p { margin-top: 0em; margin-bottom: 0.5em; }\n");
     Rule(out, "a:link { color: %1; background-color: transparent; text-decoration: none; }\n", w.l1);
@@ -200,6 +202,11 @@ QString CGed::CSSText() const
     w.f1 = QStringLiteral("110%");
     w.f2 = QStringLiteral("120%");
     w.font = styles.m_strBaseFont;
+    // The default families have no Arabic letters in italic, and the view
+    // takes none from their upright faces: a family that has them in every
+    // face it has (the setup installs it) follows the user's list.
+    if (!w.font.trimmed().isEmpty())
+        w.font += QLatin1String(", Noto Sans Arabic UI");
     w.galleryWidth = styles.m_strGalleryThumbnailWidth;
     w.hatch = CmnAppInfo()->ProjectResourceURL(QStringLiteral("greyhatch.png"));
     w.refNotes = m_noteStructureStyles.m_colorReference.name();

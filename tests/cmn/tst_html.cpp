@@ -36,6 +36,8 @@ private slots:
     void isolatedText_data();
     void isolatedText();
     void isolatedHtml();
+    void isolatedTextGrowth_data();
+    void isolatedTextGrowth();
     void latin1CharText();
     void fromChar_data();
     void fromChar();
@@ -140,20 +142,29 @@ void TestHtml::isolatedText_data()
                                                 << "<bdi>Jerusalem, <!---->\u05d9\u05e8\u05d5\u05e9\u05dc\u05d9\u05dd</bdi>";
     QTest::newRow("Arabic-Indic digits alone") << "\u0661\u0662\u0663" << "<bdi>\u0661\u0662\u0663</bdi>"
                                                << "<bdi>\u0661\u0662\u0663</bdi>";
-    QTest::newRow("right-to-left mark alone") << "x\u200f" << "<bdi>x<!---->\u200f</bdi>" << "<bdi>x<!---->\u200f</bdi>";
+    QTest::newRow("right-to-left mark alone") << "x\u200f" << "<bdi>x\u200f</bdi>" << "<bdi>x\u200f</bdi>";
     QTest::newRow("unclosed left-to-right override") << "\u202dabc" << "<bdi>\u202dabc</bdi>" << "<bdi>\u202dabc</bdi>";
     QTest::newRow("isolate controls") << "\u2068x\u2069" << "<bdi>\u2068x\u2069</bdi>" << "<bdi>\u2068x\u2069</bdi>";
-    QTest::newRow("Phoenician beyond the first plane") << "\U00010900 1" << "<bdi>\U00010900<!----> 1</bdi>"
-                                                       << "<bdi>\U00010900<!----> 1</bdi>";
-    QTest::newRow("lines of Hebrew") << "\u05d0\n\u05d1" << "<bdi>\u05d0\n\u05d1</bdi>" << "<bdi>\u05d0<br/>\u05d1</bdi>";
-    // The view measures a right-to-left run right only as a text of its own.
+    QTest::newRow("Phoenician beyond the first plane") << "\U00010900 1, \U00010900" << "<bdi>\U00010900<!----> 1, <!---->\U00010900</bdi>"
+                                                       << "<bdi>\U00010900<!----> 1, <!---->\U00010900</bdi>";
+    QTest::newRow("lines of Hebrew") << "\u05d0\n\u05d1" << "<bdi>\u05d0<!---->\n<!---->\u05d1</bdi>" << "<bdi>\u05d0<br/>\u05d1</bdi>";
+    // The view measures a piece of text right only when its first and last
+    // characters stand at its ends as drawn.
     QTest::newRow("comma and full stop parted from Arabic letters")
         << "\u0628\u0646, \u0623\u062d\u0645\u062f."
         << "<bdi>\u0628\u0646<!---->, <!---->\u0623\u062d\u0645\u062f<!---->.</bdi>"
         << "<bdi>\u0628\u0646<!---->, <!---->\u0623\u062d\u0645\u062f<!---->.</bdi>";
-    QTest::newRow("marks and joiners stay with their letters") << "\u0645\u0650\u200c\u0646 \u05d0\u05b8"
-                                                             << "<bdi>\u0645\u0650\u200c\u0646 \u05d0\u05b8</bdi>"
-                                                             << "<bdi>\u0645\u0650\u200c\u0646 \u05d0\u05b8</bdi>";
+    QTest::newRow("blanks around each right-to-left word") << "\u0628\u0646 \u062d\u0646\u0628\u0644 x \u05d0"
+        << "<bdi>\u0628\u0646<!----> <!---->\u062d\u0646\u0628\u0644<!----> x <!---->\u05d0</bdi>"
+        << "<bdi>\u0628\u0646<!----> <!---->\u062d\u0646\u0628\u0644<!----> x <!---->\u05d0</bdi>";
+    QTest::newRow("digits and brackets at the ends of a word") << "(\u0628\u0646) \u0628\u0646164 164\u0628\u0646 \u0628\u0661\u0628"
+        << "<bdi>(<!---->\u0628\u0646<!---->) <!---->\u0628\u0646<!---->164 164<!---->\u0628\u0646<!----> <!---->\u0628\u0661\u0628</bdi>"
+        << "<bdi>(<!---->\u0628\u0646<!---->) <!---->\u0628\u0646<!---->164 164<!---->\u0628\u0646<!----> <!---->\u0628\u0661\u0628</bdi>";
+    QTest::newRow("letters of two scripts in one word stay together") << "ab\u0628\u0646cd \u05d0x"
+        << "<bdi>ab\u0628\u0646cd <!---->\u05d0x</bdi>" << "<bdi>ab\u0628\u0646cd <!---->\u05d0x</bdi>";
+    QTest::newRow("marks and joiners stay with their letters") << "\u0645\u0650\u200c\u0646 \u05d0\u05b8."
+                                                             << "<bdi>\u0645\u0650\u200c\u0646<!----> <!---->\u05d0\u05b8<!---->.</bdi>"
+                                                             << "<bdi>\u0645\u0650\u200c\u0646<!----> <!---->\u05d0\u05b8<!---->.</bdi>";
     QTest::newRow("empty") << "" << "" << "";
 }
 
@@ -173,6 +184,29 @@ void TestHtml::isolatedHtml()
              QStringLiteral("<bdi><i>\u05d0</i> 1</bdi>"));
     QCOMPARE(CCmnHtml::Isolated(Html("<i>a</i> 1")).m_strHtml, QStringLiteral("<i>a</i> 1"));
     QVERIFY(CCmnHtml::Isolated(CCmnHtml()).IsEmpty());
+}
+
+void TestHtml::isolatedTextGrowth_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("maxParts");
+    // Long values of a hostile file: letters of two scripts alternating are
+    // never parted; otherwise a word is parted twice at most.
+    QTest::newRow("Arabic and Latin letters alternating") << QStringLiteral("a\u0628").repeated(20000) << 0;
+    QTest::newRow("Arabic and Latin words alternating") << QStringLiteral("ab \u0628\u062a ").repeated(5000) << 2 * 5000;
+    QTest::newRow("Arabic letters and full stops alternating") << QStringLiteral("\u0628.").repeated(20000) << 1;
+    QTest::newRow("Arabic letters and digits alternating") << QStringLiteral("\u06281").repeated(20000) << 1;
+    QTest::newRow("one-letter Arabic words with commas") << QStringLiteral("\u0628, ").repeated(5000) << 2 * 5000;
+}
+
+void TestHtml::isolatedTextGrowth()
+{
+    QFETCH(QString, text);
+    QFETCH(int, maxParts);
+    QString const strHtml = CCmnHtml::FromIsolatedText(text).m_strHtml;
+    int const nParts = strHtml.count(QStringLiteral("<!---->"));
+    QVERIFY2(nParts <= maxParts, qPrintable(QString::number(nParts)));
+    QCOMPARE(strHtml.size(), text.size() + nParts * 7 + int(qstrlen("<bdi></bdi>")));
 }
 
 void TestHtml::latin1CharText()

@@ -133,34 +133,34 @@ void TestPagesBidi::valuesIsolated_data()
     // A few of each page's file values as they must be written; left-to-right
     // ones stay as they were.
     QTest::newRow("date index") << "/DATE-BIRTH"
-                                << QStringList{"><bdi>بن حنبل<!---->, <!---->أحمد</bdi>, 164-241</a>",
+                                << QStringList{"><bdi>بن<!----> <!---->حنبل<!---->, <!---->أحمد</bdi>, 164-241</a>",
                                                "><bdi>כהן<!---->, <!---->שמעון</bdi>, 1850-1920</a>", ">SMITH, John, 1901-</a>"};
     QTest::newRow("name index") << "/STRING-NAME_bnav_s5_"
-                                << QStringList{"<bdi>ب</bdi></h1>", "<bdi>بن حنبل</bdi></span>",
+                                << QStringList{"<bdi>ب</bdi></h1>", "<bdi>بن<!----> <!---->حنبل</bdi></span>",
                                                "><bdi>أحمد</bdi>, 164-241</a>"};
     QTest::newRow("place index") << "/STRING-BIRTHPLACE_bnav_s3_"
                                  << QStringList{"<bdi>ירושלים</bdi></span>", "><bdi>כהן<!---->, <!---->שמעון</bdi>, 1850-1920</a>"};
     QTest::newRow("overview narrative")
         << "/REC_bid_I1_"
-        << QStringList{"<h1><bdi>أحمد بن حنبل</bdi> b. 0164 d. 0241<sup>", ">0164, <bdi>بغداد</bdi></td>",
+        << QStringList{"<h1><bdi>أحمد<!----> <!---->بن<!----> <!---->حنبل</bdi> b. 0164 d. 0241<sup>", ">0164, <bdi>بغداد</bdi></td>",
                        "was born in 0164 in <bdi>بغداد</bdi>. <bdi>أحمد</bdi> died in 0241 in <bdi>بغداد</bdi> aged",
                        "Cause of death - <bdi>مرض</bdi>.", "He was a <bdi>فقيه</bdi> in 0200 in <bdi>مكة</bdi>."};
     QTest::newRow("events table") << "/REC_bid_I1_tab_events_"
                                   << QStringList{"<td class='c-rd-std'><bdi>بغداد</bdi></td>",
                                                  "<td class='c-rd-alt'><bdi>مرض</bdi></td>"};
     QTest::newRow("family page") << "/REC_bid_F2_"
-                                 << QStringList{"<h1>Family Record: <bdi>שמעון כהן</bdi> x <bdi>רחל לוי</bdi></h1>",
-                                                "<bdi>רחל לוי</bdi></a>", "engaged in <bdi>חיפה</bdi>."};
-    QTest::newRow("pedigree chart") << "/REC_bid_I1_tab_pedigree_" << QStringList{"><bdi>محمد بن حنبل</bdi></a>"};
+                                 << QStringList{"<h1>Family Record: <bdi>שמעון<!----> <!---->כהן</bdi> x <bdi>רחל<!----> <!---->לוי</bdi></h1>",
+                                                "<bdi>רחל<!----> <!---->לוי</bdi></a>", "engaged in <bdi>חיפה</bdi>."};
+    QTest::newRow("pedigree chart") << "/REC_bid_I1_tab_pedigree_" << QStringList{"><bdi>محمد<!----> <!---->بن<!----> <!---->حنبل</bdi></a>"};
     QTest::newRow("descendants chart") << "/REC_bid_F1_tab_descchart_"
-                                       << QStringList{"><bdi>أحمد بن حنبل</bdi></a>", "<br/>164-241<br/><bdi>بغداد</bdi></td>"};
-    QTest::newRow("family chart") << "/REC_bid_I1_tab_famspouse_" << QStringList{"><bdi>عباسة بنت الفضل</bdi></a>"};
+                                       << QStringList{"><bdi>أحمد<!----> <!---->بن<!----> <!---->حنبل</bdi></a>", "<br/>164-241<br/><bdi>بغداد</bdi></td>"};
+    QTest::newRow("family chart") << "/REC_bid_I1_tab_famspouse_" << QStringList{"><bdi>عباسة<!----> <!---->بنت<!----> <!---->الفضل</bdi></a>"};
     QTest::newRow("record table") << "/INDISUMMARY-ALL"
                                   << QStringList{"<td class='c-rt-std'><bdi>Jerusalem, <!---->ירושלים</bdi></td>",
                                                  "<a href='myp://myp/REC_bid_I5_'><bdi>כהן</bdi></a>"};
-    QTest::newRow("all citations") << "/ALLSOURCECITATIONS" << QStringList{"<bdi>الجزء الأول</bdi>"};
-    QTest::newRow("submission record") << "/REC_bid_B1_" << QStringList{"<bdi>משפחת כהן</bdi></td>"};
-    QTest::newRow("GEDCOM text") << "/REC_bid_I1_tab_gedcomtext_" << QStringList{"1 NAME <bdi>أحمد<!----> /<!---->بن حنبل<!---->/</bdi>"};
+    QTest::newRow("all citations") << "/ALLSOURCECITATIONS" << QStringList{"<bdi>الجزء<!----> <!---->الأول</bdi>"};
+    QTest::newRow("submission record") << "/REC_bid_B1_" << QStringList{"<bdi>משפחת<!----> <!---->כהן</bdi></td>"};
+    QTest::newRow("GEDCOM text") << "/REC_bid_I1_tab_gedcomtext_" << QStringList{"1 NAME <bdi>أحمد<!----> /<!---->بن<!----> <!---->حنبل<!---->/</bdi>"};
 }
 
 void TestPagesBidi::valuesIsolated()

@@ -46,6 +46,8 @@ private slots:
     void unsafeSettingsFallBack_data();
     void unsafeSettingsFallBack();
     void placeholdersInSettingsStay();
+    void rightToLeftFamilyFollowsBaseFont_data();
+    void rightToLeftFamilyFollowsBaseFont();
     void footer();
     void cssPage_data();
     void cssPage();
@@ -77,11 +79,11 @@ void TestPagesStyle::schemes_data()
     QTest::addColumn<QString>("scheme");
     QTest::addColumn<QString>("body");
     QTest::addColumn<bool>("bold");
-    QTest::newRow("SEPIA") << "SEPIA" << "background-color: white; font: 10pt Verdana, Helvetica, Arial, sans-serif; color: #4C2626;" << false;
-    QTest::newRow("DESERT") << "DESERT" << "background-color: white; font: 10pt Verdana, Helvetica, Arial, sans-serif; color: #4A402E;" << false;
-    QTest::newRow("SLATE") << "SLATE" << "background-color: white; font: 10pt Verdana, Helvetica, Arial, sans-serif; color: #243740;" << false;
-    QTest::newRow("HIGHCONTRAST") << "HIGHCONTRAST" << "background-color: white; font: 10pt Verdana, Helvetica, Arial, sans-serif; color: black;" << true;
-    QTest::newRow("GREY") << "GREY" << "background-color: white; font: 10pt Verdana, Helvetica, Arial, sans-serif; color: black;" << false;
+    QTest::newRow("SEPIA") << "SEPIA" << "background-color: white; font: 10pt Verdana, Helvetica, Arial, sans-serif, Noto Sans Arabic UI; color: #4C2626;" << false;
+    QTest::newRow("DESERT") << "DESERT" << "background-color: white; font: 10pt Verdana, Helvetica, Arial, sans-serif, Noto Sans Arabic UI; color: #4A402E;" << false;
+    QTest::newRow("SLATE") << "SLATE" << "background-color: white; font: 10pt Verdana, Helvetica, Arial, sans-serif, Noto Sans Arabic UI; color: #243740;" << false;
+    QTest::newRow("HIGHCONTRAST") << "HIGHCONTRAST" << "background-color: white; font: 10pt Verdana, Helvetica, Arial, sans-serif, Noto Sans Arabic UI; color: black;" << true;
+    QTest::newRow("GREY") << "GREY" << "background-color: white; font: 10pt Verdana, Helvetica, Arial, sans-serif, Noto Sans Arabic UI; color: black;" << false;
 }
 
 void TestPagesStyle::schemes()
@@ -214,10 +216,32 @@ void TestPagesStyle::placeholdersInSettingsStay()
     ged.m_miscStyles.m_strGalleryThumbnailWidth = QStringLiteral("%1em");
     QString const strScreen = Block(ged.CSSText(), true);
     QCOMPARE(RuleLine(strScreen, QStringLiteral("body { margin")),
-             QStringLiteral("body { margin: 0; padding: 0; background-color: white; font: 12pt %2 %3; color: #4C2626; }"));
+             QStringLiteral("body { margin: 0; padding: 0; background-color: white; font: 12pt %2 %3, Noto Sans Arabic UI; color: #4C2626; }"));
     // The gallery width is the second value, written after "width: ".
     QCOMPARE(RuleLine(strScreen, QStringLiteral("#i-gallery img.c-imgthumb")),
              QStringLiteral("#i-gallery img.c-imgthumb { width: %1em; padding: 0; border: medium solid #BA7474; }"));
+}
+
+void TestPagesStyle::rightToLeftFamilyFollowsBaseFont_data()
+{
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<QString>("declaration");
+    // A family with Arabic letters in every face follows the user's own
+    // list in both blocks; no font keeps the view's own font.
+    QTest::newRow("user's families") << "11pt Georgia, serif" << "font: 11pt Georgia, serif, Noto Sans Arabic UI;";
+    QTest::newRow("no font") << "" << "font: ;";
+}
+
+void TestPagesStyle::rightToLeftFamilyFollowsBaseFont()
+{
+    QFETCH(QString, font);
+    QFETCH(QString, declaration);
+    CGed ged;
+    ged.m_miscStyles.m_strBaseFont = font;
+    QString const strCss = ged.CSSText();
+    for (bool fScreen : {true, false})
+        QVERIFY2(RuleLine(Block(strCss, fScreen), QStringLiteral("body { margin")).contains(declaration),
+                 qPrintable(RuleLine(Block(strCss, fScreen), QStringLiteral("body { margin"))));
 }
 
 void TestPagesStyle::footer()

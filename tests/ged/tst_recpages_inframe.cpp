@@ -1,0 +1,149 @@
+// Record pages laid out in the web view stay inside their frame: lines with
+// right-to-left names and places break before its right border, and a facts
+// table longer than the narrative beside it ends above its bottom border.
+// Layout depends on fonts, so this runs with the ones the setup installs.
+
+#include "cmn/core/CmnAppInfo.h"
+#include "ged/core/GedResources.h"
+#include "ged/doc/Ged.h"
+#include "ged/settings/MainMenuItemStackElt.h"
+
+#include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QWebSettings>
+#include <QtTest>
+
+namespace
+{
+QString const s_strDocType = QStringLiteral(
+    "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" \"http://www.w3.org/TR/html4/strict.dtd\">\n");
+
+// Latin records whose narrative is shorter than their facts table.
+char const s_szLatinFile[] = "0 HEAD\n1 CHAR UTF-8\n"
+                             "0 @I1@ INDI\n1 NAME Anna /Berg/\n1 SEX F\n1 BIRT\n2 DATE 1900\n1 FAMC @F1@\n1 FAMS @F2@\n"
+                             "0 @I2@ INDI\n1 NAME Olaf /Berg/\n1 SEX M\n1 FAMS @F1@\n"
+                             "0 @I3@ INDI\n1 NAME Karin /Lund/\n1 SEX F\n1 FAMS @F1@\n"
+                             "0 @I4@ INDI\n1 NAME Per /Holm/\n1 SEX M\n1 FAMS @F2@\n"
+                             "0 @I5@ INDI\n1 NAME Eva /Holm/\n1 SEX F\n1 FAMC @F2@\n"
+                             "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I3@\n1 CHIL @I1@\n"
+                             "0 @F2@ FAM\n1 HUSB @I4@\n1 WIFE @I1@\n1 CHIL @I5@\n"
+                             "0 TRLR\n";
+
+bool LoadDocument(CGed& ged, QString const& strPath)
+{
+    if (!ged.Load(strPath, 0, nullptr).isEmpty())
+        return false;
+    GedSetDefaultMainMenuItems(ged.m_mainMenuItems);
+    for (CCmnStackElt* pElt : ged.m_mainMenuItems.m_listElts)
+        static_cast<CMainMenuItemStackElt*>(pElt)->m_settings.m_bEnabled = true;
+    ged.m_miscStyles.m_strDateFormat = QStringLiteral("[[dd/]mm/]yyyy");
+    ged.ResetCaches();
+    return true;
+}
+}
+
+class TestRecPagesInFrame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pageInsideFrame_data();
+    void pageInsideFrame();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestRecPagesInFrame::initTestCase()
+{
+    QStringList const families = QFontDatabase().families();
+    for (char const* pszFamily : {"DejaVu Sans", "Noto Sans Arabic UI"})
+        if (!families.contains(QLatin1String(pszFamily)))
+            QSKIP(qPrintable(QStringLiteral("the font \"%1\" that tools/setup.sh installs is missing")
+                                 .arg(QLatin1String(pszFamily))));
+    CmnAppInfo()->SetProjectName(QStringLiteral("Ged"));
+    GedInitResources();
+    QVERIFY(m_dir.isValid());
+    QFile file(m_dir.filePath(QStringLiteral("latin.ged")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(s_szLatinFile);
+}
+
+void TestRecPagesInFrame::pageInsideFrame_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("path");
+    QString const strRtl = QStringLiteral(KINLOOM_TEST_DATA_DIR "/pages-rtl.ged");
+    // Narratives with Arabic and Hebrew names and places.
+    QTest::newRow("Arabic individual") << strRtl << "/REC_bid_I1_";
+    QTest::newRow("Arabic family") << strRtl << "/REC_bid_F1_";
+    QTest::newRow("Hebrew family") << strRtl << "/REC_bid_F2_";
+    // Facts tables longer than the narrative.
+    QTest::newRow("Hebrew child") << strRtl << "/REC_bid_I7_";
+    QTest::newRow("Latin name, Hebrew place") << strRtl << "/REC_bid_I8_";
+    QTest::newRow("Latin daughter and wife") << "latin.ged" << "/REC_bid_I1_";
+    QTest::newRow("Latin child") << "latin.ged" << "/REC_bid_I5_";
+    QTest::newRow("Latin family") << "latin.ged" << "/REC_bid_F2_";
+}
+
+void TestRecPagesInFrame::pageInsideFrame()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, path);
+    CGed ged;
+    QVERIFY(LoadDocument(ged, file.startsWith(QLatin1Char('/')) ? file : m_dir.filePath(file)));
+    QVERIFY(ged.SetCurrentPage(path));
+
+    QWebPage page;
+    page.setViewportSize(QSize(1400, 900));
+    page.settings()->setAttribute(QWebSettings::AutoLoadImages, false);
+    QWebFrame* pFrame = page.mainFrame();
+    QSignalSpy loaded(&page, &QWebPage::loadFinished);
+    pFrame->setHtml(s_strDocType + ged.CurrentPageHTML().m_strHtml, QUrl(QStringLiteral("myp://myp") + path));
+    QVERIFY(!loaded.isEmpty() || loaded.wait(10000));
+    page.setViewportSize(QSize(1400, pFrame->contentsSize().height()));
+
+    // The frame's box, and the elements inside it that end below it.
+    QString const strScript = QStringLiteral(R"(
+(function () {
+    var frame = document.getElementById('i-container').getBoundingClientRect();
+    var below = [];
+    var elements = document.getElementById('i-container').getElementsByTagName('*');
+    for (var i = 0; i < elements.length; ++i) {
+        var box = elements[i].getBoundingClientRect();
+        if (box.height > 0 && box.bottom > frame.bottom + 0.5)
+            below.push(elements[i].tagName + '.' + elements[i].className + ' ends at ' + box.bottom);
+    }
+    return [frame.top, frame.right, frame.bottom, below.join('; ')].join('|');
+})()
+)");
+    QStringList const result = pFrame->evaluateJavaScript(strScript).toString().split(QLatin1Char('|'));
+    QCOMPARE(result.size(), 4);
+    QVERIFY2(result.at(3).isEmpty(), qPrintable(QStringLiteral("frame ends at %1: %2").arg(result.at(2), result.at(3))));
+
+    // Nothing is drawn right of the frame's right border.
+    QImage image(page.viewportSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    pFrame->render(&painter);
+    painter.end();
+    int const nRight = qCeil(result.at(1).toDouble()) + 1;
+    int const nTop = qMax(0, int(result.at(0).toDouble()));
+    int const nBottom = qMin(image.height(), qCeil(result.at(2).toDouble()));
+    int nDrawnTo = -1;
+    for (int y = nTop; y < nBottom; ++y)
+        for (int x = nRight; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                nDrawnTo = qMax(nDrawnTo, x);
+    QVERIFY2(nDrawnTo < 0, qPrintable(QStringLiteral("drawn to x = %1, the frame's right border is at %2")
+                                          .arg(nDrawnTo).arg(result.at(1))));
+}
+
+QTEST_MAIN(TestRecPagesInFrame)
+#include "tst_recpages_inframe.moc"
