@@ -70,30 +70,29 @@ bool KeptPartner(CGedIndiRec const* pIndi)
     return pIndi && !pIndi->IsExcluded();
 }
 
-bool IsUnreferencedKind(QString const& strTag)
+// A note, picture, source or repository that the unreferenced-record pass
+// can take out: one the record table holds under its own cross-reference.
+// One without a cross-reference stays, and so keeps what it refers to.
+bool IsRemovable(CGed const& ged, CGedRec* pRec)
 {
-    return strTag == g_strNOTE || strTag == g_strOBJE || strTag == g_strSOUR || strTag == g_strREPO;
+    QString const& strTag = pRec->Tag();
+    if (strTag != g_strNOTE && strTag != g_strOBJE && strTag != g_strSOUR && strTag != g_strREPO)
+        return false;
+    QString const strXref = pRec->Xref();
+    return !strXref.isEmpty() && ged.FindRec(strXref, EGedRecFlags()) == pRec;
 }
 
-// Keeps every record that a written line of the walked records points to,
-// the lines the record classes do not understand included when they are
-// written: a note named only by such a line (say, under a multimedia link
-// written in place) stays with it, and goes when the line does, so that an
-// export read back keeps the same records.
 class CLinkedRecordsVisitor : public CGedNodeVisitor
 {
 public:
     // Only the marked records can change, so only they are looked for, by
     // the pointer text as a line holds it ("@N1@").
-    CLinkedRecordsVisitor(CGed const& ged, QVector<CGedRec*> const& apMarked, bool fUnexpected, bool fNonStandard)
+    CLinkedRecordsVisitor(QVector<CGedRec*> const& apMarked, bool fUnexpected, bool fNonStandard)
         : m_fUnexpected(fUnexpected), m_fNonStandard(fNonStandard)
     {
         m_hashMarked.reserve(apMarked.size());
-        for (CGedRec* pRec : apMarked) {
-            QString const strXref = pRec->Xref();
-            if (!strXref.isEmpty() && ged.FindRec(strXref, EGedRecFlags()) == pRec)
-                m_hashMarked.insert(QLatin1Char('@') + strXref + QLatin1Char('@'), pRec);
-        }
+        for (CGedRec* pRec : apMarked)
+            m_hashMarked.insert(QLatin1Char('@') + pRec->Xref() + QLatin1Char('@'), pRec);
     }
 
     void VisitNode(int, CGedNode const* pNode, QString const&) override { Keep(pNode); }
@@ -139,6 +138,28 @@ private:
     bool const m_fUnexpected;
     bool const m_fNonStandard;
 };
+
+// Each record unmarks what it refers to. A round only clears marks, so its
+// records may go side by side.
+void KeepLinked(QVector<CGedRec*> const& apRecs, CLinkedRecordsVisitor& keeper)
+{
+    GedRunPass(apRecs.size(), [&apRecs, &keeper](int nFirst, int nEnd) {
+        for (int i = nFirst; i < nEnd; ++i) {
+            apRecs.at(i)->PruneForExport(GEDPRUNE_KEEPLINKED);
+            apRecs.at(i)->VisitNodeHierarchy(&keeper);
+        }
+    });
+}
+
+// Takes the records whose mark was cleared out of the list, in their order.
+QVector<CGedRec*> TakeUnmarked(QVector<CGedRec*>& apMarked)
+{
+    auto const itUnmarked = std::stable_partition(apMarked.begin(), apMarked.end(),
+                                                   [](CGedRec const* pRec) { return pRec->IsExcluded(); });
+    QVector<CGedRec*> apUnmarked(itUnmarked, apMarked.end());
+    apMarked.erase(itUnmarked, apMarked.end());
+    return apUnmarked;
+}
 
 } // namespace
 
@@ -315,45 +336,46 @@ void GedRemoveExcludedWebRecordKinds(CGed& ged, CExportWebFieldsOptions const& f
 void GedRemoveUnreferencedRecords(CGed& ged, bool fUnexpectedLines, bool fNonStandardLines)
 {
     GedPruneAllRecords(ged, GEDPRUNE_NONVIABLELINKS);
-    // Every note, picture, source and repository is marked; the records that
-    // stay in any case unmark what they refer to, and each record unmarked in
-    // one round unmarks what it refers to in the next. A record still marked
-    // keeps nothing alive, so records that refer only to each other go
-    // together. What a record refers to is what its structures keep and what
-    // any line it writes points to.
+    // Every note, picture, source and repository that can go is marked, and
+    // every record unmarks what it refers to, marked or not: what its
+    // structures keep and what any line it writes points to. First the
+    // records that stay in any case unmark what they refer to, and each
+    // record unmarked in one round does the same in the next.
     QVector<CGedRec*> apMarked;
     QVector<CGedRec*> apActive;
     if (ged.m_pHeadRec)
         apActive.append(ged.m_pHeadRec);
     for (CGedRec* pRec : ged.Records()) {
-        bool const fMark = IsUnreferencedKind(pRec->Tag());
+        bool const fMark = IsRemovable(ged, pRec);
         pRec->SetExcluded(fMark);
         (fMark ? apMarked : apActive).append(pRec);
     }
-    CLinkedRecordsVisitor keeper(ged, apMarked, fUnexpectedLines, fNonStandardLines);
-    while (!apActive.isEmpty() && !apMarked.isEmpty()) {
-        // A round only clears marks, so its records may go side by side.
-        auto const keepSlice = [&apActive, &keeper](int nFirst, int nEnd) {
-            for (int i = nFirst; i < nEnd; ++i) {
-                apActive.at(i)->PruneForExport(GEDPRUNE_KEEPLINKED);
-                apActive.at(i)->VisitNodeHierarchy(&keeper);
-            }
-        };
-        GedRunPass(apActive.size(), keepSlice);
-        apActive.clear();
-        auto const itKept = std::stable_partition(apMarked.begin(), apMarked.end(),
-                                                  [](CGedRec const* pRec) { return pRec->IsExcluded(); });
-        for (auto it = itKept; it != apMarked.end(); ++it)
-            apActive.append(*it);
-        apMarked.erase(itKept, apMarked.end());
+    if (!apMarked.isEmpty()) {
+        CLinkedRecordsVisitor keeper(apMarked, fUnexpectedLines, fNonStandardLines);
+        while (!apActive.isEmpty() && !apMarked.isEmpty()) {
+            KeepLinked(apActive, keeper);
+            apActive = TakeUnmarked(apMarked);
+        }
     }
+    // What is still marked is reached from none of those: only from records
+    // like itself. Records among them that refer to each other keep each
+    // other; the others go, and what only they referred to goes in the next
+    // pass.
     int const nBefore = ged.Records().size();
-    if (!apMarked.isEmpty())
+    while (!apMarked.isEmpty()) {
+        CLinkedRecordsVisitor keeper(apMarked, fUnexpectedLines, fNonStandardLines);
+        KeepLinked(apMarked, keeper);
+        QVector<CGedRec*> const apKept = TakeUnmarked(apMarked);
+        if (apMarked.isEmpty())
+            break;
         ged.RemoveExportRecords(QList<CGedRec*>(apMarked.begin(), apMarked.end()));
-    // The walk above already followed links from record to record, so a
-    // second walk would keep everything that stays and delete nothing; only
-    // the links to what went must go, from the records kept without being
-    // referred to (those without a removable cross-reference).
+        apMarked = apKept;
+        for (CGedRec* pRec : qAsConst(apMarked)) {
+            pRec->SetExcluded(true);
+            pRec->PruneForExport(GEDPRUNE_NONVIABLELINKS);
+        }
+    }
+    // Links to what went are dropped from every record that stays.
     if (ged.Records().size() != nBefore)
         GedPruneAllRecords(ged, GEDPRUNE_NONVIABLELINKS);
     GedPruneAllRecords(ged, GEDPRUNE_RESETCACHES);
