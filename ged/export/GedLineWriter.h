@@ -79,4 +79,7 @@ private:
     QString m_strEndingText;
     bool m_fEndingMade = false;
     bool m_fUtf8Codec = false;
+    // The codec writes blanks and tabs as the ASCII bytes, so that a line's
+    // bytes can be trimmed.
+    bool m_fByteBlanks = false;
 };

@@ -92,16 +92,13 @@ QStringList CorpusFiles()
 }
 
 // What a record says, whatever the order of its lines: each line's path and
-// value, sorted. Values go through the codec first, as an export to a
-// smaller character set keeps them.
+// value as written, sorted.
 QStringList Contents(CGedNode const* pNode, QTextCodec const* pCodec)
 {
     QStringList asLines;
     std::function<void(CGedNode const*, QString const&)> walk = [&](CGedNode const* p, QString const& strPath) {
         QString const strHere = strPath + QLatin1Char('.') + p->m_strTag;
-        QString strValue = p->m_asValue.join(QLatin1Char('|'));
-        if (pCodec)
-            strValue = pCodec->toUnicode(pCodec->fromUnicode(strValue));
+        QString const strValue = GedValueAsWritten(p, pCodec);
         // The header's character set is the export's own.
         if (strHere != QLatin1String(".HEAD.CHAR") && strHere != QLatin1String(".HEAD.CHAR.VERS"))
             asLines.append(strHere + QLatin1Char(' ') + p->Xref() + QLatin1Char(' ') + strValue);
@@ -324,6 +321,20 @@ void TestExportGedcom::exportOfAnExportIsTheSameBytes_data()
                       "1 NOTE \xe6\x9d\x8e\n2 CONC abc\n2 CONC \xe7\x8e\x8b\n2 CONT \xe7\x8e\x8b\n1 RESI\n"
                       "2 PLAC \xe5\x8c\x97\xe4\xba\xac\n0 TRLR\n")
         << "ANSEL" << "default" << QByteArray("\n1 OCCU\n1 RESI\n2 PLAC\n1 NOTE\n2 CONC abc\n2 CONT\n0 TRLR\n");
+    // No line ends in white space; blanks before a CONC line are text.
+    QByteArray const abBlanks("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME A /B/\n1 OCCU   \n1 NOTE @N1@\n"
+                              "0 @N1@ NOTE trailing blanks   \n1 CONT second line  \n1 CONT tab\t\n"
+                              "1 CONT no-break space\xc2\xa0\n1 CONT split \n1 CONC here\n1 CONT "
+                              "last piece blanks \n1 CONC   \n0 TRLR\n");
+    QByteArray const abBlanksWritten("\n1 OCCU\n1 NOTE @N1@\n0 @N1@ NOTE trailing blanks\n1 CONT second line\n"
+                                     "1 CONT tab\n1 CONT no-break space\n1 CONT split \n1 CONC here\n"
+                                     "1 CONT last piece blanks\n0 TRLR\n");
+    QTest::newRow("blanks at the ends of lines, UTF-8") << abBlanks << "UTF-8" << "default" << abBlanksWritten;
+    QTest::newRow("blanks at the ends of lines, ANSEL") << abBlanks << "ANSEL" << "default" << abBlanksWritten;
+    QTest::newRow("blanks before what ANSEL cannot hold")
+        << QByteArray("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME A /B/\n1 OCCU abc \xe7\x8e\x8b\n1 NOTE @N1@\n"
+                      "0 @N1@ NOTE split \n1 CONC \xe6\x9d\x8e\n1 CONT x \xe6\x9d\x8e\n1 CONC y\n0 TRLR\n")
+        << "ANSEL" << "default" << QByteArray("\n1 OCCU abc\n1 NOTE @N1@\n0 @N1@ NOTE split\n1 CONT x \n1 CONC y\n");
     QTest::newRow("names and places ANSEL cannot hold, case converted")
         << QByteArray("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Li /Wang/\n2 GIVN \xe6\x9d\x8e\n1 RESI\n"
                       "2 PLAC \xe5\x8c\x97\xe4\xba\xac\n0 TRLR\n")
