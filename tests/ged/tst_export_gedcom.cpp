@@ -404,6 +404,29 @@ void TestExportGedcom::anselMarksReadAndWriteBack_data()
     QTest::newRow("CONC pieces that begin with a mark and its letter")
         << QByteArray("0 @N1@ NOTE x\n1 CONC \xe2" "By \n1 CONC \xe2" "a\n") << QStringLiteral(u"xB\u0301y \u00e1")
         << QStringLiteral(u"0 @N1@ NOTE x\n 1 CONC B\u0301y \n 1 CONC \u00e1") << QByteArray();
+    // Marks that no letter follows.
+    QTest::newRow("acute at the end of the value")
+        << QByteArray("0 @N1@ NOTE Jos\xe2\n") << QStringLiteral(u"Jos\u00b4")
+        << QStringLiteral(u"0 @N1@ NOTE Jos\u00b4") << QByteArray();
+    QTest::newRow("acute before a blank")
+        << QByteArray("0 @N1@ NOTE caf\xe2 and Jos\xe2  Maria\n") << QStringLiteral(u"caf\u00b4 and Jos\u00b4  Maria")
+        << QStringLiteral(u"0 @N1@ NOTE caf\u00b4 and Jos\u00b4  Maria") << QByteArray();
+    QTest::newRow("circumflex and tilde before a blank")
+        << QByteArray("0 @N1@ NOTE x\xe3 y\xe4 z\n") << QStringLiteral(u"x\u02c6 y\u02dc z")
+        << QStringLiteral(u"0 @N1@ NOTE x\u02c6 y\u02dc z") << QByteArray();
+    QTest::newRow("hook above at the ends of lines")
+        << QByteArray("0 @N1@ NOTE Jos\xe0\n1 CONT x\xe0 y\xe0\n") << QStringLiteral(u"Jos\u00a0\u0309|x\u00a0\u0309 y\u00a0\u0309")
+        << QStringLiteral(u"0 @N1@ NOTE Jos\u00a0\u0309\n 1 CONT x\u00a0\u0309 y\u00a0\u0309") << QByteArray();
+    QTest::newRow("a mark alone ends a CONC piece, a blank begins the next")
+        << QByteArray("0 @N1@ NOTE Jos\xe2\n1 CONC  Maria\n") << QStringLiteral(u"Jos\u00b4 Maria")
+        << QStringLiteral(u"0 @N1@ NOTE Jos\u00b4\n 1 CONC  Maria") << QByteArray();
+    QTest::newRow("a mark and a blank end a CONC piece")
+        << QByteArray("0 @N1@ NOTE Jos\xe2 \n1 CONC Maria\n") << QStringLiteral(u"Jos\u00b4 Maria")
+        << QStringLiteral(u"0 @N1@ NOTE Jos\u00b4 \n 1 CONC Maria") << QByteArray();
+    QTest::newRow("a mark, then blanks at the end of the value")
+        << QByteArray("0 @N1@ NOTE Jos\xe2  \n1 CONT x\xe2 \n1 CONC  \n") << QStringLiteral(u"Jos\u00b4  |x\u00b4  ")
+        << QStringLiteral(u"0 @N1@ NOTE Jos\u00b4  \n 1 CONT x\u00b4 \n 1 CONC  ")
+        << QByteArray("0 @N1@ NOTE Jos\xe2\n1 CONT x\xe2\n");
 }
 
 void TestExportGedcom::anselMarksReadAndWriteBack()
@@ -429,6 +452,14 @@ void TestExportGedcom::anselMarksReadAndWriteBack()
     QByteArray const abExpected = abHead + (written.isEmpty() ? note : written) + "0 TRLR\n";
     QString const strDifference = FirstDifference(ExportReadFile(strOut), abExpected);
     QVERIFY2(strDifference.isEmpty(), qPrintable(strDifference));
+
+    // And the export of the export is the same bytes.
+    std::unique_ptr<CGed> pBack = ExportLoadFile(strOut);
+    QVERIFY(pBack);
+    QString const strAgain = dir.filePath(QStringLiteral("again.ged"));
+    QCOMPARE(Export(*pBack, strAgain, QStringLiteral("ANSEL"), false, QStringLiteral("LF")), QString());
+    QString const strAgainDifference = FirstDifference(ExportReadFile(strAgain), abExpected);
+    QVERIFY2(strAgainDifference.isEmpty(), qPrintable(strAgainDifference));
 }
 
 void TestExportGedcom::textThatMustSurvive()
