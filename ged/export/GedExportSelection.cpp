@@ -14,6 +14,7 @@
 #include "ged/settings/ExportIndividualsOptions.h"
 #include "ged/settings/ExportWebFieldsOptions.h"
 #include "ged/settings/ExportWebOptions.h"
+#include "ged/structs/GedStructUtil.h"
 
 #include <QHash>
 #include <QSet>
@@ -123,8 +124,10 @@ private:
         CGedRec* const pRec = nFirst == 0 && nLast == strValue.size() - 1
             ? m_hashMarked.value(strValue)
             : m_hashMarked.value(strValue.mid(nFirst, nLast - nFirst + 1));
-        if (pRec)
+        if (pRec) {
             pRec->SetExcluded(false);
+            CGedKeptRecords::Note(pRec);
+        }
     }
 
     void KeepAll(CGedNode const* pNode)
@@ -149,6 +152,52 @@ void KeepLinked(QVector<CGedRec*> const& apRecs, CLinkedRecordsVisitor& keeper)
             apRecs.at(i)->VisitNodeHierarchy(&keeper);
         }
     });
+}
+
+// Of records that only each other may refer to, those that the unreferenced
+// passes remove: the ones no record refers to, then those that only removed
+// ones referred to, and so on.
+QList<CGedRec*> RecordsOnlyRemovedOnesReferTo(QVector<CGedRec*> const& apRecs, bool fUnexpected, bool fNonStandard)
+{
+    int const nRecs = apRecs.size();
+    QHash<CGedRec*, int> hashIndex;
+    hashIndex.reserve(nRecs);
+    for (int i = 0; i < nRecs; ++i)
+        hashIndex.insert(apRecs.at(i), i);
+    // Who refers to whom, a record once for each link.
+    QVector<int> anFirstLink(nRecs + 1, 0);
+    QVector<int> anLinked;
+    QVector<int> anReferrers(nRecs, 0);
+    {
+        CGedKeptRecords kept;
+        CLinkedRecordsVisitor keeper(apRecs, fUnexpected, fNonStandard);
+        for (int i = 0; i < nRecs; ++i) {
+            kept.m_apKept.clear();
+            apRecs.at(i)->PruneForExport(GEDPRUNE_KEEPLINKED);
+            apRecs.at(i)->VisitNodeHierarchy(&keeper);
+            for (CGedRec* pKept : qAsConst(kept.m_apKept)) {
+                int const nTo = hashIndex.value(pKept, -1);
+                if (nTo >= 0) {
+                    anLinked.append(nTo);
+                    ++anReferrers[nTo];
+                }
+            }
+            anFirstLink[i + 1] = anLinked.size();
+        }
+    }
+    QList<CGedRec*> apGone;
+    QVector<int> anFreed;
+    for (int i = 0; i < nRecs; ++i)
+        if (anReferrers.at(i) == 0)
+            anFreed.append(i);
+    while (!anFreed.isEmpty()) {
+        int const nGone = anFreed.takeLast();
+        apGone.append(apRecs.at(nGone));
+        for (int k = anFirstLink.at(nGone); k < anFirstLink.at(nGone + 1); ++k)
+            if (--anReferrers[anLinked.at(k)] == 0)
+                anFreed.append(anLinked.at(k));
+    }
+    return apGone;
 }
 
 // Takes the records whose mark was cleared out of the list, in their order.
@@ -357,27 +406,19 @@ void GedRemoveUnreferencedRecords(CGed& ged, bool fUnexpectedLines, bool fNonSta
             apActive = TakeUnmarked(apMarked);
         }
     }
-    // What is still marked is reached from none of those: only from records
-    // like itself. Records among them that refer to each other keep each
-    // other; the others go, and what only they referred to goes in the next
-    // pass.
-    int const nBefore = ged.Records().size();
-    while (!apMarked.isEmpty()) {
-        CLinkedRecordsVisitor keeper(apMarked, fUnexpectedLines, fNonStandardLines);
-        KeepLinked(apMarked, keeper);
-        QVector<CGedRec*> const apKept = TakeUnmarked(apMarked);
-        if (apMarked.isEmpty())
-            break;
-        ged.RemoveExportRecords(QList<CGedRec*>(apMarked.begin(), apMarked.end()));
-        apMarked = apKept;
-        for (CGedRec* pRec : qAsConst(apMarked)) {
-            pRec->SetExcluded(true);
-            pRec->PruneForExport(GEDPRUNE_NONVIABLELINKS);
-        }
-    }
-    // Links to what went are dropped from every record that stays.
-    if (ged.Records().size() != nBefore)
+    // What is still marked is reached from none of those, only from records
+    // like itself. Among them, pass by pass, those that nothing left refers
+    // to go, and what only they referred to goes in the next pass; records
+    // that refer to each other keep each other. Counting each record's
+    // referrers once lets the passes take only what each removal frees.
+    QList<CGedRec*> apGone;
+    if (!apMarked.isEmpty())
+        apGone = RecordsOnlyRemovedOnesReferTo(apMarked, fUnexpectedLines, fNonStandardLines);
+    if (!apGone.isEmpty()) {
+        ged.RemoveExportRecords(apGone);
+        // Links to what went are dropped from every record that stays.
         GedPruneAllRecords(ged, GEDPRUNE_NONVIABLELINKS);
+    }
     GedPruneAllRecords(ged, GEDPRUNE_RESETCACHES);
 }
 
