@@ -270,8 +270,11 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
                     strOut.append(QLatin1Char(' '));
                     AppendEscapedAts(strOut, piece);
                 }
-                // Blanks before a CONC line are text that the reader joins on.
-                WriteLine(strOut, fEncode, fLast);
+                // Blanks before a CONC line are text that the reader joins on,
+                // as it joins the bytes: those of the piece are the ones it has
+                // before the text that follows.
+                QChar const chNext = !fLast && fEncode && nEnd < strLine.length() ? strLine.at(nEnd) : QChar();
+                WriteLine(strOut, fEncode, fLast, chNext);
                 nStart = nEnd;
             }
         }
@@ -297,7 +300,7 @@ bool CGedNodeExportVisitor::EncodesToNothing(QStringRef const& text)
     return true;
 }
 
-void CGedNodeExportVisitor::WriteLine(QString const& strLine, bool fEncode, bool fTrimEnd)
+void CGedNodeExportVisitor::WriteLine(QString const& strLine, bool fEncode, bool fTrimEnd, QChar chNext)
 {
     if (m_fWriteError || !m_pDevice)
         return;
@@ -331,8 +334,24 @@ void CGedNodeExportVisitor::WriteLine(QString const& strLine, bool fEncode, bool
     } else {
         QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
         int const nStart = abOut.size();
-        abOut += m_pCodec->fromUnicode(strLine.constData(), nLength, &state);
+        QByteArray const abLine = m_pCodec->fromUnicode(strLine.constData(), nLength, &state);
         m_nLostChars += state.invalidChars;
+        abOut += abLine;
+        // A character set may write the end of a text otherwise when more
+        // follows (an ANSEL mark alone before a letter gets a blank), never
+        // an ASCII character.
+        if (!chNext.isNull() && nLength > 0 && strLine.at(nLength - 1).unicode() >= 0x80) {
+            QTextCodec::ConverterState stateNext(QTextCodec::IgnoreHeader);
+            QByteArray const abNext = m_pCodec->fromUnicode(&chNext, 1, &stateNext);
+            QTextCodec::ConverterState stateBoth(QTextCodec::IgnoreHeader);
+            QString const strBoth = strLine.left(nLength) + chNext;
+            QByteArray abBoth = m_pCodec->fromUnicode(strBoth.constData(), strBoth.length(), &stateBoth);
+            if (!abNext.isEmpty() && abBoth.endsWith(abNext) && abBoth != abLine + abNext) {
+                abBoth.chop(abNext.size());
+                abOut.truncate(nStart);
+                abOut += abBoth;
+            }
+        }
         // Characters the set cannot hold may leave blanks at the end.
         if (fTrimEnd && m_fByteBlanks) {
             int nEnd = abOut.size();

@@ -335,6 +335,12 @@ void TestExportGedcom::exportOfAnExportIsTheSameBytes_data()
         << QByteArray("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME A /B/\n1 OCCU abc \xe7\x8e\x8b\n1 NOTE @N1@\n"
                       "0 @N1@ NOTE split \n1 CONC \xe6\x9d\x8e\n1 CONT x \xe6\x9d\x8e\n1 CONC y\n0 TRLR\n")
         << "ANSEL" << "default" << QByteArray("\n1 OCCU abc\n1 NOTE @N1@\n0 @N1@ NOTE split\n1 CONT x \n1 CONC y\n");
+    // The reader joins the bytes of CONC pieces: a spacing accent that ends
+    // one keeps the blank that parts it from the letter beginning the next.
+    QTest::newRow("a spacing accent at the end of a CONC piece, a letter after it")
+        << QByteArray("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME A /B/\n1 NOTE @N1@\n"
+                      "0 @N1@ NOTE O\xc2\xb4\n1 CONC Brien\n0 TRLR\n")
+        << "ANSEL" << "default" << QByteArray("\n0 @N1@ NOTE O\xe2 \n1 CONC Brien\n0 TRLR\n");
     QTest::newRow("names and places ANSEL cannot hold, case converted")
         << QByteArray("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Li /Wang/\n2 GIVN \xe6\x9d\x8e\n1 RESI\n"
                       "2 PLAC \xe5\x8c\x97\xe4\xba\xac\n0 TRLR\n")
