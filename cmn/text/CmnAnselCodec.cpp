@@ -1,6 +1,7 @@
 #include "cmn/text/CmnAnselCodec.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 #include <QVector>
 
 namespace {
@@ -30,24 +31,31 @@ const uchar s_byae = 0xB5;
 const uchar s_byMacron = 0xE5;
 const uchar s_byAcute = 0xE2;
 const quint16 s_wLowLine = 0x0332;
+const quint16 s_wNoBreakSpace = 0x00A0;
 const quint16 s_wCaron = 0x030C;
 
-// What a mark that found no letter to join becomes; 0 keeps it combining.
+// What a mark that found no letter to join becomes; 0 shows it on a no-break
+// space, as Unicode writes a mark without a letter. Grave, circumflex and
+// tilde take the modifier letters, not the ASCII characters, so that they
+// are written back as marks.
 const quint16 s_aSpacing[s_nMarks] = {
-    0,      0x0060, 0x00B4, 0x005E, 0x007E, 0x00AF, 0x02D8, 0x02D9, // E0
+    0,      0x02CB, 0x00B4, 0x02C6, 0x02DC, 0x00AF, 0x02D8, 0x02D9, // E0
     0x00A8, 0x02C7, 0x02DA, 0,      0,      0,      0x02DD, 0,      // E8
     0x00B8, 0x02DB, 0,      0,      0,      0x2017, 0,      0,      // F0
     0,      0,      0,      0,                                      // F8
 };
 
-// Characters written as other bytes, some of them approximations.
+// Characters written as other bytes, some of them approximations. A mark
+// byte with a blank is the mark standing alone: the blank is written only
+// where the byte after the mark would otherwise take it.
 struct SExtraEncoding { quint16 wChar; uchar by1; uchar by2; };
 const SExtraEncoding s_aExtraEncodings[] = {
     { 0x00A8, 0xE8, 0x20 }, { 0x0385, 0xE8, 0x20 }, { 0x00AF, 0xE5, 0x20 },
     { 0x00B4, 0xE2, 0x20 }, { 0x00B8, 0xF0, 0x20 }, { 0x037A, 0xF0, 0x20 },
     { 0x02C7, 0xE9, 0x20 }, { 0x02D8, 0xE6, 0x20 }, { 0x02D9, 0xE7, 0x20 },
     { 0x1FBD, 0xE7, 0x20 }, { 0x02DA, 0xEA, 0x20 }, { 0x02DB, 0xF1, 0x20 },
-    { 0x1FC0, 0xE4, 0x20 }, { 0x2017, 0xF5, 0x20 }, { 0x02DD, 0x22, 0 },
+    { 0x1FC0, 0xE4, 0x20 }, { 0x2017, 0xF5, 0x20 }, { 0x02DD, 0xEE, 0x20 },
+    { 0x02CB, 0xE1, 0x20 }, { 0x02C6, 0xE3, 0x20 }, { 0x02DC, 0xE4, 0x20 },
     { 0x030F, 0xE1, 0 },    { 0x0311, 0xE3, 0 },    { 0x032D, 0xF9, 0 },
     { 0x203E, 0xF6, 0 },    { 0x017F, 0x66, 0 },    { 0x01B7, 0x5A, 0 },
     { 0x0292, 0x7A, 0 },    { 0x01F1, 0x44, 0x5A }, { 0x01F3, 0x64, 0x7A },
@@ -157,7 +165,17 @@ struct SAnselTables
     bool MarkByte(quint16 wMark, uchar* pby) const;
     // The letter byte of a character written as one, or 0.
     uchar LetterByte(quint16 w) const;
+    // The mark byte of a character written as a mark without its letter, or 0.
+    uchar LoneMarkByte(quint16 w) const;
 };
+
+uchar SAnselTables::LoneMarkByte(quint16 w) const
+{
+    const quint16 wBytes = hashEncode.value(w);
+    const uchar by1 = uchar(wBytes & 0xFF);
+    const uchar by2 = uchar(wBytes >> 8);
+    return IsMarkByte(by1) && (by2 == 0 || by2 == 0x20) ? by1 : 0;
+}
 
 uchar SAnselTables::LetterByte(quint16 w) const
 {
@@ -287,6 +305,25 @@ inline quint16 ComposeTriple(const SAnselTables& tables, uchar byMark1, uchar by
     return 0;
 }
 
+// How the mark byte at p reads with the bytes after it.
+enum EMarkReading { MarkAlone, MarkComposesPair, MarkComposesTriple, MarkOnLetter };
+
+inline EMarkReading ReadMark(const SAnselTables& tables, const uchar* p, const uchar* pEnd, quint16* pwComposed)
+{
+    if (p + 1 >= pEnd)
+        return MarkAlone;
+    *pwComposed = ComposePair(tables, p[0], p[1]);
+    if (*pwComposed)
+        return MarkComposesPair;
+    if (p + 2 < pEnd && IsMarkByte(p[1])) {
+        *pwComposed = ComposeTriple(tables, p[0], p[1], p[2]);
+        if (*pwComposed)
+            return MarkComposesTriple;
+    }
+    // A letter without a composed form takes the mark as it is.
+    return tables.aLetterByte[p[1]] ? MarkOnLetter : MarkAlone;
+}
+
 // Appends the ANSEL bytes of one unit; false when it has none.
 inline bool AppendUnit(const SAnselTables& tables, quint16 w, QByteArray& out)
 {
@@ -301,6 +338,45 @@ inline bool AppendUnit(const SAnselTables& tables, quint16 w, QByteArray& out)
     if (it.value() > 0xFF)
         out.append(char(it.value() >> 8));
     return true;
+}
+
+// Puts a blank after each mark byte at the given positions that the bytes
+// after it would otherwise take, so that it reads back alone. From the last
+// one back: a blank after a later mark changes what an earlier one sees.
+void SeparateLoneMarks(const SAnselTables& tables, const QVarLengthArray<int, 16>& anAlone, QByteArray& out)
+{
+    const uchar* const pb = reinterpret_cast<const uchar*>(out.constData());
+    const int nSize = out.size();
+    QVarLengthArray<bool, 16> afBlank(anAlone.size());
+    int nBlanks = 0;
+    for (int k = anAlone.size() - 1; k >= 0; --k) {
+        const int nAt = anAlone[k];
+        uchar ab[3] = { pb[nAt], 0, 0 };
+        int nSeen = 1;
+        for (int nNext = nAt + 1; nSeen < 3 && nNext < nSize; ++nNext) {
+            ab[nSeen++] = pb[nNext];
+            // The blank that goes after the next mark.
+            if (nSeen < 3 && k + 1 < anAlone.size() && anAlone[k + 1] == nNext && afBlank[k + 1])
+                ab[nSeen++] = ' ';
+        }
+        quint16 wComposed = 0;
+        afBlank[k] = ReadMark(tables, ab, ab + nSeen, &wComposed) != MarkAlone;
+        nBlanks += afBlank[k];
+    }
+    if (!nBlanks)
+        return;
+    QByteArray spaced;
+    spaced.reserve(nSize + nBlanks);
+    int nFrom = 0;
+    for (int k = 0; k < anAlone.size(); ++k) {
+        if (!afBlank[k])
+            continue;
+        spaced.append(out.constData() + nFrom, anAlone[k] + 1 - nFrom);
+        spaced.append(' ');
+        nFrom = anAlone[k] + 1;
+    }
+    spaced.append(out.constData() + nFrom, nSize - nFrom);
+    out = spaced;
 }
 
 } // namespace
@@ -335,7 +411,8 @@ QString CCmnAnselCodec::convertToUnicode(const char* in, int length, ConverterSt
     const SAnselTables& tables = Tables();
     const uchar* p = reinterpret_cast<const uchar*>(in);
     const uchar* const pEnd = p + length;
-    QString strOut(length, Qt::Uninitialized);
+    // A mark alone can take two characters.
+    QString strOut(2 * length, Qt::Uninitialized);
     QChar* pOut = strOut.data();
     while (p < pEnd) {
         const uchar by = *p;
@@ -344,31 +421,28 @@ QString CCmnAnselCodec::convertToUnicode(const char* in, int length, ConverterSt
             ++p;
             continue;
         }
-        if (p + 1 < pEnd) {
-            const quint16 wPair = ComposePair(tables, by, p[1]);
-            if (wPair) {
-                *pOut++ = QChar(wPair);
-                p += 2;
-                continue;
-            }
-            if (p + 2 < pEnd && IsMarkByte(p[1])) {
-                const quint16 wTriple = ComposeTriple(tables, by, p[1], p[2]);
-                if (wTriple) {
-                    *pOut++ = QChar(wTriple);
-                    p += 3;
-                    continue;
-                }
-            }
-            // A letter without a composed form takes the mark as it is, after
-            // it as Unicode has it; encoding puts it back in front.
-            if (tables.aLetterByte[p[1]]) {
-                *pOut++ = QChar(DecodeByte(p[1]));
-                *pOut++ = QChar(DecodeByte(by));
-                p += 2;
-                continue;
-            }
+        quint16 wComposed = 0;
+        switch (ReadMark(tables, p, pEnd, &wComposed)) {
+        case MarkComposesPair:
+            *pOut++ = QChar(wComposed);
+            p += 2;
+            continue;
+        case MarkComposesTriple:
+            *pOut++ = QChar(wComposed);
+            p += 3;
+            continue;
+        case MarkOnLetter:
+            // After the letter, as Unicode has it; encoding puts it back in front.
+            *pOut++ = QChar(DecodeByte(p[1]));
+            *pOut++ = QChar(DecodeByte(by));
+            p += 2;
+            continue;
+        case MarkAlone:
+            break;
         }
         const quint16 wSpacing = s_aSpacing[by - s_byFirstMark];
+        if (!wSpacing)
+            *pOut++ = QChar(s_wNoBreakSpace);
         *pOut++ = QChar(wSpacing ? wSpacing : DecodeByte(by));
         ++p;
     }
@@ -381,6 +455,13 @@ QByteArray CCmnAnselCodec::convertFromUnicode(const QChar* in, int length, Conve
     const SAnselTables& tables = Tables();
     QByteArray out;
     out.reserve(2 * qMax(length, 0));
+    // Where mark bytes without their letter stand: each gets a blank after it
+    // at the end when the bytes that follow would take it.
+    QVarLengthArray<int, 16> anAlone;
+    const auto appendAlone = [&out, &anAlone](uchar byMark) {
+        anAlone.append(out.size());
+        out.append(char(byMark));
+    };
     int nInvalid = 0;
     for (int i = 0; i < length; ++i) {
         const quint16 w = in[i].unicode();
@@ -395,6 +476,17 @@ QByteArray CCmnAnselCodec::convertFromUnicode(const QChar* in, int length, Conve
                 AppendUnit(tables, in[i + m].unicode(), out);
             out.append(char(byLetter));
             i += nMarks;
+            continue;
+        }
+        // Marks on a no-break space are marks without a letter.
+        if (nMarks && w == s_wNoBreakSpace) {
+            for (int m = nMarks; m > 0; --m)
+                appendAlone(tables.LoneMarkByte(in[i + m].unicode()));
+            i += nMarks;
+            continue;
+        }
+        if (const uchar byMark = tables.LoneMarkByte(w)) {
+            appendAlone(byMark);
             continue;
         }
         bool bLost = false;
@@ -412,6 +504,8 @@ QByteArray CCmnAnselCodec::convertFromUnicode(const QChar* in, int length, Conve
         if (bLost)
             ++nInvalid;
     }
+    if (!anAlone.isEmpty())
+        SeparateLoneMarks(tables, anAlone, out);
     if (state) {
         state->remainingChars = 0;
         state->invalidChars += nInvalid;

@@ -5,7 +5,9 @@
 // ANSEL, the Latin character set of bibliographic records (and of many GEDCOM
 // files), as a toolkit codec. An ANSEL diacritic is a byte of its own placed
 // before its letter; in Unicode the mark follows the letter or both are one
-// precomposed character, so decoding composes and encoding decomposes.
+// precomposed character, so decoding composes and encoding decomposes. A
+// mark that no letter follows reads as a spacing character of its own, or
+// on a no-break space, and is written back as the mark byte alone.
 //
 // One instance exists per process: reach it through Global(), through
 // CmnTextCodecForName("ANSEL") or through QTextCodec::codecForMib(2000) once

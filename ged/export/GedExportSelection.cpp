@@ -14,6 +14,7 @@
 #include "ged/settings/ExportIndividualsOptions.h"
 #include "ged/settings/ExportWebFieldsOptions.h"
 #include "ged/settings/ExportWebOptions.h"
+#include "ged/structs/GedStructUtil.h"
 
 #include <QHash>
 #include <QSet>
@@ -70,30 +71,29 @@ bool KeptPartner(CGedIndiRec const* pIndi)
     return pIndi && !pIndi->IsExcluded();
 }
 
-bool IsUnreferencedKind(QString const& strTag)
+// A note, picture, source or repository that the unreferenced-record pass
+// can take out: one the record table holds under its own cross-reference.
+// One without a cross-reference stays, and so keeps what it refers to.
+bool IsRemovable(CGed const& ged, CGedRec* pRec)
 {
-    return strTag == g_strNOTE || strTag == g_strOBJE || strTag == g_strSOUR || strTag == g_strREPO;
+    QString const& strTag = pRec->Tag();
+    if (strTag != g_strNOTE && strTag != g_strOBJE && strTag != g_strSOUR && strTag != g_strREPO)
+        return false;
+    QString const strXref = pRec->Xref();
+    return !strXref.isEmpty() && ged.FindRec(strXref, EGedRecFlags()) == pRec;
 }
 
-// Keeps every record that a written line of the walked records points to,
-// the lines the record classes do not understand included when they are
-// written: a note named only by such a line (say, under a multimedia link
-// written in place) stays with it, and goes when the line does, so that an
-// export read back keeps the same records.
 class CLinkedRecordsVisitor : public CGedNodeVisitor
 {
 public:
     // Only the marked records can change, so only they are looked for, by
     // the pointer text as a line holds it ("@N1@").
-    CLinkedRecordsVisitor(CGed const& ged, QVector<CGedRec*> const& apMarked, bool fUnexpected, bool fNonStandard)
+    CLinkedRecordsVisitor(QVector<CGedRec*> const& apMarked, bool fUnexpected, bool fNonStandard)
         : m_fUnexpected(fUnexpected), m_fNonStandard(fNonStandard)
     {
         m_hashMarked.reserve(apMarked.size());
-        for (CGedRec* pRec : apMarked) {
-            QString const strXref = pRec->Xref();
-            if (!strXref.isEmpty() && ged.FindRec(strXref, EGedRecFlags()) == pRec)
-                m_hashMarked.insert(QLatin1Char('@') + strXref + QLatin1Char('@'), pRec);
-        }
+        for (CGedRec* pRec : apMarked)
+            m_hashMarked.insert(QLatin1Char('@') + pRec->Xref() + QLatin1Char('@'), pRec);
     }
 
     void VisitNode(int, CGedNode const* pNode, QString const&) override { Keep(pNode); }
@@ -124,8 +124,10 @@ private:
         CGedRec* const pRec = nFirst == 0 && nLast == strValue.size() - 1
             ? m_hashMarked.value(strValue)
             : m_hashMarked.value(strValue.mid(nFirst, nLast - nFirst + 1));
-        if (pRec)
+        if (pRec) {
             pRec->SetExcluded(false);
+            CGedKeptRecords::Note(pRec);
+        }
     }
 
     void KeepAll(CGedNode const* pNode)
@@ -139,6 +141,74 @@ private:
     bool const m_fUnexpected;
     bool const m_fNonStandard;
 };
+
+// Each record unmarks what it refers to. A round only clears marks, so its
+// records may go side by side.
+void KeepLinked(QVector<CGedRec*> const& apRecs, CLinkedRecordsVisitor& keeper)
+{
+    GedRunPass(apRecs.size(), [&apRecs, &keeper](int nFirst, int nEnd) {
+        for (int i = nFirst; i < nEnd; ++i) {
+            apRecs.at(i)->PruneForExport(GEDPRUNE_KEEPLINKED);
+            apRecs.at(i)->VisitNodeHierarchy(&keeper);
+        }
+    });
+}
+
+// Of records that only each other may refer to, those that the unreferenced
+// passes remove: the ones no record refers to, then those that only removed
+// ones referred to, and so on.
+QList<CGedRec*> RecordsOnlyRemovedOnesReferTo(QVector<CGedRec*> const& apRecs, bool fUnexpected, bool fNonStandard)
+{
+    int const nRecs = apRecs.size();
+    QHash<CGedRec*, int> hashIndex;
+    hashIndex.reserve(nRecs);
+    for (int i = 0; i < nRecs; ++i)
+        hashIndex.insert(apRecs.at(i), i);
+    // Who refers to whom, a record once for each link.
+    QVector<int> anFirstLink(nRecs + 1, 0);
+    QVector<int> anLinked;
+    QVector<int> anReferrers(nRecs, 0);
+    {
+        CGedKeptRecords kept;
+        CLinkedRecordsVisitor keeper(apRecs, fUnexpected, fNonStandard);
+        for (int i = 0; i < nRecs; ++i) {
+            kept.m_apKept.clear();
+            apRecs.at(i)->PruneForExport(GEDPRUNE_KEEPLINKED);
+            apRecs.at(i)->VisitNodeHierarchy(&keeper);
+            for (CGedRec* pKept : qAsConst(kept.m_apKept)) {
+                int const nTo = hashIndex.value(pKept, -1);
+                if (nTo >= 0) {
+                    anLinked.append(nTo);
+                    ++anReferrers[nTo];
+                }
+            }
+            anFirstLink[i + 1] = anLinked.size();
+        }
+    }
+    QList<CGedRec*> apGone;
+    QVector<int> anFreed;
+    for (int i = 0; i < nRecs; ++i)
+        if (anReferrers.at(i) == 0)
+            anFreed.append(i);
+    while (!anFreed.isEmpty()) {
+        int const nGone = anFreed.takeLast();
+        apGone.append(apRecs.at(nGone));
+        for (int k = anFirstLink.at(nGone); k < anFirstLink.at(nGone + 1); ++k)
+            if (--anReferrers[anLinked.at(k)] == 0)
+                anFreed.append(anLinked.at(k));
+    }
+    return apGone;
+}
+
+// Takes the records whose mark was cleared out of the list, in their order.
+QVector<CGedRec*> TakeUnmarked(QVector<CGedRec*>& apMarked)
+{
+    auto const itUnmarked = std::stable_partition(apMarked.begin(), apMarked.end(),
+                                                   [](CGedRec const* pRec) { return pRec->IsExcluded(); });
+    QVector<CGedRec*> apUnmarked(itUnmarked, apMarked.end());
+    apMarked.erase(itUnmarked, apMarked.end());
+    return apUnmarked;
+}
 
 } // namespace
 
@@ -315,47 +385,40 @@ void GedRemoveExcludedWebRecordKinds(CGed& ged, CExportWebFieldsOptions const& f
 void GedRemoveUnreferencedRecords(CGed& ged, bool fUnexpectedLines, bool fNonStandardLines)
 {
     GedPruneAllRecords(ged, GEDPRUNE_NONVIABLELINKS);
-    // Every note, picture, source and repository is marked; the records that
-    // stay in any case unmark what they refer to, and each record unmarked in
-    // one round unmarks what it refers to in the next. A record still marked
-    // keeps nothing alive, so records that refer only to each other go
-    // together. What a record refers to is what its structures keep and what
-    // any line it writes points to.
+    // Every note, picture, source and repository that can go is marked, and
+    // every record unmarks what it refers to, marked or not: what its
+    // structures keep and what any line it writes points to. First the
+    // records that stay in any case unmark what they refer to, and each
+    // record unmarked in one round does the same in the next.
     QVector<CGedRec*> apMarked;
     QVector<CGedRec*> apActive;
     if (ged.m_pHeadRec)
         apActive.append(ged.m_pHeadRec);
     for (CGedRec* pRec : ged.Records()) {
-        bool const fMark = IsUnreferencedKind(pRec->Tag());
+        bool const fMark = IsRemovable(ged, pRec);
         pRec->SetExcluded(fMark);
         (fMark ? apMarked : apActive).append(pRec);
     }
-    CLinkedRecordsVisitor keeper(ged, apMarked, fUnexpectedLines, fNonStandardLines);
-    while (!apActive.isEmpty() && !apMarked.isEmpty()) {
-        // A round only clears marks, so its records may go side by side.
-        auto const keepSlice = [&apActive, &keeper](int nFirst, int nEnd) {
-            for (int i = nFirst; i < nEnd; ++i) {
-                apActive.at(i)->PruneForExport(GEDPRUNE_KEEPLINKED);
-                apActive.at(i)->VisitNodeHierarchy(&keeper);
-            }
-        };
-        GedRunPass(apActive.size(), keepSlice);
-        apActive.clear();
-        auto const itKept = std::stable_partition(apMarked.begin(), apMarked.end(),
-                                                  [](CGedRec const* pRec) { return pRec->IsExcluded(); });
-        for (auto it = itKept; it != apMarked.end(); ++it)
-            apActive.append(*it);
-        apMarked.erase(itKept, apMarked.end());
+    if (!apMarked.isEmpty()) {
+        CLinkedRecordsVisitor keeper(apMarked, fUnexpectedLines, fNonStandardLines);
+        while (!apActive.isEmpty() && !apMarked.isEmpty()) {
+            KeepLinked(apActive, keeper);
+            apActive = TakeUnmarked(apMarked);
+        }
     }
-    int const nBefore = ged.Records().size();
+    // What is still marked is reached from none of those, only from records
+    // like itself. Among them, pass by pass, those that nothing left refers
+    // to go, and what only they referred to goes in the next pass; records
+    // that refer to each other keep each other. Counting each record's
+    // referrers once lets the passes take only what each removal frees.
+    QList<CGedRec*> apGone;
     if (!apMarked.isEmpty())
-        ged.RemoveExportRecords(QList<CGedRec*>(apMarked.begin(), apMarked.end()));
-    // The walk above already followed links from record to record, so a
-    // second walk would keep everything that stays and delete nothing; only
-    // the links to what went must go, from the records kept without being
-    // referred to (those without a removable cross-reference).
-    if (ged.Records().size() != nBefore)
+        apGone = RecordsOnlyRemovedOnesReferTo(apMarked, fUnexpectedLines, fNonStandardLines);
+    if (!apGone.isEmpty()) {
+        ged.RemoveExportRecords(apGone);
+        // Links to what went are dropped from every record that stays.
         GedPruneAllRecords(ged, GEDPRUNE_NONVIABLELINKS);
+    }
     GedPruneAllRecords(ged, GEDPRUNE_RESETCACHES);
 }
 

@@ -36,8 +36,9 @@ void GedRemoveExcludedRecordKinds(CGed& ged, bool fAllData, bool fNotes, bool fC
 void GedRemoveExcludedGEDCOMRecordKinds(CGed& ged, CExportGEDCOMFieldsOptions const& fields);
 void GedRemoveExcludedWebRecordKinds(CGed& ged, CExportWebFieldsOptions const& fields);
 
-// Removes the NOTE, OBJE, SOUR and REPO records that no kept record reaches
-// through its structures or a line it writes; the lines the records do not
+// Removes, pass by pass, the NOTE, OBJE, SOUR and REPO records that no
+// record left refers to through its structures or a line it writes; records
+// that refer to each other keep each other. The lines the records do not
 // understand are written all, or only those with a non-standard tag, or none.
 void GedRemoveUnreferencedRecords(CGed& ged, bool fUnexpectedLines, bool fNonStandardLines);
 void GedRemoveRecordsWithTag(CGed& ged, QString const& strTag);

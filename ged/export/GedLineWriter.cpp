@@ -74,6 +74,13 @@ void AppendEscapedAts(QString& strOut, QStringRef const& text)
     }
 }
 
+// White space a line may not end in. Lines copied as read are bytes of an
+// 8-bit character set, where only the ASCII ones are blanks in every set.
+bool IsTrailingSpace(QChar ch, bool fDecoded)
+{
+    return fDecoded ? ch.isSpace() : ch == QLatin1Char(' ') || (ch.unicode() >= 0x09 && ch.unicode() <= 0x0D);
+}
+
 void AppendBlanks(QString& strOut, int nCount)
 {
     for (int i = 0; i < nCount; ++i)
@@ -223,29 +230,51 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
             QString const strLine = asLines.at(nLine);
             QList<int> const* pPositions = positions(nLine);
             int const nBreaks = pPositions ? pPositions->size() : 0;
-            int nStart = 0;
-            for (int i = 0; i <= nBreaks; ++i) {
-                bool const fLast = i == nBreaks;
-                int const nEnd = fLast ? strLine.length() : qBound(nStart, pPositions->at(i), strLine.length());
-                QStringRef const piece(&strLine, nStart, nEnd - nStart);
-                // A piece the character set writes as nothing is no text: its
-                // line goes without the delimiter, as it reads back.
-                bool const fText = !piece.isEmpty() && !(fEncode && EncodesToNothing(piece));
-                // The text after the last CONC position goes out only when there is some.
-                if (i == 0 || !fLast || fText) {
-                    if (i > 0)
-                        startContinuation(true);
-                    else if (nLine > 0)
-                        startContinuation(false);
-                    else
-                        startHead();
-                    if (fText) {
-                        strOut.append(QLatin1Char(' '));
-                        AppendEscapedAts(strOut, piece);
-                    }
-                    // A value keeps its blanks: a reader takes them as text.
-                    WriteLine(strOut, fEncode, false);
+            auto const pieceEnd = [&](int i, int nStart) {
+                return i == nBreaks ? strLine.length() : qBound(nStart, pPositions->at(i), strLine.length());
+            };
+            // A piece the character set writes as nothing is no text: its
+            // line goes without the delimiter, as it reads back.
+            auto const isText = [&](QStringRef const& piece) {
+                return !piece.isEmpty() && !(fEncode && EncodesToNothing(piece));
+            };
+            // The line ends with the last piece that holds text once the blanks
+            // at the end of the value are gone: no line ends in white space,
+            // and the pieces after it, blanks or nothing, are left out.
+            int nLastPiece = 0;
+            bool fLastText = false;
+            for (int i = nBreaks, nEnd = strLine.length(); i >= 0; --i) {
+                int const nStart = i == 0 ? 0 : qBound(0, pPositions->at(i - 1), nEnd);
+                int nTextEnd = nEnd;
+                while (nTextEnd > nStart && IsTrailingSpace(strLine.at(nTextEnd - 1), fEncode))
+                    --nTextEnd;
+                if (isText(QStringRef(&strLine, nStart, nTextEnd - nStart))) {
+                    nLastPiece = i;
+                    fLastText = true;
+                    break;
                 }
+                nEnd = nStart;
+            }
+            int nStart = 0;
+            for (int i = 0; i <= nLastPiece; ++i) {
+                int const nEnd = pieceEnd(i, nStart);
+                QStringRef const piece(&strLine, nStart, nEnd - nStart);
+                bool const fLast = i == nLastPiece;
+                if (i > 0)
+                    startContinuation(true);
+                else if (nLine > 0)
+                    startContinuation(false);
+                else
+                    startHead();
+                if (fLast ? fLastText : isText(piece)) {
+                    strOut.append(QLatin1Char(' '));
+                    AppendEscapedAts(strOut, piece);
+                }
+                // Blanks before a CONC line are text that the reader joins on,
+                // as it joins the bytes: those of the piece are the ones it has
+                // before the text that follows.
+                QChar const chNext = !fLast && fEncode && nEnd < strLine.length() ? strLine.at(nEnd) : QChar();
+                WriteLine(strOut, fEncode, fLast, chNext);
                 nStart = nEnd;
             }
         }
@@ -271,13 +300,13 @@ bool CGedNodeExportVisitor::EncodesToNothing(QStringRef const& text)
     return true;
 }
 
-void CGedNodeExportVisitor::WriteLine(QString const& strLine, bool fEncode, bool fTrimEnd)
+void CGedNodeExportVisitor::WriteLine(QString const& strLine, bool fEncode, bool fTrimEnd, QChar chNext)
 {
     if (m_fWriteError || !m_pDevice)
         return;
     int nLength = strLine.length();
     if (fTrimEnd)
-        while (nLength > 0 && strLine.at(nLength - 1).isSpace())
+        while (nLength > 0 && IsTrailingSpace(strLine.at(nLength - 1), fEncode))
             --nLength;
     bool const fCodec = fEncode && m_pCodec;
     // The line ending in the line's own encoding, made once per codec and ending.
@@ -289,6 +318,8 @@ void CGedNodeExportVisitor::WriteLine(QString const& strLine, bool fEncode, bool
         m_abEnding = fCodec ? m_pCodec->fromUnicode(m_strLineEnding.constData(), m_strLineEnding.length(), &state)
                             : m_strLineEnding.toLatin1();
         m_fUtf8Codec = fCodec && m_pCodec->mibEnum() == 106;
+        QTextCodec::ConverterState blankState(QTextCodec::IgnoreHeader);
+        m_fByteBlanks = fCodec && m_pCodec->fromUnicode(QStringLiteral(" \t").constData(), 2, &blankState) == " \t";
     }
     QByteArray& abOut = m_abBatch;
     if (!fCodec) {
@@ -302,8 +333,32 @@ void CGedNodeExportVisitor::WriteLine(QString const& strLine, bool fEncode, bool
         AppendUtf8(abOut, strLine.constData(), nLength);
     } else {
         QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-        abOut += m_pCodec->fromUnicode(strLine.constData(), nLength, &state);
+        int const nStart = abOut.size();
+        QByteArray const abLine = m_pCodec->fromUnicode(strLine.constData(), nLength, &state);
         m_nLostChars += state.invalidChars;
+        abOut += abLine;
+        // A character set may write the end of a text otherwise when more
+        // follows (an ANSEL mark alone before a letter gets a blank), never
+        // an ASCII character.
+        if (!chNext.isNull() && nLength > 0 && strLine.at(nLength - 1).unicode() >= 0x80) {
+            QTextCodec::ConverterState stateNext(QTextCodec::IgnoreHeader);
+            QByteArray const abNext = m_pCodec->fromUnicode(&chNext, 1, &stateNext);
+            QTextCodec::ConverterState stateBoth(QTextCodec::IgnoreHeader);
+            QString const strBoth = strLine.left(nLength) + chNext;
+            QByteArray abBoth = m_pCodec->fromUnicode(strBoth.constData(), strBoth.length(), &stateBoth);
+            if (!abNext.isEmpty() && abBoth.endsWith(abNext) && abBoth != abLine + abNext) {
+                abBoth.chop(abNext.size());
+                abOut.truncate(nStart);
+                abOut += abBoth;
+            }
+        }
+        // Characters the set cannot hold may leave blanks at the end.
+        if (fTrimEnd && m_fByteBlanks) {
+            int nEnd = abOut.size();
+            while (nEnd > nStart && IsTrailingSpace(QLatin1Char(abOut.at(nEnd - 1)), false))
+                --nEnd;
+            abOut.truncate(nEnd);
+        }
     }
     abOut += m_abEnding;
     if (!m_fBatch || abOut.size() >= c_nBatchBytes)

@@ -37,8 +37,9 @@ public:
     // now (a case conversion), not bytes read from the file.
     void WriteNode(int nLevel, CGedNode const* pNode, bool fWithChildren, bool fIndent, QString const* pstrOverride);
     // Writes one line with the line ending; encoded through the codec, or one
-    // byte per character for lines copied as they were read.
-    void WriteLine(QString const& strLine, bool fEncode, bool fTrimEnd = true);
+    // byte per character for lines copied as they were read. A CONC line
+    // follows when chNext, the character it begins with, is not null.
+    void WriteLine(QString const& strLine, bool fEncode, bool fTrimEnd = true, QChar chNext = QChar());
     // Writes "0 TRLR" and hands the device every line still held.
     void WriteTrailer();
     // Hands the device the lines held back in batch mode.
@@ -79,4 +80,7 @@ private:
     QString m_strEndingText;
     bool m_fEndingMade = false;
     bool m_fUtf8Codec = false;
+    // The codec writes blanks and tabs as the ASCII bytes, so that a line's
+    // bytes can be trimmed.
+    bool m_fByteBlanks = false;
 };

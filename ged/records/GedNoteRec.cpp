@@ -63,8 +63,7 @@ void CGedNoteRec::PruneForExport(int const& nCode)
         m_aCitations.RemoveNonViable(*m_pGed);
         break;
     case GEDPRUNE_KEEPLINKED:
-        if (!IsExcluded())
-            GedRecKeepSourceRecords(m_pGed, m_aCitations);
+        GedRecKeepSourceRecords(m_pGed, m_aCitations);
         break;
     case GEDPRUNE_RESETCACHES:
         m_fSortedUserReferencesCached = false;

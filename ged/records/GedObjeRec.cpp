@@ -94,11 +94,8 @@ void CGedObjeRec::PruneForExport(int const& nCode)
         m_aCitations.RemoveNonViable(*pGed);
         break;
     case GEDPRUNE_KEEPLINKED:
-        // An excluded multimedia record keeps nothing alive.
-        if (!IsExcluded()) {
-            GedRecKeepNoteRecords(pGed, m_aNotes);
-            GedRecKeepSourceRecords(pGed, m_aCitations);
-        }
+        GedRecKeepNoteRecords(pGed, m_aNotes);
+        GedRecKeepSourceRecords(pGed, m_aCitations);
         break;
     default:
         break;

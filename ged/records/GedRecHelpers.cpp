@@ -78,8 +78,10 @@ void GedRecRemoveDanglingPointer(CGed const* pGed, TCmnHoldPtr<TGedValueNodePair
 
 void GedRecKeepLinkedRecord(CGed const* pGed, CGedPtr const& ptr)
 {
-    if (CGedRec* pRec = GedRecResolve(pGed, ptr))
+    if (CGedRec* pRec = GedRecResolve(pGed, ptr)) {
         pRec->SetExcluded(false);
+        CGedKeptRecords::Note(pRec);
+    }
 }
 
 void GedRecVisitPointers(CGedNodeVisitor* pVisitor, int nLevel, QVector<TGedValueNodePair<CGedPtr> > const& pointers)

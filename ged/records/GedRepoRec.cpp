@@ -65,8 +65,7 @@ void CGedRepoRec::PruneForExport(int const& nCode)
         m_aNotes.RemoveNonViable(*m_pGed);
         break;
     case GEDPRUNE_KEEPLINKED:
-        if (!IsExcluded())
-            GedRecKeepNoteRecords(m_pGed, m_aNotes);
+        GedRecKeepNoteRecords(m_pGed, m_aNotes);
         break;
     case GEDPRUNE_RESETCACHES:
         ResetRefsAndGallery();

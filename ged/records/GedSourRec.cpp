@@ -109,14 +109,12 @@ void CGedSourRec::PruneForExport(int const& nCode)
         m_aMultimediaLinks.RemoveNonViable(*pGed);
         break;
     case GEDPRUNE_KEEPLINKED:
-        if (!IsExcluded()) {
-            GedRecKeepNoteRecords(pGed, m_aNotes);
-            if (m_pDataNotes)
-                GedRecKeepNoteRecords(pGed, *m_pDataNotes);
-            for (auto const& pair : m_aRepositoryCitations)
-                GedRecKeepLinkedRecord(pGed, pair.m_value->m_ptrRepository);
-            GedRecKeepObjectRecords(pGed, m_aMultimediaLinks);
-        }
+        GedRecKeepNoteRecords(pGed, m_aNotes);
+        if (m_pDataNotes)
+            GedRecKeepNoteRecords(pGed, *m_pDataNotes);
+        for (auto const& pair : m_aRepositoryCitations)
+            GedRecKeepLinkedRecord(pGed, pair.m_value->m_ptrRepository);
+        GedRecKeepObjectRecords(pGed, m_aMultimediaLinks);
         break;
     case GEDPRUNE_DANGLINGRECORDS:
         m_aRepositoryCitations.RemoveNonViable(*pGed);

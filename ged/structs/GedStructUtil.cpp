@@ -17,6 +17,31 @@ QStringList GedTidiedLines(CGedNode const& node)
 
 void GedKeepLinkedRecord(CGed const& ged, CGedPtr const& ptr)
 {
-    if (CGedRec* pRec = ptr.Resolve(ged))
+    if (CGedRec* pRec = ptr.Resolve(ged)) {
         pRec->SetExcluded(false);
+        CGedKeptRecords::Note(pRec);
+    }
+}
+
+namespace {
+
+thread_local CGedKeptRecords* t_pKeptRecords = nullptr;
+
+} // namespace
+
+CGedKeptRecords::CGedKeptRecords()
+    : m_pPrevious(t_pKeptRecords)
+{
+    t_pKeptRecords = this;
+}
+
+CGedKeptRecords::~CGedKeptRecords()
+{
+    t_pKeptRecords = m_pPrevious;
+}
+
+void CGedKeptRecords::Note(CGedRec* pRec)
+{
+    if (t_pKeptRecords)
+        t_pKeptRecords->m_apKept.append(pRec);
 }

@@ -11,9 +11,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class CGed;
 class CGedPtr;
+class CGedRec;
 
 typedef TCmnHoldPtr<TGedValueNodePair<QString> > TGedHeldText;
 
@@ -69,3 +71,22 @@ void GedVisitHeld(CGedNodeVisitor* pVisitor, int nLevel, TCmnHoldPtr<TGedValueNo
 // Clears the excluded mark of the record a pointer resolves to, so that an
 // export keeps the records its kept links name.
 void GedKeepLinkedRecord(CGed const& ged, CGedPtr const& ptr);
+
+// While one lives, the records whose excluded mark an export clears on this
+// thread are also listed in it, so that the export can tell which record
+// keeps which.
+class CGedKeptRecords
+{
+public:
+    CGedKeptRecords();
+    ~CGedKeptRecords();
+    Q_DISABLE_COPY(CGedKeptRecords)
+
+    // Lists the record in the one living on this thread, if any.
+    static void Note(CGedRec* pRec);
+
+    QVector<CGedRec*> m_apKept;
+
+private:
+    CGedKeptRecords* m_pPrevious;
+};

@@ -39,6 +39,8 @@ private slots:
     void anselEncodes();
     void anselRoundTripsEveryExactCharacter();
     void anselRoundTripsEveryMarkAndLetter();
+    void anselRoundTripsEveryMarkWithoutLetter_data();
+    void anselRoundTripsEveryMarkWithoutLetter();
     void anselDecoderDoesNotCarryMarksAcrossCalls();
     void lostCharactersAreCounted_data();
     void lostCharactersAreCounted();
@@ -84,12 +86,16 @@ void TestTextCodecs::anselDecodes_data()
     QTest::newRow("two acutes before A") << QByteArray("E2 E2 41") << QStringLiteral(u"\u00B4\u00C1");
     QTest::newRow("grave circumflex A") << QByteArray("E1 E3 41") << QStringLiteral(u"\u1EA6");
     QTest::newRow("circumflex grave A") << QByteArray("E3 E1 41") << QStringLiteral(u"\u1EA6");
-    QTest::newRow("three marks before A") << QByteArray("E1 E2 E3 41") << QStringLiteral(u"\u0060\u1EA4");
+    QTest::newRow("three marks before A") << QByteArray("E1 E2 E3 41") << QStringLiteral(u"\u02CB\u1EA4");
     QTest::newRow("diaeresis macron U") << QByteArray("E8 E5 55") << QStringLiteral(u"\u01D5");
     QTest::newRow("macron diaeresis U") << QByteArray("E5 E8 55") << QStringLiteral(u"\u01D5");
     QTest::newRow("diaeresis macron macron U") << QByteArray("E8 E5 E5 55") << QStringLiteral(u"\u00A8\u00AF\u016A");
-    QTest::newRow("dot below alone stays combining") << QByteArray("F2") << QStringLiteral(u"\u0323");
-    QTest::newRow("hook above then caron") << QByteArray("E0 E9") << QStringLiteral(u"\u0309\u02C7");
+    QTest::newRow("dot below alone stands on a no-break space") << QByteArray("F2") << QStringLiteral(u"\u00A0\u0323");
+    QTest::newRow("hook above then caron") << QByteArray("E0 E9") << QStringLiteral(u"\u00A0\u0309\u02C7");
+    QTest::newRow("hook above at the end of a word") << QByteArray("4A 6F 73 E0")
+        << QStringLiteral(u"Jos\u00A0\u0309");
+    QTest::newRow("grave, circumflex and tilde alone are not ASCII")
+        << QByteArray("E1 20 E3 20 E4") << QStringLiteral(u"\u02CB \u02C6 \u02DC");
     QTest::newRow("low line with capital H") << QByteArray("F6 48") << QStringLiteral(u"H\u0332");
     QTest::newRow("low line with small h") << QByteArray("F6 68") << QStringLiteral(u"\u1E96");
     QTest::newRow("low line with B") << QByteArray("F6 42") << QStringLiteral(u"\u1E06");
@@ -106,7 +112,9 @@ void TestTextCodecs::anselDecodes_data()
         << QStringLiteral(u"\u00AF\u02D8\u02D9\u00A8\u02C7\u02DA\u02DD\u00B8\u02DB\u2017");
     QTest::newRow("marks without spacing forms")
         << QByteArray("E0 EB EC ED EF F2 F3 F4 F6 F7 F8 F9 FA FB")
-        << QStringLiteral(u"\u0309\uFE20\uFE21\u0315\u0310\u0323\u0324\u0325\u0332\u0326\u031C\u032E\uFE22\uFE23");
+        << QStringLiteral(u"\u00A0\u0309\u00A0\uFE20\u00A0\uFE21\u00A0\u0315\u00A0\u0310\u00A0\u0323"
+                          u"\u00A0\u0324\u00A0\u0325\u00A0\u0332\u00A0\u0326\u00A0\u031C\u00A0\u032E"
+                          u"\u00A0\uFE22\u00A0\uFE23");
     QTest::newRow("characters A1 to AE")
         << QByteArray("A1 A2 A3 A4 A5 A6 A7 A8 A9 AA AB AC AD AE")
         << QStringLiteral(u"\u0141\u00D8\u0110\u00DE\u00C6\u0152\u02B9\u00B7\u266D\u00AE\u00B1\u01A0\u01AF\u02BC");
@@ -148,8 +156,22 @@ void TestTextCodecs::anselEncodes_data()
     QTest::newRow("dz caron") << QStringLiteral(u"\u01C6") << QByteArray("e9647a");
     QTest::newRow("dz digraph") << QStringLiteral(u"\u01F3") << QByteArray("647a");
     QTest::newRow("Dz caron is dropped") << QStringLiteral(u"\u01C5") << QByteArray();
-    QTest::newRow("spacing acute") << QStringLiteral(u"\u00B4") << QByteArray("e220");
-    QTest::newRow("double acute") << QStringLiteral(u"\u02DD") << QByteArray("22");
+    QTest::newRow("spacing acute") << QStringLiteral(u"\u00B4") << QByteArray("e2");
+    QTest::newRow("spacing acute before a blank") << QStringLiteral(u"\u00B4 x") << QByteArray("e22078");
+    QTest::newRow("spacing acute before a digit") << QStringLiteral(u"\u00B41") << QByteArray("e231");
+    QTest::newRow("spacing acute before a letter it would join") << QStringLiteral(u"\u00B4a")
+        << QByteArray("e22061");
+    QTest::newRow("spacing acute before a letter without a composed form") << QStringLiteral(u"\u00B4X")
+        << QByteArray("e22058");
+    QTest::newRow("spacing diaeresis before a letter it would join with a macron")
+        << QStringLiteral(u"\u00A8\u016A") << QByteArray("e820e555");
+    QTest::newRow("spacing acute before a mark that joins its letter") << QStringLiteral(u"\u00B4\u00C1")
+        << QByteArray("e2e241");
+    QTest::newRow("double acute") << QStringLiteral(u"\u02DD") << QByteArray("ee");
+    QTest::newRow("modifier circumflex") << QStringLiteral(u"\u02C6") << QByteArray("e3");
+    QTest::newRow("a mark on a no-break space") << QStringLiteral(u"Jos\u00A0\u0309") << QByteArray("4a6f73e0");
+    QTest::newRow("a mark on a no-break space before a letter")
+        << QStringLiteral(u"\u00A0\u0309x") << QByteArray("e02078");
     QTest::newRow("long s") << QStringLiteral(u"\u017F") << QByteArray("66");
     QTest::newRow("ezh with caron") << QStringLiteral(u"\u01EE") << QByteArray("e95a");
     QTest::newRow("R with double grave") << QStringLiteral(u"\u0210") << QByteArray("e152");
@@ -192,12 +214,14 @@ void TestTextCodecs::anselRoundTripsEveryExactCharacter()
             continue;
         const ushort w = ushort(u);
         const bool bApproximation =
-            // spacing marks, written as mark and blank
-            InList(w, { 0x00A8, 0x00AF, 0x00B4, 0x00B8, 0x02C7, 0x02D8, 0x02D9, 0x02DA, 0x02DB,
-                        0x2017, 0x037A, 0x0385, 0x1FBD, 0x1FC0, 0x02DD })
-            // combining marks that read back as their spacing forms
+            // spacing marks of other scripts, written as the Latin mark alone
+            InList(w, { 0x037A, 0x0385, 0x1FBD, 0x1FC0 })
+            // combining marks alone, which read back as their spacing forms
             || InList(w, { 0x0300, 0x0301, 0x0302, 0x0303, 0x0304, 0x0306, 0x0307, 0x0308,
                            0x030A, 0x030B, 0x030C, 0x0327, 0x0328, 0x0333 })
+            // or on a no-break space
+            || InList(w, { 0x0309, 0x0310, 0x0315, 0x031C, 0x0323, 0x0324, 0x0325, 0x0326,
+                           0x032E, 0x0332, 0xFE20, 0xFE21, 0xFE22, 0xFE23 })
             // marks and letters written as their nearest ANSEL form
             || InList(w, { 0x030F, 0x0311, 0x032D, 0x203E, 0x017F, 0x01B7, 0x0292, 0x01F1, 0x01F3,
                            0x01C4, 0x01C6, 0x01EE, 0x01EF, 0x1E9B, 0x1E7A, 0x1E7B })
@@ -234,6 +258,35 @@ void TestTextCodecs::anselRoundTripsEveryMarkAndLetter()
             const QString str = CCmnAnselCodec::Global()->toUnicode(bytes);
             QCOMPARE(AnselBytes(str).toHex(' '), bytes.toHex(' '));
         }
+    }
+}
+
+// A mark that no letter follows reads back as written, wherever it stands:
+// at the end, before a blank or another character, or beside another mark.
+void TestTextCodecs::anselRoundTripsEveryMarkWithoutLetter_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("at the end of a word") << QByteArray("Jos") << QByteArray();
+    QTest::newRow("before a blank") << QByteArray("Jos") << QByteArray(" Maria");
+    QTest::newRow("before two blanks") << QByteArray("caf") << QByteArray("  x");
+    QTest::newRow("alone") << QByteArray() << QByteArray();
+    QTest::newRow("after a blank") << QByteArray("x ") << QByteArray(" y");
+    QTest::newRow("before a digit") << QByteArray("1") << QByteArray("2");
+    QTest::newRow("before a comma") << QByteArray("x") << QByteArray(", y");
+    QTest::newRow("before a mark alone") << QByteArray("x") << QByteArray("\xE2 y");
+    QTest::newRow("before a mark on its letter") << QByteArray("x") << QByteArray("\xEA" "a");
+}
+
+void TestTextCodecs::anselRoundTripsEveryMarkWithoutLetter()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    for (int byMark = 0xE0; byMark <= 0xFB; ++byMark) {
+        const QByteArray bytes = before + char(byMark) + after;
+        const QString str = CCmnAnselCodec::Global()->toUnicode(bytes);
+        QCOMPARE(AnselBytes(str).toHex(' '), bytes.toHex(' '));
     }
 }
 

@@ -92,16 +92,13 @@ QStringList CorpusFiles()
 }
 
 // What a record says, whatever the order of its lines: each line's path and
-// value, sorted. Values go through the codec first, as an export to a
-// smaller character set keeps them.
+// value as written, sorted.
 QStringList Contents(CGedNode const* pNode, QTextCodec const* pCodec)
 {
     QStringList asLines;
     std::function<void(CGedNode const*, QString const&)> walk = [&](CGedNode const* p, QString const& strPath) {
         QString const strHere = strPath + QLatin1Char('.') + p->m_strTag;
-        QString strValue = p->m_asValue.join(QLatin1Char('|'));
-        if (pCodec)
-            strValue = pCodec->toUnicode(pCodec->fromUnicode(strValue));
+        QString const strValue = GedValueAsWritten(p, pCodec);
         // The header's character set is the export's own.
         if (strHere != QLatin1String(".HEAD.CHAR") && strHere != QLatin1String(".HEAD.CHAR.VERS"))
             asLines.append(strHere + QLatin1Char(' ') + p->Xref() + QLatin1Char(' ') + strValue);
@@ -324,6 +321,26 @@ void TestExportGedcom::exportOfAnExportIsTheSameBytes_data()
                       "1 NOTE \xe6\x9d\x8e\n2 CONC abc\n2 CONC \xe7\x8e\x8b\n2 CONT \xe7\x8e\x8b\n1 RESI\n"
                       "2 PLAC \xe5\x8c\x97\xe4\xba\xac\n0 TRLR\n")
         << "ANSEL" << "default" << QByteArray("\n1 OCCU\n1 RESI\n2 PLAC\n1 NOTE\n2 CONC abc\n2 CONT\n0 TRLR\n");
+    // No line ends in white space; blanks before a CONC line are text.
+    QByteArray const abBlanks("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME A /B/\n1 OCCU   \n1 NOTE @N1@\n"
+                              "0 @N1@ NOTE trailing blanks   \n1 CONT second line  \n1 CONT tab\t\n"
+                              "1 CONT no-break space\xc2\xa0\n1 CONT split \n1 CONC here\n1 CONT "
+                              "last piece blanks \n1 CONC   \n0 TRLR\n");
+    QByteArray const abBlanksWritten("\n1 OCCU\n1 NOTE @N1@\n0 @N1@ NOTE trailing blanks\n1 CONT second line\n"
+                                     "1 CONT tab\n1 CONT no-break space\n1 CONT split \n1 CONC here\n"
+                                     "1 CONT last piece blanks\n0 TRLR\n");
+    QTest::newRow("blanks at the ends of lines, UTF-8") << abBlanks << "UTF-8" << "default" << abBlanksWritten;
+    QTest::newRow("blanks at the ends of lines, ANSEL") << abBlanks << "ANSEL" << "default" << abBlanksWritten;
+    QTest::newRow("blanks before what ANSEL cannot hold")
+        << QByteArray("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME A /B/\n1 OCCU abc \xe7\x8e\x8b\n1 NOTE @N1@\n"
+                      "0 @N1@ NOTE split \n1 CONC \xe6\x9d\x8e\n1 CONT x \xe6\x9d\x8e\n1 CONC y\n0 TRLR\n")
+        << "ANSEL" << "default" << QByteArray("\n1 OCCU abc\n1 NOTE @N1@\n0 @N1@ NOTE split\n1 CONT x \n1 CONC y\n");
+    // The reader joins the bytes of CONC pieces: a spacing accent that ends
+    // one keeps the blank that parts it from the letter beginning the next.
+    QTest::newRow("a spacing accent at the end of a CONC piece, a letter after it")
+        << QByteArray("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME A /B/\n1 NOTE @N1@\n"
+                      "0 @N1@ NOTE O\xc2\xb4\n1 CONC Brien\n0 TRLR\n")
+        << "ANSEL" << "default" << QByteArray("\n0 @N1@ NOTE O\xe2 \n1 CONC Brien\n0 TRLR\n");
     QTest::newRow("names and places ANSEL cannot hold, case converted")
         << QByteArray("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Li /Wang/\n2 GIVN \xe6\x9d\x8e\n1 RESI\n"
                       "2 PLAC \xe5\x8c\x97\xe4\xba\xac\n0 TRLR\n")
@@ -393,6 +410,29 @@ void TestExportGedcom::anselMarksReadAndWriteBack_data()
     QTest::newRow("CONC pieces that begin with a mark and its letter")
         << QByteArray("0 @N1@ NOTE x\n1 CONC \xe2" "By \n1 CONC \xe2" "a\n") << QStringLiteral(u"xB\u0301y \u00e1")
         << QStringLiteral(u"0 @N1@ NOTE x\n 1 CONC B\u0301y \n 1 CONC \u00e1") << QByteArray();
+    // Marks that no letter follows.
+    QTest::newRow("acute at the end of the value")
+        << QByteArray("0 @N1@ NOTE Jos\xe2\n") << QStringLiteral(u"Jos\u00b4")
+        << QStringLiteral(u"0 @N1@ NOTE Jos\u00b4") << QByteArray();
+    QTest::newRow("acute before a blank")
+        << QByteArray("0 @N1@ NOTE caf\xe2 and Jos\xe2  Maria\n") << QStringLiteral(u"caf\u00b4 and Jos\u00b4  Maria")
+        << QStringLiteral(u"0 @N1@ NOTE caf\u00b4 and Jos\u00b4  Maria") << QByteArray();
+    QTest::newRow("circumflex and tilde before a blank")
+        << QByteArray("0 @N1@ NOTE x\xe3 y\xe4 z\n") << QStringLiteral(u"x\u02c6 y\u02dc z")
+        << QStringLiteral(u"0 @N1@ NOTE x\u02c6 y\u02dc z") << QByteArray();
+    QTest::newRow("hook above at the ends of lines")
+        << QByteArray("0 @N1@ NOTE Jos\xe0\n1 CONT x\xe0 y\xe0\n") << QStringLiteral(u"Jos\u00a0\u0309|x\u00a0\u0309 y\u00a0\u0309")
+        << QStringLiteral(u"0 @N1@ NOTE Jos\u00a0\u0309\n 1 CONT x\u00a0\u0309 y\u00a0\u0309") << QByteArray();
+    QTest::newRow("a mark alone ends a CONC piece, a blank begins the next")
+        << QByteArray("0 @N1@ NOTE Jos\xe2\n1 CONC  Maria\n") << QStringLiteral(u"Jos\u00b4 Maria")
+        << QStringLiteral(u"0 @N1@ NOTE Jos\u00b4\n 1 CONC  Maria") << QByteArray();
+    QTest::newRow("a mark and a blank end a CONC piece")
+        << QByteArray("0 @N1@ NOTE Jos\xe2 \n1 CONC Maria\n") << QStringLiteral(u"Jos\u00b4 Maria")
+        << QStringLiteral(u"0 @N1@ NOTE Jos\u00b4 \n 1 CONC Maria") << QByteArray();
+    QTest::newRow("a mark, then blanks at the end of the value")
+        << QByteArray("0 @N1@ NOTE Jos\xe2  \n1 CONT x\xe2 \n1 CONC  \n") << QStringLiteral(u"Jos\u00b4  |x\u00b4  ")
+        << QStringLiteral(u"0 @N1@ NOTE Jos\u00b4  \n 1 CONT x\u00b4 \n 1 CONC  ")
+        << QByteArray("0 @N1@ NOTE Jos\xe2\n1 CONT x\xe2\n");
 }
 
 void TestExportGedcom::anselMarksReadAndWriteBack()
@@ -418,6 +458,14 @@ void TestExportGedcom::anselMarksReadAndWriteBack()
     QByteArray const abExpected = abHead + (written.isEmpty() ? note : written) + "0 TRLR\n";
     QString const strDifference = FirstDifference(ExportReadFile(strOut), abExpected);
     QVERIFY2(strDifference.isEmpty(), qPrintable(strDifference));
+
+    // And the export of the export is the same bytes.
+    std::unique_ptr<CGed> pBack = ExportLoadFile(strOut);
+    QVERIFY(pBack);
+    QString const strAgain = dir.filePath(QStringLiteral("again.ged"));
+    QCOMPARE(Export(*pBack, strAgain, QStringLiteral("ANSEL"), false, QStringLiteral("LF")), QString());
+    QString const strAgainDifference = FirstDifference(ExportReadFile(strAgain), abExpected);
+    QVERIFY2(strAgainDifference.isEmpty(), qPrintable(strAgainDifference));
 }
 
 void TestExportGedcom::textThatMustSurvive()

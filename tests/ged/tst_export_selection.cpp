@@ -6,7 +6,9 @@
 #include "ged/support/ExportTestSupport.h"
 
 #include "ged/doc/Ged.h"
+#include "ged/doc/GedNode.h"
 #include "ged/export/GedExportSelection.h"
+#include "ged/export/GedWrittenNodes.h"
 #include "ged/records/GedFamRec.h"
 #include "ged/records/GedIndiRec.h"
 #include "ged/settings/ExportGEDCOMFieldsOptions.h"
@@ -62,6 +64,7 @@ private slots:
     void familiesFollowTheirPartners();
     void taggedOnly();
     void recordKinds();
+    void unreferencedRecords_data();
     void unreferencedRecords();
     void unreferencedRecordWithoutCrossReference();
     void recordsNamedByUnwrittenLines_data();
@@ -281,21 +284,40 @@ void TestExportSelection::recordKinds()
     QVERIFY(Indi(*pCited, QStringLiteral("I1"))->SortedEvents().isEmpty());
 }
 
+void TestExportSelection::unreferencedRecords_data()
+{
+    QTest::addColumn<QByteArray>("records");  // besides the individuals I1, kept, and I2, left out
+    QTest::addColumn<QStringList>("kept");    // the records of the clone
+
+    QTest::newRow("a chain from a kept individual")
+        << QByteArray("0 @N1@ NOTE About the register\n1 SOUR @S2@\n0 @R1@ REPO\n1 NAME Archive of S2\n"
+                      "0 @S1@ SOUR\n1 TITL Register\n1 NOTE @N1@\n0 @S2@ SOUR\n1 TITL Second\n1 REPO @R1@\n")
+        << QStringList{"I1", "N1", "R1", "S1", "S2"};
+    QTest::newRow("a note and a source that cite each other")
+        << QByteArray("0 @N2@ NOTE Lost?\n1 SOUR @S3@\n0 @S3@ SOUR\n1 TITL Not lost\n1 NOTE @N2@\n")
+        << QStringList{"I1", "N2", "S3"};
+    QTest::newRow("a note that cites itself through its citation")
+        << QByteArray("0 @N2@ NOTE Mine\n1 SOUR @S3@\n2 NOTE @N2@\n0 @S3@ SOUR\n1 TITL Cited\n")
+        << QStringList{"I1", "N2", "S3"};
+    QTest::newRow("what records that keep each other refer to")
+        << QByteArray("0 @N2@ NOTE x\n1 SOUR @S3@\n0 @S3@ SOUR\n1 NOTE @N2@\n1 REPO @R3@\n0 @R3@ REPO\n")
+        << QStringList{"I1", "N2", "R3", "S3"};
+    QTest::newRow("a note only the left-out individual refers to")
+        << QByteArray("0 @N3@ NOTE Only for the young one\n") << QStringList{"I1"};
+    QTest::newRow("a note nothing refers to, and the source only it cites")
+        << QByteArray("0 @N4@ NOTE Unread\n1 SOUR @S4@\n0 @S4@ SOUR\n1 REPO @R4@\n0 @R4@ REPO\n")
+        << QStringList{"I1"};
+}
+
 void TestExportSelection::unreferencedRecords()
 {
-    // I1 cites S1, whose note N1 cites S2 (kept through the chain); N2 and S3
-    // cite each other and nothing kept refers to them; N3 is referred to only
-    // by the individual who is left out.
+    QFETCH(QByteArray, records);
+    QFETCH(QStringList, kept);
+
     std::unique_ptr<CGed> pGed = ExportLoadBytes(
         s_abHead + "0 @I1@ INDI\n1 NAME A /B/\n1 SOUR @S1@\n"
-                   "0 @I2@ INDI\n1 NAME C /D/\n1 BIRT\n2 DATE 2000\n1 NOTE @N3@\n"
-                   "0 @N1@ NOTE About the register\n1 SOUR @S2@\n"
-                   "0 @N2@ NOTE Lost\n1 SOUR @S3@\n"
-                   "0 @N3@ NOTE Only for the young one\n"
-                   "0 @R1@ REPO\n1 NAME Archive of S2\n"
-                   "0 @S1@ SOUR\n1 TITL Register\n1 NOTE @N1@\n"
-                   "0 @S2@ SOUR\n1 TITL Second\n1 REPO @R1@\n"
-                   "0 @S3@ SOUR\n1 TITL Lost too\n1 NOTE @N2@\n0 TRLR\n");
+                   "0 @I2@ INDI\n1 NAME C /D/\n1 BIRT\n2 DATE 2000\n1 NOTE @N3@\n1 SOUR @S3@\n"
+        + records + "0 TRLR\n");
     QVERIFY(pGed);
     std::unique_ptr<CGed> pClone(pGed->Clone());
     CExportIndividualsOptions options;
@@ -303,15 +325,18 @@ void TestExportSelection::unreferencedRecords()
     options.m_dateExcludeBornOnOrAfter = CCmnDate::FromGedcomString(QStringLiteral("1 JAN 1980"));
     options.m_bExcludeWhenBirthDateUnknown = false;
     GedApplyGEDCOMExportSelection(*pClone, options, CExportGEDCOMFieldsOptions(), CExportGEDCOMFormatOptions());
-    QCOMPARE(ExportXrefs(*pClone), (QStringList{"I1", "N1", "R1", "S1", "S2"}));
+    QStringList asKept = ExportXrefs(*pClone);
+    asKept.sort();
+    QCOMPARE(asKept, kept);
 }
 
 // A note record written without a cross-reference cannot be referred to; it
-// stays, and the removal still comes to an end.
+// stays, keeps the source it cites, and the removal still comes to an end.
 void TestExportSelection::unreferencedRecordWithoutCrossReference()
 {
     std::unique_ptr<CGed> pGed = ExportLoadBytes(s_abHead + "0 @I1@ INDI\n1 NAME A /B/\n"
-                                                            "0 NOTE Loose note\n"
+                                                            "0 NOTE Loose note\n1 SOUR @S1@\n"
+                                                            "0 @S1@ SOUR\n1 TITL Cited by the loose note\n"
                                                             "0 @N1@ NOTE Nobody's\n0 TRLR\n");
     QVERIFY(pGed);
     std::unique_ptr<CGed> pClone(pGed->Clone());
@@ -319,7 +344,13 @@ void TestExportSelection::unreferencedRecordWithoutCrossReference()
     QStringList asTexts;
     for (CGedRec const* pRec : pClone->Records())
         asTexts.append(pRec->Tag() + QLatin1Char(' ') + pRec->Xref());
-    QCOMPARE(asTexts, (QStringList{"INDI I1", "NOTE "}));
+    QCOMPARE(asTexts, (QStringList{"INDI I1", "NOTE ", "SOUR S1"}));
+
+    std::unique_ptr<CGedNode> pWritten(GedNewWrittenNodeTree(*pClone, pClone->Records().at(1)));
+    QStringList asLines;
+    for (CGedNode const* pChild : pWritten->m_apChildren)
+        asLines.append(pChild->m_strTag + QLatin1Char(' ') + pChild->Value());
+    QCOMPARE(asLines, QStringList{"SOUR @S1@"});
 }
 
 void TestExportSelection::recordsNamedByUnwrittenLines_data()

@@ -257,6 +257,12 @@ void TestLoaderEncoding::concSplitsCharacter_data()
         << QByteArray("caf\xe2\n1 CONC e!\n") << "ANSEL" << "0 NOTE=caf\u00e9! {0:3}";
     QTest::newRow("ANSEL diacritic split from a letter without a composed form")
         << QByteArray("x\xe2\n1 CONC By\xe2\n1 CONC 1\n") << "ANSEL" << "0 NOTE=xB\u0301y\u00b41 {0:1,5}";
+    QTest::newRow("ANSEL mark alone at the end of a piece, a blank after it")
+        << QByteArray("Jos\xe2\n1 CONC  Maria\n") << "ANSEL" << "0 NOTE=Jos\u00b4 Maria {0:4}";
+    QTest::newRow("ANSEL mark alone before a blank that ends the piece")
+        << QByteArray("x\xe3 \n1 CONC y\n") << "ANSEL" << "0 NOTE=x\u02c6 y {0:3}";
+    QTest::newRow("ANSEL mark without a spacing form alone at the end of a piece")
+        << QByteArray("Jos\xe0\n1 CONC  x\n") << "ANSEL" << "0 NOTE=Jos\u00a0\u0309 x {0:5}";
 }
 
 void TestLoaderEncoding::concSplitsCharacter()

@@ -63,7 +63,7 @@ QMap<QString, QStringList> Contents(CGed const& ged)
         QStringList asLines;
         std::function<void(CGedNode const*, QString const&)> walk = [&](CGedNode const* pNode, QString const& strPath) {
             QString const strHere = strPath + QLatin1Char('.') + pNode->m_strTag;
-            asLines.append(strHere + QLatin1Char(' ') + pNode->m_asValue.join(QLatin1Char('|')));
+            asLines.append(strHere + QLatin1Char(' ') + GedValueAsWritten(pNode));
             for (CGedNode const* pChild : pNode->m_apChildren)
                 walk(pChild, strHere);
         };
@@ -118,8 +118,11 @@ void TestLoaderReemit::writeNode_data()
         << QByteArray("0 @N1@ NOTE\n1 NOTE mail a@@b or @@x@@\n") << false << "" << "1 NOTE mail a@@b or @@x@@\n";
     QTest::newRow("a pointer is written as it stands")
         << QByteArray("0 @N1@ NOTE\n1 SOUR @S1@\n") << false << "" << "1 SOUR @S1@\n";
-    QTest::newRow("trailing blanks are text")
-        << QByteArray("0 @N1@ NOTE\n1 NOTE text   \n2 CONT more \n") << false << "" << "1 NOTE text   \n2 CONT more \n";
+    QTest::newRow("no line ends in blanks")
+        << QByteArray("0 @N1@ NOTE\n1 NOTE text   \n2 CONT more \n") << false << "" << "1 NOTE text\n2 CONT more\n";
+    QTest::newRow("blanks before a CONC line are text")
+        << QByteArray("0 @N1@ NOTE\n1 NOTE text  \n2 CONC more \n2 CONC   \n") << false << ""
+        << "1 NOTE text  \n2 CONC more\n";
 }
 
 void TestLoaderReemit::writeNode()

@@ -113,15 +113,16 @@ void TestRecordsExport::keepLinkedRecords()
     for (CGedRec* pRec : {pNote, pSource, pRepo})
         pRec->SetExcluded(true);
 
-    // An excluded source keeps nothing alive.
+    // A source marked itself still keeps its repository: records that refer
+    // to each other keep each other.
     pSource->PruneForExport(7);
-    QVERIFY(pRepo->IsExcluded());
-    // The individual keeps its note and source, the source then its repository.
+    QVERIFY(pSource->IsExcluded());
+    QVERIFY(!pRepo->IsExcluded());
+    QVERIFY(pNote->IsExcluded());
+    // The individual keeps its note and source.
     pIndi->PruneForExport(7);
     QVERIFY(!pNote->IsExcluded());
     QVERIFY(!pSource->IsExcluded());
-    pSource->PruneForExport(7);
-    QVERIFY(!pRepo->IsExcluded());
 }
 
 void TestRecordsExport::privatizeIndividual_data()

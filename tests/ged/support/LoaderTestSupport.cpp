@@ -1,5 +1,6 @@
 #include "ged/support/LoaderTestSupport.h"
 
+#include "cmn/core/CmnStrings.h"
 #include "ged/doc/Ged.h"
 #include "ged/doc/GedNode.h"
 #include "ged/doc/GedPool.h"
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QScopedPointer>
 #include <QTemporaryDir>
+#include <QTextCodec>
 
 namespace {
 
@@ -59,6 +61,15 @@ QStringList GedDumpTree(CGedNode const* pRoot)
         for (CGedNode const* pChild : pRoot->m_apChildren)
             Dump(pChild, 0, asLines);
     return asLines;
+}
+
+QString GedValueAsWritten(CGedNode const* pNode, QTextCodec const* pCodec)
+{
+    QStringList asLines = pNode->m_asValue;
+    if (pCodec)
+        for (QString& strLine : asLines)
+            strLine = pCodec->toUnicode(pCodec->fromUnicode(strLine));
+    return CmnTidyLines(asLines, CmnTrim_Trailing, CmnBlankLines_Keep).join(QLatin1Char('|'));
 }
 
 QString GedLoadBytes(CGed& ged, QByteArray const& abBytes, int nForcedEncoding, QString* pstrMessages)

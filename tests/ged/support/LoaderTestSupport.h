@@ -7,11 +7,18 @@
 
 class CGed;
 class CGedNode;
+class QTextCodec;
 
 // The tree below a node as text, one line per node: the level, the
 // cross-reference, the tag, then "=" and the value lines joined by "|", and
 // the CONC positions of each line that has them in braces.
 QStringList GedDumpTree(CGedNode const* pRoot);
+
+// The node's value lines joined by "|", each without the white space at its
+// end, as a GEDCOM export writes and so reads them back; each line goes
+// through the codec first when one is given, as an export to a smaller
+// character set keeps it.
+QString GedValueAsWritten(CGedNode const* pNode, QTextCodec const* pCodec = nullptr);
 
 // Writes the bytes to a file in a fresh temporary folder and loads it into the
 // document; returns the loader's result. The folder lives until the next call.
