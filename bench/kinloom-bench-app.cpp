@@ -9,8 +9,9 @@
 // Usage: kinloom-bench-app FILE [FIGURE...]
 // FIGURE is one of sample, records, index, large (the largest pages), whole
 // (the largest pages again, each handed to the view in one piece as a small
-// page is); without any, all but whole are measured. The home page of FILE
-// always is.
+// page is), or a page path such as /ALLNOTESTRUCTURES, measured as the
+// largest pages are; without any, all but whole are measured. The home page
+// of FILE always is.
 
 #include "BenchProcess.h"
 
@@ -314,6 +315,14 @@ int main(int argc, char** argv)
         char const* pszHow;
         qint64 nFirstStepBytes;
     };
+    // The page shown with the memory it takes, then a small page, which lets
+    // the view drop the large one.
+    auto const showLarge = [&window](std::string const& strWhat, QString const& strKey) {
+        BenchResetPeak();
+        long const nBeforeKiB = BenchStatusKiB("VmRSS:");
+        LineWithMemory(strWhat.c_str(), ShowPage(window, strKey), nBeforeKiB);
+        ShowPage(window, QStringLiteral("index"));
+    };
     qint64 const nStepBytes = CMemoryReply::FirstStepBytes();
     for (SDelivery const& delivery : {SDelivery{"large", "", nStepBytes},
                                       SDelivery{"whole", ", in one piece", std::numeric_limits<qint64>::max() / 4}})
@@ -323,16 +332,12 @@ int main(int argc, char** argv)
         CMemoryReply::SetFirstStepBytes(delivery.nFirstStepBytes);
         for (SPage const& page : {SPage{"all citations", "ALLSOURCECITATIONS"},
                                   SPage{"record table of all individuals", "INDISUMMARY-ALL"}})
-        {
-            BenchResetPeak();
-            long const nBeforeKiB = BenchStatusKiB("VmRSS:");
-            std::string const strWhat = std::string(page.pszWhat) + delivery.pszHow;
-            LineWithMemory(strWhat.c_str(), ShowPage(window, QLatin1String(page.pszKey)), nBeforeKiB);
-            // Back to a small page, which lets the view drop the large one.
-            ShowPage(window, QStringLiteral("index"));
-        }
+            showLarge(std::string(page.pszWhat) + delivery.pszHow, QLatin1String(page.pszKey));
         CMemoryReply::SetFirstStepBytes(nStepBytes);
     }
+    for (QString const& strFigure : qAsConst(listFigures))
+        if (strFigure.startsWith(QLatin1Char('/')))
+            showLarge(strFigure.toStdString(), strFigure.mid(1));
 
     std::printf("%-52s %10.1f MiB\n", "file size", double(nFileBytes) / (1 << 20));
     std::printf("%-52s %10.1f MiB (%.1f times the file)\n", "peak with FILE open and its home page shown",

@@ -5,8 +5,11 @@
 // addresses, LDS ordinances, associations and user-defined lines.
 //
 //   kinloom-gen INDIVIDUALS OUT.ged [CHARSET]
+//   kinloom-gen --long-note MEGABYTES OUT.ged
 //
-// CHARSET is UTF-8 (the default), ANSEL, ASCII or UTF-16LE.
+// CHARSET is UTF-8 (the default), ANSEL, ASCII or UTF-16LE. The second form
+// writes, in UTF-8, one person with a note record of MEGABYTES of Arabic
+// letters alternating with Latin ones: the largest pages one record makes.
 
 #include <QCoreApplication>
 #include <QFile>
@@ -289,6 +292,24 @@ void WriteFile(QTextStream& out, CCounts const& counts, QString const& strCharSe
     out << "0 TRLR\n";
 }
 
+// Every letter changes the direction of the text.
+void WriteLongNoteFile(QTextStream& out, int nMegabytes)
+{
+    out << "0 HEAD\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n1 CHAR UTF-8\n"
+           "0 @I1@ INDI\n1 NAME Long /Note/\n1 NOTE @NT1@\n";
+    QString strLine;
+    for (int i = 0; i < 80; ++i) {
+        strLine += QChar('a' + i % 26);
+        strLine += QChar(0x0627 + i % 20);
+    }
+    // 240 bytes a line in UTF-8
+    qint64 const nLines = qint64(nMegabytes) * 1024 * 1024 / 240;
+    out << "0 @NT1@ NOTE " << strLine << '\n';
+    for (qint64 n = 1; n < nLines; ++n)
+        out << "1 CONC " << strLine << '\n';
+    out << "0 TRLR\n";
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -296,6 +317,21 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QStringList const asArgs = app.arguments();
     bool fOk = false;
+    if (asArgs.value(1) == QLatin1String("--long-note")) {
+        int const nMegabytes = asArgs.value(2).toInt(&fOk);
+        QFile file(asArgs.value(3));
+        if (!fOk || nMegabytes < 1 || nMegabytes > 1000 || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            std::fprintf(stderr, "usage: kinloom-gen --long-note MEGABYTES OUT.ged\n");
+            return 2;
+        }
+        QTextStream out(&file);
+        out.setCodec("UTF-8");
+        WriteLongNoteFile(out, nMegabytes);
+        out.flush();
+        std::printf("%s: a note of %d MB, %lld bytes\n", qPrintable(file.fileName()), nMegabytes,
+                    static_cast<long long>(file.size()));
+        return out.status() == QTextStream::Ok && file.flush() ? 0 : 1;
+    }
     int const nIndividuals = asArgs.value(1).toInt(&fOk);
     if (asArgs.size() < 3 || !fOk || nIndividuals < 1 || nIndividuals > 5000000) {
         std::fprintf(stderr, "usage: kinloom-gen INDIVIDUALS OUT.ged [UTF-8|ANSEL|ASCII|UTF-16LE]\n");

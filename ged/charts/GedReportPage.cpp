@@ -13,6 +13,8 @@
 #include "ged/records/GedIndiRec.h"
 #include "ged/recpages/GedIndiNarrativeWorkData.h"
 
+#include <algorithm>
+
 namespace {
 
 const ERefsFlags REFS_EMBEDDED_BITS(REFS_NOTE_EMBEDDED | REFS_MULTIMEDIA_EMBEDDED | REFS_CITATION_EMBEDDED);
@@ -169,11 +171,14 @@ QString CGed::ReportPageHTML(CReport const& report, CGedIndiRec const* pSubject)
         fNarrative
         && (report.m_eType == EReportType::AncestorsWithChildren || report.m_eType == EReportType::Descendants);
 
+    qint64 const nEnd = qint64(s_nMaxPageChars) + s_nMaxPageOverrun;
+    bool fPartShown = false;
     int p = 0;
     for (; p < individuals.size(); ++p)
     {
         if (body.m_strHtml.size() > s_nMaxPageChars)
             break;
+        int const nStart = body.m_strHtml.size();
         CGedIndiRec const* pIndi = individuals[p];
         if (report.m_eFootnotesKind == EReportFootnotesKind::SeparateForEachIndividual)
             helper.m_strAnchorPrefix = QString::number(p) + QLatin1Char('_');
@@ -309,18 +314,26 @@ QString CGed::ReportPageHTML(CReport const& report, CGedIndiRec const* pSubject)
             body += helper.FootnotesHTML(*this, 0x8000 | CFormatter::HTMLOUTPUT, L);
             helper = CRefsHelper();
         }
+        // Someone with a note of many megabytes stops the report inside it.
+        if (body.m_strHtml.size() > nEnd)
+        {
+            fPartShown = CutPageHTML(body.m_strHtml, nStart, nEnd) > 0;
+            break;
+        }
     }
     // A listing cut short has no full count.
     if (list.m_fCut)
         body += H_p(CCmnHtml::FromText(
             QStringLiteral("The report stops here, after %1 individuals: it is too large to show in full.").arg(p)));
     else if (p < individuals.size())
-        body += PageStopsHereHTML("report", p, individuals.size(), "individuals");
+        body += PageStopsHereHTML("report", p, individuals.size(), "individuals", fPartShown);
 
     if (report.m_eFootnotesKind == EReportFootnotesKind::CombinedForAllIndividuals)
     {
         helper.CompleteRefs(*this, CFormatter::HTMLOUTPUT, L);
-        body += helper.FootnotesHTML(*this, CFormatter::HTMLOUTPUT, L);
+        // The footnotes take what room the page has left.
+        helper.AppendFootnotesHTML(body.m_strHtml, *this, CFormatter::HTMLOUTPUT, L, 0,
+                                   std::max<qint64>(0, s_nMaxPageChars - body.m_strHtml.size()));
     }
     return PageFrameHTML(CCmnHtml::FromText(report.m_strTitle), CCmnHtml(), CCmnHtml(), body).m_strHtml;
 }

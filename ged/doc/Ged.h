@@ -211,10 +211,24 @@ public:
     // memory per character, and a larger one would not fit beside the
     // document on a machine of 8 GB. Tests make it small.
     static int s_nMaxPageChars;
+    // The item that takes a page past s_nMaxPageChars is shown whole when it
+    // ends within this many characters more; a larger one (a note of many
+    // megabytes) is cut there, inside its text. Record pages are cut there
+    // too. Tests make it small.
+    static int s_nMaxPageOverrun;
     // "The %1 stops here, after %2 of its %3 %4: it is too large to show in
-    // full." as a paragraph; with nothing shown, "The %1 of %3 %4 is too
-    // large to show."
-    static CCmnHtml PageStopsHereHTML(char const* pszPage, int nShown, int nAll, char const* pszItems);
+    // full." as a paragraph; with nothing shown, not even a part of an item
+    // cut inside, "The %1 of %3 %4 is too large to show."
+    static CCmnHtml PageStopsHereHTML(char const* pszPage, int nShown, int nAll, char const* pszItems,
+                                      bool fPartShown = false);
+    // Cuts the HTML of strHtml from nFrom on, a fragment whose elements all
+    // close, so that it ends by character nEnd: between characters, tags,
+    // comments and entities, followed by the end tags of the elements the
+    // cut leaves open, so that the page stays well formed. Nothing changes
+    // when it ends by then already. Returns the characters of text kept (an
+    // entity is one); *pnAllText, when given, receives those of the whole
+    // fragment.
+    static int CutPageHTML(QString& strHtml, int nFrom, qint64 nEnd, int* pnAllText = nullptr);
     // The record table takes at most this many individuals: building it
     // takes some 1.7 KB of memory a row, whatever it then shows. With more
     // it shows none and says so.

@@ -289,6 +289,28 @@ int RowsPerRound()
     return 256 * RowsPerSlice();
 }
 
+// Where a section stops inside a row: one footnote of many megabytes is
+// cut rather than shown whole.
+struct SRowCut
+{
+    qint64 nCutSize = 0; // the text's size past which a row is cut
+    bool fCut = false;
+    bool fPartShown = false; // some of the cut row's text stands
+
+    // Cuts the row that ends the text, its last nRowLength characters, when
+    // it takes the text, nSize characters long, past nCutSize; true when
+    // it did.
+    bool CutLastRow(CTextPieces& out, int nRowLength, qint64 nSize)
+    {
+        if (nSize <= nCutSize)
+            return false;
+        QString& strTail = out.Tail();
+        fCut = true;
+        fPartShown = CGed::CutPageHTML(strTail, strTail.size() - nRowLength, strTail.size() - (nSize - nCutSize)) > 0;
+        return true;
+    }
+};
+
 // The rows of the targets the section has when it starts, written in
 // rounds on several threads, each row over its own overlay of the
 // collector, the rows of a slice one after another in a text of their own.
@@ -296,10 +318,12 @@ int RowsPerRound()
 // found it: nothing retrieved is pending, no earlier row added a referrer
 // to its target, and it made no new footnote. Otherwise it is written again
 // in its turn. Either way the collector ends as one thread would leave it.
-// No round starts once the text is longer than nMaxSize. Returns the rows
-// written.
+// No round starts once the text is longer than nMaxSize, and the row that
+// takes it past the cut's size is cut and ends the section. Returns the
+// rows written whole.
 template <typename T>
-int AppendRowsOnThreads(CTextPieces& out, TSectionWriter<T> const& writer, CRefsHelper* pRefs, qint64 nMaxSize)
+int AppendRowsOnThreads(CTextPieces& out, TSectionWriter<T> const& writer, CRefsHelper* pRefs, qint64 nMaxSize,
+                        SRowCut& cut)
 {
     TRefsCollection<T>& collection = CollectionOf<T>(*pRefs);
     int const nRows = collection.TargetCount();
@@ -319,7 +343,8 @@ int AppendRowsOnThreads(CTextPieces& out, TSectionWriter<T> const& writer, CRefs
     CTextPieces::CPlaced placed;
     std::vector<CRefsHelper> spent;
     int nFirst = 0;
-    for (int nRound = 0; nFirst < nRows && out.Size() <= nMaxSize; nFirst += RowsPerRound(), ++nRound)
+    int nWhole = 0;
+    for (int nRound = 0; nFirst < nRows && out.Size() <= nMaxSize && !cut.fCut; nFirst += RowsPerRound(), ++nRound)
     {
         int const n = std::min(RowsPerRound(), nRows - nFirst);
         int const nSlices = (n + nSlice - 1) / nSlice;
@@ -345,9 +370,11 @@ int AppendRowsOnThreads(CTextPieces& out, TSectionWriter<T> const& writer, CRefs
             }
         });
         // The references in order, and the rows' text.
-        for (int k = 0; k < n; ++k)
+        qint64 nSize = out.Size();
+        for (int k = 0; k < n && !cut.fCut; ++k)
         {
             int const i = nFirst + k;
+            nWhole = i;
             CRefsHelper& row = added[size_t(k)];
             bool const fStands = !row.m_citations.AddsFootnotes() && !row.m_multimedia.AddsFootnotes()
                                  && !row.m_notes.AddsFootnotes() && pRefs->m_citations.AllJumpsRetrieved()
@@ -359,14 +386,26 @@ int AppendRowsOnThreads(CTextPieces& out, TSectionWriter<T> const& writer, CRefs
                 pRefs->m_citations.TakeOverlaidRefs(row.m_citations);
                 pRefs->m_multimedia.TakeOverlaidRefs(row.m_multimedia);
                 pRefs->m_notes.TakeOverlaidRefs(row.m_notes);
-                out.AddPart(roundTexts[size_t(k / nSlice)], k % nSlice == 0 ? 0 : anEnds[size_t(k) - 1],
-                            anEnds[size_t(k)]);
+                QString const& strRows = roundTexts[size_t(k / nSlice)];
+                int const nStart = k % nSlice == 0 ? 0 : anEnds[size_t(k) - 1];
+                int const nLength = anEnds[size_t(k)] - nStart;
+                nSize += nLength;
+                // A row to be cut is cut in a copy of its own.
+                if (nSize > cut.nCutSize)
+                    out.Tail() += strRows.midRef(nStart, nLength);
+                else
+                    out.AddPart(strRows, nStart, nStart + nLength);
+                cut.CutLastRow(out, nLength, nSize);
             }
             else
             {
                 int const nBefore = collection.m_refs.size();
-                writer.AppendRow(out.Tail(), pRefs, collection.FirstRefOfTarget(i), i);
+                QString& strTail = out.Tail();
+                int const nTailBefore = strTail.size();
+                writer.AppendRow(strTail, pRefs, collection.FirstRefOfTarget(i), i);
                 markReferred(collection, nBefore);
+                nSize += strTail.size() - nTailBefore;
+                cut.CutLastRow(out, strTail.size() - nTailBefore, nSize);
             }
         }
         // Room is made in the output for the rows to come as long as these,
@@ -375,7 +414,7 @@ int AppendRowsOnThreads(CTextPieces& out, TSectionWriter<T> const& writer, CRefs
         qint64 const nPerRow = std::max<qint64>((out.Size() - nSizeBefore) / nDone, 1);
         qint64 const nFit = std::max<qint64>((nMaxSize - out.Size()) / nPerRow, 0);
         qint64 const nToCome = std::min<qint64>(nRows - nDone, std::min<qint64>(nFit, nRows) + RowsPerRound());
-        placed = out.Place(nPerRow * nToCome * 9 / 8);
+        placed = out.Place(cut.fCut ? 0 : nPerRow * nToCome * 9 / 8);
         spent.swap(added);
     }
     int const nShares = 256;
@@ -383,14 +422,17 @@ int AppendRowsOnThreads(CTextPieces& out, TSectionWriter<T> const& writer, CRefs
         placed.CopyShare(nShare, nShares);
         LetGoOfShare(spent, nShare, nShares);
     });
-    return std::min(nFirst, nRows);
+    return cut.fCut ? nWhole : std::min(nFirst, nRows);
 }
 
 // Writes the section's footnotes as long as they are no longer than
-// nMaxRowsLength characters; returns the number written, or -1 when all were.
+// nMaxRowsLength characters, the last one cut inside when it runs further
+// than a page may (CGed::s_nMaxPageOverrun); returns the number written
+// whole, or -1 when all were, and *pfPartShown whether a part of the next
+// one was written.
 template <typename T>
 int AppendSection(CTextPieces& out, CGed const& ged, CRefsHelper* pRefs, SSection const& section, int nFlags,
-                  bool fAttachedTo, ERefsFlags refsFlags, qint64 nMaxRowsLength)
+                  bool fAttachedTo, ERefsFlags refsFlags, qint64 nMaxRowsLength, bool* pfPartShown)
 {
     CFormatter f(&ged);
     f.m_nFlags = nFlags | (section.fLabelled ? CFormatter::LABELLED : 0);
@@ -427,18 +469,20 @@ int AppendSection(CTextPieces& out, CGed const& ged, CRefsHelper* pRefs, SSectio
     TRefsCollection<T>& collection = CollectionOf<T>(*pRefs);
     qint64 const nRowsStart = out.Size();
     qint64 const nMaxSize = nRowsStart + std::min(nMaxRowsLength, std::numeric_limits<qint64>::max() - nRowsStart);
+    SRowCut cut;
+    cut.nCutSize = nMaxSize + std::min<qint64>(CGed::s_nMaxPageOverrun, std::numeric_limits<qint64>::max() - nMaxSize);
     int i = 0;
     if (pRefs->CanWriteOnThreads(ged) && collection.TargetCount() > RowsPerSlice())
     {
         // Thumbnails ask for the gallery: it is made here, before threads
         // read it.
         GedFormatDoc::DocumentGallery(ged);
-        i = AppendRowsOnThreads(out, writer, pRefs, nMaxSize);
+        i = AppendRowsOnThreads(out, writer, pRefs, nMaxSize, cut);
     }
     // Following records may add targets to the section being written.
-    bool fAll = true;
+    bool fAll = !cut.fCut;
     qint64 nSize = out.Size();
-    for (; i < collection.TargetCount(); ++i)
+    for (; fAll && i < collection.TargetCount(); ++i)
     {
         if (nSize > nMaxSize)
         {
@@ -449,7 +493,13 @@ int AppendSection(CTextPieces& out, CGed const& ged, CRefsHelper* pRefs, SSectio
         int const nBefore = strTail.size();
         writer.AppendRow(strTail, pRefs, collection.FirstRefOfTarget(i), i);
         nSize += strTail.size() - nBefore;
+        if (cut.CutLastRow(out, strTail.size() - nBefore, nSize))
+        {
+            fAll = false;
+            break;
+        }
     }
+    *pfPartShown = cut.fPartShown;
 
     out.Tail() += fTable ? QLatin1String("</table> </div> ") : QLatin1String("</p> </div> ");
     return fAll ? -1 : i;
@@ -478,29 +528,30 @@ void CRefsHelper::AppendFootnotesHTML(QString& strOut, CGed const& ged, int nFor
     // The footnotes written of the section that stopped, and its count.
     int nShown = -1;
     int nAll = 0;
+    bool fPartShown = false;
     for (int nPass = 0; nPass < 2 && nShown < 0; ++nPass)
     {
         bool const fTablePass = nPass == 0;
         if (nShown < 0 && m_multimedia.TargetCount() > 0 && ((nFlags & MULTIMEDIATABLE) != 0) == fTablePass)
         {
             nShown = AppendSection<CGedMultimediaLink>(out, ged, this, multimedia, nFlags, fAttachedTo, refsFlags,
-                                                       nMaxRowsLength);
+                                                       nMaxRowsLength, &fPartShown);
             nAll = m_multimedia.TargetCount();
         }
         if (nShown < 0 && m_notes.TargetCount() > 0 && ((nFlags & NOTESTABLE) != 0) == fTablePass)
         {
             nShown = AppendSection<CGedNoteStructure>(out, ged, this, notes, nFlags, fAttachedTo, refsFlags,
-                                                      nMaxRowsLength);
+                                                      nMaxRowsLength, &fPartShown);
             nAll = m_notes.TargetCount();
         }
         if (nShown < 0 && m_citations.TargetCount() > 0 && ((nFlags & CITATIONSTABLE) != 0) == fTablePass)
         {
             nShown = AppendSection<CGedSourceCitation>(out, ged, this, citations, nFlags, fAttachedTo, refsFlags,
-                                                       nMaxRowsLength);
+                                                       nMaxRowsLength, &fPartShown);
             nAll = m_citations.TargetCount();
         }
     }
     if (nShown >= 0)
-        out.Tail() += CGed::PageStopsHereHTML("list", nShown, nAll, "footnotes").m_strHtml;
+        out.Tail() += CGed::PageStopsHereHTML("list", nShown, nAll, "footnotes", fPartShown).m_strHtml;
     out.Flush();
 }

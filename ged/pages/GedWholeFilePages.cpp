@@ -25,6 +25,77 @@ CCmnHtmlTagAttrs IdAttrs(char const* pszId)
 {
     return CCmnHtmlTagAttrs(QStringLiteral("id"), QString::fromLatin1(pszId));
 }
+
+// Elements that have no end tag.
+bool IsVoidElement(QStringRef const& name)
+{
+    static char const* const s_apszVoid[] = {"area", "base", "br",   "col",   "embed",  "hr",    "img",
+                                             "input", "link", "meta", "param", "source", "track", "wbr"};
+    for (char const* pszVoid : s_apszVoid)
+        if (name.compare(QLatin1String(pszVoid), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// One piece of HTML that a cut keeps whole: a tag, a comment, an entity or
+// a character (a surrogate pair is one).
+struct SHtmlToken
+{
+    int nEnd = 0;
+    bool fText = false;
+    bool fEndTag = false;
+    QStringRef name; // of a start or end tag; empty for anything else
+
+    SHtmlToken(QString const& str, int i)
+    {
+        int const n = str.size();
+        QChar const c = str.at(i);
+        nEnd = i + 1;
+        if (c == QLatin1Char('<') && str.midRef(i, 4) == QLatin1String("<!--"))
+        {
+            int const nClose = str.indexOf(QLatin1String("-->"), i + 4);
+            nEnd = nClose < 0 ? n : nClose + 3;
+        }
+        else if (c == QLatin1Char('<') && i + 1 < n
+                 && (str.at(i + 1).isLetter() || str.at(i + 1) == QLatin1Char('/') || str.at(i + 1) == QLatin1Char('!')))
+        {
+            // Attribute values may hold '>' only when written raw.
+            QChar quote;
+            int j = i + 1;
+            for (; j < n && (!quote.isNull() || str.at(j) != QLatin1Char('>')); ++j)
+                if (str.at(j) == quote)
+                    quote = QChar();
+                else if (quote.isNull() && (str.at(j) == QLatin1Char('\'') || str.at(j) == QLatin1Char('"')))
+                    quote = str.at(j);
+            nEnd = j < n ? j + 1 : n;
+            fEndTag = str.at(i + 1) == QLatin1Char('/');
+            int const nName = fEndTag ? i + 2 : i + 1;
+            int k = nName;
+            while (k < nEnd && str.at(k).isLetterOrNumber())
+                ++k;
+            bool const fSelfClosing = nEnd - i >= 2 && str.at(nEnd - 2) == QLatin1Char('/');
+            if (k > nName && !fSelfClosing)
+                name = str.midRef(nName, k - nName);
+            if (!fEndTag && IsVoidElement(name))
+                name = QStringRef();
+        }
+        else if (c == QLatin1Char('&'))
+        {
+            fText = true;
+            int j = i + 1;
+            while (j < n && j - i < 32 && (str.at(j).isLetterOrNumber() || str.at(j) == QLatin1Char('#')))
+                ++j;
+            if (j < n && str.at(j) == QLatin1Char(';'))
+                nEnd = j + 1;
+        }
+        else
+        {
+            fText = true;
+            if (c.isHighSurrogate() && nEnd < n && str.at(nEnd).isLowSurrogate())
+                ++nEnd;
+        }
+    }
+};
 }
 
 // About 3 GB of memory once shown (measured: 41 to 47 bytes a character
@@ -34,9 +105,13 @@ int CGed::s_nMaxPageChars = 64 * 1024 * 1024;
 // Rows take some 1.7 KB each while the table is built: 1.7 GB at most.
 int CGed::s_nMaxTableRows = 1000000;
 
-CCmnHtml CGed::PageStopsHereHTML(char const* pszPage, int nShown, int nAll, char const* pszItems)
+// Pages hold items of some kilobytes: the one that takes a page past its
+// size is shown whole unless it is longer than this.
+int CGed::s_nMaxPageOverrun = 1024 * 1024;
+
+CCmnHtml CGed::PageStopsHereHTML(char const* pszPage, int nShown, int nAll, char const* pszItems, bool fPartShown)
 {
-    if (nShown == 0)
+    if (nShown == 0 && !fPartShown)
         return H_p(CCmnHtml::FromText(QStringLiteral("The %1 of %2 %3 is too large to show.")
                                           .arg(QLatin1String(pszPage))
                                           .arg(nAll)
@@ -46,6 +121,52 @@ CCmnHtml CGed::PageStopsHereHTML(char const* pszPage, int nShown, int nAll, char
                                       .arg(nShown)
                                       .arg(nAll)
                                       .arg(QLatin1String(pszItems))));
+}
+
+int CGed::CutPageHTML(QString& strHtml, int nFrom, qint64 nEnd, int* pnAllText)
+{
+    QVector<QStringRef> open;
+    int nText = 0;
+    int i = nFrom;
+    for (; i < strHtml.size(); ++i)
+    {
+        SHtmlToken const token(strHtml, i);
+        if (token.nEnd > nEnd)
+            break;
+        nText += token.fText ? 1 : 0;
+        if (token.fEndTag)
+        {
+            // An end tag closes what is open inside its element too.
+            for (int k = open.size() - 1; k >= 0; --k)
+                if (open.at(k).compare(token.name, Qt::CaseInsensitive) == 0)
+                {
+                    open.resize(k);
+                    break;
+                }
+        }
+        else if (!token.name.isEmpty())
+            open.append(token.name);
+        i = token.nEnd - 1;
+    }
+    if (pnAllText)
+    {
+        *pnAllText = nText;
+        for (int j = i; j < strHtml.size();)
+        {
+            SHtmlToken const token(strHtml, j);
+            *pnAllText += token.fText ? 1 : 0;
+            j = token.nEnd;
+        }
+    }
+    if (i < strHtml.size())
+    {
+        QString strClose;
+        for (int k = open.size() - 1; k >= 0; --k)
+            strClose += QLatin1String("</") + open.at(k) + QLatin1Char('>');
+        strHtml.truncate(i);
+        strHtml += strClose;
+    }
+    return nText;
 }
 
 CCmnHtml CGed::FramedPageHTML(QString const& strHeading, CCmnHtml const& content) const
@@ -82,9 +203,10 @@ CCmnHtml CGed::GedcomTextPageHTML(QString const& strHeading)
     CGedNode const* pRoot = m_fExporting ? pWritten.get() : m_pRootNode;
     if (pRoot) {
         int nShown = 0;
-        content += H_pre(GedNodeGedcomTextHTML(pRoot, this, &options, -1, &nShown));
+        bool fPartShown = false;
+        content += H_pre(GedNodeGedcomTextHTML(pRoot, this, &options, -1, &nShown, &fPartShown));
         if (nShown < pRoot->m_apChildren.size())
-            content += PageStopsHereHTML("text", nShown, pRoot->m_apChildren.size(), "records");
+            content += PageStopsHereHTML("text", nShown, pRoot->m_apChildren.size(), "records", fPartShown);
     }
     return FramedPageHTML(strHeading, H_div(IdAttrs("i-rawgedcom"), content));
 }

@@ -91,19 +91,33 @@ void AppendNode(CGedNode const* pNode, CGed const& ged, CGedRawTextOptions const
 }
 
 CCmnHtml GedNodeGedcomTextHTML(CGedNode const* pNode, CGed const* pGed, CGedRawTextOptions const* pOptions,
-                               int nLevel, int* pnChildren)
+                               int nLevel, int* pnChildren, bool* pfPartShown)
 {
     QString strOut;
     int nChildren = 0;
+    bool fPartShown = false;
     if (pNode && pGed && pOptions)
     {
         if (nLevel >= 0)
             AppendNode(pNode, *pGed, *pOptions, nLevel, strOut, 0);
         else
+        {
+            qint64 const nEnd = qint64(CGed::s_nMaxPageChars) + CGed::s_nMaxPageOverrun;
             for (; nChildren < pNode->m_apChildren.size() && strOut.size() <= CGed::s_nMaxPageChars; ++nChildren)
+            {
+                int const nStart = strOut.size();
                 AppendNode(pNode->m_apChildren.at(nChildren), *pGed, *pOptions, 0, strOut, 0);
+                if (strOut.size() > nEnd)
+                {
+                    fPartShown = CGed::CutPageHTML(strOut, nStart, nEnd) > 0;
+                    break;
+                }
+            }
+        }
     }
     if (pnChildren)
         *pnChildren = nChildren;
+    if (pfPartShown)
+        *pfPartShown = fPartShown;
     return CCmnHtml::FromHtml(strOut);
 }

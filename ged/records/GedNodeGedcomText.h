@@ -11,8 +11,10 @@ class CGedRawTextOptions;
 
 // Level -1 writes only the children, from level 0 (the whole file from the
 // root node), and stops after the child that takes the text past the size
-// of a page (CGed::s_nMaxPageChars); *pnChildren, when given, receives the
-// number of children gone through. A record whose GEDCOM text tab is off is
-// left out with its subtree.
+// of a page (CGed::s_nMaxPageChars), or inside it when it runs further than
+// a page may (CGed::s_nMaxPageOverrun); *pnChildren, when given, receives
+// the number of children written whole, and *pfPartShown whether a part of
+// the next one was written. A record whose GEDCOM text tab is off is left
+// out with its subtree.
 CCmnHtml GedNodeGedcomTextHTML(CGedNode const* pNode, CGed const* pGed, CGedRawTextOptions const* pOptions,
-                               int nLevel, int* pnChildren = nullptr);
+                               int nLevel, int* pnChildren = nullptr, bool* pfPartShown = nullptr);

@@ -89,6 +89,8 @@ private slots:
     void pagesTooLargeToShow_data();
     void pagesTooLargeToShow();
     void tableOfTooManyIndividuals();
+    void pageStopsInsideALargeNote_data();
+    void pageStopsInsideALargeNote();
 
 private:
     QString Page(QString const& strKey, CClassicWebPageQueryArgs const& args = CClassicWebPageQueryArgs());
@@ -405,20 +407,51 @@ QByteArray const s_abWholeFile = "0 HEAD\n1 CHAR UTF-8\n"
 // Sets the size of a page for as long as it lives.
 struct SPageSize
 {
-    explicit SPageSize(int nMaxChars, int nMaxTableRows = CGed::s_nMaxTableRows)
-        : nOldChars(CGed::s_nMaxPageChars), nOldRows(CGed::s_nMaxTableRows)
+    explicit SPageSize(int nMaxChars, int nMaxTableRows = CGed::s_nMaxTableRows,
+                       int nMaxOverrun = CGed::s_nMaxPageOverrun)
+        : nOldChars(CGed::s_nMaxPageChars), nOldRows(CGed::s_nMaxTableRows), nOldOverrun(CGed::s_nMaxPageOverrun)
     {
         CGed::s_nMaxPageChars = nMaxChars;
         CGed::s_nMaxTableRows = nMaxTableRows;
+        CGed::s_nMaxPageOverrun = nMaxOverrun;
     }
     ~SPageSize()
     {
         CGed::s_nMaxPageChars = nOldChars;
         CGed::s_nMaxTableRows = nOldRows;
+        CGed::s_nMaxPageOverrun = nOldOverrun;
     }
     int nOldChars;
     int nOldRows;
+    int nOldOverrun;
 };
+
+// The words of a note that alternates Arabic and Latin, with characters
+// written as entities and one outside the basic plane, so that a cut meets
+// every kind of piece a page holds.
+QStringList const s_astrNoteWords = {QStringLiteral("\u0633\u0644\u0627\u0645"), QStringLiteral("R&D"),
+                                     QStringLiteral("\u0643\u062a\u0627\u0628,"), QStringLiteral("<x>"),
+                                     QStringLiteral("\U0001D11E"), QStringLiteral("1990.")};
+QString const s_strNoteEnd = QStringLiteral("Zanzibar");
+
+// A file whose one person has a note record of nWords words, on the person
+// or on the birth, and after it nSmallNotes notes of a line each.
+QByteArray LargeNoteFile(int nWords, int nSmallNotes, bool fOnBirth)
+{
+    QString strNote;
+    for (int i = 0; i < nWords; ++i)
+        strNote += (i > 0 ? QStringLiteral(" ") : QString()) + s_astrNoteWords.at(i % s_astrNoteWords.size());
+    QString strFile = QStringLiteral("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Ann /Lee/\n")
+                      + (fOnBirth ? QStringLiteral("1 BIRT\n2 DATE 1 JAN 1900\n2 NOTE @N1@\n") : QStringLiteral("1 NOTE @N1@\n"));
+    for (int i = 0; i < nSmallNotes; ++i)
+        strFile += QStringLiteral("1 NOTE Small note %1\n").arg(i);
+    strFile += QStringLiteral("0 @N1@ NOTE ") + strNote.left(200) + QLatin1Char('\n');
+    for (int i = 200; i < strNote.size(); i += 200)
+        strFile += QStringLiteral("1 CONC ") + strNote.mid(i, 200) + QLatin1Char('\n');
+    // A line of its own, so that the GEDCOM text has it whole too.
+    strFile += QStringLiteral("1 CONC ") + s_strNoteEnd + QStringLiteral("\n0 TRLR\n");
+    return strFile.toUtf8();
+}
 }
 
 void TestPagesDispatch::pagesTooLargeToShow_data()
@@ -518,6 +551,101 @@ void TestPagesDispatch::tableOfTooManyIndividuals()
     ged.FindRec(QStringLiteral("I2"), GEDREC_INDI)->SetTagged(true);
     QVERIFY(content(QStringLiteral("/INDISUMMARY-ALL") + CClassicWebPageQueryArgs(QStringLiteral("taggedonly"), QStringLiteral("1")).Encode())
                 .contains(QLatin1String("<span id='r0'>1</span>")));
+}
+
+void TestPagesDispatch::pageStopsInsideALargeNote_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("smallNotes");
+    QTest::addColumn<bool>("onBirth"); // the note, or on the person
+    QTest::addColumn<int>("size");     // of a page, so that it reaches the note
+    QTest::addColumn<QString>("stop"); // a pattern
+
+    auto const rec = [](char const* pszId, char const* pszTab = nullptr) {
+        CClassicWebPageQueryArgs args(QStringLiteral("id"), QString::fromLatin1(pszId));
+        if (pszTab)
+            args.Add(QStringLiteral("tab"), QString::fromLatin1(pszTab));
+        return QStringLiteral("/REC") + args.Encode();
+    };
+    QString const strSecond = QStringLiteral("/REPORT") + CClassicWebPageQueryArgs(QStringLiteral("report"), QStringLiteral("1")).Encode();
+    QString const strPage = QStringLiteral("The page stops here, after (\\d+) of its (\\d+) characters: it is too large to show in full.");
+    QString const strList = QStringLiteral("The list stops here, after 0 of its 1 footnotes: it is too large to show in full.");
+    QString const strReport = QStringLiteral("The report stops here, after 0 of its 1 individuals: it is too large to show in full.");
+    QTest::newRow("all notes") << "/ALLNOTESTRUCTURES" << 0 << false << 0 << strList;
+    QTest::newRow("all notes, written on threads")
+        << "/ALLNOTESTRUCTURES" << 400 << false << 0
+        << "The list stops here, after 0 of its 401 footnotes: it is too large to show in full.";
+    QTest::newRow("note record") << rec("N1") << 0 << false << 0 << strPage;
+    QTest::newRow("note record's GEDCOM text") << rec("N1", "gedcomtext") << 0 << false << 0 << strPage;
+    QTest::newRow("person with the note") << rec("I1") << 0 << false << 0 << strPage;
+    QTest::newRow("person with the note as a footnote") << rec("I1") << 0 << true << 0 << strPage;
+    QTest::newRow("GEDCOM text") << "/GEDCOMTEXT" << 0 << false << 1000
+                                 << "The text stops here, after 2 of its 4 records: it is too large to show in full.";
+    QTest::newRow("report") << "/REPORT" << 0 << false << 0 << strReport;
+    QTest::newRow("report with footnotes after each person") << "/REPORT" << 0 << true << 0 << strReport;
+    QTest::newRow("report with footnotes at its end") << strSecond << 0 << true << 0 << strList;
+}
+
+// A page stops inside a note longer than a page may run past its size,
+// between the pieces of its HTML, with its elements closed, and says so
+// after them; wherever the cut falls.
+void TestPagesDispatch::pageStopsInsideALargeNote()
+{
+    QFETCH(QString, path);
+    QFETCH(int, smallNotes);
+    QFETCH(int, size);
+    QFETCH(bool, onBirth);
+    QFETCH(QString, stop);
+
+    CGed ged;
+    QCOMPARE(GedLoadBytes(ged, LargeNoteFile(600, smallNotes, onBirth)), QString());
+    GedSetDefaultMainMenuItems(ged.m_mainMenuItems);
+    ged.m_recordTabs.m_uFlags = 0x1fff;
+    CReport report;
+    report.m_strTitle = QStringLiteral("Everybody");
+    report.m_eType = EReportType::AllIndividuals;
+    report.m_eFootnotesKind = EReportFootnotesKind::SeparateForEachIndividual;
+    ged.m_reports.Add(new CReportStackElt(QStringLiteral("Report 1"), report));
+    report.m_eFootnotesKind = EReportFootnotesKind::CombinedForAllIndividuals;
+    ged.m_reports.Add(new CReportStackElt(QStringLiteral("Report 2"), report));
+    auto const page = [&]() {
+        ged.ResetCaches();
+        return ged.SetCurrentPage(path) ? ged.CurrentPageHTML().m_strHtml : QString();
+    };
+    QString const strEnd = CCmnHtml::FromText(s_strNoteEnd).m_strHtml;
+    QString const strStart = CCmnHtml::FromText(s_astrNoteWords.mid(0, 2).join(QLatin1Char(' '))).m_strHtml;
+    auto const text = [](QString str) { return str.remove(QLatin1String("<!---->")); };
+
+    QString const strWhole = page();
+    QVERIFY(text(strWhole).contains(strEnd));
+    QVERIFY(!strWhole.contains(QLatin1String("too large to show")));
+    QCOMPARE(PagesFormFaults(strWhole), QStringList());
+
+    QRegularExpression const reStop(QStringLiteral("<p>%1</p>").arg(stop));
+    // The cut falls on each character of a stretch of the note in turn.
+    for (int nOverrun = 2000; nOverrun < 2040; ++nOverrun)
+    {
+        QString strCut;
+        {
+            SPageSize const pageSize(size, CGed::s_nMaxTableRows, nOverrun);
+            strCut = page();
+        }
+        QString const strAt = QStringLiteral("cut after %1 characters").arg(nOverrun);
+        QStringList const faults = PagesFormFaults(strCut);
+        QVERIFY2(faults.isEmpty(), qPrintable(strAt + QStringLiteral(": ") + faults.join(QLatin1String("; "))));
+        QRegularExpressionMatch const match = reStop.match(strCut);
+        QVERIFY2(match.hasMatch(), qPrintable(strAt + QStringLiteral(": ") + PagesContent(strCut).right(300)));
+        QCOMPARE(strCut.count(reStop), 1);
+        if (!match.captured(1).isEmpty())
+            QVERIFY(match.captured(1).toInt() < match.captured(2).toInt());
+        // The message stands in the frame, after what the note's text was in.
+        for (QString const& strOpen : PagesOpenElementsAt(strCut, match.capturedStart()))
+            QVERIFY2(QStringList({"html", "body", "div"}).contains(strOpen), qPrintable(strAt + QStringLiteral(": ") + strOpen));
+        // More of it than the short forms that links show.
+        QVERIFY(text(strCut).count(strStart) > 10);
+        QVERIFY(!text(strCut).contains(strEnd));
+        QVERIFY2(PagesContent(strCut).size() < size + nOverrun + 1500, qPrintable(QString::number(PagesContent(strCut).size())));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPagesDispatch)

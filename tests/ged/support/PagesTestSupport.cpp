@@ -94,3 +94,67 @@ QString PagesContent(QString const& strHtml)
 {
     return PagesElementById(strHtml, QStringLiteral("i-tabpane"));
 }
+
+namespace
+{
+// Walks the tags of the HTML up to nEnd, keeping the names of the open
+// elements; faults, when given, receive what does not nest.
+QStringList OpenElements(QString const& strHtml, int nEnd, QStringList* pFaults)
+{
+    static QRegularExpression const s_reMarkup(
+        QStringLiteral("<!--.*?-->|<!DOCTYPE[^>]*>|<(/?)([A-Za-z][A-Za-z0-9]*)(?:[^>'\"]|'[^']*'|\"[^\"]*\")*?(/?)>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    static QStringList const s_astrVoid = {"br", "img", "hr", "meta", "link", "input", "col", "wbr"};
+    QStringList open;
+    int nPos = 0;
+    QRegularExpressionMatchIterator it = s_reMarkup.globalMatch(strHtml.left(nEnd));
+    while (it.hasNext())
+    {
+        QRegularExpressionMatch const match = it.next();
+        if (pFaults && strHtml.midRef(nPos, match.capturedStart() - nPos).contains(QLatin1Char('<')))
+            pFaults->append(QStringLiteral("unended markup before %1").arg(match.capturedStart()));
+        nPos = match.capturedEnd();
+        QString const strName = match.captured(2).toLower();
+        if (strName.isEmpty() || !match.captured(3).isEmpty() || s_astrVoid.contains(strName))
+            continue;
+        if (match.captured(1).isEmpty())
+            open.append(strName);
+        else if (!open.isEmpty() && open.last() == strName)
+            open.removeLast();
+        else if (pFaults)
+            pFaults->append(QStringLiteral("</%1> at %2 closes no open element, inside %3")
+                                .arg(strName)
+                                .arg(match.capturedStart())
+                                .arg(open.join(QLatin1Char(' '))));
+    }
+    if (pFaults && strHtml.midRef(nPos, nEnd - nPos).contains(QLatin1Char('<')))
+        pFaults->append(QStringLiteral("unended markup after %1").arg(nPos));
+    return open;
+}
+}
+
+QStringList PagesFormFaults(QString const& strHtml)
+{
+    QStringList faults;
+    QStringList const open = OpenElements(strHtml, strHtml.size(), &faults);
+    if (!open.isEmpty())
+        faults.append(QStringLiteral("left open: ") + open.join(QLatin1Char(' ')));
+    static QRegularExpression const s_reAmpersand(QStringLiteral("&(?!#?[A-Za-z0-9]+;)"));
+    int const nAmpersand = strHtml.indexOf(s_reAmpersand);
+    if (nAmpersand >= 0)
+        faults.append(QStringLiteral("no entity at %1: ").arg(nAmpersand) + strHtml.mid(nAmpersand, 12));
+    for (int i = 0; i < strHtml.size(); ++i)
+    {
+        QChar const c = strHtml.at(i);
+        if (c.isHighSurrogate() && i + 1 < strHtml.size() && strHtml.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            faults.append(QStringLiteral("half a surrogate pair at %1").arg(i));
+    }
+    return faults;
+}
+
+QStringList PagesOpenElementsAt(QString const& strHtml, int nPos)
+{
+    return OpenElements(strHtml, nPos, nullptr);
+}

@@ -34,3 +34,11 @@ QString PagesElementById(QString const& strHtml, QString const& strId);
 QString PagesHeading(QString const& strHtml);
 // The content of a framed page (inside "i-tabpane").
 QString PagesContent(QString const& strHtml);
+// What keeps the HTML from being well formed: an end tag that closes no
+// open element, an element left open (listed with the names of those open
+// around it), a comment or tag left unended, an ampersand that starts no
+// entity, half of a surrogate pair. Empty when it is well formed.
+QStringList PagesFormFaults(QString const& strHtml);
+// The names of the elements open at position nPos of the HTML, outermost
+// first.
+QStringList PagesOpenElementsAt(QString const& strHtml, int nPos);
