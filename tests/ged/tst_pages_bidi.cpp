@@ -7,6 +7,7 @@
 #include "ged/core/GedResources.h"
 #include "ged/doc/Ged.h"
 #include "ged/settings/MainMenuItemStackElt.h"
+#include "ged/support/WebPageLoad.h"
 
 #include <QImage>
 #include <QPainter>
@@ -199,7 +200,9 @@ void TestPagesBidi::renderedOrder()
     QWebPage page;
     page.setViewportSize(QSize(1600, 1000));
     page.settings()->setAttribute(QWebSettings::AutoLoadImages, false);
-    page.mainFrame()->setHtml(s_strDocType + PageHTML(path), QUrl(QStringLiteral("myp://myp") + path));
+    QString const strLoadFault =
+        LoadHtmlAndWait(page.mainFrame(), s_strDocType + PageHTML(path), QUrl(QStringLiteral("myp://myp") + path));
+    QVERIFY2(strLoadFault.isEmpty(), qPrintable(strLoadFault));
     // The left and right edges of each piece, from a range over its characters.
     QString const strScript = QStringLiteral(R"(
 (function (tag, pieces) {
@@ -261,7 +264,9 @@ void TestPagesBidi::drawnInItsPlace()
     page.setViewportSize(QSize(1600, 1000));
     page.settings()->setAttribute(QWebSettings::AutoLoadImages, false);
     QWebFrame* pFrame = page.mainFrame();
-    pFrame->setHtml(s_strDocType + PageHTML(path), QUrl(QStringLiteral("myp://myp") + path));
+    QString const strLoadFault =
+        LoadHtmlAndWait(pFrame, s_strDocType + PageHTML(path), QUrl(QStringLiteral("myp://myp") + path));
+    QVERIFY2(strLoadFault.isEmpty(), qPrintable(strLoadFault));
     page.setViewportSize(pFrame->contentsSize());
     pFrame->evaluateJavaScript(QStringLiteral("document.body.style.visibility = 'hidden';"));
     int const nIsolates = pFrame->evaluateJavaScript(QStringLiteral("document.getElementsByTagName('bdi').length")).toInt();

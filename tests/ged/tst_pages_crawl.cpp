@@ -9,6 +9,7 @@
 #include "cmn/core/CmnAppInfo.h"
 #include "cmn/html/CmnHtml.h"
 #include "ged/support/PagesTestSupport.h"
+#include "ged/support/WebPageLoad.h"
 #include "ged/core/GedResources.h"
 #include "ged/doc/Ged.h"
 #include "ged/pages/ClassicWebPageQueryArgs.h"
@@ -36,8 +37,6 @@ namespace
 QString const s_strDocType = QStringLiteral(
     "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" \"http://www.w3.org/TR/html4/strict.dtd\">\n");
 QString const s_strInternal = QStringLiteral("myp://myp/");
-// The longest a page may take to load in the web page, on a busy machine.
-int const s_nLoadTimeoutMs = 120000;
 
 // The page key of a path, with the record tab for record pages: pages of one
 // kind are alike, so a large file need not show every one of them.
@@ -198,18 +197,10 @@ private:
         page.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
         page.settings()->setAttribute(QWebSettings::AutoLoadImages, false);
         QString const strUrl = s_strInternal + strPath.mid(1);
-        // The view parses a large page in steps, between which the event
-        // loop runs: its elements are all there only once it has loaded.
-        QSignalSpy loaded(&page, &QWebPage::loadFinished);
-        page.mainFrame()->setHtml(s_strDocType + strHtml, QUrl(strUrl));
-        if (loaded.isEmpty() && !loaded.wait(s_nLoadTimeoutMs))
+        QString const strLoadFault = LoadHtmlAndWait(page.mainFrame(), s_strDocType + strHtml, QUrl(strUrl));
+        if (!strLoadFault.isEmpty())
         {
-            Fault(strPath, QStringLiteral("not loaded within %1 s").arg(s_nLoadTimeoutMs / 1000));
-            return;
-        }
-        if (!loaded.first().first().toBool())
-        {
-            Fault(strPath, QStringLiteral("the web page failed to load"));
+            Fault(strPath, strLoadFault);
             return;
         }
         QWebElement const doc = page.mainFrame()->documentElement();

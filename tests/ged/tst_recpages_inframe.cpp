@@ -7,11 +7,11 @@
 #include "ged/core/GedResources.h"
 #include "ged/doc/Ged.h"
 #include "ged/settings/MainMenuItemStackElt.h"
+#include "ged/support/WebPageLoad.h"
 
 #include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWebFrame>
 #include <QWebPage>
@@ -104,9 +104,9 @@ void TestRecPagesInFrame::pageInsideFrame()
     page.setViewportSize(QSize(1400, 900));
     page.settings()->setAttribute(QWebSettings::AutoLoadImages, false);
     QWebFrame* pFrame = page.mainFrame();
-    QSignalSpy loaded(&page, &QWebPage::loadFinished);
-    pFrame->setHtml(s_strDocType + ged.CurrentPageHTML().m_strHtml, QUrl(QStringLiteral("myp://myp") + path));
-    QVERIFY(!loaded.isEmpty() || loaded.wait(10000));
+    QString const strLoadFault =
+        LoadHtmlAndWait(pFrame, s_strDocType + ged.CurrentPageHTML().m_strHtml, QUrl(QStringLiteral("myp://myp") + path));
+    QVERIFY2(strLoadFault.isEmpty(), qPrintable(strLoadFault));
     page.setViewportSize(QSize(1400, pFrame->contentsSize().height()));
 
     // The frame's box, and the elements inside it that end below it.
