@@ -171,7 +171,6 @@ QString CGed::ReportPageHTML(CReport const& report, CGedIndiRec const* pSubject)
         fNarrative
         && (report.m_eType == EReportType::AncestorsWithChildren || report.m_eType == EReportType::Descendants);
 
-    qint64 const nEnd = qint64(s_nMaxPageChars) + s_nMaxPageOverrun;
     bool fPartShown = false;
     int p = 0;
     for (; p < individuals.size(); ++p)
@@ -315,11 +314,8 @@ QString CGed::ReportPageHTML(CReport const& report, CGedIndiRec const* pSubject)
             helper = CRefsHelper();
         }
         // Someone with a note of many megabytes stops the report inside it.
-        if (body.m_strHtml.size() > nEnd)
-        {
-            fPartShown = CutPageHTML(body.m_strHtml, nStart, nEnd) > 0;
+        if (CutItemPastPageEnd(body.m_strHtml, nStart, &fPartShown))
             break;
-        }
     }
     // A listing cut short has no full count.
     if (list.m_fCut)

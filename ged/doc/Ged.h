@@ -229,6 +229,12 @@ public:
     // entity is one); *pnAllText, when given, receives those of the whole
     // fragment.
     static int CutPageHTML(QString& strHtml, int nFrom, qint64 nEnd, int* pnAllText = nullptr);
+    // The most characters a page may have: s_nMaxPageChars and the overrun.
+    static qint64 MaxPageEnd();
+    // When the item written into strHtml from nStart on has taken it past
+    // MaxPageEnd(), cuts the item there and returns true, with *pfPartShown
+    // whether some of its text stands.
+    static bool CutItemPastPageEnd(QString& strHtml, int nStart, bool* pfPartShown);
     // The record table takes at most this many individuals: building it
     // takes some 1.7 KB of memory a row, whatever it then shows. With more
     // it shows none and says so.

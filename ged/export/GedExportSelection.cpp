@@ -124,10 +124,8 @@ private:
         CGedRec* const pRec = nFirst == 0 && nLast == strValue.size() - 1
             ? m_hashMarked.value(strValue)
             : m_hashMarked.value(strValue.mid(nFirst, nLast - nFirst + 1));
-        if (pRec) {
-            pRec->SetExcluded(false);
-            CGedKeptRecords::Note(pRec);
-        }
+        if (pRec)
+            CGedKeptRecords::Keep(pRec);
     }
 
     void KeepAll(CGedNode const* pNode)

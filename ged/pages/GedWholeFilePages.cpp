@@ -169,6 +169,20 @@ int CGed::CutPageHTML(QString& strHtml, int nFrom, qint64 nEnd, int* pnAllText)
     return nText;
 }
 
+qint64 CGed::MaxPageEnd()
+{
+    return qint64(s_nMaxPageChars) + s_nMaxPageOverrun;
+}
+
+bool CGed::CutItemPastPageEnd(QString& strHtml, int nStart, bool* pfPartShown)
+{
+    qint64 const nEnd = MaxPageEnd();
+    if (strHtml.size() <= nEnd)
+        return false;
+    *pfPartShown = CutPageHTML(strHtml, nStart, nEnd) > 0;
+    return true;
+}
+
 CCmnHtml CGed::FramedPageHTML(QString const& strHeading, CCmnHtml const& content) const
 {
     return PageFrameHTML(CCmnHtml::FromText(strHeading), CCmnHtml(), CCmnHtml(), content);

@@ -101,19 +101,13 @@ CCmnHtml GedNodeGedcomTextHTML(CGedNode const* pNode, CGed const* pGed, CGedRawT
         if (nLevel >= 0)
             AppendNode(pNode, *pGed, *pOptions, nLevel, strOut, 0);
         else
-        {
-            qint64 const nEnd = qint64(CGed::s_nMaxPageChars) + CGed::s_nMaxPageOverrun;
             for (; nChildren < pNode->m_apChildren.size() && strOut.size() <= CGed::s_nMaxPageChars; ++nChildren)
             {
                 int const nStart = strOut.size();
                 AppendNode(pNode->m_apChildren.at(nChildren), *pGed, *pOptions, 0, strOut, 0);
-                if (strOut.size() > nEnd)
-                {
-                    fPartShown = CGed::CutPageHTML(strOut, nStart, nEnd) > 0;
+                if (CGed::CutItemPastPageEnd(strOut, nStart, &fPartShown))
                     break;
-                }
             }
-        }
     }
     if (pnChildren)
         *pnChildren = nChildren;

@@ -78,10 +78,8 @@ void GedRecRemoveDanglingPointer(CGed const* pGed, TCmnHoldPtr<TGedValueNodePair
 
 void GedRecKeepLinkedRecord(CGed const* pGed, CGedPtr const& ptr)
 {
-    if (CGedRec* pRec = GedRecResolve(pGed, ptr)) {
-        pRec->SetExcluded(false);
-        CGedKeptRecords::Note(pRec);
-    }
+    if (CGedRec* pRec = GedRecResolve(pGed, ptr))
+        CGedKeptRecords::Keep(pRec);
 }
 
 void GedRecVisitPointers(CGedNodeVisitor* pVisitor, int nLevel, QVector<TGedValueNodePair<CGedPtr> > const& pointers)

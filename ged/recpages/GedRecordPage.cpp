@@ -53,11 +53,10 @@ CCmnHtml CGedRecordPage::PageHTML() const
     }
     // One record's text may run to any length (a note of many megabytes):
     // the page stops where a page listing the whole file would.
-    qint64 const nEnd = qint64(CGed::s_nMaxPageChars) + CGed::s_nMaxPageOverrun;
-    if (content.m_strHtml.size() > nEnd)
+    if (content.m_strHtml.size() > CGed::MaxPageEnd())
     {
         int nAll = 0;
-        int const nShown = CGed::CutPageHTML(content.m_strHtml, 0, nEnd, &nAll);
+        int const nShown = CGed::CutPageHTML(content.m_strHtml, 0, CGed::MaxPageEnd(), &nAll);
         content += CGed::PageStopsHereHTML("page", nShown, nAll, "characters");
     }
     return ged.PageFrameHTML(heading, tabs.CurrentLabel(), tabBar, content);

@@ -17,10 +17,8 @@ QStringList GedTidiedLines(CGedNode const& node)
 
 void GedKeepLinkedRecord(CGed const& ged, CGedPtr const& ptr)
 {
-    if (CGedRec* pRec = ptr.Resolve(ged)) {
-        pRec->SetExcluded(false);
-        CGedKeptRecords::Note(pRec);
-    }
+    if (CGedRec* pRec = ptr.Resolve(ged))
+        CGedKeptRecords::Keep(pRec);
 }
 
 namespace {
@@ -40,8 +38,9 @@ CGedKeptRecords::~CGedKeptRecords()
     t_pKeptRecords = m_pPrevious;
 }
 
-void CGedKeptRecords::Note(CGedRec* pRec)
+void CGedKeptRecords::Keep(CGedRec* pRec)
 {
+    pRec->SetExcluded(false);
     if (t_pKeptRecords)
         t_pKeptRecords->m_apKept.append(pRec);
 }

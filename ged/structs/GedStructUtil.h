@@ -82,8 +82,9 @@ public:
     ~CGedKeptRecords();
     Q_DISABLE_COPY(CGedKeptRecords)
 
-    // Lists the record in the one living on this thread, if any.
-    static void Note(CGedRec* pRec);
+    // Clears the record's excluded mark, so that the export keeps it, and
+    // lists it in the one living on this thread, if any.
+    static void Keep(CGedRec* pRec);
 
     QVector<CGedRec*> m_apKept;
 
