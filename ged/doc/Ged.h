@@ -209,7 +209,8 @@ public:
     // GEDCOM text, an index), stops growing past this many characters and
     // ends with PageStopsHereHTML: shown, a page takes some 40 bytes of
     // memory per character, and a larger one would not fit beside the
-    // document on a machine of 8 GB. Tests make it small.
+    // document on a machine of 8 GB; text that changes its direction often
+    // counts for more (s_nDirectionChangeChars). Tests make it small.
     static int s_nMaxPageChars;
     // The item that takes a page past s_nMaxPageChars is shown whole when it
     // ends within this many characters more; a larger one (a note of many
@@ -231,6 +232,16 @@ public:
     static int CutPageHTML(QString& strHtml, int nFrom, qint64 nEnd, int* pnAllText = nullptr);
     // The most characters a page may have: s_nMaxPageChars and the overrun.
     static qint64 MaxPageEnd();
+    // The view lays text out in runs of one writing direction, and a run
+    // costs it about as much memory as this many characters more (a note
+    // whose letters alternate Arabic and Latin takes some 130 bytes a
+    // character against 45): each change of direction counts so much
+    // against a page's size.
+    static int s_nDirectionChangeChars;
+    // When the characters of strHtml from nFrom on and its changes of
+    // direction come past MaxPageEnd(), cuts it there as CutPageHTML does,
+    // adds PageStopsHereHTML and returns true.
+    static bool CutPageOfManyDirectionChanges(QString& strHtml, int nFrom);
     // When the item written into strHtml from nStart on has taken it past
     // MaxPageEnd(), cuts the item there and returns true, with *pfPartShown
     // whether some of its text stands.
@@ -513,8 +524,10 @@ private:
     // Everything of the document before the body's content (ged/pages/GedDispatcher.cpp).
     CCmnHtml DocumentStartHTML(QString const& strPageTitle);
     bool m_fPageMayTakeList = false;
-    // The page's body begins with the document's start already.
+    // The page's body begins with the document's start already, this many
+    // characters of it.
     bool m_fPageStartWritten = false;
+    int m_nPageStartChars = 0;
     mutable SListHTML* m_pListTakenByPage = nullptr;
     QString m_strListTakenStart;
     // The references of the whole file with only the kinds in nFlags kept.

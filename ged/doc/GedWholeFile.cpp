@@ -527,8 +527,8 @@ CCmnHtml CGed::ListPageHTML(QString const& strHeading, int nFlags, char const* p
         // Shown the first time: the document and the frame are written
         // first, then the list after them, so that no megabytes are moved
         // to make room in front. The heading is the page's title.
-        QString const strLead = DocumentStartHTML(strHeading).m_strHtml
-                                + PageFrameStartHTML(heading, CCmnHtml(), CCmnHtml()).m_strHtml;
+        QString const strStart = DocumentStartHTML(strHeading).m_strHtml;
+        QString const strLead = strStart + PageFrameStartHTML(heading, CCmnHtml(), CCmnHtml()).m_strHtml;
         WriteAllRefsPageHTML(nFlags, pszId, html, nCount, pPending, strLead);
         int const nList = strLead.size();
         m_strListTakenStart = html.strHtml.mid(nList, html.strHtml.indexOf(QLatin1Char('>'), nList) + 1 - nList);
@@ -537,6 +537,7 @@ CCmnHtml CGed::ListPageHTML(QString const& strHeading, int nFlags, char const* p
         page.m_strHtml += PageFrameEndText();
         m_pListTakenByPage = &html;
         m_fPageStartWritten = true;
+        m_nPageStartChars = strStart.size();
         return page;
     }
     WriteAllRefsPageHTML(nFlags, pszId, html, nCount, pPending);

@@ -207,14 +207,17 @@ CCmnHtml CGed::CurrentPageHTML()
     // runs to many megabytes, and copying it costs more than moving it. A
     // whole-file list shown the first time starts with the document's start.
     CCmnHtml page;
+    int nBodyFrom = 0;
     if (m_fPageStartWritten)
     {
         m_fPageStartWritten = false;
         page = std::move(body);
+        nBodyFrom = m_nPageStartChars;
     }
     else
     {
         CCmnHtml const start = DocumentStartHTML(strPageTitle);
+        nBodyFrom = start.m_strHtml.size();
         int const nLength = start.m_strHtml.size() + body.m_strHtml.size() + 16;
         if (body.m_strHtml.isDetached() && body.m_strHtml.capacity() >= nLength)
         {
@@ -228,6 +231,8 @@ CCmnHtml CGed::CurrentPageHTML()
             page += body;
         }
     }
+    // A list cut short here is made again when next asked for.
+    bool const fCut = CutPageOfManyDirectionChanges(page.m_strHtml, nBodyFrom);
     page += H_EndTag(QStringLiteral("body"));
     page.m_strHtml += QLatin1Char(' ');
     page += H_EndTag(QStringLiteral("html"));
@@ -235,6 +240,6 @@ CCmnHtml CGed::CurrentPageHTML()
     // The record table writes its next order into this page's storage.
     GedKeepSummaryTablePage(m_pSummaryTableCache,
                             CMainMenuItem::IsIndiSummaryID(strKey) ? page.m_strHtml : QString());
-    KeepListPage(page.m_strHtml);
+    KeepListPage(fCut ? QString() : page.m_strHtml);
     return page;
 }

@@ -174,6 +174,68 @@ qint64 CGed::MaxPageEnd()
     return qint64(s_nMaxPageChars) + s_nMaxPageOverrun;
 }
 
+// Right-to-left letters stand in runs apart from the letters and digits
+// around them.
+static bool IsRightToLeft(QChar ch)
+{
+    if (ch.unicode() < 0x0590 || ch.isSurrogate())
+        return false;
+    QChar::Direction const eDir = ch.direction();
+    return eDir == QChar::DirR || eDir == QChar::DirAL;
+}
+
+static bool IsLeftToRightOrDigit(QChar ch)
+{
+    ushort const u = ch.unicode();
+    if (u < 0x80)
+        return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
+    QChar::Direction const eDir = ch.direction();
+    return !ch.isSurrogate() && (eDir == QChar::DirL || eDir == QChar::DirEN || eDir == QChar::DirAN);
+}
+
+int CGed::s_nDirectionChangeChars = 2;
+
+bool CGed::CutPageOfManyDirectionChanges(QString& strHtml, int nFrom)
+{
+    qint64 const nEnd = MaxPageEnd();
+    // A page of a third of that cannot come past it, even changing
+    // direction at every character.
+    if (s_nDirectionChangeChars <= 0 || qint64(strHtml.size() - nFrom) * (1 + s_nDirectionChangeChars) <= nEnd)
+        return false;
+    int const n = strHtml.size();
+    // Most large pages have no right-to-left letter at all.
+    QChar const* const pch = strHtml.constData();
+    int iFirst = nFrom;
+    while (iFirst < n && pch[iFirst].unicode() < 0x0590)
+        ++iFirst;
+    if (iFirst == n)
+        return false;
+    qint64 nChanges = 0;
+    int nLast = 0; // 1 right to left, -1 left to right or a digit
+    int i = nFrom;
+    for (; i < n; ++i)
+    {
+        QChar const ch = strHtml.at(i);
+        if (ch == QLatin1Char('<') || ch == QLatin1Char('&'))
+        {
+            i = SHtmlToken(strHtml, i).nEnd - 1;
+            continue;
+        }
+        int const nDir = IsRightToLeft(ch) ? 1 : IsLeftToRightOrDigit(ch) ? -1 : 0;
+        if (nDir == 0)
+            continue;
+        if (nLast != 0 && nDir != nLast && i - nFrom + ++nChanges * s_nDirectionChangeChars > nEnd)
+            break;
+        nLast = nDir;
+    }
+    if (i >= n)
+        return false;
+    int nAll = 0;
+    int const nShown = CutPageHTML(strHtml, nFrom, i, &nAll);
+    strHtml += PageStopsHereHTML("page", nShown, nAll, "characters").m_strHtml;
+    return true;
+}
+
 bool CGed::CutItemPastPageEnd(QString& strHtml, int nStart, bool* pfPartShown)
 {
     qint64 const nEnd = MaxPageEnd();

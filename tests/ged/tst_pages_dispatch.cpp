@@ -91,6 +91,8 @@ private slots:
     void tableOfTooManyIndividuals();
     void pageStopsInsideALargeNote_data();
     void pageStopsInsideALargeNote();
+    void pageOfManyDirectionChanges_data();
+    void pageOfManyDirectionChanges();
 
 private:
     QString Page(QString const& strKey, CClassicWebPageQueryArgs const& args = CClassicWebPageQueryArgs());
@@ -408,22 +410,27 @@ QByteArray const s_abWholeFile = "0 HEAD\n1 CHAR UTF-8\n"
 struct SPageSize
 {
     explicit SPageSize(int nMaxChars, int nMaxTableRows = CGed::s_nMaxTableRows,
-                       int nMaxOverrun = CGed::s_nMaxPageOverrun)
-        : nOldChars(CGed::s_nMaxPageChars), nOldRows(CGed::s_nMaxTableRows), nOldOverrun(CGed::s_nMaxPageOverrun)
+                       int nMaxOverrun = CGed::s_nMaxPageOverrun,
+                       int nDirectionChangeChars = CGed::s_nDirectionChangeChars)
+        : nOldChars(CGed::s_nMaxPageChars), nOldRows(CGed::s_nMaxTableRows), nOldOverrun(CGed::s_nMaxPageOverrun),
+          nOldDirectionChange(CGed::s_nDirectionChangeChars)
     {
         CGed::s_nMaxPageChars = nMaxChars;
         CGed::s_nMaxTableRows = nMaxTableRows;
         CGed::s_nMaxPageOverrun = nMaxOverrun;
+        CGed::s_nDirectionChangeChars = nDirectionChangeChars;
     }
     ~SPageSize()
     {
         CGed::s_nMaxPageChars = nOldChars;
         CGed::s_nMaxTableRows = nOldRows;
         CGed::s_nMaxPageOverrun = nOldOverrun;
+        CGed::s_nDirectionChangeChars = nOldDirectionChange;
     }
     int nOldChars;
     int nOldRows;
     int nOldOverrun;
+    int nOldDirectionChange;
 };
 
 // The words of a note that alternates Arabic and Latin, with characters
@@ -627,7 +634,8 @@ void TestPagesDispatch::pageStopsInsideALargeNote()
     {
         QString strCut;
         {
-            SPageSize const pageSize(size, CGed::s_nMaxTableRows, nOverrun);
+            // Where the size alone cuts: changes of direction not counted.
+            SPageSize const pageSize(size, CGed::s_nMaxTableRows, nOverrun, 0);
             strCut = page();
         }
         QString const strAt = QStringLiteral("cut after %1 characters").arg(nOverrun);
@@ -646,6 +654,74 @@ void TestPagesDispatch::pageStopsInsideALargeNote()
         QVERIFY(!text(strCut).contains(strEnd));
         QVERIFY2(PagesContent(strCut).size() < size + nOverrun + 1500, qPrintable(QString::number(PagesContent(strCut).size())));
     }
+}
+
+void TestPagesDispatch::pageOfManyDirectionChanges_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("piece"); // the note is this piece over and over
+    QTest::addColumn<bool>("cut");
+
+    QString const strRecord = QStringLiteral("/REC") + CClassicWebPageQueryArgs(QStringLiteral("id"), QStringLiteral("N1")).Encode();
+    struct
+    {
+        char const* pszName;
+        QString strPiece;
+        bool fCut;
+    } const notes[] = {
+        {"Latin words", QStringLiteral("Jerusalem 1850 "), false},
+        {"Hebrew words", QStringLiteral("\u05d9\u05e8\u05d5\u05e9\u05dc\u05d9\u05dd, "), false},
+        {"Arabic letters between Latin ones", QStringLiteral("a\u0628"), true},
+        {"Arabic letters between digits", QStringLiteral("\u06281"), true},
+    };
+    for (auto const& note : notes)
+    {
+        QTest::addRow("note record, %s", note.pszName) << strRecord << note.strPiece << note.fCut;
+        QTest::addRow("all notes, %s", note.pszName) << "/ALLNOTESTRUCTURES" << note.strPiece << note.fCut;
+    }
+}
+
+// Text that changes its writing direction at every letter takes the view
+// three times the memory of other text: such a page stops at a third of the
+// size.
+void TestPagesDispatch::pageOfManyDirectionChanges()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, piece);
+    QFETCH(bool, cut);
+
+    QString strNote = piece.repeated(40000 / piece.size());
+    QString strFile = QStringLiteral("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Ann /Lee/\n1 NOTE @N1@\n0 @N1@ NOTE ");
+    for (int i = 0; i < strNote.size(); i += 200)
+        strFile += (i > 0 ? QStringLiteral("1 CONC ") : QString()) + strNote.mid(i, 200) + QLatin1Char('\n');
+    strFile += QStringLiteral("1 CONC ") + s_strNoteEnd + QStringLiteral("\n0 TRLR\n");
+    CGed ged;
+    QCOMPARE(GedLoadBytes(ged, strFile.toUtf8()), QString());
+    GedSetDefaultMainMenuItems(ged.m_mainMenuItems);
+    auto const page = [&]() { return ged.SetCurrentPage(path) ? ged.CurrentPageHTML().m_strHtml : QString(); };
+
+    QString const strWhole = page();
+    QVERIFY(strWhole.contains(s_strNoteEnd));
+    QString strPage;
+    {
+        // Room for the page and half as much again.
+        SPageSize const size(strWhole.size() * 3 / 2, CGed::s_nMaxTableRows, 0);
+        ged.ResetCaches();
+        strPage = page();
+    }
+    QCOMPARE(PagesFormFaults(strPage), QStringList());
+    QRegularExpression const reStop(
+        QStringLiteral("<p>The page stops here, after (\\d+) of its (\\d+) characters: it is too large to show in full.</p>"));
+    QCOMPARE(strPage.count(reStop), cut ? 1 : 0);
+    QCOMPARE(strPage.contains(s_strNoteEnd), !cut);
+    if (cut)
+    {
+        QRegularExpressionMatch const match = reStop.match(strPage);
+        QVERIFY(match.captured(1).toInt() > 10000);
+        QVERIFY(match.captured(1).toInt() < strWhole.size() / 2);
+    }
+    // A list cut short is made whole again once the page has room.
+    QVERIFY(page().contains(s_strNoteEnd));
 }
 
 QTEST_GUILESS_MAIN(TestPagesDispatch)
