@@ -239,9 +239,12 @@ public:
     // against a page's size.
     static int s_nDirectionChangeChars;
     // When the characters of strHtml from nFrom on and its changes of
-    // direction come past MaxPageEnd(), cuts it there as CutPageHTML does,
-    // adds PageStopsHereHTML and returns true.
+    // direction come past MaxPageEnd(), stops the page there (StopPageAt)
+    // and returns true.
     static bool CutPageOfManyDirectionChanges(QString& strHtml, int nFrom);
+    // Cuts strHtml from nFrom on at nEnd as CutPageHTML does and says after
+    // it, in characters, how much of the page stands.
+    static void StopPageAt(QString& strHtml, int nFrom, qint64 nEnd);
     // When the item written into strHtml from nStart on has taken it past
     // MaxPageEnd(), cuts the item there and returns true, with *pfPartShown
     // whether some of its text stands.
@@ -517,7 +520,7 @@ private:
     // The page of a whole-file list, written. The first time the list is
     // shown, the page is written around the list in the list's own storage
     // and kept in its stead (KeepListPage): a list written now goes after
-    // the start of the document and of the frame (m_fPageStartWritten).
+    // the start of the document and of the frame (m_nPageStartChars).
     CCmnHtml ListPageHTML(QString const& strHeading, int nFlags, char const* pszId, SListHTML& html, int& nCount,
                           CRefsHelper*& pPending);
     void KeepListPage(QString const& strPage);
@@ -525,8 +528,7 @@ private:
     CCmnHtml DocumentStartHTML(QString const& strPageTitle);
     bool m_fPageMayTakeList = false;
     // The page's body begins with the document's start already, this many
-    // characters of it.
-    bool m_fPageStartWritten = false;
+    // characters of it; 0 when it does not.
     int m_nPageStartChars = 0;
     mutable SListHTML* m_pListTakenByPage = nullptr;
     QString m_strListTakenStart;

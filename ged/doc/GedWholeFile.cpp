@@ -536,7 +536,6 @@ CCmnHtml CGed::ListPageHTML(QString const& strHeading, int nFlags, char const* p
         page.m_strHtml.swap(html.strHtml);
         page.m_strHtml += PageFrameEndText();
         m_pListTakenByPage = &html;
-        m_fPageStartWritten = true;
         m_nPageStartChars = strStart.size();
         return page;
     }

@@ -180,7 +180,7 @@ CCmnHtml CGed::CurrentPageHTML()
         // page, which is kept in its stead below. An export's inserts stay
         // out of it.
         m_fPageMayTakeList = !m_fExporting;
-        m_fPageStartWritten = false;
+        m_nPageStartChars = 0;
         body = MainMenuItemPageHTML(*pItem, strPageTitle);
         m_fPageMayTakeList = false;
     }
@@ -207,12 +207,11 @@ CCmnHtml CGed::CurrentPageHTML()
     // runs to many megabytes, and copying it costs more than moving it. A
     // whole-file list shown the first time starts with the document's start.
     CCmnHtml page;
-    int nBodyFrom = 0;
-    if (m_fPageStartWritten)
+    int nBodyFrom = m_nPageStartChars;
+    if (m_nPageStartChars > 0)
     {
-        m_fPageStartWritten = false;
+        m_nPageStartChars = 0;
         page = std::move(body);
-        nBodyFrom = m_nPageStartChars;
     }
     else
     {

@@ -230,10 +230,15 @@ bool CGed::CutPageOfManyDirectionChanges(QString& strHtml, int nFrom)
     }
     if (i >= n)
         return false;
-    int nAll = 0;
-    int const nShown = CutPageHTML(strHtml, nFrom, i, &nAll);
-    strHtml += PageStopsHereHTML("page", nShown, nAll, "characters").m_strHtml;
+    StopPageAt(strHtml, nFrom, i);
     return true;
+}
+
+void CGed::StopPageAt(QString& strHtml, int nFrom, qint64 nEnd)
+{
+    int nAll = 0;
+    int const nShown = CutPageHTML(strHtml, nFrom, nEnd, &nAll);
+    strHtml += PageStopsHereHTML("page", nShown, nAll, "characters").m_strHtml;
 }
 
 bool CGed::CutItemPastPageEnd(QString& strHtml, int nStart, bool* pfPartShown)

@@ -54,11 +54,7 @@ CCmnHtml CGedRecordPage::PageHTML() const
     // One record's text may run to any length (a note of many megabytes):
     // the page stops where a page listing the whole file would.
     if (content.m_strHtml.size() > CGed::MaxPageEnd())
-    {
-        int nAll = 0;
-        int const nShown = CGed::CutPageHTML(content.m_strHtml, 0, CGed::MaxPageEnd(), &nAll);
-        content += CGed::PageStopsHereHTML("page", nShown, nAll, "characters");
-    }
+        CGed::StopPageAt(content.m_strHtml, 0, CGed::MaxPageEnd());
     return ged.PageFrameHTML(heading, tabs.CurrentLabel(), tabBar, content);
 }
 
