@@ -160,6 +160,9 @@ struct SAnselTables
     // Bytes of letters that are written back as that same byte: a mark
     // before one stays on it even without a composed form.
     bool aLetterByte[256] = {};
+    // For a letter byte that a mark before it would join: the byte that reads
+    // as the same letter in Latin-1 and joins no mark, or 0.
+    uchar aLatinLetter[256] = {};
 
     SAnselTables();
     bool MarkByte(quint16 wMark, uchar* pby) const;
@@ -241,6 +244,13 @@ SAnselTables::SAnselTables()
         const int nIndex = RangeIndex(w);
         const bool bDecomposed = nIndex >= 0 && aDecomposed[nIndex].n;
         aLetterByte[by] = w < 0x80 || (!bDecomposed && hashEncode.value(w) == by);
+    }
+
+    for (int by = 0x80; by < 256; ++by) {
+        const quint16 w = DecodeByte(uchar(by));
+        if (aLetterByte[by] && w >= 0xA0 && w <= 0xFF && DecodeByte(uchar(w)) == w && !aLetterByte[w]
+            && !IsMarkByte(uchar(w)))
+            aLatinLetter[by] = uchar(w);
     }
 
     // A mark and a letter compose only into a letter that encoding takes
@@ -340,43 +350,68 @@ inline bool AppendUnit(const SAnselTables& tables, quint16 w, QByteArray& out)
     return true;
 }
 
-// Puts a blank after each mark byte at the given positions that the bytes
-// after it would otherwise take, so that it reads back alone. From the last
-// one back: a blank after a later mark changes what an earlier one sees.
-void SeparateLoneMarks(const SAnselTables& tables, const QVarLengthArray<int, 16>& anAlone, QByteArray& out)
+// A mark byte written without its letter, and how many characters of the
+// text it stands for (a mark on a no-break space stands for both).
+struct SLoneMark
 {
-    const uchar* const pb = reinterpret_cast<const uchar*>(out.constData());
+    int nAt;
+    int nChars;
+};
+
+// Each mark byte at the given positions must read back alone. Where the bytes
+// after it would take it, the letter after it is written as the Latin-1 byte
+// that reads as the same letter and takes no mark, if it has one (thorn,
+// O with stroke); otherwise ANSEL cannot write the mark there, before that
+// letter, and it is left out and counted. From the last one back: what
+// becomes of a later mark changes what an earlier one sees. Returns the
+// count of characters left out.
+int SeparateLoneMarks(const SAnselTables& tables, const QVarLengthArray<SLoneMark, 16>& aAlone, QByteArray& out)
+{
+    uchar* const pb = reinterpret_cast<uchar*>(out.data());
     const int nSize = out.size();
-    QVarLengthArray<bool, 16> afBlank(anAlone.size());
-    int nBlanks = 0;
-    for (int k = anAlone.size() - 1; k >= 0; --k) {
-        const int nAt = anAlone[k];
+    QVarLengthArray<bool, 16> afDropped(aAlone.size());
+    int nDropped = 0;
+    int nLost = 0;
+    for (int k = aAlone.size() - 1; k >= 0; --k) {
+        afDropped[k] = false;
+        const int nAt = aAlone[k].nAt;
+        // The mark and up to two bytes after it as written, marks left out
+        // skipped; where the first of those stands.
         uchar ab[3] = { pb[nAt], 0, 0 };
         int nSeen = 1;
-        for (int nNext = nAt + 1; nSeen < 3 && nNext < nSize; ++nNext) {
+        int nFirstAfter = -1;
+        for (int nNext = nAt + 1, j = k + 1; nSeen < 3 && nNext < nSize; ++nNext) {
+            while (j < aAlone.size() && aAlone[j].nAt < nNext)
+                ++j;
+            if (j < aAlone.size() && aAlone[j].nAt == nNext && afDropped[j])
+                continue;
+            if (nFirstAfter < 0)
+                nFirstAfter = nNext;
             ab[nSeen++] = pb[nNext];
-            // The blank that goes after the next mark.
-            if (nSeen < 3 && k + 1 < anAlone.size() && anAlone[k + 1] == nNext && afBlank[k + 1])
-                ab[nSeen++] = ' ';
         }
         quint16 wComposed = 0;
-        afBlank[k] = ReadMark(tables, ab, ab + nSeen, &wComposed) != MarkAlone;
-        nBlanks += afBlank[k];
-    }
-    if (!nBlanks)
-        return;
-    QByteArray spaced;
-    spaced.reserve(nSize + nBlanks);
-    int nFrom = 0;
-    for (int k = 0; k < anAlone.size(); ++k) {
-        if (!afBlank[k])
+        if (ReadMark(tables, ab, ab + nSeen, &wComposed) == MarkAlone)
             continue;
-        spaced.append(out.constData() + nFrom, anAlone[k] + 1 - nFrom);
-        spaced.append(' ');
-        nFrom = anAlone[k] + 1;
+        if (const uchar byOther = nFirstAfter >= 0 ? tables.aLatinLetter[pb[nFirstAfter]] : 0) {
+            pb[nFirstAfter] = byOther;
+            continue;
+        }
+        afDropped[k] = true;
+        ++nDropped;
+        nLost += aAlone[k].nChars;
     }
-    spaced.append(out.constData() + nFrom, nSize - nFrom);
-    out = spaced;
+    if (!nDropped)
+        return 0;
+    int nTo = 0;
+    for (int nFrom = 0, k = 0; nFrom < nSize; ++nFrom) {
+        if (k < aAlone.size() && aAlone[k].nAt == nFrom) {
+            if (afDropped[k++])
+                continue;
+        }
+        pb[nTo++] = pb[nFrom];
+    }
+    out.truncate(nTo);
+    return nLost;
 }
 
 } // namespace
@@ -457,9 +492,9 @@ QByteArray CCmnAnselCodec::convertFromUnicode(const QChar* in, int length, Conve
     out.reserve(2 * qMax(length, 0));
     // Where mark bytes without their letter stand: each gets a blank after it
     // at the end when the bytes that follow would take it.
-    QVarLengthArray<int, 16> anAlone;
-    const auto appendAlone = [&out, &anAlone](uchar byMark) {
-        anAlone.append(out.size());
+    QVarLengthArray<SLoneMark, 16> aAlone;
+    const auto appendAlone = [&out, &aAlone](uchar byMark, int nChars) {
+        aAlone.append({ out.size(), nChars });
         out.append(char(byMark));
     };
     int nInvalid = 0;
@@ -471,6 +506,20 @@ QByteArray CCmnAnselCodec::convertFromUnicode(const QChar* in, int length, Conve
         while (i + 1 + nMarks < length && IsMarkUnit(in[i + 1 + nMarks].unicode()))
             ++nMarks;
         const uchar byLetter = nMarks ? tables.LetterByte(w) : 0;
+        // A letter and marks that Unicode composes into one letter are
+        // written as that letter, in the order of its own marks.
+        if (byLetter && nMarks <= 2 && IsAsciiLetter(w)) {
+            const QString strComposed =
+                QString(in + i, nMarks + 1).normalized(QString::NormalizationForm_C);
+            const int nIndex = strComposed.size() == 1 ? RangeIndex(strComposed.at(0).unicode()) : -1;
+            if (nIndex >= 0 && tables.aDecomposed[nIndex].n) {
+                const auto& dec = tables.aDecomposed[nIndex];
+                for (int u = 0; u < dec.n; ++u)
+                    AppendUnit(tables, dec.aw[u], out);
+                i += nMarks;
+                continue;
+            }
+        }
         if (byLetter) {
             for (int m = nMarks; m > 0; --m)
                 AppendUnit(tables, in[i + m].unicode(), out);
@@ -480,13 +529,13 @@ QByteArray CCmnAnselCodec::convertFromUnicode(const QChar* in, int length, Conve
         }
         // Marks on a no-break space are marks without a letter.
         if (nMarks && w == s_wNoBreakSpace) {
-            for (int m = nMarks; m > 0; --m)
-                appendAlone(tables.LoneMarkByte(in[i + m].unicode()));
+            for (int m = 1; m <= nMarks; ++m)
+                appendAlone(tables.LoneMarkByte(in[i + nMarks + 1 - m].unicode()), m == 1 ? 2 : 1);
             i += nMarks;
             continue;
         }
         if (const uchar byMark = tables.LoneMarkByte(w)) {
-            appendAlone(byMark);
+            appendAlone(byMark, 1);
             continue;
         }
         bool bLost = false;
@@ -504,8 +553,8 @@ QByteArray CCmnAnselCodec::convertFromUnicode(const QChar* in, int length, Conve
         if (bLost)
             ++nInvalid;
     }
-    if (!anAlone.isEmpty())
-        SeparateLoneMarks(tables, anAlone, out);
+    if (!aAlone.isEmpty())
+        nInvalid += SeparateLoneMarks(tables, aAlone, out);
     if (state) {
         state->remainingChars = 0;
         state->invalidChars += nInvalid;

@@ -7,7 +7,10 @@
 // before its letter; in Unicode the mark follows the letter or both are one
 // precomposed character, so decoding composes and encoding decomposes. A
 // mark that no letter follows reads as a spacing character of its own, or
-// on a no-break space, and is written back as the mark byte alone.
+// on a no-break space, and is written back as the mark byte alone. ANSEL
+// cannot write such a mark right before a letter, which would take it: the
+// mark is then left out and counted, unless the letter has a Latin-1 byte
+// of its own that takes no mark (a spacing ring before thorn).
 //
 // One instance exists per process: reach it through Global(), through
 // CmnTextCodecForName("ANSEL") or through QTextCodec::codecForMib(2000) once

@@ -41,6 +41,7 @@ private slots:
     void anselRoundTripsEveryMarkAndLetter();
     void anselRoundTripsEveryMarkWithoutLetter_data();
     void anselRoundTripsEveryMarkWithoutLetter();
+    void anselMarkAloneBeforeALetterReadsBackOrIsCounted();
     void anselDecoderDoesNotCarryMarksAcrossCalls();
     void lostCharactersAreCounted_data();
     void lostCharactersAreCounted();
@@ -159,19 +160,24 @@ void TestTextCodecs::anselEncodes_data()
     QTest::newRow("spacing acute") << QStringLiteral(u"\u00B4") << QByteArray("e2");
     QTest::newRow("spacing acute before a blank") << QStringLiteral(u"\u00B4 x") << QByteArray("e22078");
     QTest::newRow("spacing acute before a digit") << QStringLiteral(u"\u00B41") << QByteArray("e231");
+    // ANSEL cannot write a mark alone right before a letter: it goes.
     QTest::newRow("spacing acute before a letter it would join") << QStringLiteral(u"\u00B4a")
-        << QByteArray("e22061");
+        << QByteArray("61");
     QTest::newRow("spacing acute before a letter without a composed form") << QStringLiteral(u"\u00B4X")
-        << QByteArray("e22058");
+        << QByteArray("58");
     QTest::newRow("spacing diaeresis before a letter it would join with a macron")
-        << QStringLiteral(u"\u00A8\u016A") << QByteArray("e820e555");
+        << QStringLiteral(u"\u00A8\u016A") << QByteArray("e555");
+    QTest::newRow("spacing ring before thorn, which has a Latin-1 byte") << QStringLiteral(u"\u02DA\u00FE")
+        << QByteArray("eafe");
+    QTest::newRow("spacing acute before O with stroke, which has a Latin-1 byte")
+        << QStringLiteral(u"\u00B4\u00D8") << QByteArray("e2d8");
     QTest::newRow("spacing acute before a mark that joins its letter") << QStringLiteral(u"\u00B4\u00C1")
         << QByteArray("e2e241");
     QTest::newRow("double acute") << QStringLiteral(u"\u02DD") << QByteArray("ee");
     QTest::newRow("modifier circumflex") << QStringLiteral(u"\u02C6") << QByteArray("e3");
     QTest::newRow("a mark on a no-break space") << QStringLiteral(u"Jos\u00A0\u0309") << QByteArray("4a6f73e0");
     QTest::newRow("a mark on a no-break space before a letter")
-        << QStringLiteral(u"\u00A0\u0309x") << QByteArray("e02078");
+        << QStringLiteral(u"\u00A0\u0309x") << QByteArray("78");
     QTest::newRow("long s") << QStringLiteral(u"\u017F") << QByteArray("66");
     QTest::newRow("ezh with caron") << QStringLiteral(u"\u01EE") << QByteArray("e95a");
     QTest::newRow("R with double grave") << QStringLiteral(u"\u0210") << QByteArray("e152");
@@ -179,6 +185,8 @@ void TestTextCodecs::anselEncodes_data()
     QTest::newRow("combining marks") << QStringLiteral(u"\u0301\uFE23") << QByteArray("e2fb");
     QTest::newRow("a mark after its letter goes before it") << QStringLiteral(u"xB\u0301y") << QByteArray("78e24279");
     QTest::newRow("a mark after a letter with a composed form") << QStringLiteral(u"A\u0301") << QByteArray("e241");
+    QTest::newRow("two marks after their letter, as the letter they compose")
+        << QStringLiteral(u"e\u0302\u0303") << QByteArray("e3e465");
     QTest::newRow("two marks after their letter, the last first") << QStringLiteral(u"e\u0323\u0302")
         << QByteArray("e3f265");
     QTest::newRow("a mark after an ANSEL letter") << QStringLiteral(u"\u00D8\u0301") << QByteArray("e2a2");
@@ -290,6 +298,40 @@ void TestTextCodecs::anselRoundTripsEveryMarkWithoutLetter()
     }
 }
 
+// A mark read without its letter, written right before a letter, reads back
+// as written or is left out and counted: never does it join the letter or
+// gain a blank.
+void TestTextCodecs::anselMarkAloneBeforeALetterReadsBackOrIsCounted()
+{
+    QList<QChar> letters;
+    for (int by = 'A'; by <= 'z'; ++by)
+        if (QChar::isLetter(uint(by)))
+            letters << QLatin1Char(char(by));
+    for (int by = 0xA0; by <= 0xFF; ++by) {
+        letters << CCmnAnselCodec::Global()->toUnicode(QByteArray(1, char(by))).at(0);
+        letters << QChar(ushort(by));
+    }
+    QStringList failures;
+    for (int byMark = 0xE0; byMark <= 0xFB; ++byMark) {
+        const QString strMark = CCmnAnselCodec::Global()->toUnicode(QByteArray(1, char(byMark)));
+        for (QChar chLetter : qAsConst(letters)) {
+            int nLetterLost = 0;
+            AnselBytes(QString(chLetter), &nLetterLost);
+            if (!chLetter.isLetter() || nLetterLost)
+                continue;
+            const QString str = QLatin1String("x") + strMark + chLetter + QLatin1String("1");
+            int nInvalid = 0;
+            const QString strBack = CCmnAnselCodec::Global()->toUnicode(AnselBytes(str, &nInvalid));
+            const QString strExpected = nInvalid ? QLatin1String("x") + chLetter + QLatin1String("1") : str;
+            if (strBack != strExpected || (nInvalid && nInvalid != strMark.length()))
+                failures << QStringLiteral("%1 before U+%2: %3 lost, read back as %4")
+                                .arg(byMark, 2, 16).arg(chLetter.unicode(), 4, 16, QLatin1Char('0')).arg(nInvalid)
+                                .arg(strBack);
+        }
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1String("; "))));
+}
+
 void TestTextCodecs::anselDecoderDoesNotCarryMarksAcrossCalls()
 {
     QScopedPointer<QTextDecoder> pDecoder(CCmnAnselCodec::Global()->makeDecoder());
@@ -304,7 +346,11 @@ void TestTextCodecs::lostCharactersAreCounted_data()
     QTest::addColumn<int>("invalid");
 
     QTest::newRow("ANSEL plain text") << true << QStringLiteral(u"M\u00FCller, \u00C5se") << 0;
-    QTest::newRow("ANSEL approximations are not losses") << true << QStringLiteral(u"\u017F\u00B4\u01F3") << 0;
+    QTest::newRow("ANSEL approximations are not losses") << true << QStringLiteral(u"\u017F\u01F3\u00B4") << 0;
+    QTest::newRow("ANSEL spacing accent before a letter") << true << QStringLiteral(u"O\u00B4Brien") << 1;
+    QTest::newRow("ANSEL mark on a no-break space before a letter") << true << QStringLiteral(u"\u00A0\u0309x")
+        << 2;
+    QTest::newRow("ANSEL spacing ring before thorn") << true << QStringLiteral(u"\u02DA\u00FE") << 0;
     QTest::newRow("ANSEL euro and no-break space") << true << QStringLiteral(u"\u20AC\u00A0x") << 2;
     QTest::newRow("ANSEL letter that loses its horn") << true << QStringLiteral(u"\u1EDA") << 1;
     QTest::newRow("ANSEL surrogate pair is one character") << true << QStringLiteral(u"\U0001F600") << 1;
