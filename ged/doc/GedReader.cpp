@@ -35,6 +35,10 @@ struct CCharClasses
 {
     bool afSpace[256];
     bool afTagChar[256];
+    // A byte outside ASCII of a file read as 8-bit text is part of a tag
+    // unless it is a blank: which character it is, and whether a letter,
+    // only the character set tells, and that is known once the file is read.
+    bool afTagByte[256];
 
     CCharClasses()
     {
@@ -42,6 +46,7 @@ struct CCharClasses
             QChar const ch(static_cast<ushort>(c));
             afSpace[c] = ch.isSpace();
             afTagChar[c] = c == '_' || ch.isLetterOrNumber();
+            afTagByte[c] = c < 0x80 ? afTagChar[c] : !afSpace[c];
         }
     }
 };
@@ -53,9 +58,14 @@ inline bool IsSpace(uint c)
     return c < 256 ? s_classes.afSpace[c] : QChar(static_cast<ushort>(c)).isSpace();
 }
 
-inline bool IsTagChar(uint c)
+inline bool IsTagChar(ushort c)
 {
-    return c < 256 ? s_classes.afTagChar[c] : QChar(static_cast<ushort>(c)).isLetterOrNumber();
+    return c < 256 ? s_classes.afTagChar[c] : QChar(c).isLetterOrNumber();
+}
+
+inline bool IsTagChar(uchar c)
+{
+    return s_classes.afTagByte[c];
 }
 
 inline bool IsDigit(uint c)
@@ -73,6 +83,15 @@ inline QString MakeString(ushort const* p, int n)
     return QString(reinterpret_cast<QChar const*>(p), n);
 }
 
+
+// Only the ASCII letters of the text in upper case.
+QString UpperAscii(QString strText)
+{
+    for (QChar& ch : strText)
+        if (ch >= QLatin1Char('a') && ch <= QLatin1Char('z'))
+            ch = QChar(ch.unicode() - ('a' - 'A'));
+    return strText;
+}
 
 // Texts shared between all nodes that have them, found without making a
 // string for every line: the upper-case tags, and short values, which repeat
@@ -115,7 +134,9 @@ public:
             if (fAscii)
                 return Find(aBuffer, n);
         }
-        QString const strUpper = MakeString(p, n).toUpper();
+        // Bytes outside ASCII are characters of the file's character set,
+        // which is not known yet: they are upper-cased once decoded.
+        QString const strUpper = sizeof(Ch) == 1 ? UpperAscii(MakeString(p, n)) : MakeString(p, n).toUpper();
         return Find(strUpper.utf16(), strUpper.length());
     }
 
@@ -301,6 +322,16 @@ bool IsUtf16CharSetName(QString const& strName)
 }
 
 } // namespace
+
+bool GedIsTagChar(QChar ch)
+{
+    return IsTagChar(ch.unicode());
+}
+
+bool GedIsTagByte(uchar by)
+{
+    return IsTagChar(by);
+}
 
 // Parses lines into the document's tree. One parser reads a whole file, or
 // one piece of it, so that all its lines share one table of tags.
@@ -563,8 +594,10 @@ void CGedLineParser::Parse(Ch const* p, int n)
     }
 
     Ch const* pTag = p + nTagBegin;
-    bool const fContinuation = nLevel >= 1 && nTagLength == 4 && pTag[0] == 'C' && pTag[1] == 'O'
-                               && pTag[2] == 'N' && (pTag[3] == 'T' || pTag[3] == 'C');
+    // Tags are read in upper case, so these are too.
+    auto const upper = [](Ch c) { return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c; };
+    bool const fContinuation = nLevel >= 1 && nTagLength == 4 && upper(pTag[0]) == 'C' && upper(pTag[1]) == 'O'
+                               && upper(pTag[2]) == 'N' && (upper(pTag[3]) == 'T' || upper(pTag[3]) == 'C');
     if (fContinuation) {
         if (m_nIgnoreLevel >= 0 || m_nParseLevel < 0) {
             ++m_nIgnoredLines;
@@ -572,7 +605,7 @@ void CGedLineParser::Parse(Ch const* p, int n)
         }
         // Pieces are joined to the node's value: looking them up would share nothing.
         CGedNode* pNode = m_apParseNodes[m_nParseLevel];
-        pNode->AppendValue(MakeValue(pValue, nValueLength, nullptr), pTag[3] == 'C');
+        pNode->AppendValue(MakeValue(pValue, nValueLength, nullptr), upper(pTag[3]) == 'C');
         NoteEightBit(pNode, pValue, nValueLength);
         return;
     }
@@ -593,6 +626,10 @@ void CGedLineParser::Parse(Ch const* p, int n)
                           ? CGedNode::NewWithXref(strTag, MakeString(p + nXrefBegin, nXrefEnd - nXrefBegin))
                           : new CGedNode(strTag);
     pNode->AppendValue(MakeValue(pValue, nValueLength, pStats), false);
+    // A tag or cross-reference outside ASCII is decoded with the values.
+    if (nXrefBegin >= 0)
+        NoteEightBit(pNode, p + nXrefBegin, nXrefEnd - nXrefBegin);
+    NoteEightBit(pNode, pTag, nTagLength);
     NoteEightBit(pNode, pValue, nValueLength);
     if (nLevel <= m_nParseLevel)
         CloseLevels(nLevel);
@@ -740,7 +777,8 @@ public:
 
     bool AsciiSame() const { return m_fAsciiSame; }
 
-    void Node(CGedNode* pNode);
+    // The node's tag and cross-reference, and its values when asked.
+    void Node(CGedNode* pNode, bool fValues = true);
 
     void Tree(CGedNode* pNode)
     {
@@ -758,8 +796,15 @@ private:
     QHash<QString, QString> m_hashDecoded;  // by the text as read
 };
 
-void CRedecoder::Node(CGedNode* pNode)
+void CRedecoder::Node(CGedNode* pNode, bool fValues)
 {
+    if (!IsAscii(pNode->m_strTag))
+        pNode->m_strTag = m_pCodec->toUnicode(LowBytes(pNode->m_strTag.constData(), pNode->m_strTag.length())).toUpper();
+    QString const& strXref = pNode->Xref();
+    if (!IsAscii(strXref))
+        pNode->SetXref(m_pCodec->toUnicode(LowBytes(strXref.constData(), strXref.length())));
+    if (!fValues)
+        return;
     // Decoding never makes a line break, so the count of lines stays.
     int const nLines = pNode->m_asValue.size();
     for (int nLine = 0; nLine < nLines; ++nLine) {
@@ -1066,16 +1111,19 @@ QString CGed::Load(QString const& strPath, int nForcedEncoding, QString* pstrMes
             strDecodeWith = m_strCharSet;
     }
 
-    // 11. Decode the values of an 8-bit file with the character set; the
-    // header too, with the same codec as the rest of the file.
+    // 11. Decode the values, tags and cross-references of an 8-bit file with
+    // the character set; the header too, with the same codec as the rest of
+    // the file. A file in ASCII, read as Latin-1, keeps its values as read;
+    // its tags outside ASCII are still put in upper case.
     if (!strDecodeWith.isEmpty()) {
         QTextCodec* pCodec = CodecForName(strDecodeWith);
-        if (pCodec && pCodec != m_pAsciiCodec) {
+        if (pCodec) {
             CRedecoder redecoder(pCodec);
+            bool const fValues = pCodec != m_pAsciiCodec;
             // Text read as 8-bit that is all ASCII reads the same in such a character set.
             if (redecoder.AsciiSame()) {
                 for (CGedNode* pNode : apEightBit)
-                    redecoder.Node(pNode);
+                    redecoder.Node(pNode, fValues);
             } else {
                 redecoder.Tree(m_pRootNode);
             }

@@ -146,3 +146,8 @@ extern QString const g_strWWW;
 
 // Every tag above, in alphabetical order.
 QStringList const& GedKnownTags();
+
+// Whether the reader takes the character as part of a tag; in a file read as
+// 8-bit text it decides by the byte, before the file's character set is known.
+bool GedIsTagChar(QChar ch);
+bool GedIsTagByte(uchar by);

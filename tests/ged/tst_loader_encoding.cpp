@@ -27,6 +27,8 @@ QByteArray Ansel(QString const& strText)
     for (QChar ch : strText) {
         switch (ch.unicode()) {
         case 0x00e9: ab += "\xe2" "e"; break;
+        case 0x00ed: ab += "\xe2" "i"; break;
+        case 0x00e5: ab += "\xea" "a"; break;
         case 0x00eb: ab += "\xe8" "e"; break;
         case 0x00f6: ab += "\xe8" "o"; break;
         case 0x00c5: ab += "\xea" "A"; break;
@@ -231,16 +233,21 @@ void TestLoaderEncoding::sameTextInEveryForm()
     QFETCH(QString, form);
     QFETCH(QString, charLine);
 
+    // Tags and cross-references outside ASCII are read in the character set
+    // too, and tags put in upper case.
     QString const strText = QStringLiteral(
-        "0 HEAD\n1 CHAR %1\n0 @I1@ INDI\n1 NAME Zo\u00eb /\u00c5ngstr\u00f6m/\n1 NOTE \u00c6r\u00f8 and caf\u00e9\n"
-        "2 CONT second line\n2 CONC  joined \u00e9\n0 @N1@ NOTE caf\u00e9 @@ home\n0 TRLR\n").arg(charLine);
+        "0 HEAD\n1 CHAR %1\n0 @I\u00e9@ INDI\n1 NAME Zo\u00eb /\u00c5ngstr\u00f6m/\n1 _x\u00ed\u00e5 y\n"
+        "1 NOTE \u00c6r\u00f8 and caf\u00e9\n2 CONT second line\n2 CONC  joined \u00e9\n1 NOTE @N\u00e9@\n"
+        "0 @N\u00e9@ NOTE caf\u00e9 @@ home\n0 TRLR\n").arg(charLine);
     QStringList const asExpected{
-        "0 HEAD", "1 CHAR=" + charLine, "0 @I1@ INDI", "1 NAME=Zo\u00eb /\u00c5ngstr\u00f6m/",
-        "1 NOTE=\u00c6r\u00f8 and caf\u00e9|second line joined \u00e9 {1:11}", "0 @N1@ NOTE=caf\u00e9 @ home",
-        "0 TRLR"};
+        "0 HEAD", "1 CHAR=" + charLine, "0 @I\u00e9@ INDI", "1 NAME=Zo\u00eb /\u00c5ngstr\u00f6m/",
+        "1 _X\u00cd\u00c5=y", "1 NOTE=\u00c6r\u00f8 and caf\u00e9|second line joined \u00e9 {1:11}",
+        "1 NOTE=@N\u00e9@", "0 @N\u00e9@ NOTE=caf\u00e9 @ home", "0 TRLR"};
     CGed ged;
     QCOMPARE(GedLoadBytes(ged, Encode(strText, form)), QString());
     QCOMPARE(GedDumpTree(ged.m_pRootNode), asExpected);
+    QVERIFY(ged.FindRec(QStringLiteral(u"I\u00e9"), EGedRecFlags()));
+    QVERIFY(ged.FindRec(QStringLiteral(u"N\u00e9"), EGedRecFlags()));
 }
 
 void TestLoaderEncoding::concSplitsCharacter_data()

@@ -63,8 +63,8 @@ void TestLoaderLines::grammar_data()
         << QByteArray("1 NOTE ab\n2 CONC\n2 CONC c\n") << QStringList{"1 NOTE=abc {0:2,2}"} << strNone;
     QTest::newRow("continuation level and cross-reference do not matter")
         << QByteArray("1 NOTE a\n2 FORM b\n5 @X@ CONC c\n") << QStringList{"1 NOTE=a", "2 FORM=bc {0:1}"} << strNone;
-    QTest::newRow("lower-case cont is a line of its own")
-        << QByteArray("1 NOTE a\n2 cont b\n") << QStringList{"1 NOTE=a", "2 CONT=b"} << strNone;
+    QTest::newRow("continuation tags in any case, as every tag")
+        << QByteArray("1 NOTE a\n2 cont b\n2 Conc c\n") << QStringList{"1 NOTE=a|bc {1:1}"} << strNone;
     QTest::newRow("CONT at level 0 is a line of its own")
         << QByteArray("0 CONT x\n") << QStringList{"0 CONT=x"} << strNone;
     QTest::newRow("level jump drops the line and its subordinates")
