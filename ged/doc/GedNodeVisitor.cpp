@@ -29,3 +29,8 @@ bool CGedNodeVisitor::EmitHeadCharVers() const
 {
     return true;
 }
+
+QString CGedNodeVisitor::HeadCharWhenMissing() const
+{
+    return QString();
+}

@@ -30,6 +30,9 @@ public:
     virtual QString HeadCharParam() const;
     // Whether the VERS line below HEAD.CHAR is visited.
     virtual bool EmitHeadCharVers() const;
+    // The character set to name where a header names none, at the place of
+    // its CHAR line; empty: no line is added.
+    virtual QString HeadCharWhenMissing() const;
 
 protected:
     CGedNodeVisitor() = default;

@@ -120,10 +120,23 @@ QByteArray GedEncodeForExport(QTextCodec const* pCodec, QString const& strText, 
     return abBytes;
 }
 
-QString GedLostCharactersNote(int nLost, QString const& strCharSet)
+namespace {
+
+QString LostNote(int nLost, QString const& strOne, QString const& strMany, QString const& strCharSet)
 {
     if (nLost <= 0)
         return QString();
-    return (nLost == 1 ? QStringLiteral("1 character") : QStringLiteral("%1 characters").arg(nLost))
-        + QStringLiteral(" could not be written in %1").arg(strCharSet);
+    return (nLost == 1 ? strOne : strMany.arg(nLost)) + QStringLiteral(" could not be written in %1").arg(strCharSet);
+}
+
+} // namespace
+
+QString GedLostCharactersNote(int nLost, QString const& strCharSet)
+{
+    return LostNote(nLost, QStringLiteral("1 character"), QStringLiteral("%1 characters"), strCharSet);
+}
+
+QString GedLostLinesNote(int nLost, QString const& strCharSet)
+{
+    return LostNote(nLost, QStringLiteral("1 line"), QStringLiteral("%1 lines"), strCharSet);
 }

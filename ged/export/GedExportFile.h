@@ -66,6 +66,9 @@ QString GedExportCodecNameUsed(QTextCodec const* pCodec);
 // adds to *pnLost the characters the codec could not hold.
 QByteArray GedEncodeForExport(QTextCodec const* pCodec, QString const& strText, int* pnLost);
 
-// ", 3 characters could not be written in ANSEL and were replaced" style
-// note of characters lost to a character set; empty when none were.
+// "3 characters could not be written in ANSEL": the note of characters lost
+// to a character set; empty when none were.
 QString GedLostCharactersNote(int nLost, QString const& strCharSet);
+// "2 lines could not be written in ANSEL": lines left out because the
+// character set cannot write their tag or cross-reference as it is.
+QString GedLostLinesNote(int nLost, QString const& strCharSet);

@@ -3,7 +3,6 @@
 #include "ged/doc/Ged.h"
 #include "ged/doc/GedNode.h"
 #include "ged/doc/GedParallel.h"
-#include "ged/doc/GedTags.h"
 #include "ged/export/GedExportFile.h"
 #include "ged/export/GedLineWriter.h"
 #include "ged/records/GedHeadRec.h"
@@ -38,6 +37,7 @@ void WriteRecords(QList<CGedRec*> const& apRecs, CGedNodeExportVisitor& writer)
         int const nSlices = (nCount + c_nSliceRecords - 1) / c_nSliceRecords;
         std::vector<QByteArray> aabText(static_cast<std::size_t>(nSlices));
         std::vector<int> anLost(static_cast<std::size_t>(nSlices), 0);
+        std::vector<int> anLostLines(static_cast<std::size_t>(nSlices), 0);
         GedRunSlices(nCount, c_nSliceRecords, [&](int nSliceFirst, int nSliceEnd) {
             std::size_t const nSlice = static_cast<std::size_t>(nSliceFirst / c_nSliceRecords);
             QBuffer buffer(&aabText[nSlice]);
@@ -45,13 +45,16 @@ void WriteRecords(QList<CGedRec*> const& apRecs, CGedNodeExportVisitor& writer)
             CGedNodeExportVisitor slice(writer);
             slice.m_pDevice = &buffer;
             slice.m_nLostChars = 0;
+            slice.m_nLostLines = 0;
             for (int i = nSliceFirst; i < nSliceEnd; ++i)
                 apRecs.at(nFirst + i)->VisitNodeHierarchy(&slice);
             slice.Flush();
             anLost[nSlice] = slice.m_nLostChars;
+            anLostLines[nSlice] = slice.m_nLostLines;
         });
         for (std::size_t nSlice = 0; nSlice < aabText.size(); ++nSlice) {
             writer.m_nLostChars += anLost[nSlice];
+            writer.m_nLostLines += anLostLines[nSlice];
             if (!writer.m_fWriteError && !GedWriteExportBytes(writer.m_pDevice, aabText[nSlice]))
                 writer.m_fWriteError = true;
         }
@@ -94,16 +97,15 @@ QString GedExportGEDCOM(CGed& ged, QWidget* pParent, QString const& strPath, CEx
     writer.m_fBatch = true;
 
     // The header goes through the same codec as the rest, so that what it
-    // says (and the character set it names) reads back as written.
-    CGedNode const* pHeadNode = ged.m_pHeadRec ? ged.m_pHeadRec->Node() : nullptr;
-    if (pHeadNode)
+    // says (and the character set it names) reads back as written. A reader
+    // needs the character set named to read the file as written.
+    QString const strChar = writer.HeadCharParam();
+    writer.m_strMissingHeadChar = strChar.isEmpty() ? strCharSet.toUpper() : strChar;
+    if (ged.m_pHeadRec && ged.m_pHeadRec->Node()) {
         ged.m_pHeadRec->VisitNodeHierarchy(&writer);
-    else
+    } else {
         writer.WriteLine(QStringLiteral("0 HEAD"), true);
-    if (!pHeadNode || !pHeadNode->FindChild(g_strCHAR)) {
-        // A reader needs the character set named to read the file as written.
-        QString const strChar = writer.HeadCharParam();
-        writer.WriteLine(QStringLiteral("1 CHAR ") + (strChar.isEmpty() ? strCharSet.toUpper() : strChar), true);
+        writer.WriteLine(QStringLiteral("1 CHAR ") + writer.m_strMissingHeadChar, true);
     }
     WriteRecords(ged.Records(), writer);
     writer.WriteTrailer();
@@ -113,5 +115,8 @@ QString GedExportGEDCOM(CGed& ged, QWidget* pParent, QString const& strPath, CEx
     QString const strLost = GedLostCharactersNote(writer.m_nLostChars, fileFormat.m_strCodecNameUsed);
     if (!strLost.isEmpty())
         strExtra += QStringLiteral("; ") + strLost;
+    QString const strLostLines = GedLostLinesNote(writer.m_nLostLines, fileFormat.m_strCodecNameUsed);
+    if (!strLostLines.isEmpty())
+        strExtra += QStringLiteral("; ") + strLostLines;
     return GedReportExportWritten(pParent, strPath, writer.m_fWriteError, pFile.get(), true, strExtra);
 }

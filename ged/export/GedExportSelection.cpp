@@ -6,6 +6,7 @@
 #include "ged/doc/GedNodeVisitor.h"
 #include "ged/doc/GedParallel.h"
 #include "ged/doc/GedTags.h"
+#include "ged/export/GedLineWriter.h"
 #include "ged/records/GedFamRec.h"
 #include "ged/records/GedHeadRec.h"
 #include "ged/records/GedIndiRec.h"
@@ -112,18 +113,11 @@ private:
         if (pNode->m_asValue.size() != 1)
             return;
         QString const& strValue = pNode->m_asValue.first();
-        int nFirst = 0;
-        int nLast = strValue.size() - 1;
-        while (nFirst < nLast && strValue.at(nFirst) == QLatin1Char(' '))
-            ++nFirst;
-        while (nLast > nFirst && strValue.at(nLast) == QLatin1Char(' '))
-            --nLast;
-        if (nLast - nFirst < 2 || strValue.at(nFirst) != QLatin1Char('@') || strValue.at(nLast) != QLatin1Char('@')
-            || strValue.indexOf(QLatin1Char('@'), nFirst + 1) != nLast)
+        QStringView const pointer = GedPointerInValue(strValue);
+        if (pointer.isEmpty())
             return;
-        CGedRec* const pRec = nFirst == 0 && nLast == strValue.size() - 1
-            ? m_hashMarked.value(strValue)
-            : m_hashMarked.value(strValue.mid(nFirst, nLast - nFirst + 1));
+        CGedRec* const pRec = pointer.size() == strValue.size() ? m_hashMarked.value(strValue)
+                                                                : m_hashMarked.value(pointer.toString());
         if (pRec)
             CGedKeptRecords::Keep(pRec);
     }

@@ -2,6 +2,7 @@
 
 #include "ged/doc/GedNode.h"
 #include "ged/doc/GedNodeList.h"
+#include "ged/doc/GedTags.h"
 #include "ged/export/GedExportFile.h"
 #include "ged/format/CaseConversion.h"
 #include "ged/structs/GedPersonalNameStructure.h"
@@ -9,20 +10,9 @@
 #include <QIODevice>
 #include <QTextCodec>
 
-namespace {
+#include <algorithm>
 
-// A value that is a record pointer and nothing else: written as it stands.
-bool IsPointerValue(QString const& strValue)
-{
-    int nFirst = 0;
-    int nLast = strValue.length() - 1;
-    while (nFirst <= nLast && strValue.at(nFirst).isSpace())
-        ++nFirst;
-    while (nLast >= nFirst && strValue.at(nLast).isSpace())
-        --nLast;
-    return nLast - nFirst >= 2 && strValue.at(nFirst) == QLatin1Char('@') && strValue.at(nLast) == QLatin1Char('@')
-        && strValue.indexOf(QLatin1Char('@'), nFirst + 1) == nLast;
-}
+namespace {
 
 // Appends the text as UTF-8; the buffer grows as needed.
 void AppendUtf8(QByteArray& abOut, QChar const* pText, int nLength)
@@ -81,6 +71,22 @@ bool IsTrailingSpace(QChar ch, bool fDecoded)
     return fDecoded ? ch.isSpace() : ch == QLatin1Char(' ') || (ch.unicode() >= 0x09 && ch.unicode() <= 0x0D);
 }
 
+bool IsAscii(QStringView strText)
+{
+    for (QChar const ch : strText)
+        if (ch.unicode() == 0 || ch.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+int CountLines(CGedNode const* pNode)
+{
+    int nLines = 1;
+    for (CGedNode const* pChild : pNode->m_apChildren)
+        nLines += CountLines(pChild);
+    return nLines;
+}
+
 void AppendBlanks(QString& strOut, int nCount)
 {
     for (int i = 0; i < nCount; ++i)
@@ -96,6 +102,20 @@ void AppendNumber(QString& strOut, int n)
 }
 
 } // namespace
+
+QStringView GedPointerInValue(QString const& strValue)
+{
+    int nFirst = 0;
+    int nLast = strValue.length() - 1;
+    while (nFirst <= nLast && strValue.at(nFirst).isSpace())
+        ++nFirst;
+    while (nLast >= nFirst && strValue.at(nLast).isSpace())
+        --nLast;
+    if (nLast - nFirst < 2 || strValue.at(nFirst) != QLatin1Char('@') || strValue.at(nLast) != QLatin1Char('@')
+        || strValue.indexOf(QLatin1Char('@'), nFirst + 1) != nLast)
+        return QStringView();
+    return QStringView(strValue).mid(nFirst, nLast - nFirst + 1);
+}
 
 CGedNodeExportVisitor::CGedNodeExportVisitor()
     : m_fPreserve(false)
@@ -180,11 +200,26 @@ bool CGedNodeExportVisitor::EmitHeadCharVers() const
     return m_fPreserve && !m_fUtf16 && !m_fUtf;
 }
 
+QString CGedNodeExportVisitor::HeadCharWhenMissing() const
+{
+    return m_strMissingHeadChar;
+}
+
 void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fWithChildren, bool fIndent,
                                       QString const* pstrOverride)
 {
     // A file kept in its own 8-bit character set is copied byte for byte as it was read.
     bool const fEncode = m_fTextMode || m_fUtf || !m_fPreserve;
+
+    if (m_nLeftOutLevel >= 0 && nLevel <= m_nLeftOutLevel)
+        m_nLeftOutLevel = -1;
+    if (m_nLeftOutLevel >= 0 || !LineReadsBack(pNode, pstrOverride, fEncode)) {
+        if (m_nLeftOutLevel < 0)
+            m_nLeftOutLevel = nLevel;
+        m_nLostLines += fWithChildren ? CountLines(pNode) : 1;
+        return;
+    }
+
     CGedValueLines const& asLines = fEncode ? pNode->m_asValue : pNode->RawValue();
     auto positions = [&](int nLine) {
         return fEncode ? pNode->ConcPositions(nLine) : pNode->RawConcPositions(nLine);
@@ -192,15 +227,28 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
 
     // Lines are built in one buffer that keeps its room from line to line.
     QString& strOut = m_strLine;
+    // Lines copied as read hold a byte in each character: a tag or a
+    // cross-reference outside ASCII, read in the file's character set, is
+    // written back in it.
+    auto appendHeadText = [&](QString const& strText) {
+        if (fEncode || !m_pCodec || IsAscii(strText))
+            strOut.append(strText);
+        else
+            strOut.append(QString::fromLatin1(Encoded(QStringRef(&strText))));
+    };
     auto startHead = [&]() {
         strOut.resize(0);
         if (fIndent)
             AppendBlanks(strOut, 2 * nLevel);
         AppendNumber(strOut, nLevel);
         QString const& strXref = pNode->Xref();
-        if (!strXref.isEmpty())
-            strOut.append(QLatin1String(" @")).append(strXref).append(QLatin1Char('@'));
-        strOut.append(QLatin1Char(' ')).append(pNode->m_strTag);
+        if (!strXref.isEmpty()) {
+            strOut.append(QLatin1String(" @"));
+            appendHeadText(strXref);
+            strOut.append(QLatin1Char('@'));
+        }
+        strOut.append(QLatin1Char(' '));
+        appendHeadText(pNode->m_strTag);
     };
     // A continuation line is indented one blank more than its node, not two.
     auto startContinuation = [&](bool fConc) {
@@ -221,14 +269,22 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
     } else if (asLines.isEmpty()) {
         startHead();
         WriteLine(strOut, fEncode);
-    } else if (asLines.size() == 1 && !positions(0) && IsPointerValue(asLines.first())) {
+    } else if (asLines.size() == 1 && !positions(0) && !GedPointerInValue(asLines.first()).isEmpty()) {
         startHead();
         strOut.append(QLatin1Char(' ')).append(asLines.first());
         WriteLine(strOut, fEncode);
     } else {
+        // Where the character set writes a character by its neighbours, the
+        // pieces of a value part only where they read back as they stand.
+        bool const fCleanBreaks = fEncode && m_pCodec && !m_fUtf;
+        QList<int> anBreaks;
         for (int nLine = 0; nLine < asLines.size(); ++nLine) {
             QString const strLine = asLines.at(nLine);
             QList<int> const* pPositions = positions(nLine);
+            if (pPositions && fCleanBreaks) {
+                anBreaks = CleanBreaks(strLine, *pPositions);
+                pPositions = &anBreaks;
+            }
             int const nBreaks = pPositions ? pPositions->size() : 0;
             auto const pieceEnd = [&](int i, int nStart) {
                 return i == nBreaks ? strLine.length() : qBound(nStart, pPositions->at(i), strLine.length());
@@ -270,11 +326,8 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
                     strOut.append(QLatin1Char(' '));
                     AppendEscapedAts(strOut, piece);
                 }
-                // Blanks before a CONC line are text that the reader joins on,
-                // as it joins the bytes: those of the piece are the ones it has
-                // before the text that follows.
-                QChar const chNext = !fLast && fEncode && nEnd < strLine.length() ? strLine.at(nEnd) : QChar();
-                WriteLine(strOut, fEncode, fLast, chNext);
+                // Blanks before a CONC line are text that the reader joins on.
+                WriteLine(strOut, fEncode, fLast);
                 nStart = nEnd;
             }
         }
@@ -283,6 +336,110 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
     if (fWithChildren)
         for (CGedNode const* pChild : pNode->m_apChildren)
             WriteNode(nLevel + 1, pChild, true, fIndent, nullptr);
+}
+
+QByteArray CGedNodeExportVisitor::Encoded(QStringRef const& text) const
+{
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    return m_pCodec->fromUnicode(text.constData(), text.size(), &state);
+}
+
+bool CGedNodeExportVisitor::ReadsBack(QStringView strText, bool fTag) const
+{
+    if (!m_pCodec || IsAscii(strText))
+        return true;
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    QByteArray const abBytes = m_pCodec->fromUnicode(strText.data(), static_cast<int>(strText.length()), &state);
+    if (state.invalidChars > 0)
+        return false;
+    // The reader takes a tag's characters as far as they are letters, digits
+    // or "_", and in a file it reads as 8-bit text (one in UTF-8 without a
+    // byte-order mark too) as far as its bytes are no blanks.
+    if (!m_fUtf16) {
+        auto const isTagByte = [](char by) { return GedIsTagByte(uchar(by)); };
+        if (fTag ? !std::all_of(abBytes.cbegin(), abBytes.cend(), isTagByte) : abBytes.contains('@'))
+            return false;
+    }
+    QString strBack = m_pCodec->toUnicode(abBytes);
+    if (fTag) {
+        if (m_fUtf && !std::all_of(strBack.cbegin(), strBack.cend(), GedIsTagChar))
+            return false;
+        strBack = strBack.toUpper();
+    }
+    return QStringView(strBack) == strText;
+}
+
+bool CGedNodeExportVisitor::LineReadsBack(CGedNode const* pNode, QString const* pstrValue, bool fEncode) const
+{
+    if (!ReadsBack(pNode->m_strTag, true) || !ReadsBack(pNode->Xref(), false))
+        return false;
+    // Bytes copied as read read back as they were.
+    if (!fEncode || !m_pCodec)
+        return true;
+    if (!pstrValue && pNode->m_asValue.size() != 1)
+        return true;
+    QString const strValue = pstrValue ? *pstrValue : pNode->m_asValue.first();
+    if (!strValue.contains(QLatin1Char('@')))
+        return true;
+    QStringView const pointer = GedPointerInValue(strValue);
+    if (!pointer.isEmpty())
+        return ReadsBack(pointer.mid(1, pointer.size() - 2), false);
+    // Text that the character set shortens must not read back as a pointer.
+    if (m_fUtf)
+        return true;
+    QString strEscaped;
+    AppendEscapedAts(strEscaped, QStringRef(&strValue));
+    QString strBack = m_pCodec->toUnicode(Encoded(QStringRef(&strEscaped)));
+    strBack.replace(QLatin1String("@@"), QLatin1String("@"));
+    return GedPointerInValue(strBack).isEmpty();
+}
+
+bool CGedNodeExportVisitor::PartsCleanly(QString const& strLine, int nAt) const
+{
+    if (nAt <= 0 || nAt >= strLine.length())
+        return true;
+    // What a character set writes of a character depends at most on the
+    // marks around it and the letter after it, none of them ASCII.
+    if (strLine.at(nAt - 1).unicode() < 0x80 && strLine.at(nAt).unicode() < 0x80)
+        return true;
+    int nFrom = qMax(0, nAt - 4);
+    while (nFrom > 0 && strLine.at(nFrom).isMark())
+        --nFrom;
+    int nTo = qMin(strLine.length(), nAt + 4);
+    while (nTo < strLine.length() && strLine.at(nTo).isMark())
+        ++nTo;
+    return Encoded(QStringRef(&strLine, nFrom, nAt - nFrom)) + Encoded(QStringRef(&strLine, nAt, nTo - nAt))
+        == Encoded(QStringRef(&strLine, nFrom, nTo - nFrom));
+}
+
+QList<int> CGedNodeExportVisitor::CleanBreaks(QString const& strLine, QList<int> const& anBreaks) const
+{
+    // A break moves back to where the pieces part cleanly (a mark that follows
+    // its letter goes before it in ANSEL, so the letter begins the next
+    // piece), else on, else it goes.
+    QList<int> anClean;
+    int nPrevious = 0;
+    for (int i = 0; i < anBreaks.size(); ++i) {
+        int const nAt = qBound(nPrevious, anBreaks.at(i), strLine.length());
+        int const nNext = i + 1 < anBreaks.size() ? qBound(nAt, anBreaks.at(i + 1), strLine.length())
+                                                  : strLine.length();
+        int nClean = nAt;
+        if (!PartsCleanly(strLine, nClean)) {
+            nClean = nAt - 1;
+            while (nClean > nPrevious && !PartsCleanly(strLine, nClean))
+                --nClean;
+            if (nClean <= nPrevious) {
+                nClean = nAt + 1;
+                while (nClean < nNext && !PartsCleanly(strLine, nClean))
+                    ++nClean;
+                if (nClean >= nNext)
+                    continue;
+            }
+        }
+        anClean.append(nClean);
+        nPrevious = nClean;
+    }
+    return anClean;
 }
 
 bool CGedNodeExportVisitor::EncodesToNothing(QStringRef const& text)
@@ -300,7 +457,7 @@ bool CGedNodeExportVisitor::EncodesToNothing(QStringRef const& text)
     return true;
 }
 
-void CGedNodeExportVisitor::WriteLine(QString const& strLine, bool fEncode, bool fTrimEnd, QChar chNext)
+void CGedNodeExportVisitor::WriteLine(QString const& strLine, bool fEncode, bool fTrimEnd)
 {
     if (m_fWriteError || !m_pDevice)
         return;
@@ -334,24 +491,8 @@ void CGedNodeExportVisitor::WriteLine(QString const& strLine, bool fEncode, bool
     } else {
         QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
         int const nStart = abOut.size();
-        QByteArray const abLine = m_pCodec->fromUnicode(strLine.constData(), nLength, &state);
+        abOut += m_pCodec->fromUnicode(strLine.constData(), nLength, &state);
         m_nLostChars += state.invalidChars;
-        abOut += abLine;
-        // A character set may write the end of a text otherwise when more
-        // follows (an ANSEL mark alone before a letter gets a blank), never
-        // an ASCII character.
-        if (!chNext.isNull() && nLength > 0 && strLine.at(nLength - 1).unicode() >= 0x80) {
-            QTextCodec::ConverterState stateNext(QTextCodec::IgnoreHeader);
-            QByteArray const abNext = m_pCodec->fromUnicode(&chNext, 1, &stateNext);
-            QTextCodec::ConverterState stateBoth(QTextCodec::IgnoreHeader);
-            QString const strBoth = strLine.left(nLength) + chNext;
-            QByteArray abBoth = m_pCodec->fromUnicode(strBoth.constData(), strBoth.length(), &stateBoth);
-            if (!abNext.isEmpty() && abBoth.endsWith(abNext) && abBoth != abLine + abNext) {
-                abBoth.chop(abNext.size());
-                abOut.truncate(nStart);
-                abOut += abBoth;
-            }
-        }
         // Characters the set cannot hold may leave blanks at the end.
         if (fTrimEnd && m_fByteBlanks) {
             int nEnd = abOut.size();

@@ -10,9 +10,16 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 class QIODevice;
 class QTextCodec;
+
+// The record pointer ("@X@") that a value line is, with nothing but white
+// space around it, which a written line loses at its end; empty when the
+// value is other text. What is written as a pointer is what an export keeps
+// the records of.
+QStringView GedPointerInValue(QString const& strValue);
 
 class CGedNodeExportVisitor : public CGedNodeVisitor
 {
@@ -31,15 +38,16 @@ public:
     QString AdjustSurname(QString const& strSurname) const override;
     QString HeadCharParam() const override;
     bool EmitHeadCharVers() const override;
+    QString HeadCharWhenMissing() const override;
 
     // Writes one node, and its subtree when asked; a non-null override is
     // written as the whole value, always through the codec: it is text made
     // now (a case conversion), not bytes read from the file.
     void WriteNode(int nLevel, CGedNode const* pNode, bool fWithChildren, bool fIndent, QString const* pstrOverride);
     // Writes one line with the line ending; encoded through the codec, or one
-    // byte per character for lines copied as they were read. A CONC line
-    // follows when chNext, the character it begins with, is not null.
-    void WriteLine(QString const& strLine, bool fEncode, bool fTrimEnd = true, QChar chNext = QChar());
+    // byte per character for lines copied as they were read. A line that a
+    // CONC line follows keeps the blanks at its end.
+    void WriteLine(QString const& strLine, bool fEncode, bool fTrimEnd = true);
     // Writes "0 TRLR" and hands the device every line still held.
     void WriteTrailer();
     // Hands the device the lines held back in batch mode.
@@ -62,6 +70,12 @@ public:
     int m_ePlaceNameCase;
     // Characters of encoded lines that the codec could not hold.
     int m_nLostChars;
+    // Lines left out, with the lines below them, because the character set
+    // cannot write their tag, cross-reference or pointer, or writes their
+    // text as a pointer.
+    int m_nLostLines = 0;
+    // Named in a header that names no character set.
+    QString m_strMissingHeadChar;
     // Lines are handed to the device in large pieces rather than one by one;
     // a write error then shows at the next piece, and the caller flushes at
     // the end. Off: every line is written at once.
@@ -71,6 +85,16 @@ private:
     // Whether the codec writes the text as no bytes at all; the characters it
     // loses then are counted here, as no line writes them.
     bool EncodesToNothing(QStringRef const& text);
+    QByteArray Encoded(QStringRef const& text) const;
+    // Whether a tag or cross-reference reads back as itself once written.
+    bool ReadsBack(QStringView strText, bool fTag) const;
+    // Whether the line reads back as the same kind of line with the same
+    // tag, cross-reference and record pointer.
+    bool LineReadsBack(CGedNode const* pNode, QString const* pstrValue, bool fEncode) const;
+    // Where a piece of a value may end before a CONC line: where the
+    // character set writes the two sides apart as it writes them together.
+    bool PartsCleanly(QString const& strLine, int nAt) const;
+    QList<int> CleanBreaks(QString const& strLine, QList<int> const& anBreaks) const;
 
     // Kept from line to line so that writing a line allocates little.
     QString m_strLine;
@@ -83,4 +107,6 @@ private:
     // The codec writes blanks and tabs as the ASCII bytes, so that a line's
     // bytes can be trimmed.
     bool m_fByteBlanks = false;
+    // Lines below this level belong to a line left out and go with it; -1: none.
+    int m_nLeftOutLevel = -1;
 };

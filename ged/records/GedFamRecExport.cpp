@@ -61,8 +61,8 @@ void CGedFamRec::PruneForExport(int const& nCode)
         InitCaches();
         break;
     case GEDPRUNE_DANGLINGRECORDS:
-        GedRecRemoveDanglingPointer(pGed, m_pHUSB);
-        GedRecRemoveDanglingPointer(pGed, m_pWIFE);
+        GedRecRemoveDanglingPointer(pGed, m_pHUSB, m_aUnexpectedNodes, g_strHUSB, GEDREC_INDI);
+        GedRecRemoveDanglingPointer(pGed, m_pWIFE, m_aUnexpectedNodes, g_strWIFE, GEDREC_INDI);
         GedRecRemoveDanglingPointers(pGed, m_aCHIL);
         GedRecRemoveDanglingPointers(pGed, m_aSUBM);
         break;

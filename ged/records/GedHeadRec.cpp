@@ -110,8 +110,8 @@ QString CGedHeadRec::DisplayText(int) const
 void CGedHeadRec::PruneForExport(int const& nCode)
 {
     if (nCode == GEDPRUNE_DANGLINGRECORDS) {
-        GedRecRemoveDanglingPointer(m_pGed, m_pSUBM);
-        GedRecRemoveDanglingPointer(m_pGed, m_pSUBN);
+        GedRecRemoveDanglingPointer(m_pGed, m_pSUBM, m_aUnexpectedNodes, g_strSUBM, GEDREC_SUBM);
+        GedRecRemoveDanglingPointer(m_pGed, m_pSUBN, m_aUnexpectedNodes, g_strSUBN, GEDREC_SUBN);
     } else if (nCode == GEDPRUNE_RESETCACHES) {
         InitBaseCaches();
     }
@@ -163,10 +163,24 @@ void CGedHeadRec::VisitNodeHierarchy(CGedNodeVisitor* pVisitor) const
     }
     if (m_pCHARNode) {
         pVisitor->VisitNode(1, m_pCHARNode, pVisitor->HeadCharParam());
-        if (m_pCHARVERS && pVisitor->EmitHeadCharVers())
+        if (pVisitor->EmitHeadCharVers()) {
             GedRecVisitHeld(pVisitor, 2, m_pCHARVERS);
-        pVisitor->VisitUnexpectedNodes(2, m_aCHARUnexpectedNodes);
+            pVisitor->VisitUnexpectedNodes(2, m_aCHARUnexpectedNodes);
+        } else {
+            // A version of the character set read goes with it, the second
+            // one too: it would be taken as the first when read back.
+            CGedNodeList others = m_aCHARUnexpectedNodes;
+            others.TakeAll(g_strVERS);
+            pVisitor->VisitUnexpectedNodes(2, others);
+        }
         pVisitor->EndVisit(1);
+    } else {
+        QString const strChar = pVisitor->HeadCharWhenMissing();
+        if (!strChar.isEmpty()) {
+            CGedNode const charNode(g_strCHAR);
+            pVisitor->VisitNode(1, &charNode, strChar);
+            pVisitor->EndVisit(1);
+        }
     }
     GedRecVisitHeld(pVisitor, 1, m_pLANG);
     if (m_pPLACNode) {

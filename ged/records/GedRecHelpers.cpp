@@ -70,10 +70,13 @@ void GedRecRemoveDanglingPointers(CGed const* pGed, QVector<TGedValueNodePair<CG
         pointers = kept;
 }
 
-void GedRecRemoveDanglingPointer(CGed const* pGed, TCmnHoldPtr<TGedValueNodePair<CGedPtr> >& holder)
+void GedRecRemoveDanglingPointer(CGed const* pGed, TCmnHoldPtr<TGedValueNodePair<CGedPtr> >& holder,
+                                 CGedNodeList& unexpected, QString const& strTag, EGedRecFlags kind)
 {
-    if (holder && !GedRecResolve(pGed, holder->m_value))
+    while (holder && !GedRecResolve(pGed, holder->m_value)) {
         holder.Hold(nullptr);
+        GedRecTakePointer(unexpected, strTag, kind, holder);
+    }
 }
 
 void GedRecKeepLinkedRecord(CGed const* pGed, CGedPtr const& ptr)

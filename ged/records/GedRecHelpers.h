@@ -42,7 +42,11 @@ CGedRec* GedRecResolve(CGed const* pGed, CGedPtr const& ptr);
 
 // Drops every pointer whose cross-reference is empty or no longer resolves.
 void GedRecRemoveDanglingPointers(CGed const* pGed, QVector<TGedValueNodePair<CGedPtr> >& pointers);
-void GedRecRemoveDanglingPointer(CGed const* pGed, TCmnHoldPtr<TGedValueNodePair<CGedPtr> >& holder);
+// A record's one pointer of a kind: when it goes, the next line with its tag
+// among the lines the record did not understand takes its place, as it does
+// when the file written is read again.
+void GedRecRemoveDanglingPointer(CGed const* pGed, TCmnHoldPtr<TGedValueNodePair<CGedPtr> >& holder,
+                                 CGedNodeList& unexpected, QString const& strTag, EGedRecFlags kind);
 
 // The lower-case noun of an event that stood in for the one with the tag;
 // empty when there is no event or it is that event itself.

@@ -77,7 +77,7 @@ void CGedSubnRec::PruneForExport(int const& nCode)
             GedRecKeepNoteRecords(pGed, m_aNotes);
         break;
     case GEDPRUNE_DANGLINGRECORDS:
-        GedRecRemoveDanglingPointer(pGed, m_pSUBM);
+        GedRecRemoveDanglingPointer(pGed, m_pSUBM, m_aUnexpectedNodes, g_strSUBM, GEDREC_SUBM);
         break;
     default:
         break;

@@ -3,6 +3,7 @@
 // bytes are in, the loaded file's own form is kept byte for byte when asked,
 // lost characters are counted, and a failed write never destroys a file.
 
+#include "ged/support/ExportRoundTrip.h"
 #include "ged/support/ExportTestSupport.h"
 #include "ged/support/LoaderTestSupport.h"
 
@@ -167,12 +168,16 @@ private slots:
     void exportOfAnExportIsTheSameBytes();
     void anselMarksReadAndWriteBack_data();
     void anselMarksReadAndWriteBack();
+    void anselTextReadsBackOrIsCounted_data();
+    void anselTextReadsBackOrIsCounted();
     void textThatMustSurvive();
     void headerWithoutCharSetGetsOne();
     void caseConversionGoesThroughTheCodec_data();
     void caseConversionGoesThroughTheCodec();
     void lostCharactersAreCounted_data();
     void lostCharactersAreCounted();
+    void lostLinesAreCounted_data();
+    void lostLinesAreCounted();
     void openingTheFile_data();
     void openingTheFile();
     void completionMessage();
@@ -335,16 +340,79 @@ void TestExportGedcom::exportOfAnExportIsTheSameBytes_data()
         << QByteArray("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME A /B/\n1 OCCU abc \xe7\x8e\x8b\n1 NOTE @N1@\n"
                       "0 @N1@ NOTE split \n1 CONC \xe6\x9d\x8e\n1 CONT x \xe6\x9d\x8e\n1 CONC y\n0 TRLR\n")
         << "ANSEL" << "default" << QByteArray("\n1 OCCU abc\n1 NOTE @N1@\n0 @N1@ NOTE split\n1 CONT x \n1 CONC y\n");
-    // The reader joins the bytes of CONC pieces: a spacing accent that ends
-    // one keeps the blank that parts it from the letter beginning the next.
+    // The reader joins the bytes of CONC pieces. ANSEL cannot write a
+    // spacing accent right before a letter, which would take it: it goes,
+    // and the letter begins the next piece.
     QTest::newRow("a spacing accent at the end of a CONC piece, a letter after it")
         << QByteArray("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME A /B/\n1 NOTE @N1@\n"
                       "0 @N1@ NOTE O\xc2\xb4\n1 CONC Brien\n0 TRLR\n")
-        << "ANSEL" << "default" << QByteArray("\n0 @N1@ NOTE O\xe2 \n1 CONC Brien\n0 TRLR\n");
+        << "ANSEL" << "default" << QByteArray("\n0 @N1@ NOTE O\n1 CONC Brien\n0 TRLR\n");
+    // A mark that follows its letter goes before it in ANSEL: the letter
+    // begins the next piece with it.
+    QTest::newRow("a CONC piece that begins with a combining mark")
+        << QByteArray("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NOTE @N1@\n1 NOTE @N2@\n0 @N1@ NOTE Cafe\n"
+                      "1 CONC \xcc\x81tre\n0 @N2@ NOTE Jose\n"
+                      "1 CONC \xcc\x81 Mar\xc3\xad" "a\n0 TRLR\n")
+        << "ANSEL" << "default"
+        << QByteArray("\n0 @N1@ NOTE Caf\n1 CONC \xe2" "etre\n0 @N2@ NOTE Jos\n1 CONC \xe2" "e Mar\xe2" "ia\n");
+    // A value is a pointer by the same test for the line writer and for the
+    // records an export keeps, white space of any kind around it.
+    QTest::newRow("pointers with a tab or a no-break space after them")
+        << QByteArray("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME A /B/\n1 _FOO @NX@\t\n1 _BAR @NY@\xc2\xa0\n"
+                      "0 @NX@ NOTE x\n0 @NY@ NOTE y\n0 TRLR\n")
+        << "ANSEL" << "non-standard lines"
+        << QByteArray("\n1 _FOO @NX@\n1 _BAR @NY@\n0 @NX@ NOTE x\n0 @NY@ NOTE y\n0 TRLR\n");
+    // Lines keep their place: the character set named where the header
+    // names it; the second of two lines where one is expected where the
+    // first stood, when the first goes.
+    QTest::newRow("a header without a character set")
+        << QByteArray("0 HEAD\n1 XY z\n0 TRLR\n") << "UTF-8" << "unexpected lines"
+        << QByteArray("0 HEAD\n1 CHAR UTF-8\n1 XY z\n0 TRLR\n");
+    QTest::newRow("a header without a character set, kept as it is")
+        << QByteArray("0 HEAD\n1 XY z\n0 TRLR\n") << "PRESERVE" << "unexpected lines"
+        << QByteArray("0 HEAD\n1 CHAR ASCII\n1 XY z\n0 TRLR\n");
+    QTest::newRow("two versions of the character set")
+        << QByteArray("0 HEAD\n1 CHAR ASCII\n2 VERS a\n2 VERS b\n2 _X c\n0 TRLR\n") << "UTF-8" << "unexpected lines"
+        << QByteArray("0 HEAD\n1 CHAR UTF-8\n2 _X c\n0 TRLR\n");
+    QTest::newRow("two submitters of the header, the first missing")
+        << QByteArray("0 HEAD\n1 SUBM @X@\n1 GEDC\n2 VERS 5.5.1\n1 SUBM @U1@\n0 @U1@ SUBM\n1 NAME u\n0 TRLR\n")
+        << "UTF-8" << "unexpected lines" << QByteArray("0 HEAD\n1 SUBM @U1@\n1 GEDC\n");
+    QTest::newRow("two wives of a family, the first missing")
+        << QByteArray("0 HEAD\n0 @I1@ INDI\n1 NAME A /B/\n0 @I3@ INDI\n1 NAME E /F/\n0 @I6@ INDI\n1 NAME C /D/\n"
+                      "0 @F1@ FAM\n1 HUSB @I3@\n1 WIFE @I2@\n1 CHIL @I1@\n1 WIFE @I6@\n0 TRLR\n")
+        << "UTF-8" << "default" << QByteArray("\n0 @F1@ FAM\n1 HUSB @I3@\n1 WIFE @I6@\n1 CHIL @I1@\n0 @I1@ INDI\n");
+    QTest::newRow("continuation lines in lower case")
+        << QByteArray("0 HEAD\n0 @I1@ INDI\n1 NOTE a\n2 cont b\n2 conc c\n0 TRLR\n") << "UTF-8" << "unexpected lines"
+        << QByteArray("\n1 NOTE a\n2 CONT b\n2 CONC c\n0 TRLR\n");
+    // What ANSEL cannot write as it stands is left out, never written as
+    // something else: a note that would read as a pointer, a tag or a
+    // cross-reference it cannot hold. Those it can hold read back.
+    QTest::newRow("a lost character before an at-sign")
+        << QByteArray("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NOTE \xe2\x82\xac@N1@\n1 SEX M\n0 @N1@ NOTE n\n0 TRLR\n")
+        << "ANSEL" << "default" << QByteArray("\n0 @I1@ INDI\n1 SEX M\n0 TRLR\n");
+    QTest::newRow("tags and cross-references outside ASCII")
+        << QByteArray("0 HEAD\n1 CHAR UTF-8\n0 @I\xc3\xa9@ INDI\n1 X\xc3\x8d y\n1 _\xe6\x9d\x8e z\n0 @I\xe2\x82\xac@ INDI\n"
+                      "1 NAME y\n0 @F1@ FAM\n1 HUSB @I\xc3\xa9@\n1 WIFE @I\xe2\x82\xac@\n0 TRLR\n")
+        << "ANSEL" << "unexpected lines"
+        << QByteArray("\n0 @F1@ FAM\n1 HUSB @I\xe2" "e@\n0 @I\xe2" "e@ INDI\n1 X\xe2I y\n0 TRLR\n");
+    QTest::newRow("a cross-reference with a null character")
+        << QByteArray("0 HEAD\n1 CHAR UTF-8\n0 @I\0@ INDI\n1 NAME a\n0 @I@ INDI\n1 NAME b\n0 @F1@ FAM\n1 HUSB @I\0@\n"
+                      "1 WIFE @I@\n0 TRLR\n", 102)
+        << "ANSEL" << "default" << QByteArray("\n0 @F1@ FAM\n1 WIFE @I@\n0 @I@ INDI\n1 NAME b\n0 TRLR\n");
     QTest::newRow("names and places ANSEL cannot hold, case converted")
         << QByteArray("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Li /Wang/\n2 GIVN \xe6\x9d\x8e\n1 RESI\n"
                       "2 PLAC \xe5\x8c\x97\xe4\xba\xac\n0 TRLR\n")
         << "ANSEL" << "upper-case names and places" << QByteArray("\n2 GIVN\n1 RESI\n2 PLAC\n");
+
+    // The round-trip fuzzer's seeds, files that once exported otherwise the
+    // second time.
+    QDir const seeds(QStringLiteral(KINLOOM_FUZZ_SEEDS_DIR "/roundtrip"));
+    for (QString const& strFile : seeds.entryList(QDir::Files, QDir::Name))
+        for (char const* pszCodec : {"UTF-8", "ANSEL", "PRESERVE"})
+            for (char const* pszOptions : {"default", "non-standard lines", "unexpected lines"})
+                QTest::newRow(qPrintable(QStringLiteral("seed %1, %2, %3")
+                                             .arg(strFile, QLatin1String(pszCodec), QLatin1String(pszOptions))))
+                    << ExportReadFile(seeds.filePath(strFile)) << pszCodec << pszOptions << QByteArray();
 
     if (!QFileInfo::exists(QStringLiteral(KINLOOM_CORPUS_DIR)))
         return;
@@ -363,30 +431,11 @@ void TestExportGedcom::exportOfAnExportIsTheSameBytes()
     QFETCH(QString, options);
     QFETCH(QByteArray, written);
 
-    CExportGEDCOMFieldsOptions fields;
-    CExportGEDCOMFormatOptions format;
-    format.m_strCodec = codec;
-    format.m_bExportNonStandardTags = options == QLatin1String("non-standard lines");
-    format.m_bExportUnexpectedTags = options == QLatin1String("unexpected lines");
-    if (options == QLatin1String("upper-case names and places")) {
-        fields.m_nCaseConversionForenames = 2;
-        fields.m_nCaseConversionSurnames = 2;
-        fields.m_nCaseConversionPlaceNames = 2;
-    }
-
-    std::unique_ptr<CGed> pGed = ExportLoadBytes(text);
-    QVERIFY(pGed);
     QTemporaryDir dir;
-    QString const strFirst = dir.filePath(QStringLiteral("first.ged"));
-    QCOMPARE(ExportWith(*pGed, strFirst, fields, format), QString());
-    QByteArray const abFirst = ExportReadFile(strFirst);
-    QVERIFY2(abFirst.contains(written), abFirst.constData());
-
-    std::unique_ptr<CGed> pBack = ExportLoadFile(strFirst);
-    QVERIFY(pBack);
-    QString const strSecond = dir.filePath(QStringLiteral("second.ged"));
-    QCOMPARE(ExportWith(*pBack, strSecond, fields, format), QString());
-    QString const strDifference = FirstDifference(ExportReadFile(strSecond), abFirst);
+    CExportRoundTrip const result = ExportRoundTrip(text, codec, options, dir.path());
+    QVERIFY2(result.m_strError.isEmpty(), qPrintable(result.m_strError));
+    QVERIFY2(result.m_abFirst.contains(written), result.m_abFirst.constData());
+    QString const strDifference = FirstDifference(result.m_abSecond, result.m_abFirst);
     QVERIFY2(strDifference.isEmpty(), qPrintable(strDifference));
 }
 
@@ -466,6 +515,72 @@ void TestExportGedcom::anselMarksReadAndWriteBack()
     QCOMPARE(Export(*pBack, strAgain, QStringLiteral("ANSEL"), false, QStringLiteral("LF")), QString());
     QString const strAgainDifference = FirstDifference(ExportReadFile(strAgain), abExpected);
     QVERIFY2(strAgainDifference.isEmpty(), qPrintable(strAgainDifference));
+}
+
+// Text exported in ANSEL reads back as itself, decomposed or not; what ANSEL
+// cannot write where it stands is left out and counted, never changed.
+void TestExportGedcom::anselTextReadsBackOrIsCounted_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("value");  // of N1 read back, lines joined with "|"
+    QTest::addColumn<int>("lost");       // characters the export counts as lost
+
+    QByteArray const abUtf8("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NOTE @N1@\n0 @N1@ NOTE ");
+    QTest::newRow("a CONC piece that begins with a combining mark")
+        << abUtf8 + "Cafe\n1 CONC \xcc\x81tre\n" << QStringLiteral(u"Caf\u00e9tre") << 0;
+    QTest::newRow("a combining mark, then a blank, in a CONC piece")
+        << abUtf8 + "Jose\n1 CONC \xcc\x81 Mar\xc3\xad" "a\n" << QStringLiteral(u"Jos\u00e9 Mar\u00eda") << 0;
+    QTest::newRow("two combining marks split from their letter")
+        << abUtf8 + "Nguye\n1 CONC \xcc\x82\xcc\x83n\n" << QStringLiteral(u"Nguy\u1ec5n") << 0;
+    QTest::newRow("a spacing acute before a letter")
+        << abUtf8 + "O\xc2\xb4" "Brien and D\xc2\xb4Souza\n" << QStringLiteral("OBrien and DSouza") << 2;
+    QTest::newRow("a spacing acute at the end of a CONC piece, a letter after it")
+        << abUtf8 + "O\xc2\xb4\n1 CONC Brien\n" << QStringLiteral("OBrien") << 1;
+    QTest::newRow("a spacing acute before a letter with marks it would join")
+        << abUtf8 + "x\xc2\xb4\xc3\xbc\n" << QStringLiteral(u"x\u00fc") << 1;
+    QTest::newRow("a mark on a no-break space before a letter")
+        << abUtf8 + "\xc2\xa0\xcc\x89x\n" << QStringLiteral("x") << 2;
+    QTest::newRow("a spacing acute before a blank, a digit and O with stroke")
+        << abUtf8 + "a\xc2\xb4 b\xc2\xb4" "1 \xc2\xb4\xc3\x98\n" << QStringLiteral(u"a\u00b4 b\u00b41 \u00b4\u00d8") << 0;
+    QByteArray const abAnsel("0 HEAD\n1 CHAR ANSEL\n0 @I1@ INDI\n1 NOTE @N1@\n0 @N1@ NOTE ");
+    QTest::newRow("a ring alone before thorn, read from ANSEL")
+        << abAnsel + "\xea\xfe and \xe2\n1 CONC \xfe\n" << QStringLiteral(u"\u02da\u00fe and \u00b4\u00fe") << 0;
+}
+
+void TestExportGedcom::anselTextReadsBackOrIsCounted()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, value);
+    QFETCH(int, lost);
+
+    std::unique_ptr<CGed> pGed = ExportLoadBytes(file + "0 TRLR\n");
+    QVERIFY(pGed);
+    QTemporaryDir dir;
+    QString const strOut = dir.filePath(QStringLiteral("out.ged"));
+    m_pHooks->m_listShown.clear();
+    QCOMPARE(Export(*pGed, strOut, QStringLiteral("ANSEL"), false, QStringLiteral("LF")), QString());
+    QCOMPARE(m_pHooks->m_listShown.size(), 1);
+    QString const strMessage = m_pHooks->m_listShown.first().strText;
+    QString const strLost = lost == 0 ? QString()
+                          : lost == 1 ? QStringLiteral("; 1 character could not be written in ANSEL")
+                                      : QStringLiteral("; %1 characters could not be written in ANSEL").arg(lost);
+    QVERIFY2(strMessage.endsWith(QStringLiteral("(3 records") + strLost + QLatin1Char(')')), qPrintable(strMessage));
+
+    std::unique_ptr<CGed> pBack = ExportLoadFile(strOut);
+    QVERIFY(pBack);
+    CGedRec const* pNote = pBack->FindRec(QStringLiteral("N1"), EGedRecFlags());
+    QVERIFY(pNote);
+    QCOMPARE(pNote->Node()->m_asValue.join(QLatin1Char('|')).normalized(QString::NormalizationForm_C),
+             value.normalized(QString::NormalizationForm_C));
+
+    // The export of the export is the same bytes and loses nothing more.
+    QString const strAgain = dir.filePath(QStringLiteral("again.ged"));
+    m_pHooks->m_listShown.clear();
+    QCOMPARE(Export(*pBack, strAgain, QStringLiteral("ANSEL"), false, QStringLiteral("LF")), QString());
+    QVERIFY2(m_pHooks->m_listShown.value(0).strText.endsWith(QStringLiteral("(3 records)")),
+             qPrintable(m_pHooks->m_listShown.value(0).strText));
+    QString const strDifference = FirstDifference(ExportReadFile(strAgain), ExportReadFile(strOut));
+    QVERIFY2(strDifference.isEmpty(), qPrintable(strDifference));
 }
 
 void TestExportGedcom::textThatMustSurvive()
@@ -561,6 +676,45 @@ void TestExportGedcom::lostCharactersAreCounted()
     QCOMPARE(m_pHooks->m_listShown.size(), 1);
     QString const strMessage = m_pHooks->m_listShown.first().strText;
     QVERIFY2(strMessage.endsWith(QStringLiteral("(2 records") + note + QLatin1Char(')')), qPrintable(strMessage));
+}
+
+// A line whose tag or cross-reference the character set cannot write, or
+// whose text it would write as a pointer, is left out with the lines below
+// it, and the message says how many.
+void TestExportGedcom::lostLinesAreCounted_data()
+{
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<QString>("note");
+
+    QTest::newRow("a tag ANSEL cannot hold")
+        << QByteArray("0 @I1@ INDI\n1 _\xe6\x9d\x8e x\n2 _SUB y\n") << "ANSEL" << "2 lines could not be written in ANSEL";
+    QTest::newRow("a cross-reference ANSEL cannot hold, and a pointer to it")
+        << QByteArray("0 @I\xe2\x82\xac@ INDI\n1 NAME x\n0 @F1@ FAM\n1 HUSB @I\xe2\x82\xac@\n1 _X y\n")
+        << "ANSEL" << "3 lines could not be written in ANSEL";
+    QTest::newRow("a note that would read as a pointer")
+        << QByteArray("0 @I1@ INDI\n1 NOTE \xe2\x82\xac@N1@\n0 @N1@ NOTE n\n") << "ANSEL"
+        << "1 line could not be written in ANSEL";
+    QTest::newRow("UTF-8 holds them all")
+        << QByteArray("0 @I\xe2\x82\xac@ INDI\n1 _\xe6\x9d\x8e x\n1 NOTE \xe2\x82\xac@N1@\n") << "UTF-8" << "";
+}
+
+void TestExportGedcom::lostLinesAreCounted()
+{
+    QFETCH(QByteArray, records);
+    QFETCH(QString, codec);
+    QFETCH(QString, note);
+
+    std::unique_ptr<CGed> pGed = ExportLoadBytes("0 HEAD\n1 CHAR UTF-8\n" + records + "0 TRLR\n");
+    QVERIFY(pGed);
+    QTemporaryDir dir;
+    QString const strOut = dir.filePath(QStringLiteral("out.ged"));
+    m_pHooks->m_listShown.clear();
+    QCOMPARE(Export(*pGed, strOut, codec, false, QStringLiteral("LF")), QString());
+    QCOMPARE(m_pHooks->m_listShown.size(), 1);
+    QString const strMessage = m_pHooks->m_listShown.first().strText;
+    QString const strExpected = note.isEmpty() ? QStringLiteral(")") : QStringLiteral("; ") + note + QLatin1Char(')');
+    QVERIFY2(strMessage.endsWith(strExpected), qPrintable(strMessage));
 }
 
 void TestExportGedcom::openingTheFile_data()
