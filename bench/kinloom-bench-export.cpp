@@ -10,10 +10,17 @@
 // Exports go to a temporary folder that is removed afterwards.
 //
 //   kinloom-bench-export FILE [--survey | --site] [--out FOLDER] [--regenerate] [--only gedcom|csv|web]
+//   kinloom-bench-export --linked [RECORDS...]
 //
 // --out writes the site into the folder given and keeps it; --regenerate
 // makes the second pass make every page again instead of keeping them;
 // --only runs one export.
+//
+// --linked times the removal of unreferenced records alone, on files the
+// program writes itself: one individual citing the first of RECORDS notes
+// and sources (20,000 and 100,000 by default), each citing the next, once
+// as a chain and once as a cycle. Every record stays, and each is reached
+// only through the one before it.
 
 #include "cmn/core/CmnAppInfo.h"
 #include "cmn/core/CmnText.h"
@@ -37,9 +44,11 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 #include <cstdio>
 #include <ctime>
@@ -95,6 +104,70 @@ qint64 FileSize(QString const& strPath)
     return QFileInfo(strPath).size();
 }
 
+// One individual citing N1, N1 citing S2, S2 citing N3 and so on, for an
+// even number of records; in a cycle the last source cites N1 again.
+bool WriteLinkedRecords(QString const& strPath, int nRecords, bool fCycle)
+{
+    QFile file(strPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QTextStream out(&file);
+    out << "0 HEAD\n1 CHAR UTF-8\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n"
+           "0 @I1@ INDI\n1 NAME Cited /Often/\n1 NOTE @N1@\n";
+    for (int n = 1; n <= nRecords; ++n) {
+        int const nNext = n < nRecords ? n + 1 : fCycle ? 1 : 0;
+        if (n % 2) {
+            out << "0 @N" << n << "@ NOTE Note " << n << "\n";
+            if (nNext)
+                out << "1 SOUR @S" << nNext << "@\n";
+        } else {
+            out << "0 @S" << n << "@ SOUR\n1 TITL Source " << n << "\n";
+            if (nNext)
+                out << "1 NOTE @N" << nNext << "@\n";
+        }
+    }
+    out << "0 TRLR\n";
+    out.flush();
+    return out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
+}
+
+// The unreferenced-record pass over chains and cycles of the given lengths;
+// the number of failures.
+int BenchLinkedRecords(QTemporaryDir const& dir, QList<int> const& anRecords)
+{
+    int nFailures = 0;
+    for (int nAsked : anRecords) {
+        int const nRecords = (qMax(2, nAsked) + 1) / 2 * 2;
+        for (bool fCycle : {false, true}) {
+            QString const strPath = dir.filePath(QStringLiteral("linked.ged"));
+            CGed ged;
+            QString strError = WriteLinkedRecords(strPath, nRecords, fCycle) ? QString() : QStringLiteral("not written");
+            if (strError.isEmpty())
+                strError = ged.Load(strPath, 0, nullptr);
+            QFile::remove(strPath);
+            if (!strError.isEmpty()) {
+                std::printf("%s: %s\n", qPrintable(strPath), qPrintable(strError));
+                ++nFailures;
+                continue;
+            }
+            QElapsedTimer timer;
+            timer.start();
+            GedRemoveUnreferencedRecords(ged, true, true);
+            double const dSeconds = Seconds(timer);
+            int const nKept = ged.Records().size() - 1;
+            std::printf("unreferenced records, a %s of %d notes and sources from one individual: %.3f s, %.2f us a "
+                        "record",
+                        fCycle ? "cycle" : "chain", nRecords, dSeconds, dSeconds * 1e6 / nRecords);
+            if (nKept != nRecords) {
+                std::printf(", but only %d kept", nKept);
+                ++nFailures;
+            }
+            std::printf("\n");
+        }
+    }
+    return nFailures;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -103,6 +176,19 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStringList const asArgs = app.arguments().mid(1);
+    if (asArgs.value(0) == QLatin1String("--linked")) {
+        QList<int> anRecords;
+        for (QString const& strArg : asArgs.mid(1))
+            anRecords.append(strArg.toInt());
+        if (anRecords.isEmpty())
+            anRecords = {20000, 100000};
+        QTemporaryDir dir;
+        if (!dir.isValid()) {
+            std::fprintf(stderr, "no temporary folder\n");
+            return 1;
+        }
+        return BenchLinkedRecords(dir, anRecords) ? 1 : 0;
+    }
     QString strFile;
     int nWebMode = 0;  // 0 by size, 1 survey only, 2 whole site
     QString strOut;
@@ -123,7 +209,8 @@ int main(int argc, char** argv)
             strFile = strArg;
     }
     if (strFile.isEmpty()) {
-        std::fprintf(stderr, "usage: kinloom-bench-export FILE [--survey | --site] [--out FOLDER] [--regenerate] [--only gedcom|csv|web]\n");
+        std::fprintf(stderr, "usage: kinloom-bench-export FILE [--survey | --site] [--out FOLDER] [--regenerate] [--only gedcom|csv|web]\n"
+                             "       kinloom-bench-export --linked [RECORDS...]\n");
         return 2;
     }
     CBenchHooks hooks;

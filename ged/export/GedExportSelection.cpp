@@ -134,16 +134,12 @@ private:
     bool const m_fNonStandard;
 };
 
-// Each record unmarks what it refers to. A round only clears marks, so its
-// records may go side by side.
-void KeepLinked(QVector<CGedRec*> const& apRecs, CLinkedRecordsVisitor& keeper)
+// The record unmarks what it refers to; the CGedKeptRecords living on this
+// thread, if any, lists each record unmarked.
+void KeepLinked(CGedRec* pRec, CLinkedRecordsVisitor& keeper)
 {
-    GedRunPass(apRecs.size(), [&apRecs, &keeper](int nFirst, int nEnd) {
-        for (int i = nFirst; i < nEnd; ++i) {
-            apRecs.at(i)->PruneForExport(GEDPRUNE_KEEPLINKED);
-            apRecs.at(i)->VisitNodeHierarchy(&keeper);
-        }
-    });
+    pRec->PruneForExport(GEDPRUNE_KEEPLINKED);
+    pRec->VisitNodeHierarchy(&keeper);
 }
 
 // Of records that only each other may refer to, those that the unreferenced
@@ -165,8 +161,7 @@ QList<CGedRec*> RecordsOnlyRemovedOnesReferTo(QVector<CGedRec*> const& apRecs, b
         CLinkedRecordsVisitor keeper(apRecs, fUnexpected, fNonStandard);
         for (int i = 0; i < nRecs; ++i) {
             kept.m_apKept.clear();
-            apRecs.at(i)->PruneForExport(GEDPRUNE_KEEPLINKED);
-            apRecs.at(i)->VisitNodeHierarchy(&keeper);
+            KeepLinked(apRecs.at(i), keeper);
             for (CGedRec* pKept : qAsConst(kept.m_apKept)) {
                 int const nTo = hashIndex.value(pKept, -1);
                 if (nTo >= 0) {
@@ -380,8 +375,8 @@ void GedRemoveUnreferencedRecords(CGed& ged, bool fUnexpectedLines, bool fNonSta
     // Every note, picture, source and repository that can go is marked, and
     // every record unmarks what it refers to, marked or not: what its
     // structures keep and what any line it writes points to. First the
-    // records that stay in any case unmark what they refer to, and each
-    // record unmarked in one round does the same in the next.
+    // records that stay in any case unmark what they refer to, then each
+    // record they unmarked does the same, and so on.
     QVector<CGedRec*> apMarked;
     QVector<CGedRec*> apActive;
     if (ged.m_pHeadRec)
@@ -393,9 +388,27 @@ void GedRemoveUnreferencedRecords(CGed& ged, bool fUnexpectedLines, bool fNonSta
     }
     if (!apMarked.isEmpty()) {
         CLinkedRecordsVisitor keeper(apMarked, fUnexpectedLines, fNonStandardLines);
-        while (!apActive.isEmpty() && !apMarked.isEmpty()) {
-            KeepLinked(apActive, keeper);
-            apActive = TakeUnmarked(apMarked);
+        // These only clear marks, so they may go side by side.
+        GedRunPass(apActive.size(), [&apActive, &keeper](int nFirst, int nEnd) {
+            for (int i = nFirst; i < nEnd; ++i)
+                KeepLinked(apActive.at(i), keeper);
+        });
+        // A chain of notes and sources hanging from them can be as long as
+        // the file: what each unmarked record unmarks in turn is taken from
+        // a work list, so that every record is walked once.
+        QVector<CGedRec*> apFreed = TakeUnmarked(apMarked);
+        if (!apFreed.isEmpty() && !apMarked.isEmpty()) {
+            QSet<CGedRec*> setMarked(apMarked.cbegin(), apMarked.cend());
+            CGedKeptRecords kept;
+            for (int i = 0; i < apFreed.size() && !setMarked.isEmpty(); ++i) {
+                kept.m_apKept.clear();
+                KeepLinked(apFreed.at(i), keeper);
+                for (CGedRec* pKept : qAsConst(kept.m_apKept))
+                    if (setMarked.remove(pKept))
+                        apFreed.append(pKept);
+            }
+            // What the walk unmarked leaves the list.
+            TakeUnmarked(apMarked);
         }
     }
     // What is still marked is reached from none of those, only from records

@@ -293,6 +293,10 @@ void TestExportSelection::unreferencedRecords_data()
         << QByteArray("0 @N1@ NOTE About the register\n1 SOUR @S2@\n0 @R1@ REPO\n1 NAME Archive of S2\n"
                       "0 @S1@ SOUR\n1 TITL Register\n1 NOTE @N1@\n0 @S2@ SOUR\n1 TITL Second\n1 REPO @R1@\n")
         << QStringList{"I1", "N1", "R1", "S1", "S2"};
+    QTest::newRow("a cycle from a kept individual, beside a note that goes")
+        << QByteArray("0 @N1@ NOTE Back to the register\n1 SOUR @S1@\n0 @S1@ SOUR\n1 TITL Register\n1 NOTE @N1@\n"
+                      "0 @N9@ NOTE Nobody's\n")
+        << QStringList{"I1", "N1", "S1"};
     QTest::newRow("a note and a source that cite each other")
         << QByteArray("0 @N2@ NOTE Lost?\n1 SOUR @S3@\n0 @S3@ SOUR\n1 TITL Not lost\n1 NOTE @N2@\n")
         << QStringList{"I1", "N2", "S3"};
