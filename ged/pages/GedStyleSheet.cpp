@@ -146,10 +146,17 @@ void AppendRules(QString& out, SCssValues const& w)
     Rule(out, "*.c-raw-n { font-style: italic; }\n");
     Rule(out, "*.c-raw-t table { border: thin solid %1; background-color: %2; }\n", w.bd, w.pn);
     Rule(out, "*.c-raw-t table th { }\n");
+    // A description (every third cell, after the number and the ID) breaks
+    // inside a long word rather than push the index past the frame; the ID
+    // stays whole.
+    Rule(out, "*.c-raw-t td:nth-child(3n) { word-break: break-word; }\n");
     Rule(out, "span.c-l { font-weight: bold; white-space: nowrap; }\n");
     Rule(out, "span.c-q { font-style: italic; }\n");
     Rule(out, "div.c-chart { margin-bottom: 1em; }\n");
     Rule(out, "#i-gallery { margin-bottom: 1em; }\n");
+    // A caption breaks inside a long word rather than push its column past
+    // the frame.
+    Rule(out, "#i-gallery span.c-q { word-break: break-word; }\n");
     Rule(out, "#i-galitem { margin-bottom: 1em; }\n");
     Rule(out, "#i-homepage { margin-bottom: 1em; border: thin solid %1; background-color: %2; }\n", w.bd, w.pn);
 }

@@ -1,7 +1,9 @@
-// Record pages laid out in the web view stay inside their frame: lines with
-// right-to-left names and places break before its right border, and a facts
-// table longer than the narrative beside it ends above its bottom border.
-// Layout depends on fonts, so this runs with the ones the setup installs.
+// Pages laid out in the web view stay inside their frame: lines with
+// right-to-left names and places break before its right border, a facts table
+// longer than the narrative beside it ends above its bottom border, and a
+// gallery with long captions or an index with long entries ends left of the
+// right border, on screen and on paper. Layout depends on fonts, so this runs
+// with the ones the setup installs.
 
 #include "cmn/core/CmnAppInfo.h"
 #include "ged/core/GedResources.h"
@@ -33,6 +35,18 @@ char const s_szLatinFile[] = "0 HEAD\n1 CHAR UTF-8\n"
                              "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I3@\n1 CHIL @I1@\n"
                              "0 @F2@ FAM\n1 HUSB @I4@\n1 WIFE @I1@\n1 CHIL @I5@\n"
                              "0 TRLR\n";
+
+// The width of the text on A4 paper with margins of 1 cm, at the 96 pixels
+// per inch by which the view lays a page out for the printer.
+int const s_nPaperWidth = 718;
+
+// The page's print rules in place of its screen rules.
+QString WithPrintRulesOnScreen(QString strHtml)
+{
+    strHtml.replace(QLatin1String("@media screen"), QLatin1String("@media none"));
+    strHtml.replace(QLatin1String("@media print"), QLatin1String("@media screen"));
+    return strHtml.replace(QLatin1String("@media none"), QLatin1String("@media print"));
+}
 
 bool LoadDocument(CGed& ged, QString const& strPath)
 {
@@ -79,53 +93,78 @@ void TestRecPagesInFrame::pageInsideFrame_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("print");
     QString const strRtl = QStringLiteral(KINLOOM_TEST_DATA_DIR "/pages-rtl.ged");
     // Narratives with Arabic and Hebrew names and places.
-    QTest::newRow("Arabic individual") << strRtl << "/REC_bid_I1_";
-    QTest::newRow("Arabic family") << strRtl << "/REC_bid_F1_";
-    QTest::newRow("Hebrew family") << strRtl << "/REC_bid_F2_";
+    QTest::newRow("Arabic individual") << strRtl << "/REC_bid_I1_" << false;
+    QTest::newRow("Arabic family") << strRtl << "/REC_bid_F1_" << false;
+    QTest::newRow("Hebrew family") << strRtl << "/REC_bid_F2_" << false;
     // Facts tables longer than the narrative.
-    QTest::newRow("Hebrew child") << strRtl << "/REC_bid_I7_";
-    QTest::newRow("Latin name, Hebrew place") << strRtl << "/REC_bid_I8_";
-    QTest::newRow("Latin daughter and wife") << "latin.ged" << "/REC_bid_I1_";
-    QTest::newRow("Latin child") << "latin.ged" << "/REC_bid_I5_";
-    QTest::newRow("Latin family") << "latin.ged" << "/REC_bid_F2_";
+    QTest::newRow("Hebrew child") << strRtl << "/REC_bid_I7_" << false;
+    QTest::newRow("Latin name, Hebrew place") << strRtl << "/REC_bid_I8_" << false;
+    QTest::newRow("Latin daughter and wife") << "latin.ged" << "/REC_bid_I1_" << false;
+    QTest::newRow("Latin child") << "latin.ged" << "/REC_bid_I5_" << false;
+    QTest::newRow("Latin family") << "latin.ged" << "/REC_bid_F2_" << false;
+    // Whole-file pages of pictures, notes, citations and records whose titles
+    // and texts run to 60 to 90 characters, with long words and without blanks.
+    for (char const* pszFile : {"pages-wide", "pages-wide-rtl"})
+        for (char const* pszPage :
+             {"index", "GALLERY", "ALLNOTESTRUCTURES", "ALLSOURCECITATIONS", "ALLMULTIMEDIALINKS", "GEDCOMINDEX"})
+            for (bool fPrint : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2%3")
+                                             .arg(QLatin1String(pszFile), QLatin1String(pszPage),
+                                                  QLatin1String(fPrint ? " print" : ""))))
+                    << QStringLiteral(KINLOOM_TEST_DATA_DIR "/%1.ged").arg(QLatin1String(pszFile))
+                    << QLatin1Char('/') + QLatin1String(pszPage) << fPrint;
 }
 
 void TestRecPagesInFrame::pageInsideFrame()
 {
     QFETCH(QString, file);
     QFETCH(QString, path);
+    QFETCH(bool, print);
     CGed ged;
     QVERIFY(LoadDocument(ged, file.startsWith(QLatin1Char('/')) ? file : m_dir.filePath(file)));
     QVERIFY(ged.SetCurrentPage(path));
 
+    // On paper the frame is as wide as the text.
+    int const nWidth = print ? s_nPaperWidth : 1400;
+    QString strHtml = s_strDocType + ged.CurrentPageHTML().m_strHtml;
+    if (print)
+        strHtml = WithPrintRulesOnScreen(strHtml);
     QWebPage page;
-    page.setViewportSize(QSize(1400, 900));
+    page.setViewportSize(QSize(nWidth, 900));
     page.settings()->setAttribute(QWebSettings::AutoLoadImages, false);
     QWebFrame* pFrame = page.mainFrame();
     QString const strLoadFault =
-        LoadHtmlAndWait(pFrame, s_strDocType + ged.CurrentPageHTML().m_strHtml, QUrl(QStringLiteral("myp://myp") + path));
+        LoadHtmlAndWait(pFrame, strHtml, QUrl(QStringLiteral("myp://myp") + path));
     QVERIFY2(strLoadFault.isEmpty(), qPrintable(strLoadFault));
-    page.setViewportSize(QSize(1400, pFrame->contentsSize().height()));
+    page.setViewportSize(QSize(nWidth, pFrame->contentsSize().height()));
 
-    // The frame's box, and the elements inside it that end below it.
+    // The frame's box, and the elements inside it that end below it or right
+    // of it.
     QString const strScript = QStringLiteral(R"(
 (function () {
     var frame = document.getElementById('i-container').getBoundingClientRect();
     var below = [];
+    var right = [];
     var elements = document.getElementById('i-container').getElementsByTagName('*');
     for (var i = 0; i < elements.length; ++i) {
         var box = elements[i].getBoundingClientRect();
+        var name = elements[i].tagName + '.' + elements[i].className;
         if (box.height > 0 && box.bottom > frame.bottom + 0.5)
-            below.push(elements[i].tagName + '.' + elements[i].className + ' ends at ' + box.bottom);
+            below.push(name + ' ends at ' + box.bottom);
+        if (box.width > 0 && box.right > frame.right + 0.5)
+            right.push(name + ' ends at ' + box.right);
     }
-    return [frame.top, frame.right, frame.bottom, below.join('; ')].join('|');
+    return [frame.top, frame.right, frame.bottom, below.join('; '), right.join('; ')].join('|');
 })()
 )");
     QStringList const result = pFrame->evaluateJavaScript(strScript).toString().split(QLatin1Char('|'));
-    QCOMPARE(result.size(), 4);
+    QCOMPARE(result.size(), 5);
     QVERIFY2(result.at(3).isEmpty(), qPrintable(QStringLiteral("frame ends at %1: %2").arg(result.at(2), result.at(3))));
+    QVERIFY2(result.at(4).isEmpty(),
+             qPrintable(QStringLiteral("frame's right border at %1: %2").arg(result.at(1), result.at(4).left(400))));
 
     // Nothing is drawn right of the frame's right border.
     QImage image(page.viewportSize(), QImage::Format_RGB32);
