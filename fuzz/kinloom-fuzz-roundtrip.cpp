@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the GEDCOM reader as a file, exports what it read
 // as GEDCOM, reads the export and exports it again: the second export must be
-// the same bytes as the first, in UTF-8, in ANSEL and in the file's own
-// character set, with and without the lines the model does not understand.
+// the same bytes as the first, in UTF-8, in ANSEL or in the file's own
+// character set, with or without the lines the model does not understand.
 //
 //   kinloom-fuzz-roundtrip [libFuzzer options] CORPUS... fuzz/seeds/roundtrip
 
@@ -9,6 +9,7 @@
 #include "ged/support/ExportRoundTrip.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
 
@@ -43,20 +44,28 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const* pData, size_t nSize)
 {
+    // One character set and one choice of lines per input, by its size, so
+    // that an input runs quickly and every choice gets inputs of all kinds.
+    static char const* const s_apszCodecs[] = {"UTF-8", "ANSEL", "PRESERVE"};
+    static char const* const s_apszOptions[] = {"default", "non-standard lines", "unexpected lines"};
+    char const* const pszCodec = s_apszCodecs[nSize % 3];
+    char const* const pszOptions = s_apszOptions[nSize / 3 % 3];
     QByteArray const abText(reinterpret_cast<char const*>(pData), static_cast<int>(nSize));
-    for (char const* pszCodec : {"UTF-8", "ANSEL", "PRESERVE"}) {
-        for (char const* pszOptions : {"default", "non-standard lines", "unexpected lines"}) {
-            CExportRoundTrip const result = ExportRoundTrip(abText, QString::fromLatin1(pszCodec),
-                                                            QString::fromLatin1(pszOptions), s_pFolder->path());
-            if (result.m_fFirstLoadFailed)
-                return 0;
-            if (!result.m_strError.isEmpty() || result.m_abSecond != result.m_abFirst) {
-                fprintf(stderr, "%s, %s: %s\n", pszCodec, pszOptions,
-                        result.m_strError.isEmpty() ? "the second export differs from the first"
-                                                    : qPrintable(result.m_strError));
-                abort();
-            }
+    CExportRoundTrip const result =
+        ExportRoundTrip(abText, QString::fromLatin1(pszCodec), QString::fromLatin1(pszOptions), s_pFolder->path());
+    if (result.m_fFirstLoadFailed)
+        return 0;
+    if (!result.m_strError.isEmpty() || result.m_abSecond != result.m_abFirst) {
+        fprintf(stderr, "%s, %s: %s\n", pszCodec, pszOptions,
+                result.m_strError.isEmpty() ? "the second export differs from the first" : qPrintable(result.m_strError));
+        // Both exports stay beside the crash file for a look.
+        for (auto const& pair : {qMakePair(QStringLiteral("roundtrip-first.ged"), result.m_abFirst),
+                                 qMakePair(QStringLiteral("roundtrip-second.ged"), result.m_abSecond)}) {
+            QFile file(pair.first);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(pair.second);
         }
+        abort();
     }
     return 0;
 }

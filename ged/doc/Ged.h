@@ -385,6 +385,9 @@ public:
     CGedHeadRec* m_pHeadRec;
     QHash<QString, CGedRec*> m_hashRecs;  // owned
     int m_nDuplicates;
+    // Of an export copy: the lines of records taken out because the export's
+    // character set cannot write their cross-reference.
+    int m_nUnwritableLines = 0;
 
     // Index caches, built by the index pages and the home page.
     mutable TIndex<QString>* m_pNameIndex = nullptr;

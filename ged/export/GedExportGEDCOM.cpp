@@ -109,6 +109,7 @@ QString GedExportGEDCOM(CGed& ged, QWidget* pParent, QString const& strPath, CEx
     }
     WriteRecords(ged.Records(), writer);
     writer.WriteTrailer();
+    writer.m_nLostLines += ged.m_nUnwritableLines;
 
     int const nRecords = ged.Records().size() + 1;
     QString strExtra = nRecords == 1 ? QStringLiteral("1 record") : QStringLiteral("%1 records").arg(nRecords);

@@ -88,16 +88,22 @@ class CLinkedRecordsVisitor : public CGedNodeVisitor
 {
 public:
     // Only the marked records can change, so only they are looked for, by
-    // the pointer text as a line holds it ("@N1@").
-    CLinkedRecordsVisitor(QVector<CGedRec*> const& apMarked, bool fUnexpected, bool fNonStandard)
-        : m_fUnexpected(fUnexpected), m_fNonStandard(fNonStandard)
+    // the pointer text as a line holds it ("@N1@"). A line that the
+    // character set of a GEDCOM export cannot write keeps nothing.
+    CLinkedRecordsVisitor(QVector<CGedRec*> const& apMarked, bool fUnexpected, bool fNonStandard,
+                          QTextCodec const* pCodec)
+        : m_fUnexpected(fUnexpected), m_fNonStandard(fNonStandard), m_pCodec(pCodec)
     {
         m_hashMarked.reserve(apMarked.size());
         for (CGedRec* pRec : apMarked)
             m_hashMarked.insert(QLatin1Char('@') + pRec->Xref() + QLatin1Char('@'), pRec);
     }
 
-    void VisitNode(int, CGedNode const* pNode, QString const&) override { Keep(pNode); }
+    void VisitNode(int, CGedNode const* pNode, QString const&) override
+    {
+        if (GedLineWritable(m_pCodec, pNode))
+            Keep(pNode);
+    }
     void VisitNodeHierarchy(int, CGedNode const* pNode, QString const&) override { KeepAll(pNode); }
     void VisitUnexpectedNodes(int, CGedNodeList const& nodes) override
     {
@@ -124,6 +130,8 @@ private:
 
     void KeepAll(CGedNode const* pNode)
     {
+        if (!GedLineWritable(m_pCodec, pNode))
+            return;
         Keep(pNode);
         for (CGedNode const* pChild : pNode->m_apChildren)
             KeepAll(pChild);
@@ -132,6 +140,7 @@ private:
     QHash<QString, CGedRec*> m_hashMarked;
     bool const m_fUnexpected;
     bool const m_fNonStandard;
+    QTextCodec const* const m_pCodec;
 };
 
 // The record unmarks what it refers to; the CGedKeptRecords living on this
@@ -145,7 +154,8 @@ void KeepLinked(CGedRec* pRec, CLinkedRecordsVisitor& keeper)
 // Of records that only each other may refer to, those that the unreferenced
 // passes remove: the ones no record refers to, then those that only removed
 // ones referred to, and so on.
-QList<CGedRec*> RecordsOnlyRemovedOnesReferTo(QVector<CGedRec*> const& apRecs, bool fUnexpected, bool fNonStandard)
+QList<CGedRec*> RecordsOnlyRemovedOnesReferTo(QVector<CGedRec*> const& apRecs, bool fUnexpected, bool fNonStandard,
+                                               QTextCodec const* pCodec)
 {
     int const nRecs = apRecs.size();
     QHash<CGedRec*, int> hashIndex;
@@ -158,7 +168,7 @@ QList<CGedRec*> RecordsOnlyRemovedOnesReferTo(QVector<CGedRec*> const& apRecs, b
     QVector<int> anReferrers(nRecs, 0);
     {
         CGedKeptRecords kept;
-        CLinkedRecordsVisitor keeper(apRecs, fUnexpected, fNonStandard);
+        CLinkedRecordsVisitor keeper(apRecs, fUnexpected, fNonStandard, pCodec);
         for (int i = 0; i < nRecs; ++i) {
             kept.m_apKept.clear();
             KeepLinked(apRecs.at(i), keeper);
@@ -369,7 +379,7 @@ void GedRemoveExcludedWebRecordKinds(CGed& ged, CExportWebFieldsOptions const& f
                                  fields.m_bMultimediaLinks, fields.m_nEvents);
 }
 
-void GedRemoveUnreferencedRecords(CGed& ged, bool fUnexpectedLines, bool fNonStandardLines)
+void GedRemoveUnreferencedRecords(CGed& ged, bool fUnexpectedLines, bool fNonStandardLines, QTextCodec const* pCodec)
 {
     GedPruneAllRecords(ged, GEDPRUNE_NONVIABLELINKS);
     // Every note, picture, source and repository that can go is marked, and
@@ -387,7 +397,7 @@ void GedRemoveUnreferencedRecords(CGed& ged, bool fUnexpectedLines, bool fNonSta
         (fMark ? apMarked : apActive).append(pRec);
     }
     if (!apMarked.isEmpty()) {
-        CLinkedRecordsVisitor keeper(apMarked, fUnexpectedLines, fNonStandardLines);
+        CLinkedRecordsVisitor keeper(apMarked, fUnexpectedLines, fNonStandardLines, pCodec);
         // These only clear marks, so they may go side by side.
         GedRunPass(apActive.size(), [&apActive, &keeper](int nFirst, int nEnd) {
             for (int i = nFirst; i < nEnd; ++i)
@@ -418,7 +428,7 @@ void GedRemoveUnreferencedRecords(CGed& ged, bool fUnexpectedLines, bool fNonSta
     // referrers once lets the passes take only what each removal frees.
     QList<CGedRec*> apGone;
     if (!apMarked.isEmpty())
-        apGone = RecordsOnlyRemovedOnesReferTo(apMarked, fUnexpectedLines, fNonStandardLines);
+        apGone = RecordsOnlyRemovedOnesReferTo(apMarked, fUnexpectedLines, fNonStandardLines, pCodec);
     if (!apGone.isEmpty()) {
         ged.RemoveExportRecords(apGone);
         // Links to what went are dropped from every record that stays.
@@ -430,9 +440,22 @@ void GedRemoveUnreferencedRecords(CGed& ged, bool fUnexpectedLines, bool fNonSta
 void GedApplyGEDCOMExportSelection(CGed& ged, CExportIndividualsOptions const& individuals,
                                    CExportGEDCOMFieldsOptions const& fields, CExportGEDCOMFormatOptions const& format)
 {
+    // A record whose cross-reference the character set cannot write goes
+    // first, as if excluded: what refers to it lets go of it, a family
+    // without its partners goes, and the message counts its lines.
+    bool const fPreserve = format.m_strCodec.toUpper() == QLatin1String("PRESERVE");
+    QTextCodec const* pCodec = ged.CodecForName(fPreserve ? ged.m_strCharSet : format.m_strCodec);
+    QList<CGedRec*> apUnwritable;
+    for (CGedRec* pRec : ged.Records()) {
+        if (!GedWritesBack(pCodec, pRec->Node()->Xref(), false)) {
+            apUnwritable.append(pRec);
+            ged.m_nUnwritableLines += GedCountLines(pRec->Node());
+        }
+    }
+    ged.RemoveExportRecords(apUnwritable);
     GedApplyExportIndividualsOptions(ged, individuals);
     GedRemoveExcludedGEDCOMRecordKinds(ged, fields);
-    GedRemoveUnreferencedRecords(ged, format.m_bExportUnexpectedTags, format.m_bExportNonStandardTags);
+    GedRemoveUnreferencedRecords(ged, format.m_bExportUnexpectedTags, format.m_bExportNonStandardTags, pCodec);
 }
 
 void GedApplyCSVExportSelection(CGed& ged, CExportIndividualsOptions const& individuals)

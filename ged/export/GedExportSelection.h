@@ -8,6 +8,7 @@
 #include <QString>
 
 class CGed;
+class QTextCodec;
 class CExportGEDCOMFieldsOptions;
 class CExportGEDCOMFormatOptions;
 class CExportIndividualsOptions;
@@ -39,8 +40,11 @@ void GedRemoveExcludedWebRecordKinds(CGed& ged, CExportWebFieldsOptions const& f
 // Removes, pass by pass, the NOTE, OBJE, SOUR and REPO records that no
 // record left refers to through its structures or a line it writes; records
 // that refer to each other keep each other. The lines the records do not
-// understand are written all, or only those with a non-standard tag, or none.
-void GedRemoveUnreferencedRecords(CGed& ged, bool fUnexpectedLines, bool fNonStandardLines);
+// understand are written all, or only those with a non-standard tag, or none;
+// a GEDCOM export's character set, when given, leaves out the lines it
+// cannot write, which then keep nothing.
+void GedRemoveUnreferencedRecords(CGed& ged, bool fUnexpectedLines, bool fNonStandardLines,
+                                  QTextCodec const* pCodec = nullptr);
 void GedRemoveRecordsWithTag(CGed& ged, QString const& strTag);
 // Sends an export maintenance code to the header and every record.
 void GedPruneAllRecords(CGed& ged, int nCode);

@@ -79,14 +79,6 @@ bool IsAscii(QStringView strText)
     return true;
 }
 
-int CountLines(CGedNode const* pNode)
-{
-    int nLines = 1;
-    for (CGedNode const* pChild : pNode->m_apChildren)
-        nLines += CountLines(pChild);
-    return nLines;
-}
-
 void AppendBlanks(QString& strOut, int nCount)
 {
     for (int i = 0; i < nCount; ++i)
@@ -115,6 +107,52 @@ QStringView GedPointerInValue(QString const& strValue)
         || strValue.indexOf(QLatin1Char('@'), nFirst + 1) != nLast)
         return QStringView();
     return QStringView(strValue).mid(nFirst, nLast - nFirst + 1);
+}
+
+int GedCountLines(CGedNode const* pNode)
+{
+    int nLines = 1;
+    for (CGedNode const* pChild : pNode->m_apChildren)
+        nLines += GedCountLines(pChild);
+    return nLines;
+}
+
+bool GedLineWritable(QTextCodec const* pCodec, CGedNode const* pNode)
+{
+    if (!GedWritesBack(pCodec, pNode->m_strTag, true) || !GedWritesBack(pCodec, pNode->Xref(), false))
+        return false;
+    if (pNode->m_asValue.size() != 1)
+        return true;
+    QString const strValue = pNode->m_asValue.first();
+    QStringView const pointer = GedPointerInValue(strValue);
+    return pointer.isEmpty() || GedWritesBack(pCodec, pointer.mid(1, pointer.size() - 2), false);
+}
+
+bool GedWritesBack(QTextCodec const* pCodec, QStringView strText, bool fTag)
+{
+    if (!pCodec || IsAscii(strText))
+        return true;
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    QByteArray const abBytes = pCodec->fromUnicode(strText.data(), static_cast<int>(strText.length()), &state);
+    if (state.invalidChars > 0)
+        return false;
+    int const nMib = pCodec->mibEnum();
+    bool const fUtf16 = nMib == 1013 || nMib == 1014 || nMib == 1015;
+    // The reader takes a tag's characters as far as they are letters, digits
+    // or "_", and in a file it reads as 8-bit text (one in UTF-8 without a
+    // byte-order mark too) as far as its bytes are no blanks.
+    if (!fUtf16) {
+        auto const isTagByte = [](char by) { return GedIsTagByte(uchar(by)); };
+        if (fTag ? !std::all_of(abBytes.cbegin(), abBytes.cend(), isTagByte) : abBytes.contains('@'))
+            return false;
+    }
+    QString strBack = pCodec->toUnicode(abBytes);
+    if (fTag) {
+        if ((fUtf16 || nMib == 106) && !std::all_of(strBack.cbegin(), strBack.cend(), GedIsTagChar))
+            return false;
+        strBack = strBack.toUpper();
+    }
+    return QStringView(strBack) == strText;
 }
 
 CGedNodeExportVisitor::CGedNodeExportVisitor()
@@ -213,10 +251,10 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
 
     if (m_nLeftOutLevel >= 0 && nLevel <= m_nLeftOutLevel)
         m_nLeftOutLevel = -1;
-    if (m_nLeftOutLevel >= 0 || !LineReadsBack(pNode, pstrOverride, fEncode)) {
+    if (m_nLeftOutLevel >= 0 || !GedLineWritable(m_pCodec, pNode)) {
         if (m_nLeftOutLevel < 0)
             m_nLeftOutLevel = nLevel;
-        m_nLostLines += fWithChildren ? CountLines(pNode) : 1;
+        m_nLostLines += fWithChildren ? GedCountLines(pNode) : 1;
         return;
     }
 
@@ -231,10 +269,12 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
     // cross-reference outside ASCII, read in the file's character set, is
     // written back in it.
     auto appendHeadText = [&](QString const& strText) {
-        if (fEncode || !m_pCodec || IsAscii(strText))
+        if (fEncode || !m_pCodec || IsAscii(strText)) {
             strOut.append(strText);
-        else
-            strOut.append(QString::fromLatin1(Encoded(QStringRef(&strText))));
+            return;
+        }
+        QByteArray const abBytes = Encoded(QStringRef(&strText));
+        strOut.append(QString::fromLatin1(abBytes.constData(), abBytes.size()));
     };
     auto startHead = [&]() {
         strOut.resize(0);
@@ -259,7 +299,14 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
         strOut.append(fConc ? QLatin1String(" CONC") : QLatin1String(" CONT"));
     };
 
-    if (pstrOverride) {
+    // Text that would read back as a pointer is text the character set
+    // cannot write: it goes, and is counted.
+    QString const strText = pstrOverride ? *pstrOverride : asLines.size() == 1 ? asLines.first() : QString();
+    if (fEncode && ReadsAsPointer(strText)) {
+        m_nLostChars += strText.length();
+        startHead();
+        WriteLine(strOut, fEncode);
+    } else if (pstrOverride) {
         startHead();
         if (!EncodesToNothing(QStringRef(pstrOverride))) {
             strOut.append(QLatin1Char(' '));
@@ -344,54 +391,16 @@ QByteArray CGedNodeExportVisitor::Encoded(QStringRef const& text) const
     return m_pCodec->fromUnicode(text.constData(), text.size(), &state);
 }
 
-bool CGedNodeExportVisitor::ReadsBack(QStringView strText, bool fTag) const
+bool CGedNodeExportVisitor::ReadsAsPointer(QString const& strValue) const
 {
-    if (!m_pCodec || IsAscii(strText))
-        return true;
-    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-    QByteArray const abBytes = m_pCodec->fromUnicode(strText.data(), static_cast<int>(strText.length()), &state);
-    if (state.invalidChars > 0)
+    // Only text that the character set shortens can.
+    if (m_fUtf || !m_pCodec || !strValue.contains(QLatin1Char('@')) || !GedPointerInValue(strValue).isEmpty())
         return false;
-    // The reader takes a tag's characters as far as they are letters, digits
-    // or "_", and in a file it reads as 8-bit text (one in UTF-8 without a
-    // byte-order mark too) as far as its bytes are no blanks.
-    if (!m_fUtf16) {
-        auto const isTagByte = [](char by) { return GedIsTagByte(uchar(by)); };
-        if (fTag ? !std::all_of(abBytes.cbegin(), abBytes.cend(), isTagByte) : abBytes.contains('@'))
-            return false;
-    }
-    QString strBack = m_pCodec->toUnicode(abBytes);
-    if (fTag) {
-        if (m_fUtf && !std::all_of(strBack.cbegin(), strBack.cend(), GedIsTagChar))
-            return false;
-        strBack = strBack.toUpper();
-    }
-    return QStringView(strBack) == strText;
-}
-
-bool CGedNodeExportVisitor::LineReadsBack(CGedNode const* pNode, QString const* pstrValue, bool fEncode) const
-{
-    if (!ReadsBack(pNode->m_strTag, true) || !ReadsBack(pNode->Xref(), false))
-        return false;
-    // Bytes copied as read read back as they were.
-    if (!fEncode || !m_pCodec)
-        return true;
-    if (!pstrValue && pNode->m_asValue.size() != 1)
-        return true;
-    QString const strValue = pstrValue ? *pstrValue : pNode->m_asValue.first();
-    if (!strValue.contains(QLatin1Char('@')))
-        return true;
-    QStringView const pointer = GedPointerInValue(strValue);
-    if (!pointer.isEmpty())
-        return ReadsBack(pointer.mid(1, pointer.size() - 2), false);
-    // Text that the character set shortens must not read back as a pointer.
-    if (m_fUtf)
-        return true;
     QString strEscaped;
     AppendEscapedAts(strEscaped, QStringRef(&strValue));
     QString strBack = m_pCodec->toUnicode(Encoded(QStringRef(&strEscaped)));
     strBack.replace(QLatin1String("@@"), QLatin1String("@"));
-    return GedPointerInValue(strBack).isEmpty();
+    return !GedPointerInValue(strBack).isEmpty();
 }
 
 bool CGedNodeExportVisitor::PartsCleanly(QString const& strLine, int nAt) const

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringView>
 
+class CGedNode;
 class QIODevice;
 class QTextCodec;
 
@@ -20,6 +21,18 @@ class QTextCodec;
 // value is other text. What is written as a pointer is what an export keeps
 // the records of.
 QStringView GedPointerInValue(QString const& strValue);
+
+// A line and the lines below it.
+int GedCountLines(CGedNode const* pNode);
+
+// Whether the character set can write the line's tag, cross-reference and
+// record pointer so that they read back as they are. An export leaves out a
+// line it cannot write, with the lines below it, and keeps no record for it.
+bool GedLineWritable(QTextCodec const* pCodec, CGedNode const* pNode);
+
+// Whether a tag or cross-reference written in the character set reads back
+// as itself.
+bool GedWritesBack(QTextCodec const* pCodec, QStringView strText, bool fTag);
 
 class CGedNodeExportVisitor : public CGedNodeVisitor
 {
@@ -71,8 +84,7 @@ public:
     // Characters of encoded lines that the codec could not hold.
     int m_nLostChars;
     // Lines left out, with the lines below them, because the character set
-    // cannot write their tag, cross-reference or pointer, or writes their
-    // text as a pointer.
+    // cannot write their tag, cross-reference or pointer.
     int m_nLostLines = 0;
     // Named in a header that names no character set.
     QString m_strMissingHeadChar;
@@ -86,11 +98,9 @@ private:
     // loses then are counted here, as no line writes them.
     bool EncodesToNothing(QStringRef const& text);
     QByteArray Encoded(QStringRef const& text) const;
-    // Whether a tag or cross-reference reads back as itself once written.
-    bool ReadsBack(QStringView strText, bool fTag) const;
-    // Whether the line reads back as the same kind of line with the same
-    // tag, cross-reference and record pointer.
-    bool LineReadsBack(CGedNode const* pNode, QString const* pstrValue, bool fEncode) const;
+    // Whether text that is no pointer would read back as one once the
+    // character set has left out what it cannot hold.
+    bool ReadsAsPointer(QString const& strValue) const;
     // Where a piece of a value may end before a CONC line: where the
     // character set writes the two sides apart as it writes them together.
     bool PartsCleanly(QString const& strLine, int nAt) const;

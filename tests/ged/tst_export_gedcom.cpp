@@ -385,11 +385,11 @@ void TestExportGedcom::exportOfAnExportIsTheSameBytes_data()
         << QByteArray("0 HEAD\n0 @I1@ INDI\n1 NOTE a\n2 cont b\n2 conc c\n0 TRLR\n") << "UTF-8" << "unexpected lines"
         << QByteArray("\n1 NOTE a\n2 CONT b\n2 CONC c\n0 TRLR\n");
     // What ANSEL cannot write as it stands is left out, never written as
-    // something else: a note that would read as a pointer, a tag or a
-    // cross-reference it cannot hold. Those it can hold read back.
+    // something else: the text of a note that would read as a pointer, a
+    // tag or a cross-reference it cannot hold. Those it can hold read back.
     QTest::newRow("a lost character before an at-sign")
         << QByteArray("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NOTE \xe2\x82\xac@N1@\n1 SEX M\n0 @N1@ NOTE n\n0 TRLR\n")
-        << "ANSEL" << "default" << QByteArray("\n0 @I1@ INDI\n1 SEX M\n0 TRLR\n");
+        << "ANSEL" << "default" << QByteArray("\n0 @I1@ INDI\n1 SEX M\n1 NOTE\n0 TRLR\n");
     QTest::newRow("tags and cross-references outside ASCII")
         << QByteArray("0 HEAD\n1 CHAR UTF-8\n0 @I\xc3\xa9@ INDI\n1 X\xc3\x8d y\n1 _\xe6\x9d\x8e z\n0 @I\xe2\x82\xac@ INDI\n"
                       "1 NAME y\n0 @F1@ FAM\n1 HUSB @I\xc3\xa9@\n1 WIFE @I\xe2\x82\xac@\n0 TRLR\n")
@@ -678,9 +678,8 @@ void TestExportGedcom::lostCharactersAreCounted()
     QVERIFY2(strMessage.endsWith(QStringLiteral("(2 records") + note + QLatin1Char(')')), qPrintable(strMessage));
 }
 
-// A line whose tag or cross-reference the character set cannot write, or
-// whose text it would write as a pointer, is left out with the lines below
-// it, and the message says how many.
+// A line whose tag or cross-reference the character set cannot write is left
+// out with the lines below it, and the message says how many.
 void TestExportGedcom::lostLinesAreCounted_data()
 {
     QTest::addColumn<QByteArray>("records");
@@ -689,12 +688,15 @@ void TestExportGedcom::lostLinesAreCounted_data()
 
     QTest::newRow("a tag ANSEL cannot hold")
         << QByteArray("0 @I1@ INDI\n1 _\xe6\x9d\x8e x\n2 _SUB y\n") << "ANSEL" << "2 lines could not be written in ANSEL";
-    QTest::newRow("a cross-reference ANSEL cannot hold, and a pointer to it")
-        << QByteArray("0 @I\xe2\x82\xac@ INDI\n1 NAME x\n0 @F1@ FAM\n1 HUSB @I\xe2\x82\xac@\n1 _X y\n")
-        << "ANSEL" << "3 lines could not be written in ANSEL";
+    // The record goes as if excluded: pointers to it go with it.
+    QTest::newRow("a cross-reference ANSEL cannot hold")
+        << QByteArray("0 @I\xe2\x82\xac@ INDI\n1 NAME x\n2 GIVN x\n0 @I2@ INDI\n0 @F1@ FAM\n1 HUSB @I\xe2\x82\xac@\n"
+                      "1 WIFE @I2@\n1 _X @I\xe2\x82\xac@\n")
+        << "ANSEL" << "4 lines could not be written in ANSEL";
+    // Text is never left out with its line: its characters are.
     QTest::newRow("a note that would read as a pointer")
-        << QByteArray("0 @I1@ INDI\n1 NOTE \xe2\x82\xac@N1@\n0 @N1@ NOTE n\n") << "ANSEL"
-        << "1 line could not be written in ANSEL";
+        << QByteArray("0 @I1@ INDI\n1 NOTE \xe2\x82\xac@N1@\n2 SOUR s\n0 @N1@ NOTE n\n") << "ANSEL"
+        << "5 characters could not be written in ANSEL";
     QTest::newRow("UTF-8 holds them all")
         << QByteArray("0 @I\xe2\x82\xac@ INDI\n1 _\xe6\x9d\x8e x\n1 NOTE \xe2\x82\xac@N1@\n") << "UTF-8" << "";
 }
