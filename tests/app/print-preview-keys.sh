@@ -3,7 +3,8 @@
 # no printer: the preview is titled with the file's name, its Print button
 # brings the print dialog, and Return there prints at once to the PDF file
 # the dialog proposes, in the home folder. The program is started on a file
-# deep in folders, whose path must not become part of that proposal.
+# deep in folders, whose path must not become part of that proposal; it
+# then closes with status 0.
 #
 #   print-preview-keys.sh KINLOOM TREE.ged CASE
 # CASE is "pdf". Exits 77 when Xvfb, xdotool or pdfinfo is missing. Every
@@ -69,4 +70,7 @@ grep -qx 'Title: *tree\.ged' <<< "$info" || fail "the PDF is not titled tree.ged
 grep -qx 'Creator: *Kinloom' <<< "$info" || fail "the PDF was not made by Kinloom: $info"
 
 close_main
+wait "$app"
+status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
 echo "ok ($case)"
