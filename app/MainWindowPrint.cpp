@@ -14,13 +14,18 @@
 
 namespace
 {
-// The text as the web view gives it back as a page title: runs of spaces,
-// tabs and line breaks become one space, none at either end.
+// The text as the web view gives it back as a page title: each run of
+// control characters, spaces and line or paragraph separators becomes one
+// space, none at either end.
 QString AsPageTitle(QString const& strText)
 {
-    static QRegularExpression const s_reSpaces(QStringLiteral("[ \\t\\n\\f\\r]+"));
-    QString strResult = strText;
-    return strResult.replace(s_reSpaces, QStringLiteral(" ")).trimmed();
+    static QRegularExpression const s_reSpaces(QStringLiteral("[\\x{1}-\\x{20}\\x{7f}\\x{2028}\\x{2029}]+"));
+    QString strResult = QString(strText).replace(s_reSpaces, QStringLiteral(" "));
+    if (strResult.startsWith(QLatin1Char(' ')))
+        strResult.remove(0, 1);
+    if (strResult.endsWith(QLatin1Char(' ')))
+        strResult.chop(1);
+    return strResult;
 }
 } // namespace
 
