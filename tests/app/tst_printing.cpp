@@ -50,6 +50,19 @@ std::function<void(QDialog*)> PrintToPdf(QString const& strPdf, QString* pstrTit
         pDialog->done(fPrint ? QDialog::Accepted : QDialog::Rejected);
     };
 }
+
+// Closes the print preview at once, keeping its printer's document name and
+// its window title.
+std::function<void(QDialog*)> ClosePreview(QString* pstrDocName, QString* pstrTitle)
+{
+    return [pstrDocName, pstrTitle](QDialog* pDialog) {
+        auto* pPreview = qobject_cast<QPrintPreviewDialog*>(pDialog);
+        QVERIFY(pPreview);
+        *pstrDocName = pPreview->printer()->docName();
+        *pstrTitle = pPreview->windowTitle();
+        pDialog->reject();
+    };
+}
 } // namespace
 
 class TestPrinting : public QObject
@@ -60,6 +73,8 @@ private slots:
     void initTestCase();
 
     void printAndPreviewDisplayedPage();
+    void previewNamesFileNotFolders_data();
+    void previewNamesFileNotFolders();
     void cancelledPrintWritesNothing();
     void nothingWithoutDocument();
     void pageRequestPrintsWithoutDocument();
@@ -124,10 +139,57 @@ void TestPrinting::printAndPreviewDisplayedPage()
     };
     pWindow->m_pActionPrintPreview->trigger();
     QCOMPARE(nPreviewPages, nPages);
-    QCOMPARE(strDocName, pWindow->WebView()->title());
-    QVERIFY(strDocName.contains(QStringLiteral("Walter")));
+    QVERIFY2(strDocName.startsWith(QStringLiteral("long.ged - Walter")), qPrintable(strDocName));
     QCOMPARE(strCreator, QStringLiteral("Kinloom"));
     QVERIFY(hooks.m_listShown.isEmpty());
+}
+
+void TestPrinting::previewNamesFileNotFolders_data()
+{
+    // The folders the file is in (none: the inbuilt sample), the page shown,
+    // and the document name the preview's printer gets.
+    QTest::addColumn<QString>("strFolders");
+    QTest::addColumn<QString>("strPage");
+    QTest::addColumn<QString>("strDocName");
+    QTest::newRow("home page") << "family" << "index" << "tree.ged";
+    QTest::newRow("record page") << "family" << "REC_bid_I1_" << "tree.ged - Walter HARTLEY b. 03/03/1850";
+    // The page title shows each run of these blanks and control characters
+    // as one space.
+    QTest::newRow("blanks in folder names") << "my  family\ttrees/old \n one\x7f\x01two" << "index" << "tree.ged";
+    QTest::newRow("inbuilt sample") << "" << "index" << "Sample";
+}
+
+void TestPrinting::previewNamesFileNotFolders()
+{
+    QFETCH(QString, strFolders);
+    QFETCH(QString, strPage);
+    QFETCH(QString, strDocName);
+    QTemporaryDir dir;
+    CFakeModalHooks hooks;
+    auto pWindow = NewShownWindow();
+    if (strFolders.isEmpty())
+    {
+        CPageLoadWaiter waiter(*pWindow);
+        pWindow->m_pActionOpenInternalGEDCOM->trigger();
+        QVERIFY(waiter.Wait());
+    }
+    else
+    {
+        QFile file(APP_TEST_DATA("app-family.ged"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QString const strPath = WriteTestFile(dir.filePath(strFolders + QStringLiteral("/tree.ged")), file.readAll());
+        QVERIFY(OpenAndWait(*pWindow, strPath));
+    }
+    if (strPage != QLatin1String("index"))
+        QVERIFY(ShowPage(*pWindow, strPage));
+
+    QString strShownDocName;
+    QString strTitle;
+    hooks.m_fnDialog = ClosePreview(&strShownDocName, &strTitle);
+    pWindow->m_pActionPrintPreview->trigger();
+    QCOMPARE(hooks.m_listDialogs.size(), 1);
+    QCOMPARE(strShownDocName, strDocName);
+    QCOMPARE(strTitle, QStringLiteral("Print Preview: ") + strDocName);
 }
 
 void TestPrinting::cancelledPrintWritesNothing()
