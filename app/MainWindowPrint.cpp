@@ -53,13 +53,14 @@ void CMainWindow::Action_App_PrintPreview_Triggered()
     CCmnPrinter printer(QPrinter::ScreenResolution);
     CmnSetPrinterCreator(&printer);
     // The print dialog proposes the document name as a file in the home
-    // folder: it names the GEDCOM file without the folders the title shows.
+    // folder: it names the GEDCOM file without the folders the title shows,
+    // and has no slash, which would make a folder of a date's day and month.
     QString strDocName = m_pWebView->page()->mainFrame()->title();
     QString const strPath = m_pGed->ShownPath();
     QString const strShownPath = AsPageTitle(strPath);
     if (!strShownPath.isEmpty() && strDocName.startsWith(strShownPath))
         strDocName.replace(0, strShownPath.size(), QFileInfo(strPath).fileName());
-    printer.setDocName(strDocName);
+    printer.setDocName(strDocName.replace(QLatin1Char('/'), QLatin1Char('-')));
     QPrintPreviewDialog preview(&printer, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, m_pWebView, &QWebView::print);
     CCmnModalHooks::Global()->ExecDialog(&preview);

@@ -1056,7 +1056,11 @@ QString CGed::Load(QString const& strPath, int nForcedEncoding, QString* pstrMes
     else if (strHeader == QLatin1String("ANSI") || strHeader == QLatin1String("WINDOWS")
              || strHeader == QLatin1String("IBM WINDOWS"))
         m_strCharSet = QStringLiteral("Windows-1252");
-    else if (!strHeader.isEmpty() && strHeader != QLatin1String("UNICODE") && CodecForName(strHeader))
+    // Another character set the toolkit knows serves when it reads ASCII as
+    // ASCII, as the lines' levels, tags and at-signs are read: not one that
+    // shifts state on a byte (UTF-7) or reads in wider units.
+    else if (!strHeader.isEmpty() && strHeader != QLatin1String("UNICODE") && CodecForName(strHeader)
+             && IsAsciiCompatible(CodecForName(strHeader)))
         m_strCharSet = strHeader;
     // A file read as 8-bit text is not UTF-16 whatever its header says;
     // decoding its bytes in pairs would garble every value.

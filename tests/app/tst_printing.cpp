@@ -152,7 +152,8 @@ void TestPrinting::previewNamesFileNotFolders_data()
     QTest::addColumn<QString>("strPage");
     QTest::addColumn<QString>("strDocName");
     QTest::newRow("home page") << "family" << "index" << "tree.ged";
-    QTest::newRow("record page") << "family" << "REC_bid_I1_" << "tree.ged - Walter HARTLEY b. 03/03/1850";
+    QTest::newRow("record page, its date without slashes") << "family" << "REC_bid_I1_"
+                                                           << "tree.ged - Walter HARTLEY b. 03-03-1850";
     // The page title shows each run of these blanks and control characters
     // as one space.
     QTest::newRow("blanks in folder names") << "my  family\ttrees/old \n one\x7f\x01two" << "index" << "tree.ged";

@@ -147,6 +147,9 @@ void TestLoaderEncoding::matrix_data()
     QTest::newRow("8-bit with an unknown CHAR")
         << "8bit:Latin-1" << 0 << "XYZ" << "" << "" << "ASCII"
         << str8Bit + " Unknown character set 'XYZ' given in GEDCOM header; ASCII assumed." << "";
+    QTest::newRow("8-bit file claiming UTF-7, which shifts state on a plus sign")
+        << "8bit:Latin-1" << 0 << "UTF-7" << "" << "" << "ASCII"
+        << str8Bit + " Unknown character set 'UTF-7' given in GEDCOM header; ASCII assumed." << "";
     QTest::newRow("8-bit file claiming UTF-16 is not decoded in pairs")
         << "8bit:Latin-1" << 0 << "UTF-16LE" << "" << "" << "ASCII"
         << str8Bit + " Unknown character set 'UTF-16LE' given in GEDCOM header; ASCII assumed." << "";
