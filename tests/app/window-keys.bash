@@ -130,9 +130,11 @@ ended() {
     ! kill -0 "$1" 2> /dev/null || grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2> /dev/null
 }
 
-# Gives the window the keyboard, as a click on it would.
+# Gives the window the keyboard, as a click on it would. A window just shown
+# may not be viewable yet on a busy machine, and refuses the focus: tried
+# again until it takes it.
 focus() {
-    timeout 10 xdotool windowfocus --sync "$@"
+    until_true 10 timeout 10 xdotool windowfocus --sync "$@"
 }
 
 # Opens the File menu's entry of the key until a window of the title shows
