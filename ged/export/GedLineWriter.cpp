@@ -251,9 +251,17 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
 
     if (m_nLeftOutLevel >= 0 && nLevel <= m_nLeftOutLevel)
         m_nLeftOutLevel = -1;
-    if (m_nLeftOutLevel >= 0 || !GedLineWritable(m_pCodec, pNode)) {
-        if (m_nLeftOutLevel < 0)
+    // The file's header stays, whatever it carries: a cross-reference or a
+    // pointer the character set cannot write goes alone, as characters lost.
+    bool fBareHeader = false;
+    if (m_nLeftOutLevel < 0 && !GedLineWritable(m_pCodec, pNode)) {
+        fBareHeader = nLevel == 0 && pNode->m_strTag == g_strHEAD;
+        if (fBareHeader)
+            m_nLostChars += pNode->Xref().length() + pNode->Value().length();
+        else
             m_nLeftOutLevel = nLevel;
+    }
+    if (m_nLeftOutLevel >= 0) {
         m_nLostLines += fWithChildren ? GedCountLines(pNode) : 1;
         return;
     }
@@ -282,7 +290,7 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
             AppendBlanks(strOut, 2 * nLevel);
         AppendNumber(strOut, nLevel);
         QString const& strXref = pNode->Xref();
-        if (!strXref.isEmpty()) {
+        if (!strXref.isEmpty() && !fBareHeader) {
             strOut.append(QLatin1String(" @"));
             appendHeadText(strXref);
             strOut.append(QLatin1Char('@'));
@@ -302,7 +310,10 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
     // Text that would read back as a pointer is text the character set
     // cannot write: it goes, and is counted.
     QString const strText = pstrOverride ? *pstrOverride : asLines.size() == 1 ? asLines.first() : QString();
-    if (fEncode && ReadsAsPointer(strText)) {
+    if (fBareHeader) {
+        startHead();
+        WriteLine(strOut, fEncode);
+    } else if (fEncode && ReadsAsPointer(strText)) {
         m_nLostChars += strText.length();
         startHead();
         WriteLine(strOut, fEncode);
