@@ -422,13 +422,23 @@ bool CGedNodeExportVisitor::PartsCleanly(QString const& strLine, int nAt) const
     // marks around it and the letter after it, none of them ASCII.
     if (strLine.at(nAt - 1).unicode() < 0x80 && strLine.at(nAt).unicode() < 0x80)
         return true;
+    // A few characters on each side, a letter whole with its marks; on the
+    // right as many as make a few bytes, past characters the set cannot hold.
     int nFrom = qMax(0, nAt - 4);
     while (nFrom > 0 && strLine.at(nFrom).isMark())
         --nFrom;
-    int nTo = qMin(strLine.length(), nAt + 4);
-    while (nTo < strLine.length() && strLine.at(nTo).isMark())
-        ++nTo;
-    return Encoded(QStringRef(&strLine, nFrom, nAt - nFrom)) + Encoded(QStringRef(&strLine, nAt, nTo - nAt))
+    int const nLength = strLine.length();
+    int nTo = qMin(nLength, nAt + 4);
+    QByteArray abAfter;
+    for (;;) {
+        while (nTo < nLength && strLine.at(nTo).isMark())
+            ++nTo;
+        abAfter = Encoded(QStringRef(&strLine, nAt, nTo - nAt));
+        if (nTo == nLength || abAfter.size() >= 3)
+            break;
+        nTo = qMin(nLength, nTo + (nTo - nAt));
+    }
+    return Encoded(QStringRef(&strLine, nFrom, nAt - nFrom)) + abAfter
         == Encoded(QStringRef(&strLine, nFrom, nTo - nFrom));
 }
 
