@@ -34,6 +34,9 @@ public:
     int count() const { return size(); }
     bool isEmpty() const { return m_strLines.isNull(); }
 
+    // Every line in one text, joined by line breaks: a single line without
+    // a copy.
+    QString const& text() const { return m_strLines; }
     QString at(int i) const;
     QString operator[](int i) const { return at(i); }
     QString first() const { return at(0); }

@@ -71,10 +71,19 @@ bool IsTrailingSpace(QChar ch, bool fDecoded)
     return fDecoded ? ch.isSpace() : ch == QLatin1Char(' ') || (ch.unicode() >= 0x09 && ch.unicode() <= 0x0D);
 }
 
-bool IsAscii(QStringView strText)
+// UTF-8 or UTF-16 in either order.
+bool IsUnicode(QTextCodec const* pCodec)
+{
+    int const nMib = pCodec->mibEnum();
+    return nMib == 106 || nMib == 1013 || nMib == 1014 || nMib == 1015;
+}
+
+// Characters 1 to 127, which every character set writes and reads back as
+// they are.
+inline bool IsAscii(QStringView strText)
 {
     for (QChar const ch : strText)
-        if (ch.unicode() == 0 || ch.unicode() >= 0x80)
+        if (static_cast<unsigned>(ch.unicode()) - 1u >= 0x7Fu)
             return false;
     return true;
 }
@@ -119,11 +128,21 @@ int GedCountLines(CGedNode const* pNode)
 
 bool GedLineWritable(QTextCodec const* pCodec, CGedNode const* pNode)
 {
-    if (!GedWritesBack(pCodec, pNode->m_strTag, true) || !GedWritesBack(pCodec, pNode->Xref(), false))
-        return false;
-    if (pNode->m_asValue.size() != 1)
+    if (!pCodec)
         return true;
-    QString const strValue = pNode->m_asValue.first();
+    QString const& strTag = pNode->m_strTag;
+    QString const& strXref = pNode->Xref();
+    if ((!IsAscii(strTag) && !GedWritesBack(pCodec, strTag, true))
+        || (!IsAscii(strXref) && !GedWritesBack(pCodec, strXref, false)))
+        return false;
+    // Unicode holds every cross-reference a pointer names.
+    if (pNode->m_asValue.size() != 1 || IsUnicode(pCodec))
+        return true;
+    // Only a value that begins with an at-sign, white space aside, can be a
+    // pointer; most begin otherwise.
+    QString const& strValue = pNode->m_asValue.text();
+    if (strValue.isEmpty() || (strValue.at(0) != QLatin1Char('@') && !strValue.at(0).isSpace()))
+        return true;
     QStringView const pointer = GedPointerInValue(strValue);
     return pointer.isEmpty() || GedWritesBack(pCodec, pointer.mid(1, pointer.size() - 2), false);
 }
@@ -136,8 +155,7 @@ bool GedWritesBack(QTextCodec const* pCodec, QStringView strText, bool fTag)
     QByteArray const abBytes = pCodec->fromUnicode(strText.data(), static_cast<int>(strText.length()), &state);
     if (state.invalidChars > 0)
         return false;
-    int const nMib = pCodec->mibEnum();
-    bool const fUtf16 = nMib == 1013 || nMib == 1014 || nMib == 1015;
+    bool const fUtf16 = IsUnicode(pCodec) && pCodec->mibEnum() != 106;
     // The reader takes a tag's characters as far as they are letters, digits
     // or "_", and in a file it reads as 8-bit text (one in UTF-8 without a
     // byte-order mark too) as far as its bytes are no blanks.
@@ -148,7 +166,7 @@ bool GedWritesBack(QTextCodec const* pCodec, QStringView strText, bool fTag)
     }
     QString strBack = pCodec->toUnicode(abBytes);
     if (fTag) {
-        if ((fUtf16 || nMib == 106) && !std::all_of(strBack.cbegin(), strBack.cend(), GedIsTagChar))
+        if (IsUnicode(pCodec) && !std::all_of(strBack.cbegin(), strBack.cend(), GedIsTagChar))
             return false;
         strBack = strBack.toUpper();
     }
@@ -309,12 +327,12 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
 
     // Text that would read back as a pointer is text the character set
     // cannot write: it goes, and is counted.
-    QString const strText = pstrOverride ? *pstrOverride : asLines.size() == 1 ? asLines.first() : QString();
+    QString const* pstrText = pstrOverride ? pstrOverride : asLines.size() == 1 ? &asLines.text() : nullptr;
     if (fBareHeader) {
         startHead();
         WriteLine(strOut, fEncode);
-    } else if (fEncode && ReadsAsPointer(strText)) {
-        m_nLostChars += strText.length();
+    } else if (fEncode && pstrText && ReadsAsPointer(*pstrText)) {
+        m_nLostChars += pstrText->length();
         startHead();
         WriteLine(strOut, fEncode);
     } else if (pstrOverride) {
@@ -327,9 +345,9 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
     } else if (asLines.isEmpty()) {
         startHead();
         WriteLine(strOut, fEncode);
-    } else if (asLines.size() == 1 && !positions(0) && !GedPointerInValue(asLines.first()).isEmpty()) {
+    } else if (asLines.size() == 1 && !positions(0) && !GedPointerInValue(asLines.text()).isEmpty()) {
         startHead();
-        strOut.append(QLatin1Char(' ')).append(asLines.first());
+        strOut.append(QLatin1Char(' ')).append(asLines.text());
         WriteLine(strOut, fEncode);
     } else {
         // Where the character set writes a character by its neighbours, the
