@@ -15,6 +15,7 @@ struct SCssValues
 {
     bool fScreen = true;
     bool fHighContrast = false;
+    bool fGalleryThumbnailsShrink = false;
     QString strScheme;
     QString bg, tx, bd, bn, pn, sh, hd, ac, aa, ah;
     QString l1, l2, l3, l4, l5;
@@ -62,6 +63,9 @@ void AppendRules(QString& out, SCssValues const& w)
     Rule(out, "h3 { margin: 0; padding: 0; font-size: 130%; }\n");
     Rule(out, "h4 { margin: 0; padding: 0; font-size: 120%; }\n");
     Rule(out, "body { margin: 0; padding: 0; background-color: %1; font: %2; color: %3; }\n", w.bg, w.font, w.tx);
+    // A word longer than its line (a web address, say) breaks at the line's
+    // end rather than run past the frame.
+    Rule(out, "body { word-wrap: break-word; }\n");
     if (w.fHighContrast)
         Rule(out, "body { font-weight: bold; font-size: 120%; }\n");
     if (w.fScreen)
@@ -139,17 +143,31 @@ void AppendRules(QString& out, SCssValues const& w)
     Rule(out, "div.c-ft-m table, div.c-ft-n table, div.c-ft-s table { border-collapse: collapse; }\n");
     Rule(out, "div.c-ft-m table td, div.c-ft-m table th, div.c-ft-n table td, div.c-ft-n table th, div.c-ft-s table td, div.c-ft-s table th { padding: 0.2em; border: thin solid %1; }\n", w.bd);
     Rule(out, "div.c-ft-m table table td, div.c-ft-n table table th { padding: 0.2em; border: none; }\n");
+    // A cell of a note's or a citation's text, or of a record's value, may
+    // grow narrower than a long word in it, which then breaks; numbers and
+    // labels stay whole. No selector here counts siblings (td + td,
+    // nth-child): with those a list of thousands of rows takes minutes to lay
+    // out.
+    Rule(out, "div.c-ft-n td:last-child, div.c-ft-s td:last-child, #i-rd-overview td, #i-rd-fields td { word-break: break-word; }\n");
     Rule(out, "img.c-imgthumb { padding: 0; border: thin solid %1; }\n", w.bd);
     Rule(out, "#i-gallery img.c-imgthumb { width: %2; padding: 0; border: medium solid %1; }\n", w.bd, w.galleryWidth);
+    // Seven or eight thumbnails in a row are wider than the frame: they shrink
+    // to their columns. With fewer the rule stays out, as it would also shrink
+    // a thumbnail beside a long caption in a row that fits.
+    if (w.fGalleryThumbnailsShrink)
+        Rule(out, "#i-gallery img.c-imgthumb { max-width: 100%; }\n");
     Rule(out, "img.c-imgfull { width: 70%; padding: 0; border: thick solid %1; }\n", w.bd);
     Rule(out, "*.c-raw-l { }\n");
     Rule(out, "*.c-raw-n { font-style: italic; }\n");
     Rule(out, "*.c-raw-t table { border: thin solid %1; background-color: %2; }\n", w.bd, w.pn);
     Rule(out, "*.c-raw-t table th { }\n");
-    // A description (every third cell, after the number and the ID) breaks
-    // inside a long word rather than push the index past the frame; the ID
-    // stays whole.
-    Rule(out, "*.c-raw-t td:nth-child(3n) { word-break: break-word; }\n");
+    // A description breaks inside a long word rather than push the index past
+    // the frame; the number and the ID (text, or a c-raw-l link) stay whole.
+    // The description's link or isolated name is what breaks: a rule on
+    // every third cell (nth-child) takes a minute to lay out an index of
+    // thousands of records.
+    Rule(out, "*.c-raw-t td > * { word-break: break-word; }\n");
+    Rule(out, "*.c-raw-t span.c-raw-l { word-break: normal; }\n");
     Rule(out, "span.c-l { font-weight: bold; white-space: nowrap; }\n");
     Rule(out, "span.c-q { font-style: italic; }\n");
     Rule(out, "div.c-chart { margin-bottom: 1em; }\n");
@@ -215,6 +233,7 @@ QString CGed::CSSText() const
     if (!w.font.trimmed().isEmpty())
         w.font += QLatin1String(", Noto Sans Arabic UI");
     w.galleryWidth = styles.m_strGalleryThumbnailWidth;
+    w.fGalleryThumbnailsShrink = styles.m_nGalleryColumns > 6;
     w.hatch = CmnAppInfo()->ProjectResourceURL(QStringLiteral("greyhatch.png"));
     w.refNotes = m_noteStructureStyles.m_colorReference.name();
     w.refCitations = m_sourceCitationStyles.m_colorReference.name();

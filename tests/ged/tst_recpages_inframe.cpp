@@ -1,14 +1,16 @@
 // Pages laid out in the web view stay inside their frame: lines with
 // right-to-left names and places break before its right border, a facts table
 // longer than the narrative beside it ends above its bottom border, and a
-// gallery with long captions or an index with long entries ends left of the
-// right border, on screen and on paper. Layout depends on fonts, so this runs
-// with the ones the setup installs.
+// gallery with long captions or seven or eight columns, an index with long
+// entries, and notes and citations with a web address longer than a line end
+// left of the right border, on screen and on paper. Layout depends on fonts,
+// so this runs with the ones the setup installs.
 
 #include "cmn/core/CmnAppInfo.h"
 #include "ged/core/GedResources.h"
 #include "ged/doc/Ged.h"
 #include "ged/settings/MainMenuItemStackElt.h"
+#include "ged/settings/RecordTabs.h"
 #include "ged/support/WebPageLoad.h"
 
 #include <QFontDatabase>
@@ -48,7 +50,7 @@ QString WithPrintRulesOnScreen(QString strHtml)
     return strHtml.replace(QLatin1String("@media none"), QLatin1String("@media print"));
 }
 
-bool LoadDocument(CGed& ged, QString const& strPath)
+bool LoadDocument(CGed& ged, QString const& strPath, int nGalleryColumns)
 {
     if (!ged.Load(strPath, 0, nullptr).isEmpty())
         return false;
@@ -56,6 +58,9 @@ bool LoadDocument(CGed& ged, QString const& strPath)
     for (CCmnStackElt* pElt : ged.m_mainMenuItems.m_listElts)
         static_cast<CMainMenuItemStackElt*>(pElt)->m_settings.m_bEnabled = true;
     ged.m_miscStyles.m_strDateFormat = QStringLiteral("[[dd/]mm/]yyyy");
+    ged.m_miscStyles.m_nGalleryColumns = nGalleryColumns;
+    // With the GEDCOM text tab on, the index's IDs are links to it.
+    ged.m_recordTabs.m_uFlags |= CRecordTabs::GedcomText;
     ged.ResetCaches();
     return true;
 }
@@ -94,28 +99,40 @@ void TestRecPagesInFrame::pageInsideFrame_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("print");
+    QTest::addColumn<int>("galleryColumns");
     QString const strRtl = QStringLiteral(KINLOOM_TEST_DATA_DIR "/pages-rtl.ged");
     // Narratives with Arabic and Hebrew names and places.
-    QTest::newRow("Arabic individual") << strRtl << "/REC_bid_I1_" << false;
-    QTest::newRow("Arabic family") << strRtl << "/REC_bid_F1_" << false;
-    QTest::newRow("Hebrew family") << strRtl << "/REC_bid_F2_" << false;
+    QTest::newRow("Arabic individual") << strRtl << "/REC_bid_I1_" << false << 4;
+    QTest::newRow("Arabic family") << strRtl << "/REC_bid_F1_" << false << 4;
+    QTest::newRow("Hebrew family") << strRtl << "/REC_bid_F2_" << false << 4;
     // Facts tables longer than the narrative.
-    QTest::newRow("Hebrew child") << strRtl << "/REC_bid_I7_" << false;
-    QTest::newRow("Latin name, Hebrew place") << strRtl << "/REC_bid_I8_" << false;
-    QTest::newRow("Latin daughter and wife") << "latin.ged" << "/REC_bid_I1_" << false;
-    QTest::newRow("Latin child") << "latin.ged" << "/REC_bid_I5_" << false;
-    QTest::newRow("Latin family") << "latin.ged" << "/REC_bid_F2_" << false;
+    QTest::newRow("Hebrew child") << strRtl << "/REC_bid_I7_" << false << 4;
+    QTest::newRow("Latin name, Hebrew place") << strRtl << "/REC_bid_I8_" << false << 4;
+    QTest::newRow("Latin daughter and wife") << "latin.ged" << "/REC_bid_I1_" << false << 4;
+    QTest::newRow("Latin child") << "latin.ged" << "/REC_bid_I5_" << false << 4;
+    QTest::newRow("Latin family") << "latin.ged" << "/REC_bid_F2_" << false << 4;
     // Whole-file pages of pictures, notes, citations and records whose titles
-    // and texts run to 60 to 90 characters, with long words and without blanks.
+    // and texts run to 60 to 90 characters, with long words and without blanks;
+    // a note (N9, of I10) and a citation (of I9) that hold a web address of
+    // 190 to 270 characters, on the pages and tabs that show them.
     for (char const* pszFile : {"pages-wide", "pages-wide-rtl"})
         for (char const* pszPage :
-             {"index", "GALLERY", "ALLNOTESTRUCTURES", "ALLSOURCECITATIONS", "ALLMULTIMEDIALINKS", "GEDCOMINDEX"})
+             {"index", "GALLERY", "ALLNOTESTRUCTURES", "ALLSOURCECITATIONS", "ALLMULTIMEDIALINKS", "GEDCOMINDEX",
+              "REC_bid_I9_", "REC_bid_I9_tab_sourcecitations_", "REC_bid_I9_tab_gedcomfields_",
+              "REC_bid_I9_tab_gedcomtext_", "REC_bid_I10_tab_notestructures_", "REC_bid_N9_"})
             for (bool fPrint : {false, true})
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2%3")
                                              .arg(QLatin1String(pszFile), QLatin1String(pszPage),
                                                   QLatin1String(fPrint ? " print" : ""))))
                     << QStringLiteral(KINLOOM_TEST_DATA_DIR "/%1.ged").arg(QLatin1String(pszFile))
-                    << QLatin1Char('/') + QLatin1String(pszPage) << fPrint;
+                    << QLatin1Char('/') + QLatin1String(pszPage) << fPrint << 4;
+    // Seven or eight thumbnails in a row.
+    for (int nColumns : {7, 8})
+        for (bool fPrint : {false, true})
+            QTest::newRow(qPrintable(QStringLiteral("pages-wide GALLERY, %1 columns%2")
+                                         .arg(nColumns)
+                                         .arg(QLatin1String(fPrint ? " print" : ""))))
+                << QStringLiteral(KINLOOM_TEST_DATA_DIR "/pages-wide.ged") << "/GALLERY" << fPrint << nColumns;
 }
 
 void TestRecPagesInFrame::pageInsideFrame()
@@ -123,8 +140,9 @@ void TestRecPagesInFrame::pageInsideFrame()
     QFETCH(QString, file);
     QFETCH(QString, path);
     QFETCH(bool, print);
+    QFETCH(int, galleryColumns);
     CGed ged;
-    QVERIFY(LoadDocument(ged, file.startsWith(QLatin1Char('/')) ? file : m_dir.filePath(file)));
+    QVERIFY(LoadDocument(ged, file.startsWith(QLatin1Char('/')) ? file : m_dir.filePath(file), galleryColumns));
     QVERIFY(ged.SetCurrentPage(path));
 
     // On paper the frame is as wide as the text.
@@ -148,6 +166,7 @@ void TestRecPagesInFrame::pageInsideFrame()
     var frame = document.getElementById('i-container').getBoundingClientRect();
     var below = [];
     var right = [];
+    var broken = [];
     var elements = document.getElementById('i-container').getElementsByTagName('*');
     for (var i = 0; i < elements.length; ++i) {
         var box = elements[i].getBoundingClientRect();
@@ -157,14 +176,30 @@ void TestRecPagesInFrame::pageInsideFrame()
         if (box.width > 0 && box.right > frame.right + 0.5)
             right.push(name + ' ends at ' + box.right);
     }
-    return [frame.top, frame.right, frame.bottom, below.join('; '), right.join('; ')].join('|');
+    // The numbers and IDs of the GEDCOM index stay on one line; only the
+    // descriptions, every third cell, break.
+    var cells = document.querySelectorAll('div.c-raw-t td');
+    for (var i = 0; i < cells.length; ++i) {
+        if (cells[i].cellIndex % 3 == 2)
+            continue;
+        var range = document.createRange();
+        range.selectNodeContents(cells[i]);
+        var rects = range.getClientRects();
+        for (var j = 1; j < rects.length; ++j)
+            if (rects[j].height > 0 && Math.abs(rects[j].top - rects[0].top) > 1) {
+                broken.push(cells[i].textContent);
+                break;
+            }
+    }
+    return [frame.top, frame.right, frame.bottom, below.join('; '), right.join('; '), broken.join(' ')].join('|');
 })()
 )");
     QStringList const result = pFrame->evaluateJavaScript(strScript).toString().split(QLatin1Char('|'));
-    QCOMPARE(result.size(), 5);
+    QCOMPARE(result.size(), 6);
     QVERIFY2(result.at(3).isEmpty(), qPrintable(QStringLiteral("frame ends at %1: %2").arg(result.at(2), result.at(3))));
     QVERIFY2(result.at(4).isEmpty(),
              qPrintable(QStringLiteral("frame's right border at %1: %2").arg(result.at(1), result.at(4).left(400))));
+    QVERIFY2(result.at(5).isEmpty(), qPrintable(QStringLiteral("numbers or IDs broken across lines: ") + result.at(5)));
 
     // Nothing is drawn right of the frame's right border.
     QImage image(page.viewportSize(), QImage::Format_RGB32);
