@@ -437,8 +437,9 @@ bool CGedNodeExportVisitor::PartsCleanly(QString const& strLine, int nAt) const
     if (nAt <= 0 || nAt >= strLine.length())
         return true;
     // What a character set writes of a character depends at most on the
-    // marks around it and the letter after it, none of them ASCII.
-    if (strLine.at(nAt - 1).unicode() < 0x80 && strLine.at(nAt).unicode() < 0x80)
+    // marks around it and the letter after it, none of them ASCII. A null
+    // character is not written, so what stands on its two sides meets.
+    if (IsAscii(QStringView(strLine).mid(nAt - 1, 2)))
         return true;
     // A few characters on each side, a letter whole with its marks; on the
     // right as many as make a few bytes, past characters the set cannot hold.
