@@ -19,6 +19,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QTextCodec>
 #include <QVector>
 
 #include <algorithm>
@@ -91,20 +92,33 @@ public:
     // the pointer text as a line holds it ("@N1@"). A line that the
     // character set of a GEDCOM export cannot write keeps nothing.
     CLinkedRecordsVisitor(QVector<CGedRec*> const& apMarked, bool fUnexpected, bool fNonStandard,
-                          QTextCodec const* pCodec)
-        : m_fUnexpected(fUnexpected), m_fNonStandard(fNonStandard), m_pCodec(pCodec)
+                          QTextCodec const* pCodec, bool fHeadCharAsRead = true)
+        : m_fUnexpected(fUnexpected), m_fNonStandard(fNonStandard), m_pCodec(pCodec),
+          m_fHeadCharAsRead(fHeadCharAsRead || !pCodec)
     {
         m_hashMarked.reserve(apMarked.size());
         for (CGedRec* pRec : apMarked)
             m_hashMarked.insert(QLatin1Char('@') + pRec->Xref() + QLatin1Char('@'), pRec);
     }
 
-    void VisitNode(int, CGedNode const* pNode, QString const&) override
+    // A value written in place of the line's own (the character set the
+    // header names) is no pointer.
+    void VisitNode(int, CGedNode const* pNode, QString const& strValue) override
     {
-        if (GedLineWritable(m_pCodec, pNode))
+        if (strValue.isEmpty() && GedLineWritable(m_pCodec, pNode))
             Keep(pNode);
     }
-    void VisitNodeHierarchy(int, CGedNode const* pNode, QString const&) override { KeepAll(pNode); }
+    void VisitNodeHierarchy(int, CGedNode const* pNode, QString const& strValue) override
+    {
+        KeepAll(pNode, strValue.isEmpty());
+    }
+    // The header's character set as the export writes it: its own name in
+    // place of what was read, or what was read with its version.
+    QString HeadCharParam() const override
+    {
+        return m_fHeadCharAsRead ? QString() : QString::fromLatin1(m_pCodec->name());
+    }
+    bool EmitHeadCharVers() const override { return m_fHeadCharAsRead; }
     void VisitUnexpectedNodes(int, CGedNodeList const& nodes) override
     {
         for (CGedNode const* pNode : nodes)
@@ -128,11 +142,12 @@ private:
             CGedKeptRecords::Keep(pRec);
     }
 
-    void KeepAll(CGedNode const* pNode)
+    void KeepAll(CGedNode const* pNode, bool fOwnValue = true)
     {
-        if (!GedLineWritable(m_pCodec, pNode))
+        if (!GedLineWritable(m_pCodec, pNode, fOwnValue))
             return;
-        Keep(pNode);
+        if (fOwnValue)
+            Keep(pNode);
         for (CGedNode const* pChild : pNode->m_apChildren)
             KeepAll(pChild);
     }
@@ -141,6 +156,7 @@ private:
     bool const m_fUnexpected;
     bool const m_fNonStandard;
     QTextCodec const* const m_pCodec;
+    bool const m_fHeadCharAsRead;
 };
 
 // The record unmarks what it refers to; the CGedKeptRecords living on this
@@ -379,7 +395,8 @@ void GedRemoveExcludedWebRecordKinds(CGed& ged, CExportWebFieldsOptions const& f
                                  fields.m_bMultimediaLinks, fields.m_nEvents);
 }
 
-void GedRemoveUnreferencedRecords(CGed& ged, bool fUnexpectedLines, bool fNonStandardLines, QTextCodec const* pCodec)
+void GedRemoveUnreferencedRecords(CGed& ged, bool fUnexpectedLines, bool fNonStandardLines, QTextCodec const* pCodec,
+                                  bool fHeadCharAsRead)
 {
     GedPruneAllRecords(ged, GEDPRUNE_NONVIABLELINKS);
     // Every note, picture, source and repository that can go is marked, and
@@ -397,7 +414,7 @@ void GedRemoveUnreferencedRecords(CGed& ged, bool fUnexpectedLines, bool fNonSta
         (fMark ? apMarked : apActive).append(pRec);
     }
     if (!apMarked.isEmpty()) {
-        CLinkedRecordsVisitor keeper(apMarked, fUnexpectedLines, fNonStandardLines, pCodec);
+        CLinkedRecordsVisitor keeper(apMarked, fUnexpectedLines, fNonStandardLines, pCodec, fHeadCharAsRead);
         // These only clear marks, so they may go side by side.
         GedRunPass(apActive.size(), [&apActive, &keeper](int nFirst, int nEnd) {
             for (int i = nFirst; i < nEnd; ++i)
@@ -455,7 +472,11 @@ void GedApplyGEDCOMExportSelection(CGed& ged, CExportIndividualsOptions const& i
     ged.RemoveExportRecords(apUnwritable);
     GedApplyExportIndividualsOptions(ged, individuals);
     GedRemoveExcludedGEDCOMRecordKinds(ged, fields);
-    GedRemoveUnreferencedRecords(ged, format.m_bExportUnexpectedTags, format.m_bExportNonStandardTags, pCodec);
+    // An 8-bit file kept in its own character set keeps its header's as read.
+    bool const fHeadCharAsRead =
+        fPreserve && pCodec && !QString::fromLatin1(pCodec->name()).startsWith(QLatin1String("UTF-"));
+    GedRemoveUnreferencedRecords(ged, format.m_bExportUnexpectedTags, format.m_bExportNonStandardTags, pCodec,
+                                 fHeadCharAsRead);
 }
 
 void GedApplyCSVExportSelection(CGed& ged, CExportIndividualsOptions const& individuals)

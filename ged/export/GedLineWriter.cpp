@@ -6,6 +6,7 @@
 #include "ged/export/GedExportFile.h"
 #include "ged/format/CaseConversion.h"
 #include "ged/structs/GedPersonalNameStructure.h"
+#include "ged/structs/GedPtr.h"
 
 #include <QIODevice>
 #include <QTextCodec>
@@ -126,7 +127,7 @@ int GedCountLines(CGedNode const* pNode)
     return nLines;
 }
 
-bool GedLineWritable(QTextCodec const* pCodec, CGedNode const* pNode)
+bool GedLineWritable(QTextCodec const* pCodec, CGedNode const* pNode, bool fOwnValue)
 {
     if (!pCodec)
         return true;
@@ -136,7 +137,7 @@ bool GedLineWritable(QTextCodec const* pCodec, CGedNode const* pNode)
         || (!IsAscii(strXref) && !GedWritesBack(pCodec, strXref, false)))
         return false;
     // Unicode holds every cross-reference a pointer names.
-    if (pNode->m_asValue.size() != 1 || IsUnicode(pCodec))
+    if (!fOwnValue || pNode->m_asValue.size() != 1 || IsUnicode(pCodec))
         return true;
     // Only a value that begins with an at-sign, white space aside, can be a
     // pointer; most begin otherwise.
@@ -272,7 +273,7 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
     // The file's header stays, whatever it carries: a cross-reference or a
     // pointer the character set cannot write goes alone, as characters lost.
     bool fBareHeader = false;
-    if (m_nLeftOutLevel < 0 && !GedLineWritable(m_pCodec, pNode)) {
+    if (m_nLeftOutLevel < 0 && !GedLineWritable(m_pCodec, pNode, !pstrOverride)) {
         fBareHeader = nLevel == 0 && pNode->m_strTag == g_strHEAD;
         if (fBareHeader)
             m_nLostChars += pNode->Xref().length() + pNode->Value().length();
@@ -423,13 +424,15 @@ QByteArray CGedNodeExportVisitor::Encoded(QStringRef const& text) const
 bool CGedNodeExportVisitor::ReadsAsPointer(QString const& strValue) const
 {
     // Only text that the character set shortens can.
-    if (m_fUtf || !m_pCodec || !strValue.contains(QLatin1Char('@')) || !GedPointerInValue(strValue).isEmpty())
+    // The records take any value that begins and ends with an at-sign for a
+    // pointer, one with an at-sign inside too.
+    if (m_fUtf || !m_pCodec || !strValue.contains(QLatin1Char('@')) || !CGedPtr::XrefInValue(strValue).isNull())
         return false;
     QString strEscaped;
     AppendEscapedAts(strEscaped, QStringRef(&strValue));
     QString strBack = m_pCodec->toUnicode(Encoded(QStringRef(&strEscaped)));
     strBack.replace(QLatin1String("@@"), QLatin1String("@"));
-    return !GedPointerInValue(strBack).isEmpty();
+    return !CGedPtr::XrefInValue(strBack).isNull();
 }
 
 bool CGedNodeExportVisitor::PartsCleanly(QString const& strLine, int nAt) const

@@ -28,7 +28,9 @@ int GedCountLines(CGedNode const* pNode);
 // Whether the character set can write the line's tag, cross-reference and
 // record pointer so that they read back as they are. An export leaves out a
 // line it cannot write, with the lines below it, and keeps no record for it.
-bool GedLineWritable(QTextCodec const* pCodec, CGedNode const* pNode);
+// A line written with a value in place of its own (the character set the
+// header names) has no pointer: fOwnValue is false.
+bool GedLineWritable(QTextCodec const* pCodec, CGedNode const* pNode, bool fOwnValue = true);
 
 // Whether a tag or cross-reference written in the character set reads back
 // as itself.

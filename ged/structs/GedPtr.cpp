@@ -10,15 +10,22 @@ void CGedPtr::SetFrom(QString const& strValue, EGedRecFlags recFlags)
 {
     m_strXref.clear();
     m_recFlags = EGedRecFlags();
-    QStringView const trimmed = QStringView(strValue).trimmed();
-    if (trimmed.length() > 2 && trimmed.startsWith(QLatin1Char('@')) && trimmed.endsWith(QLatin1Char('@'))) {
-        QStringView const xref = trimmed.mid(1, trimmed.length() - 2);
+    QStringView const xref = XrefInValue(strValue);
+    if (!xref.isNull()) {
         if (CGedPtrKeys const* pKeys = CGedPtrKeys::Current())
             m_strXref = pKeys->Find(xref);
         if (m_strXref.isNull())
             m_strXref = xref.toString();
         m_recFlags = recFlags;
     }
+}
+
+QStringView CGedPtr::XrefInValue(QStringView strValue)
+{
+    QStringView const trimmed = strValue.trimmed();
+    if (trimmed.length() > 2 && trimmed.startsWith(QLatin1Char('@')) && trimmed.endsWith(QLatin1Char('@')))
+        return trimmed.mid(1, trimmed.length() - 2);
+    return QStringView();
 }
 
 namespace {

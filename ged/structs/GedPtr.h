@@ -26,6 +26,9 @@ public:
     // Reads a GEDCOM value: "@X@" (after trimming) points to X with the given
     // kinds; any other value leaves the pointer empty.
     void SetFrom(QString const& strValue, EGedRecFlags recFlags);
+    // The text between the at-signs of a value SetFrom reads as a pointer,
+    // or a null view.
+    static QStringView XrefInValue(QStringView strValue);
     bool IsEmpty() const { return m_strXref.isEmpty(); }
     // The record pointed to, or null when there is none of the allowed kinds.
     CGedRec* Resolve(CGed const& ged) const;

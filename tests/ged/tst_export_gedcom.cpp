@@ -371,6 +371,15 @@ void TestExportGedcom::exportOfAnExportIsTheSameBytes_data()
     QTest::newRow("a header without a character set, kept as it is")
         << QByteArray("0 HEAD\n1 XY z\n0 TRLR\n") << "PRESERVE" << "unexpected lines"
         << QByteArray("0 HEAD\n1 CHAR ASCII\n1 XY z\n0 TRLR\n");
+    QTest::newRow("a character set named like a pointer ANSEL cannot write")
+        << QByteArray("0 HEAD\n1 CHAR @I\x8b@\n0 TRLR\n") << "ANSEL" << "default"
+        << QByteArray("0 HEAD\n1 CHAR ANSEL\n0 TRLR\n");
+    QTest::newRow("a character set named like a pointer to a note")
+        << QByteArray("0 HEAD\n1 CHAR @N1@\n0 @N1@ NOTE n\n0 TRLR\n") << "UTF-8" << "default"
+        << QByteArray("0 HEAD\n1 CHAR UTF-8\n0 TRLR\n");
+    QTest::newRow("a version of the character set named like a pointer to a note")
+        << QByteArray("0 HEAD\n1 CHAR UTF-8\n2 VERS @N1@\n0 @N1@ NOTE n\n0 TRLR\n") << "UTF-8" << "default"
+        << QByteArray("0 HEAD\n1 CHAR UTF-8\n0 TRLR\n");
     QTest::newRow("two versions of the character set")
         << QByteArray("0 HEAD\n1 CHAR ASCII\n2 VERS a\n2 VERS b\n2 _X c\n0 TRLR\n") << "UTF-8" << "unexpected lines"
         << QByteArray("0 HEAD\n1 CHAR UTF-8\n2 _X c\n0 TRLR\n");
@@ -389,6 +398,9 @@ void TestExportGedcom::exportOfAnExportIsTheSameBytes_data()
     // tag or a cross-reference it cannot hold. Those it can hold read back.
     QTest::newRow("a lost character before an at-sign")
         << QByteArray("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NOTE \xe2\x82\xac@N1@\n1 SEX M\n0 @N1@ NOTE n\n0 TRLR\n")
+        << "ANSEL" << "default" << QByteArray("\n0 @I1@ INDI\n1 SEX M\n1 NOTE\n0 TRLR\n");
+    QTest::newRow("a lost character before at-signs around an at-sign")
+        << QByteArray("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NOTE \xe2\x82\xac@N1@N@\n1 SEX M\n0 TRLR\n")
         << "ANSEL" << "default" << QByteArray("\n0 @I1@ INDI\n1 SEX M\n1 NOTE\n0 TRLR\n");
     QTest::newRow("tags and cross-references outside ASCII")
         << QByteArray("0 HEAD\n1 CHAR UTF-8\n0 @I\xc3\xa9@ INDI\n1 X\xc3\x8d y\n1 _\xe6\x9d\x8e z\n0 @I\xe2\x82\xac@ INDI\n"
