@@ -457,14 +457,14 @@ void GedRemoveUnreferencedRecords(CGed& ged, bool fUnexpectedLines, bool fNonSta
 void GedApplyGEDCOMExportSelection(CGed& ged, CExportIndividualsOptions const& individuals,
                                    CExportGEDCOMFieldsOptions const& fields, CExportGEDCOMFormatOptions const& format)
 {
-    // A record whose cross-reference the character set cannot write goes
-    // first, as if excluded: what refers to it lets go of it, a family
+    // A record whose line the character set cannot write (its
+    // cross-reference, or a pointer in its value) goes first, as if excluded: what refers to it lets go of it, a family
     // without its partners goes, and the message counts its lines.
     bool const fPreserve = format.m_strCodec.toUpper() == QLatin1String("PRESERVE");
     QTextCodec const* pCodec = ged.CodecForName(fPreserve ? ged.m_strCharSet : format.m_strCodec);
     QList<CGedRec*> apUnwritable;
     for (CGedRec* pRec : ged.Records()) {
-        if (!GedWritesBack(pCodec, pRec->Node()->Xref(), false)) {
+        if (!GedLineWritable(pCodec, pRec->Node())) {
             apUnwritable.append(pRec);
             ged.m_nUnwritableLines += GedCountLines(pRec->Node());
         }

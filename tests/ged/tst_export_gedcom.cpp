@@ -407,6 +407,9 @@ void TestExportGedcom::exportOfAnExportIsTheSameBytes_data()
                       "1 NAME y\n0 @F1@ FAM\n1 HUSB @I\xc3\xa9@\n1 WIFE @I\xe2\x82\xac@\n0 TRLR\n")
         << "ANSEL" << "unexpected lines"
         << QByteArray("\n0 @F1@ FAM\n1 HUSB @I\xe2" "e@\n0 @I\xe2" "e@ INDI\n1 X\xe2I y\n0 TRLR\n");
+    QTest::newRow("a record whose value ANSEL cannot write as a pointer")
+        << QByteArray("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI @I\0@\n1 _BAR @N1@\n0 @N1@ NOTE n\n0 TRLR\n", 70)
+        << "ANSEL" << "non-standard lines" << QByteArray("0 HEAD\n1 CHAR ANSEL\n0 TRLR\n");
     QTest::newRow("a cross-reference with a null character")
         << QByteArray("0 HEAD\n1 CHAR UTF-8\n0 @I\0@ INDI\n1 NAME a\n0 @I@ INDI\n1 NAME b\n0 @F1@ FAM\n1 HUSB @I\0@\n"
                       "1 WIFE @I@\n0 TRLR\n", 102)
