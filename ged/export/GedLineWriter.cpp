@@ -444,11 +444,16 @@ bool CGedNodeExportVisitor::PartsCleanly(QString const& strLine, int nAt) const
     // character is not written, so what stands on its two sides meets.
     if (IsAscii(QStringView(strLine).mid(nAt - 1, 2)))
         return true;
-    // A few characters on each side, a letter whole with its marks; on the
-    // right as many as make a few bytes, past characters the set cannot hold.
-    int nFrom = qMax(0, nAt - 4);
-    while (nFrom > 0 && strLine.at(nFrom).isMark())
-        --nFrom;
+    // A few characters on each side, a letter whole with its marks; on each
+    // side as many as make a few bytes, past characters the set cannot hold.
+    int nFrom = nAt;
+    QByteArray abBefore;
+    for (int nStep = 4; nFrom > 0 && abBefore.size() < 3; nStep *= 2) {
+        nFrom = qMax(0, nFrom - nStep);
+        while (nFrom > 0 && strLine.at(nFrom).isMark())
+            --nFrom;
+        abBefore = Encoded(QStringRef(&strLine, nFrom, nAt - nFrom));
+    }
     int const nLength = strLine.length();
     int nTo = qMin(nLength, nAt + 4);
     QByteArray abAfter;
@@ -460,8 +465,7 @@ bool CGedNodeExportVisitor::PartsCleanly(QString const& strLine, int nAt) const
             break;
         nTo = qMin(nLength, nTo + (nTo - nAt));
     }
-    return Encoded(QStringRef(&strLine, nFrom, nAt - nFrom)) + abAfter
-        == Encoded(QStringRef(&strLine, nFrom, nTo - nFrom));
+    return abBefore + abAfter == Encoded(QStringRef(&strLine, nFrom, nTo - nFrom));
 }
 
 QList<int> CGedNodeExportVisitor::CleanBreaks(QString const& strLine, QList<int> const& anBreaks) const

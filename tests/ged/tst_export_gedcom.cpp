@@ -557,6 +557,9 @@ void TestExportGedcom::anselTextReadsBackOrIsCounted_data()
         << abUtf8 + "\xc2\xa0\xcc\x89x\n" << QStringLiteral("x") << 2;
     QTest::newRow("a spacing acute before a blank, a digit and O with stroke")
         << abUtf8 + "a\xc2\xb4 b\xc2\xb4" "1 \xc2\xb4\xc3\x98\n" << QStringLiteral(u"a\u00b4 b\u00b41 \u00b4\u00d8") << 0;
+    QTest::newRow("a spacing acute, then many null characters, at the end of a CONC piece")
+        << abUtf8 + QByteArray("O\xc2\xb4\0\0\0\0\0\0\0\0\0\0\n1 CONC \xc3\x82x\n", 25) << QStringLiteral(u"O\u00c2x")
+        << 11;
     QTest::newRow("a spacing acute, then null characters, at the end of a CONC piece")
         << abUtf8 + QByteArray("O\xc2\xb4\0\0\n1 CONC \xc3\x82x\n", 17) << QStringLiteral(u"O\u00c2x") << 3;
     QByteArray const abAnsel("0 HEAD\n1 CHAR ANSEL\n0 @I1@ INDI\n1 NOTE @N1@\n0 @N1@ NOTE ");
