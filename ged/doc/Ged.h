@@ -386,7 +386,7 @@ public:
     QHash<QString, CGedRec*> m_hashRecs;  // owned
     int m_nDuplicates;
     // Of an export copy: the lines of records taken out because the export's
-    // character set cannot write their cross-reference.
+    // character set cannot write their own line.
     int m_nUnwritableLines = 0;
 
     // Index caches, built by the index pages and the home page.

@@ -458,8 +458,9 @@ void GedApplyGEDCOMExportSelection(CGed& ged, CExportIndividualsOptions const& i
                                    CExportGEDCOMFieldsOptions const& fields, CExportGEDCOMFormatOptions const& format)
 {
     // A record whose line the character set cannot write (its
-    // cross-reference, or a pointer in its value) goes first, as if excluded: what refers to it lets go of it, a family
-    // without its partners goes, and the message counts its lines.
+    // cross-reference, or a pointer in its value) goes first, as if
+    // excluded: what refers to it lets go of it, a family without its
+    // partners goes, and the message counts its lines.
     bool const fPreserve = format.m_strCodec.toUpper() == QLatin1String("PRESERVE");
     QTextCodec const* pCodec = ged.CodecForName(fPreserve ? ged.m_strCharSet : format.m_strCodec);
     QList<CGedRec*> apUnwritable;
@@ -472,11 +473,8 @@ void GedApplyGEDCOMExportSelection(CGed& ged, CExportIndividualsOptions const& i
     ged.RemoveExportRecords(apUnwritable);
     GedApplyExportIndividualsOptions(ged, individuals);
     GedRemoveExcludedGEDCOMRecordKinds(ged, fields);
-    // An 8-bit file kept in its own character set keeps its header's as read.
-    bool const fHeadCharAsRead =
-        fPreserve && pCodec && !QString::fromLatin1(pCodec->name()).startsWith(QLatin1String("UTF-"));
     GedRemoveUnreferencedRecords(ged, format.m_bExportUnexpectedTags, format.m_bExportNonStandardTags, pCodec,
-                                 fHeadCharAsRead);
+                                 GedHeadCharAsRead(fPreserve, pCodec));
 }
 
 void GedApplyCSVExportSelection(CGed& ged, CExportIndividualsOptions const& individuals)

@@ -131,10 +131,7 @@ bool GedLineWritable(QTextCodec const* pCodec, CGedNode const* pNode, bool fOwnV
 {
     if (!pCodec)
         return true;
-    QString const& strTag = pNode->m_strTag;
-    QString const& strXref = pNode->Xref();
-    if ((!IsAscii(strTag) && !GedWritesBack(pCodec, strTag, true))
-        || (!IsAscii(strXref) && !GedWritesBack(pCodec, strXref, false)))
+    if (!GedWritesBack(pCodec, pNode->m_strTag, true) || !GedWritesBack(pCodec, pNode->Xref(), false))
         return false;
     // Unicode holds every cross-reference a pointer names.
     if (!fOwnValue || pNode->m_asValue.size() != 1 || IsUnicode(pCodec))
@@ -146,6 +143,11 @@ bool GedLineWritable(QTextCodec const* pCodec, CGedNode const* pNode, bool fOwnV
         return true;
     QStringView const pointer = GedPointerInValue(strValue);
     return pointer.isEmpty() || GedWritesBack(pCodec, pointer.mid(1, pointer.size() - 2), false);
+}
+
+bool GedHeadCharAsRead(bool fPreserve, QTextCodec const* pCodec)
+{
+    return fPreserve && pCodec && !IsUnicode(pCodec);
 }
 
 bool GedWritesBack(QTextCodec const* pCodec, QStringView strText, bool fTag)
@@ -423,9 +425,9 @@ QByteArray CGedNodeExportVisitor::Encoded(QStringRef const& text) const
 
 bool CGedNodeExportVisitor::ReadsAsPointer(QString const& strValue) const
 {
-    // Only text that the character set shortens can.
-    // The records take any value that begins and ends with an at-sign for a
-    // pointer, one with an at-sign inside too.
+    // Only text that the character set shortens can. The records take any
+    // value that begins and ends with an at-sign for a pointer, one with an
+    // at-sign inside too.
     if (m_fUtf || !m_pCodec || !strValue.contains(QLatin1Char('@')) || !CGedPtr::XrefInValue(strValue).isNull())
         return false;
     QString strEscaped;

@@ -32,6 +32,10 @@ int GedCountLines(CGedNode const* pNode);
 // header names) has no pointer: fOwnValue is false.
 bool GedLineWritable(QTextCodec const* pCodec, CGedNode const* pNode, bool fOwnValue = true);
 
+// Whether an export keeps the header's character set as read, with its
+// version, rather than name its own: an 8-bit file kept in its own set.
+bool GedHeadCharAsRead(bool fPreserve, QTextCodec const* pCodec);
+
 // Whether a tag or cross-reference written in the character set reads back
 // as itself.
 bool GedWritesBack(QTextCodec const* pCodec, QStringView strText, bool fTag);
