@@ -74,6 +74,9 @@ struct TSectionWriter
     bool fTable;
     bool fAttachedTo;
     CCmnHtmlTagAttrs rowAttrs[2];
+    // The label's cell also says that it is one, so that the style sheet
+    // can keep it as narrow as its label and leave the rest to the content.
+    CCmnHtmlTagAttrs labelAttrs[2];
 
     // Row i, appended to strOut: the footnote of target i of the kind,
     // written with the collector pRefs, to which following the item may
@@ -104,8 +107,7 @@ struct TSectionWriter
         }
         if (fTable)
         {
-            CCmnHtmlTagAttrs const& attrs = rowAttrs[i % 2];
-            strOut += H_tr(H_td(attrs, label) + H_td(attrs, content)).m_strHtml;
+            strOut += H_tr(H_td(labelAttrs[i % 2], label) + H_td(rowAttrs[i % 2], content)).m_strHtml;
         }
         else
         {
@@ -447,7 +449,9 @@ int AppendSection(CTextPieces& out, CGed const& ged, CRefsHelper* pRefs, SSectio
                                    fTable,
                                    fAttachedTo,
                                    {CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-rd-std")),
-                                    CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-rd-alt"))}};
+                                    CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-rd-alt"))},
+                                   {CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-rd-std c-ft-l")),
+                                    CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-rd-alt c-ft-l"))}};
 
     {
         QString& strStart = out.Tail();

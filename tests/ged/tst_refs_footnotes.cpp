@@ -214,8 +214,9 @@ void TestRefsFootnotes::footnoteSections()
     refs.m_citations.AddRefFrom(CRefContext().Add("Citation"), citations.at(1).get());
     refs.CompleteRefs(m_ged, 0x4044, ERefsFlags());
     QString const strTable = refs.FootnotesHTML(m_ged, 0x4044, ERefsFlags()).m_strHtml;
-    QVERIFY(strTable.startsWith(QStringLiteral("<div class='c-ft-s'><table class='c-rd-table'><tr><td class='c-rd-std'>")));
-    QVERIFY(strTable.contains(QStringLiteral("<tr><td class='c-rd-alt'><span id='c2'>ii.</span>")));
+    QVERIFY(strTable.startsWith(
+        QStringLiteral("<div class='c-ft-s'><table class='c-rd-table'><tr><td class='c-rd-std c-ft-l'>")));
+    QVERIFY(strTable.contains(QStringLiteral("<tr><td class='c-rd-alt c-ft-l'><span id='c2'>ii.</span></td> <td class='c-rd-alt'>")));
     QCOMPARE(strTable.count(QStringLiteral("Attached To")), 1);
     QVERIFY(strTable.contains(QStringLiteral("; <span class='c-l'>Attached To</span> Smith, Death")));
 
