@@ -15,7 +15,6 @@ struct SCssValues
 {
     bool fScreen = true;
     bool fHighContrast = false;
-    bool fGalleryThumbnailsShrink = false;
     QString strScheme;
     QString bg, tx, bd, bn, pn, sh, hd, ac, aa, ah;
     QString l1, l2, l3, l4, l5;
@@ -115,6 +114,13 @@ void AppendRules(QString& out, SCssValues const& w)
     Rule(out, "#i-ix-jhtab span.c-ic-y , #i-ix-jvtab span.c-ic-y { font-style: italic; }\n");
     Rule(out, "#i-ix-jvtab { margin-bottom: 1em; width: 100%; background-color: %1; padding: 0.2em; border: thin solid %2; }\n", w.ac, w.bd);
     Rule(out, "#i-ix-jhtab span.c-ic-count , #i-ix-jvtab span.c-ic-count { font-size: 80% }\n");
+    // The index boxes are as wide as the page with their padding and border,
+    // which on paper, without the page's margins, would pass its right edge.
+    Rule(out, "#i-ix-main, #i-ix-jhtab, #i-ix-jvtab { box-sizing: border-box; }\n");
+    // An entry longer than its column (a place that is a web address) breaks;
+    // every column keeps room for ordinary words.
+    Rule(out, "#i-ix-main table.c-inner { min-width: 10em; }\n");
+    Rule(out, "#i-ix-main span.c-ic-mei { word-break: break-word; }\n");
     Rule(out, "#i-rt-div { margin-bottom: 1em; }\n");
     Rule(out, "#i-rt-div p.c-rt-jp { line-height: 2em; font-size: %1; }\n", w.f1);
     Rule(out, "#i-rt-div p.c-rt-jp span.c-rt-ji { background-color: %1; padding: 0.25em; font-weight: bold; font-style: italic; }\n", w.ac);
@@ -143,19 +149,32 @@ void AppendRules(QString& out, SCssValues const& w)
     Rule(out, "div.c-ft-m table, div.c-ft-n table, div.c-ft-s table { border-collapse: collapse; }\n");
     Rule(out, "div.c-ft-m table td, div.c-ft-m table th, div.c-ft-n table td, div.c-ft-n table th, div.c-ft-s table td, div.c-ft-s table th { padding: 0.2em; border: thin solid %1; }\n", w.bd);
     Rule(out, "div.c-ft-m table table td, div.c-ft-n table table th { padding: 0.2em; border: none; }\n");
-    // A cell of a note's or a citation's text, or of a record's value, may
-    // grow narrower than a long word in it, which then breaks; numbers and
-    // labels stay whole. No selector here counts siblings (td + td,
-    // nth-child): with those a list of thousands of rows takes minutes to lay
-    // out.
-    Rule(out, "div.c-ft-n td:last-child, div.c-ft-s td:last-child, #i-rd-overview td, #i-rd-fields td { word-break: break-word; }\n");
+    // A note's or a citation's text takes what its label leaves of the frame,
+    // and a word longer than that breaks. Breaking words in the text itself
+    // (word-break) costs the lists of all notes and citations a fifth more to
+    // lay out, and telling the label's cell by its place (first-child) a
+    // twentieth.
+    Rule(out, "div.c-ft-n > table, div.c-ft-s > table { width: 100%; }\n");
+    Rule(out, "div.c-ft-n > table > tbody > tr > td, div.c-ft-s > table > tbody > tr > td { max-width: 0; }\n");
+    Rule(out, "div.c-ft-n td.c-ft-l, div.c-ft-s td.c-ft-l { max-width: none; width: 1px; white-space: nowrap; }\n");
+    // A record's value, the detail of a chronology or of an event and a
+    // paragraph of a narrative may grow narrower than a long word in them,
+    // which then breaks; labels, dates and kinds stay whole, and a detail or
+    // a paragraph keeps room for ordinary words.
+    Rule(out, "#i-rd-overview td, #i-rd-fields td, div.c-rd-keydetails td { word-break: break-word; }\n");
+    Rule(out, "div.c-rd-chron td:last-child, div.c-rd-events td:last-child, div.c-rd-attrs td:last-child, div.c-rd-lds td:last-child, #i-tabpane > table p { word-break: break-word; min-width: 10em; }\n");
     Rule(out, "img.c-imgthumb { padding: 0; border: thin solid %1; }\n", w.bd);
     Rule(out, "#i-gallery img.c-imgthumb { width: %2; padding: 0; border: medium solid %1; }\n", w.bd, w.galleryWidth);
-    // Seven or eight thumbnails in a row are wider than the frame: they shrink
-    // to their columns. With fewer the rule stays out, as it would also shrink
-    // a thumbnail beside a long caption in a row that fits.
-    if (w.fGalleryThumbnailsShrink)
-        Rule(out, "#i-gallery img.c-imgthumb { max-width: 100%; }\n");
+    // The columns of a gallery share the frame equally, and a thumbnail is
+    // no wider than its column. A caption to the right of its thumbnail runs
+    // on beneath it, so that a word with no room beside the thumbnail moves
+    // beneath it rather than break; only a word longer than its column
+    // breaks.
+    Rule(out, "#i-gallery img.c-imgthumb { max-width: 100%; box-sizing: border-box; }\n");
+    Rule(out, "#i-gallery > table { table-layout: fixed; width: 100%; }\n");
+    Rule(out, "#i-gallery td table, #i-gallery td tbody, #i-gallery td tr, #i-gallery td td { display: block; }\n");
+    Rule(out, "#i-gallery td table { padding: 2px; }\n");
+    Rule(out, "#i-gallery td td > a, #i-gallery td td > img { float: left; margin-right: 4px; }\n");
     Rule(out, "img.c-imgfull { width: 70%; padding: 0; border: thick solid %1; }\n", w.bd);
     Rule(out, "*.c-raw-l { }\n");
     Rule(out, "*.c-raw-n { font-style: italic; }\n");
@@ -172,9 +191,6 @@ void AppendRules(QString& out, SCssValues const& w)
     Rule(out, "span.c-q { font-style: italic; }\n");
     Rule(out, "div.c-chart { margin-bottom: 1em; }\n");
     Rule(out, "#i-gallery { margin-bottom: 1em; }\n");
-    // A caption breaks inside a long word rather than push its column past
-    // the frame.
-    Rule(out, "#i-gallery span.c-q { word-break: break-word; }\n");
     Rule(out, "#i-galitem { margin-bottom: 1em; }\n");
     Rule(out, "#i-homepage { margin-bottom: 1em; border: thin solid %1; background-color: %2; }\n", w.bd, w.pn);
 }
@@ -233,7 +249,6 @@ QString CGed::CSSText() const
     if (!w.font.trimmed().isEmpty())
         w.font += QLatin1String(", Noto Sans Arabic UI");
     w.galleryWidth = styles.m_strGalleryThumbnailWidth;
-    w.fGalleryThumbnailsShrink = styles.m_nGalleryColumns > 6;
     w.hatch = CmnAppInfo()->ProjectResourceURL(QStringLiteral("greyhatch.png"));
     w.refNotes = m_noteStructureStyles.m_colorReference.name();
     w.refCitations = m_sourceCitationStyles.m_colorReference.name();

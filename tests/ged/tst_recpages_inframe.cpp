@@ -1,9 +1,10 @@
 // Pages laid out in the web view stay inside their frame: lines with
 // right-to-left names and places break before its right border, a facts table
 // longer than the narrative beside it ends above its bottom border, and a
-// gallery with long captions or seven or eight columns, an index with long
-// entries, and notes and citations with a web address longer than a line end
-// left of the right border, on screen and on paper. Layout depends on fonts,
+// gallery of any columns and thumbnail width with long captions, indexes with
+// long entries, and notes, citations, narratives, chronologies and events with
+// a web address longer than a line end left of the right border, on screen
+// and on paper; the words that have room stay whole. Layout depends on fonts,
 // so this runs with the ones the setup installs.
 
 #include "cmn/core/CmnAppInfo.h"
@@ -50,7 +51,15 @@ QString WithPrintRulesOnScreen(QString strHtml)
     return strHtml.replace(QLatin1String("@media none"), QLatin1String("@media print"));
 }
 
-bool LoadDocument(CGed& ged, QString const& strPath, int nGalleryColumns)
+// How a gallery is laid out.
+struct SGallery
+{
+    int nColumns = 4;
+    QString strThumbnailWidth = QStringLiteral("10em");
+    bool fCaptionsToTheRight = true;
+};
+
+bool LoadDocument(CGed& ged, QString const& strPath, SGallery const& gallery)
 {
     if (!ged.Load(strPath, 0, nullptr).isEmpty())
         return false;
@@ -58,9 +67,11 @@ bool LoadDocument(CGed& ged, QString const& strPath, int nGalleryColumns)
     for (CCmnStackElt* pElt : ged.m_mainMenuItems.m_listElts)
         static_cast<CMainMenuItemStackElt*>(pElt)->m_settings.m_bEnabled = true;
     ged.m_miscStyles.m_strDateFormat = QStringLiteral("[[dd/]mm/]yyyy");
-    ged.m_miscStyles.m_nGalleryColumns = nGalleryColumns;
+    ged.m_miscStyles.m_nGalleryColumns = gallery.nColumns;
+    ged.m_miscStyles.m_strGalleryThumbnailWidth = gallery.strThumbnailWidth;
+    ged.m_miscStyles.m_bGalleryCaptionsToTheRight = gallery.fCaptionsToTheRight;
     // With the GEDCOM text tab on, the index's IDs are links to it.
-    ged.m_recordTabs.m_uFlags |= CRecordTabs::GedcomText;
+    ged.m_recordTabs.m_uFlags |= CRecordTabs::GedcomText | CRecordTabs::EventsAttributes;
     ged.ResetCaches();
     return true;
 }
@@ -100,39 +111,61 @@ void TestRecPagesInFrame::pageInsideFrame_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("print");
     QTest::addColumn<int>("galleryColumns");
+    QTest::addColumn<QString>("thumbnailWidth");
+    QTest::addColumn<bool>("captionsToTheRight");
+    auto const row = [](QString const& strName, QString const& strFile, char const* pszPath, bool fPrint,
+                        SGallery const& gallery = SGallery()) {
+        QTest::newRow(qPrintable(strName + QLatin1String(fPrint ? " print" : "")))
+            << strFile << QString::fromLatin1(pszPath) << fPrint << gallery.nColumns << gallery.strThumbnailWidth
+            << gallery.fCaptionsToTheRight;
+    };
     QString const strRtl = QStringLiteral(KINLOOM_TEST_DATA_DIR "/pages-rtl.ged");
     // Narratives with Arabic and Hebrew names and places.
-    QTest::newRow("Arabic individual") << strRtl << "/REC_bid_I1_" << false << 4;
-    QTest::newRow("Arabic family") << strRtl << "/REC_bid_F1_" << false << 4;
-    QTest::newRow("Hebrew family") << strRtl << "/REC_bid_F2_" << false << 4;
+    row("Arabic individual", strRtl, "/REC_bid_I1_", false);
+    row("Arabic family", strRtl, "/REC_bid_F1_", false);
+    row("Hebrew family", strRtl, "/REC_bid_F2_", false);
     // Facts tables longer than the narrative.
-    QTest::newRow("Hebrew child") << strRtl << "/REC_bid_I7_" << false << 4;
-    QTest::newRow("Latin name, Hebrew place") << strRtl << "/REC_bid_I8_" << false << 4;
-    QTest::newRow("Latin daughter and wife") << "latin.ged" << "/REC_bid_I1_" << false << 4;
-    QTest::newRow("Latin child") << "latin.ged" << "/REC_bid_I5_" << false << 4;
-    QTest::newRow("Latin family") << "latin.ged" << "/REC_bid_F2_" << false << 4;
+    row("Hebrew child", strRtl, "/REC_bid_I7_", false);
+    row("Latin name, Hebrew place", strRtl, "/REC_bid_I8_", false);
+    row("Latin daughter and wife", "latin.ged", "/REC_bid_I1_", false);
+    row("Latin child", "latin.ged", "/REC_bid_I5_", false);
+    row("Latin family", "latin.ged", "/REC_bid_F2_", false);
     // Whole-file pages of pictures, notes, citations and records whose titles
     // and texts run to 60 to 90 characters, with long words and without blanks;
     // a note (N9, of I10) and a citation (of I9) that hold a web address of
-    // 190 to 270 characters, on the pages and tabs that show them.
+    // 190 to 270 characters, on the pages and tabs that show them; a person
+    // with a photo (I11) and a family (F1) with such an address in a note, an
+    // event's note, an occupation, a place and an address, on their overviews,
+    // chronologies and events, and the indexes that list them.
     for (char const* pszFile : {"pages-wide", "pages-wide-rtl"})
         for (char const* pszPage :
              {"index", "GALLERY", "ALLNOTESTRUCTURES", "ALLSOURCECITATIONS", "ALLMULTIMEDIALINKS", "GEDCOMINDEX",
               "REC_bid_I9_", "REC_bid_I9_tab_sourcecitations_", "REC_bid_I9_tab_gedcomfields_",
-              "REC_bid_I9_tab_gedcomtext_", "REC_bid_I10_tab_notestructures_", "REC_bid_N9_"})
+              "REC_bid_I9_tab_gedcomtext_", "REC_bid_I10_", "REC_bid_I10_tab_notestructures_", "REC_bid_N9_",
+              "REC_bid_I11_", "REC_bid_I11_tab_chronology_", "REC_bid_I11_tab_events_", "REC_bid_F1_",
+              "REC_bid_F1_tab_chronology_", "REC_bid_F1_tab_events_", "STRING-ALLPLACES", "STRING-NAME",
+              "DATE-ALL"})
             for (bool fPrint : {false, true})
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2%3")
-                                             .arg(QLatin1String(pszFile), QLatin1String(pszPage),
-                                                  QLatin1String(fPrint ? " print" : ""))))
-                    << QStringLiteral(KINLOOM_TEST_DATA_DIR "/%1.ged").arg(QLatin1String(pszFile))
-                    << QLatin1Char('/') + QLatin1String(pszPage) << fPrint << 4;
-    // Seven or eight thumbnails in a row.
-    for (int nColumns : {7, 8})
+                row(QStringLiteral("%1 %2").arg(QLatin1String(pszFile), QLatin1String(pszPage)),
+                    QStringLiteral(KINLOOM_TEST_DATA_DIR "/%1.ged").arg(QLatin1String(pszFile)),
+                    qPrintable(QLatin1Char('/') + QLatin1String(pszPage)), fPrint);
+    // Galleries of every column count the preferences offer, with the
+    // narrowest, the default, a wide and the widest thumbnails they allow,
+    // captions to the right of the thumbnails and beneath them.
+    for (int nColumns = 1; nColumns <= 8; ++nColumns)
+        for (char const* pszWidth : {"0.1em", "10em", "14em", "100em"})
+            for (bool fRight : {true, false})
+                for (bool fPrint : {false, true})
+                    row(QStringLiteral("pages-wide GALLERY, %1 columns, %2 thumbnails, captions %3")
+                            .arg(nColumns)
+                            .arg(QLatin1String(pszWidth), QLatin1String(fRight ? "right" : "beneath")),
+                        QStringLiteral(KINLOOM_TEST_DATA_DIR "/pages-wide.ged"), "/GALLERY", fPrint,
+                        SGallery{nColumns, QLatin1String(pszWidth), fRight});
+    for (int nColumns = 1; nColumns <= 8; ++nColumns)
         for (bool fPrint : {false, true})
-            QTest::newRow(qPrintable(QStringLiteral("pages-wide GALLERY, %1 columns%2")
-                                         .arg(nColumns)
-                                         .arg(QLatin1String(fPrint ? " print" : ""))))
-                << QStringLiteral(KINLOOM_TEST_DATA_DIR "/pages-wide.ged") << "/GALLERY" << fPrint << nColumns;
+            row(QStringLiteral("pages-wide-rtl GALLERY, %1 columns").arg(nColumns),
+                QStringLiteral(KINLOOM_TEST_DATA_DIR "/pages-wide-rtl.ged"), "/GALLERY", fPrint,
+                SGallery{nColumns, QStringLiteral("10em"), true});
 }
 
 void TestRecPagesInFrame::pageInsideFrame()
@@ -141,8 +174,11 @@ void TestRecPagesInFrame::pageInsideFrame()
     QFETCH(QString, path);
     QFETCH(bool, print);
     QFETCH(int, galleryColumns);
+    QFETCH(QString, thumbnailWidth);
+    QFETCH(bool, captionsToTheRight);
     CGed ged;
-    QVERIFY(LoadDocument(ged, file.startsWith(QLatin1Char('/')) ? file : m_dir.filePath(file), galleryColumns));
+    QVERIFY(LoadDocument(ged, file.startsWith(QLatin1Char('/')) ? file : m_dir.filePath(file),
+                         SGallery{galleryColumns, thumbnailWidth, captionsToTheRight}));
     QVERIFY(ged.SetCurrentPage(path));
 
     // On paper the frame is as wide as the text.
@@ -191,15 +227,82 @@ void TestRecPagesInFrame::pageInsideFrame()
                 break;
             }
     }
-    return [frame.top, frame.right, frame.bottom, below.join('; '), right.join('; '), broken.join(' ')].join('|');
+    // Words that have room stay on one line: in a gallery caption a word that
+    // fits its gallery column (less the few pixels of padding inside it),
+    // elsewhere a word of up to twelve letters, which fits every column these
+    // pages make. Only a hyphen or a slash may end a line inside a word.
+    var split = [];
+    var texts = [];
+    var walker = document.createTreeWalker(document.getElementById('i-container'), NodeFilter.SHOW_TEXT, null, false);
+    for (var text = walker.nextNode(); text; text = walker.nextNode())
+        texts.push(text);
+    for (var t = 0; t < texts.length; ++t) {
+        var text = texts[t];
+        // A word that runs on into the text before or after it is a part of
+        // a longer word.
+        var before = t > 0 ? texts[t - 1].data.slice(-1) : ' ';
+        var after = t + 1 < texts.length ? texts[t + 1].data.charAt(0) : ' ';
+        var column = null;
+        var caption = false;
+        for (var up = text.parentNode; up && up.id != 'i-gallery'; up = up.parentNode) {
+            if (up.className == 'c-q')
+                caption = true;
+            if (up.tagName == 'TD')
+                column = up;
+        }
+        var room = Infinity;
+        if (caption && up) {
+            var style = getComputedStyle(column);
+            room = column.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) - 10;
+        }
+        var words = /\S+/g;
+        for (var word = words.exec(text.data); word; word = words.exec(text.data)) {
+            var end = word.index + word[0].length;
+            if ((word.index == 0 && /\S/.test(before)) || (end == text.data.length && /\S/.test(after)))
+                continue;
+            if (!caption && (word[0].length > 12 || /[\-\/]/.test(word[0])))
+                continue;
+            // The word's pieces, each up to a hyphen or a slash, and the
+            // lines each of them is drawn on.
+            var cut = false;
+            var pieces = /[^\-\/]+[\-\/]*/g;
+            for (var piece = pieces.exec(word[0]); piece && !cut; piece = pieces.exec(word[0])) {
+                var range = document.createRange();
+                range.setStart(text, word.index + piece.index);
+                range.setEnd(text, word.index + piece.index + piece[0].length);
+                var rects = range.getClientRects();
+                var top = null;
+                for (var j = 0; j < rects.length; ++j)
+                    if (rects[j].width > 1) {
+                        if (top !== null && Math.abs(rects[j].top - top) > 1)
+                            cut = true;
+                        top = rects[j].top;
+                    }
+            }
+            if (!cut)
+                continue;
+            var probe = document.createElement('span');
+            probe.style.whiteSpace = 'nowrap';
+            probe.style.position = 'absolute';
+            probe.textContent = word[0];
+            text.parentNode.insertBefore(probe, text);
+            var width = probe.getBoundingClientRect().width;
+            text.parentNode.removeChild(probe);
+            if (width <= room)
+                split.push(word[0] + ' (' + Math.round(width) + ' px, room for ' + Math.round(room) + ')');
+        }
+    }
+    return [frame.top, frame.right, frame.bottom, below.join('; '), right.join('; '), broken.join(' '),
+            split.join('; ')].join('|');
 })()
 )");
     QStringList const result = pFrame->evaluateJavaScript(strScript).toString().split(QLatin1Char('|'));
-    QCOMPARE(result.size(), 6);
+    QCOMPARE(result.size(), 7);
     QVERIFY2(result.at(3).isEmpty(), qPrintable(QStringLiteral("frame ends at %1: %2").arg(result.at(2), result.at(3))));
     QVERIFY2(result.at(4).isEmpty(),
              qPrintable(QStringLiteral("frame's right border at %1: %2").arg(result.at(1), result.at(4).left(400))));
     QVERIFY2(result.at(5).isEmpty(), qPrintable(QStringLiteral("numbers or IDs broken across lines: ") + result.at(5)));
+    QVERIFY2(result.at(6).isEmpty(), qPrintable(QStringLiteral("words split across lines: ") + result.at(6).left(400)));
 
     // Nothing is drawn right of the frame's right border.
     QImage image(page.viewportSize(), QImage::Format_RGB32);
