@@ -10,6 +10,7 @@
 
 #include <QIODevice>
 #include <QTextCodec>
+#include <QVector>
 
 #include <algorithm>
 
@@ -101,6 +102,164 @@ void AppendNumber(QString& strOut, int n)
         strOut.append(QLatin1Char(static_cast<char>('0' + n)));
     else
         strOut.append(QString::number(n));
+}
+
+// What a character set writes of stretches of one value line. Of a run of
+// characters it writes as nothing, only the first and the last stand beside
+// other text and may change what is written of it (a no-break space takes
+// the marks after it): a stretch is encoded with each run cut to those two,
+// so that a stretch over a long run of text the set has no letters for
+// costs no more than a short one.
+class CLineStretches
+{
+public:
+    CLineStretches(QTextCodec const* pCodec, QString const& strLine) : m_pCodec(pCodec), m_strLine(strLine) {}
+
+    QString const& Line() const { return m_strLine; }
+    // What the character set writes of the characters from nFrom to nTo.
+    QByteArray Encoded(int nFrom, int nTo)
+    {
+        if (nFrom >= nTo)
+            return QByteArray();
+        if (!m_fCut)
+            Cut();
+        if (m_anFrom.isEmpty())
+            return Encode(m_strLine.constData() + nFrom, nTo - nFrom);
+        int const nCutFrom = m_anFrom.at(nFrom);
+        return Encode(m_strCut.constData() + nCutFrom, qMax(0, m_anTo.at(nTo - 1) - nCutFrom));
+    }
+
+private:
+    QByteArray Encode(QChar const* pText, int nLength) const
+    {
+        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+        return m_pCodec->fromUnicode(pText, nLength, &state);
+    }
+
+    // Whether the character set writes the character alone as nothing.
+    bool Silent(QChar ch)
+    {
+        if (static_cast<unsigned>(ch.unicode()) - 1u < 0x7Fu)
+            return false;
+        if (!m_fLastKnown || ch != m_chLast) {
+            m_fLastKnown = true;
+            m_chLast = ch;
+            m_fLastSilent = Encode(&ch, 1).isEmpty();
+        }
+        return m_fLastSilent;
+    }
+
+    void Cut()
+    {
+        m_fCut = true;
+        int const nLength = m_strLine.length();
+        m_anFrom.resize(nLength);
+        m_anTo.resize(nLength);
+        m_strCut.reserve(nLength);
+        for (int i = 0; i < nLength;) {
+            int nEnd = i + 1;
+            if (Silent(m_strLine.at(i)))
+                while (nEnd < nLength && Silent(m_strLine.at(nEnd)))
+                    ++nEnd;
+            // A stretch that begins amid the run begins with its last
+            // character, one that ends amid it ends with its first.
+            int const nFirst = m_strCut.length();
+            m_strCut.append(m_strLine.at(i));
+            int const nLast = nEnd - i > 1 ? m_strCut.length() : nFirst;
+            if (nLast != nFirst)
+                m_strCut.append(m_strLine.at(nEnd - 1));
+            for (int k = i; k < nEnd; ++k) {
+                m_anFrom[k] = k == i ? nFirst : nLast;
+                m_anTo[k] = (k == nEnd - 1 ? nLast : nFirst) + 1;
+            }
+            i = nEnd;
+        }
+        // Nothing cut: the line itself serves.
+        if (m_strCut.length() == nLength) {
+            m_anFrom.clear();
+            m_anTo.clear();
+            m_strCut.clear();
+        }
+    }
+
+    QTextCodec const* const m_pCodec;
+    QString const& m_strLine;
+    bool m_fCut = false;
+    QString m_strCut;       // the line with its runs cut
+    QVector<int> m_anFrom;  // where in it a stretch from each character of the line begins
+    QVector<int> m_anTo;    // where in it a stretch to each character ends
+    // The last character judged, as runs of one character are common.
+    bool m_fLastKnown = false;
+    QChar m_chLast;
+    bool m_fLastSilent = false;
+};
+
+// Whether a piece of a value may end before a CONC line here: whether the
+// character set writes the two sides apart as it writes them together.
+bool PartsCleanly(CLineStretches& stretches, int nAt)
+{
+    QString const& strLine = stretches.Line();
+    if (nAt <= 0 || nAt >= strLine.length())
+        return true;
+    // What a character set writes of a character depends at most on the
+    // marks around it and the letter after it, none of them ASCII. A null
+    // character is not written, so what stands on its two sides meets.
+    if (IsAscii(QStringView(strLine).mid(nAt - 1, 2)))
+        return true;
+    // A few characters on each side, a letter whole with its marks; on each
+    // side as many as make a few bytes, past characters the set cannot hold.
+    int nFrom = nAt;
+    QByteArray abBefore;
+    for (int nStep = 4; nFrom > 0 && abBefore.size() < 3; nStep *= 2) {
+        nFrom = qMax(0, nFrom - nStep);
+        while (nFrom > 0 && strLine.at(nFrom).isMark())
+            --nFrom;
+        abBefore = stretches.Encoded(nFrom, nAt);
+    }
+    int const nLength = strLine.length();
+    int nTo = qMin(nLength, nAt + 4);
+    QByteArray abAfter;
+    for (;;) {
+        while (nTo < nLength && strLine.at(nTo).isMark())
+            ++nTo;
+        abAfter = stretches.Encoded(nAt, nTo);
+        if (nTo == nLength || abAfter.size() >= 3)
+            break;
+        nTo = qMin(nLength, nTo + (nTo - nAt));
+    }
+    return abBefore + abAfter == stretches.Encoded(nFrom, nTo);
+}
+
+// The CONC positions of a value line moved to where its pieces part cleanly.
+QList<int> CleanBreaks(QTextCodec const* pCodec, QString const& strLine, QList<int> const& anBreaks)
+{
+    // A break moves back to where the pieces part cleanly (a mark that follows
+    // its letter goes before it in ANSEL, so the letter begins the next
+    // piece), else on, else it goes.
+    CLineStretches stretches(pCodec, strLine);
+    QList<int> anClean;
+    int nPrevious = 0;
+    for (int i = 0; i < anBreaks.size(); ++i) {
+        int const nAt = qBound(nPrevious, anBreaks.at(i), strLine.length());
+        int const nNext = i + 1 < anBreaks.size() ? qBound(nAt, anBreaks.at(i + 1), strLine.length())
+                                                  : strLine.length();
+        int nClean = nAt;
+        if (!PartsCleanly(stretches, nClean)) {
+            nClean = nAt - 1;
+            while (nClean > nPrevious && !PartsCleanly(stretches, nClean))
+                --nClean;
+            if (nClean <= nPrevious) {
+                nClean = nAt + 1;
+                while (nClean < nNext && !PartsCleanly(stretches, nClean))
+                    ++nClean;
+                if (nClean >= nNext)
+                    continue;
+            }
+        }
+        anClean.append(nClean);
+        nPrevious = nClean;
+    }
+    return anClean;
 }
 
 } // namespace
@@ -361,7 +520,7 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
             QString const strLine = asLines.at(nLine);
             QList<int> const* pPositions = positions(nLine);
             if (pPositions && fCleanBreaks) {
-                anBreaks = CleanBreaks(strLine, *pPositions);
+                anBreaks = CleanBreaks(m_pCodec, strLine, *pPositions);
                 pPositions = &anBreaks;
             }
             int const nBreaks = pPositions ? pPositions->size() : 0;
@@ -435,69 +594,6 @@ bool CGedNodeExportVisitor::ReadsAsPointer(QString const& strValue) const
     QString strBack = m_pCodec->toUnicode(Encoded(QStringRef(&strEscaped)));
     strBack.replace(QLatin1String("@@"), QLatin1String("@"));
     return !CGedPtr::XrefInValue(strBack).isNull();
-}
-
-bool CGedNodeExportVisitor::PartsCleanly(QString const& strLine, int nAt) const
-{
-    if (nAt <= 0 || nAt >= strLine.length())
-        return true;
-    // What a character set writes of a character depends at most on the
-    // marks around it and the letter after it, none of them ASCII. A null
-    // character is not written, so what stands on its two sides meets.
-    if (IsAscii(QStringView(strLine).mid(nAt - 1, 2)))
-        return true;
-    // A few characters on each side, a letter whole with its marks; on each
-    // side as many as make a few bytes, past characters the set cannot hold.
-    int nFrom = nAt;
-    QByteArray abBefore;
-    for (int nStep = 4; nFrom > 0 && abBefore.size() < 3; nStep *= 2) {
-        nFrom = qMax(0, nFrom - nStep);
-        while (nFrom > 0 && strLine.at(nFrom).isMark())
-            --nFrom;
-        abBefore = Encoded(QStringRef(&strLine, nFrom, nAt - nFrom));
-    }
-    int const nLength = strLine.length();
-    int nTo = qMin(nLength, nAt + 4);
-    QByteArray abAfter;
-    for (;;) {
-        while (nTo < nLength && strLine.at(nTo).isMark())
-            ++nTo;
-        abAfter = Encoded(QStringRef(&strLine, nAt, nTo - nAt));
-        if (nTo == nLength || abAfter.size() >= 3)
-            break;
-        nTo = qMin(nLength, nTo + (nTo - nAt));
-    }
-    return abBefore + abAfter == Encoded(QStringRef(&strLine, nFrom, nTo - nFrom));
-}
-
-QList<int> CGedNodeExportVisitor::CleanBreaks(QString const& strLine, QList<int> const& anBreaks) const
-{
-    // A break moves back to where the pieces part cleanly (a mark that follows
-    // its letter goes before it in ANSEL, so the letter begins the next
-    // piece), else on, else it goes.
-    QList<int> anClean;
-    int nPrevious = 0;
-    for (int i = 0; i < anBreaks.size(); ++i) {
-        int const nAt = qBound(nPrevious, anBreaks.at(i), strLine.length());
-        int const nNext = i + 1 < anBreaks.size() ? qBound(nAt, anBreaks.at(i + 1), strLine.length())
-                                                  : strLine.length();
-        int nClean = nAt;
-        if (!PartsCleanly(strLine, nClean)) {
-            nClean = nAt - 1;
-            while (nClean > nPrevious && !PartsCleanly(strLine, nClean))
-                --nClean;
-            if (nClean <= nPrevious) {
-                nClean = nAt + 1;
-                while (nClean < nNext && !PartsCleanly(strLine, nClean))
-                    ++nClean;
-                if (nClean >= nNext)
-                    continue;
-            }
-        }
-        anClean.append(nClean);
-        nPrevious = nClean;
-    }
-    return anClean;
 }
 
 bool CGedNodeExportVisitor::EncodesToNothing(QStringRef const& text)

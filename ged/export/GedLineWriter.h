@@ -107,10 +107,6 @@ private:
     // Whether text that is no pointer would read back as one once the
     // character set has left out what it cannot hold.
     bool ReadsAsPointer(QString const& strValue) const;
-    // Where a piece of a value may end before a CONC line: where the
-    // character set writes the two sides apart as it writes them together.
-    bool PartsCleanly(QString const& strLine, int nAt) const;
-    QList<int> CleanBreaks(QString const& strLine, QList<int> const& anBreaks) const;
 
     // Kept from line to line so that writing a line allocates little.
     QString m_strLine;
