@@ -66,6 +66,17 @@ void AppendEscapedAts(QString& strOut, QStringRef const& text)
     }
 }
 
+// A value the records read as a pointer: the at-signs around the
+// cross-reference once, any inside it twice, as in text.
+void AppendPointer(QString& strOut, QString const& strValue)
+{
+    int const nFirst = strValue.indexOf(QLatin1Char('@'));
+    int const nLast = strValue.lastIndexOf(QLatin1Char('@'));
+    strOut.append(strValue.leftRef(nFirst + 1));
+    AppendEscapedAts(strOut, strValue.midRef(nFirst + 1, nLast - nFirst - 1));
+    strOut.append(strValue.midRef(nLast));
+}
+
 // White space a line may not end in. Lines copied as read are bytes of an
 // 8-bit character set, where only the ASCII ones are blanks in every set.
 bool IsTrailingSpace(QChar ch, bool fDecoded)
@@ -264,20 +275,6 @@ QList<int> CleanBreaks(QTextCodec const* pCodec, QString const& strLine, QList<i
 
 } // namespace
 
-QStringView GedPointerInValue(QString const& strValue)
-{
-    int nFirst = 0;
-    int nLast = strValue.length() - 1;
-    while (nFirst <= nLast && strValue.at(nFirst).isSpace())
-        ++nFirst;
-    while (nLast >= nFirst && strValue.at(nLast).isSpace())
-        --nLast;
-    if (nLast - nFirst < 2 || strValue.at(nFirst) != QLatin1Char('@') || strValue.at(nLast) != QLatin1Char('@')
-        || strValue.indexOf(QLatin1Char('@'), nFirst + 1) != nLast)
-        return QStringView();
-    return QStringView(strValue).mid(nFirst, nLast - nFirst + 1);
-}
-
 int GedCountLines(CGedNode const* pNode)
 {
     int nLines = 1;
@@ -286,22 +283,19 @@ int GedCountLines(CGedNode const* pNode)
     return nLines;
 }
 
-bool GedLineWritable(QTextCodec const* pCodec, CGedNode const* pNode, bool fOwnValue)
+bool GedLineWritable(QTextCodec const* pCodec, CGedNode const* pNode)
 {
-    if (!pCodec)
-        return true;
-    if (!GedWritesBack(pCodec, pNode->m_strTag, true) || !GedWritesBack(pCodec, pNode->Xref(), false))
-        return false;
+    return GedWritesBack(pCodec, pNode->m_strTag, true);
+}
+
+bool GedPointerWritesBack(QTextCodec const* pCodec, QStringView strXref)
+{
     // Unicode holds every cross-reference a pointer names.
-    if (!fOwnValue || pNode->m_asValue.size() != 1 || IsUnicode(pCodec))
+    if (!pCodec || IsAscii(strXref) || IsUnicode(pCodec))
         return true;
-    // Only a value that begins with an at-sign, white space aside, can be a
-    // pointer; most begin otherwise.
-    QString const& strValue = pNode->m_asValue.text();
-    if (strValue.isEmpty() || (strValue.at(0) != QLatin1Char('@') && !strValue.at(0).isSpace()))
-        return true;
-    QStringView const pointer = GedPointerInValue(strValue);
-    return pointer.isEmpty() || GedWritesBack(pCodec, pointer.mid(1, pointer.size() - 2), false);
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    QByteArray const abBytes = pCodec->fromUnicode(strXref.data(), static_cast<int>(strXref.length()), &state);
+    return state.invalidChars == 0 && QStringView(pCodec->toUnicode(abBytes)) == strXref;
 }
 
 bool GedHeadCharAsRead(bool fPreserve, QTextCodec const* pCodec)
@@ -431,16 +425,8 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
 
     if (m_nLeftOutLevel >= 0 && nLevel <= m_nLeftOutLevel)
         m_nLeftOutLevel = -1;
-    // The file's header stays, whatever it carries: a cross-reference or a
-    // pointer the character set cannot write goes alone, as characters lost.
-    bool fBareHeader = false;
-    if (m_nLeftOutLevel < 0 && !GedLineWritable(m_pCodec, pNode, !pstrOverride)) {
-        fBareHeader = nLevel == 0 && pNode->m_strTag == g_strHEAD;
-        if (fBareHeader)
-            m_nLostChars += pNode->Xref().length() + pNode->Value().length();
-        else
-            m_nLeftOutLevel = nLevel;
-    }
+    if (m_nLeftOutLevel < 0 && !GedLineWritable(m_pCodec, pNode))
+        m_nLeftOutLevel = nLevel;
     if (m_nLeftOutLevel >= 0) {
         m_nLostLines += fWithChildren ? GedCountLines(pNode) : 1;
         return;
@@ -450,6 +436,7 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
     auto positions = [&](int nLine) {
         return fEncode ? pNode->ConcPositions(nLine) : pNode->RawConcPositions(nLine);
     };
+    QString const strXref = WrittenXref(pNode->Xref());
 
     // Lines are built in one buffer that keeps its room from line to line.
     QString& strOut = m_strLine;
@@ -469,8 +456,7 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
         if (fIndent)
             AppendBlanks(strOut, 2 * nLevel);
         AppendNumber(strOut, nLevel);
-        QString const& strXref = pNode->Xref();
-        if (!strXref.isEmpty() && !fBareHeader) {
+        if (!strXref.isEmpty()) {
             strOut.append(QLatin1String(" @"));
             appendHeadText(strXref);
             strOut.append(QLatin1Char('@'));
@@ -487,29 +473,19 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
         strOut.append(fConc ? QLatin1String(" CONC") : QLatin1String(" CONT"));
     };
 
-    // Text that would read back as a pointer is text the character set
-    // cannot write: it goes, and is counted.
-    QString const* pstrText = pstrOverride ? pstrOverride : asLines.size() == 1 ? &asLines.text() : nullptr;
-    if (fBareHeader) {
+    if (pstrOverride) {
         startHead();
-        WriteLine(strOut, fEncode);
-    } else if (fEncode && pstrText && ReadsAsPointer(*pstrText)) {
-        m_nLostChars += pstrText->length();
-        startHead();
-        WriteLine(strOut, fEncode);
-    } else if (pstrOverride) {
-        startHead();
-        if (!EncodesToNothing(QStringRef(pstrOverride))) {
+        // Text that would read back as a pointer is text the character set
+        // cannot write: it goes, and is counted.
+        if (ReadsAsPointer(*pstrOverride)) {
+            m_nLostChars += pstrOverride->length();
+        } else if (!EncodesToNothing(QStringRef(pstrOverride))) {
             strOut.append(QLatin1Char(' '));
             AppendEscapedAts(strOut, QStringRef(pstrOverride));
         }
         WriteLine(strOut, true);
     } else if (asLines.isEmpty()) {
         startHead();
-        WriteLine(strOut, fEncode);
-    } else if (asLines.size() == 1 && !positions(0) && !GedPointerInValue(asLines.text()).isEmpty()) {
-        startHead();
-        strOut.append(QLatin1Char(' ')).append(asLines.text());
         WriteLine(strOut, fEncode);
     } else {
         // Where the character set writes a character by its neighbours, the
@@ -518,6 +494,24 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
         QList<int> anBreaks;
         for (int nLine = 0; nLine < asLines.size(); ++nLine) {
             QString const strLine = asLines.at(nLine);
+            // A first line the records read as a pointer is written as one,
+            // whole; one the character set cannot write, or text that would
+            // read back as a pointer, loses its characters, counted.
+            if (nLine == 0) {
+                QString const strFirst = fEncode ? strLine : pNode->m_asValue.value(0);
+                QStringView const pointer = CGedPtr::XrefInValue(strFirst);
+                if (!pointer.isNull() || (fEncode && ReadsAsPointer(strFirst))) {
+                    startHead();
+                    if (!pointer.isNull() && GedPointerWritesBack(fEncode ? m_pCodec : nullptr, pointer)) {
+                        strOut.append(QLatin1Char(' '));
+                        AppendPointer(strOut, strLine);
+                    } else {
+                        m_nLostChars += strFirst.length();
+                    }
+                    WriteLine(strOut, fEncode);
+                    continue;
+                }
+            }
             QList<int> const* pPositions = positions(nLine);
             if (pPositions && fCleanBreaks) {
                 anBreaks = CleanBreaks(m_pCodec, strLine, *pPositions);
@@ -594,6 +588,22 @@ bool CGedNodeExportVisitor::ReadsAsPointer(QString const& strValue) const
     QString strBack = m_pCodec->toUnicode(Encoded(QStringRef(&strEscaped)));
     strBack.replace(QLatin1String("@@"), QLatin1String("@"));
     return !CGedPtr::XrefInValue(strBack).isNull();
+}
+
+QString CGedNodeExportVisitor::WrittenXref(QString const& strXref)
+{
+    if (strXref.isEmpty() || GedWritesBack(m_pCodec, strXref, false))
+        return strXref;
+    // What the character set makes of it, when that reads back as itself.
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    QString const strWritten =
+        m_pCodec->toUnicode(m_pCodec->fromUnicode(strXref.constData(), strXref.length(), &state));
+    if (!strWritten.isEmpty() && GedWritesBack(m_pCodec, strWritten, false)) {
+        m_nLostChars += state.invalidChars;
+        return strWritten;
+    }
+    m_nLostChars += strXref.length();
+    return QString();
 }
 
 bool CGedNodeExportVisitor::EncodesToNothing(QStringRef const& text)
