@@ -526,9 +526,10 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
             auto const isText = [&](QStringRef const& piece) {
                 return !piece.isEmpty() && !(fEncode && EncodesToNothing(piece));
             };
-            // The line ends with the last piece that holds text once the blanks
-            // at the end of the value are gone: no line ends in white space,
-            // and the pieces after it, blanks or nothing, are left out.
+            // The line ends with the last piece that holds text once the white
+            // space at the end of the value is gone, what the character set
+            // cannot write too: no line ends in white space, and the pieces
+            // after it are left out.
             int nLastPiece = 0;
             bool fLastText = false;
             for (int i = nBreaks, nEnd = strLine.length(); i >= 0; --i) {
@@ -536,7 +537,7 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
                 int nTextEnd = nEnd;
                 while (nTextEnd > nStart && IsTrailingSpace(strLine.at(nTextEnd - 1), fEncode))
                     --nTextEnd;
-                if (isText(QStringRef(&strLine, nStart, nTextEnd - nStart))) {
+                if (nTextEnd > nStart && WritesText(QStringRef(&strLine, nStart, nTextEnd - nStart), fEncode)) {
                     nLastPiece = i;
                     fLastText = true;
                     break;
@@ -604,6 +605,23 @@ QString CGedNodeExportVisitor::WrittenXref(QString const& strXref)
     }
     m_nLostChars += strXref.length();
     return QString();
+}
+
+bool CGedNodeExportVisitor::WritesText(QStringRef const& text, bool fEncode)
+{
+    // ASCII but white space and control characters is written as it is.
+    for (QChar const ch : text)
+        if (ch.unicode() > 0x20 && ch.unicode() < 0x7F)
+            return true;
+    if (!fEncode || m_fUtf || !m_pCodec)
+        return !text.isEmpty();
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    QByteArray const abBytes = m_pCodec->fromUnicode(text.constData(), text.size(), &state);
+    for (char const by : abBytes)
+        if (!IsTrailingSpace(QLatin1Char(by), false))
+            return true;
+    m_nLostChars += state.invalidChars;
+    return false;
 }
 
 bool CGedNodeExportVisitor::EncodesToNothing(QStringRef const& text)

@@ -102,6 +102,9 @@ private:
     // Whether the codec writes the text as no bytes at all; the characters it
     // loses then are counted here, as no line writes them.
     bool EncodesToNothing(QStringRef const& text);
+    // Whether the text, written, holds more than blanks; the characters lost
+    // are counted when it does not, as no line writes them.
+    bool WritesText(QStringRef const& text, bool fEncode);
     // The cross-reference of a line as written: what the character set makes
     // of it, when that reads back as itself, else none; characters lost are
     // counted. Records whose own one it cannot write are not written.

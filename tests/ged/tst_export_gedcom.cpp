@@ -720,6 +720,9 @@ void TestExportGedcom::whatCannotBeWrittenIsCounted_data()
     QTest::newRow("text before a pointer, a CONT line after it")
         << Seed("lost-character-before-a-pointer-with-cont.ged") << "ANSEL"
         << "; 5 characters could not be written in ANSEL" << QByteArray("\n1 NOTE\n2 CONT\n0 TRLR\n");
+    QTest::newRow("words ANSEL cannot hold, blanks between them, in CONC pieces")
+        << Seed("cyrillic-words-in-conc-pieces.ged") << "ANSEL"
+        << "; 24 characters could not be written in ANSEL" << QByteArray("\n0 @N1@ NOTE\n0 TRLR\n");
 }
 
 void TestExportGedcom::whatCannotBeWrittenIsCounted()
