@@ -77,6 +77,8 @@ info=$(pdfinfo "$pdf") || fail "pdfinfo could not read the PDF"
 grep -qx 'Title: *tree\.ged' <<< "$info" || fail "the PDF is not titled tree.ged: $info"
 grep -qx 'Creator: *Kinloom' <<< "$info" || fail "the PDF was not made by Kinloom: $info"
 
+opengl_loaded && fail "the program loaded the toolkit's OpenGL integration"
+
 close_main
 wait "$app"
 status=$?
