@@ -939,6 +939,20 @@ public:
 private:
     static int const c_nMaxShared = 64;
 
+    // The text of the bytes of one field. A byte-order mark is text there:
+    // only the one at the start of the file is not.
+    QString Decode(QByteArray const& abBytes) const
+    {
+        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+        QString strText = m_pCodec->toUnicode(abBytes.constData(), abBytes.size(), &state);
+        // A character cut short at the end reads as it does in a whole text.
+        if (state.remainingChars > 0)
+            strText += m_pCodec->toUnicode(abBytes.constData() + abBytes.size() - state.remainingChars,
+                                           state.remainingChars);
+        return strText;
+    }
+    QString Decode(QString const& strRead) const { return Decode(LowBytes(strRead.constData(), strRead.length())); }
+
     QTextCodec* m_pCodec;
     bool m_fAsciiSame;
     QHash<QString, QString> m_hashDecoded;  // by the text as read
@@ -947,10 +961,10 @@ private:
 void CRedecoder::Node(CGedNode* pNode, bool fValues)
 {
     if (!IsAscii(pNode->m_strTag))
-        pNode->m_strTag = m_pCodec->toUnicode(LowBytes(pNode->m_strTag.constData(), pNode->m_strTag.length())).toUpper();
+        pNode->m_strTag = Decode(pNode->m_strTag).toUpper();
     QString const& strXref = pNode->Xref();
     if (!IsAscii(strXref))
-        pNode->SetXref(m_pCodec->toUnicode(LowBytes(strXref.constData(), strXref.length())));
+        pNode->SetXref(Decode(strXref));
     if (!fValues)
         return;
     // Decoding never makes a line break, so the count of lines stays.
@@ -963,14 +977,13 @@ void CRedecoder::Node(CGedNode* pNode, bool fValues)
         if (!pPositions && strLine.length() <= c_nMaxShared) {
             auto it = m_hashDecoded.constFind(strLine);
             if (it == m_hashDecoded.constEnd())
-                it = m_hashDecoded.insert(
-                    strLine, m_pCodec->toUnicode(LowBytes(strLine.constData(), strLine.length())));
+                it = m_hashDecoded.insert(strLine, Decode(strLine));
             pNode->SetValueLine(nLine, it.value(), nullptr);
             continue;
         }
         QByteArray const abBytes = LowBytes(strLine.constData(), strLine.length());
         // The whole line at once, so that a character a CONC line splits is read whole.
-        QString const strDecoded = m_pCodec->toUnicode(abBytes);
+        QString const strDecoded = Decode(abBytes);
         if (!pPositions) {
             pNode->SetValueLine(nLine, strDecoded, nullptr);
             continue;
@@ -981,7 +994,7 @@ void CRedecoder::Node(CGedNode* pNode, bool fValues)
         // end reads otherwise than in the whole line (an ANSEL mark whose
         // letter begins the next piece) counts up to where both agree, and
         // its bytes from there on are read again with the next piece.
-        std::unique_ptr<QTextCodec::ConverterState> pState(new QTextCodec::ConverterState);
+        std::unique_ptr<QTextCodec::ConverterState> pState(new QTextCodec::ConverterState(QTextCodec::IgnoreHeader));
         QList<int> anNew;
         int nStart = 0;
         int nDecoded = 0;
@@ -998,7 +1011,7 @@ void CRedecoder::Node(CGedNode* pNode, bool fValues)
                 nDecoded = nHere;
                 nStart = nPosition;
             } else {
-                pState.reset(new QTextCodec::ConverterState);
+                pState.reset(new QTextCodec::ConverterState(QTextCodec::IgnoreHeader));
             }
         }
         pNode->SetValueLine(nLine, strDecoded, &anNew);

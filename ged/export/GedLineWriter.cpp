@@ -165,7 +165,9 @@ bool GedWritesBack(QTextCodec const* pCodec, QStringView strText, bool fTag)
     // reads its bytes.
     if (!fUtf16 && (fTag ? !GedReadsAsOneTag(pCodec, abBytes) : abBytes.contains('@')))
         return false;
-    QString strBack = pCodec->toUnicode(abBytes);
+    // A byte-order mark inside a file is text.
+    QTextCodec::ConverterState backState(QTextCodec::IgnoreHeader);
+    QString strBack = pCodec->toUnicode(abBytes.constData(), abBytes.size(), &backState);
     if (fTag) {
         if (IsUnicode(pCodec) && !std::all_of(strBack.cbegin(), strBack.cend(), GedIsTagChar))
             return false;

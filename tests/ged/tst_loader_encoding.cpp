@@ -105,6 +105,8 @@ private slots:
     void sameTextInEveryForm();
     void tagsEndAtTheBlanksOfTheCharacterSet_data();
     void tagsEndAtTheBlanksOfTheCharacterSet();
+    void byteOrderMarkAfterTheStartIsText_data();
+    void byteOrderMarkAfterTheStartIsText();
     void concSplitsCharacter_data();
     void concSplitsCharacter();
     void everyLineWithHighBytesDecoded_data();
@@ -312,6 +314,33 @@ void TestLoaderEncoding::tagsEndAtTheBlanksOfTheCharacterSet()
     QCOMPARE(GedLoadBytes(ged, Encode(strText, form)), QString());
     QStringList const asDump = GedDumpTree(ged.m_pRootNode);
     QCOMPARE(asDump.mid(3, asDump.size() - 4), dump);
+    QCOMPARE(LinesNotWritable(ged), QStringList());
+}
+
+void TestLoaderEncoding::byteOrderMarkAfterTheStartIsText_data()
+{
+    QTest::addColumn<QString>("form");
+
+    QTest::newRow("UTF-8") << "8bit:UTF-8";
+    QTest::newRow("UTF-8 with BOM") << "UTF-8+BOM";
+    QTest::newRow("UTF-16 LE") << "UTF-16LE+BOM";
+    QTest::newRow("UTF-16 BE") << "UTF-16BE+BOM";
+}
+
+void TestLoaderEncoding::byteOrderMarkAfterTheStartIsText()
+{
+    QFETCH(QString, form);
+
+    // As a tag, a cross-reference and a pointer to it, a value and a CONC piece.
+    QString const strText = QStringLiteral(
+        "0 HEAD\n1 CHAR UTF-8\n0 @\ufeff@ INDI\n1 \ufeff x\n1 NOTE \ufeffy\n2 CONC \ufeffz\n1 FAMS @F1@\n"
+        "0 @F1@ FAM\n1 HUSB @\ufeff@\n0 TRLR\n");
+    CGed ged;
+    QCOMPARE(GedLoadBytes(ged, Encode(strText, form)), QString());
+    QCOMPARE(GedDumpTree(ged.m_pRootNode),
+             (QStringList{"0 HEAD", "1 CHAR=UTF-8", "0 @\ufeff@ INDI", "1 \ufeff=x", "1 NOTE=\ufeffy\ufeffz {0:2}",
+                          "1 FAMS=@F1@", "0 @F1@ FAM", "1 HUSB=@\ufeff@", "0 TRLR"}));
+    QVERIFY(ged.FindRec(QStringLiteral(u"\ufeff"), GEDREC_INDI));
     QCOMPARE(LinesNotWritable(ged), QStringList());
 }
 
