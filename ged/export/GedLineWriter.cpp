@@ -313,14 +313,14 @@ bool GedWritesBack(QTextCodec const* pCodec, QStringView strText, bool fTag)
         return false;
     bool const fUtf16 = IsUnicode(pCodec) && pCodec->mibEnum() != 106;
     // The reader takes a tag's characters as far as they are letters, digits
-    // or "_", and in a file it reads as 8-bit text (one in UTF-8 without a
-    // byte-order mark too) as far as its bytes are no blanks.
-    if (!fUtf16) {
-        auto const isTagByte = [](char by) { return GedIsTagByte(uchar(by)); };
-        if (fTag ? !std::all_of(abBytes.cbegin(), abBytes.cend(), isTagByte) : abBytes.contains('@'))
-            return false;
-    }
-    QString strBack = pCodec->toUnicode(abBytes);
+    // or "_" in ASCII and no blanks outside it; in a file it reads as 8-bit
+    // text (one in UTF-8 without a byte-order mark too), as the character set
+    // reads its bytes.
+    if (!fUtf16 && (fTag ? !GedReadsAsOneTag(pCodec, abBytes) : abBytes.contains('@')))
+        return false;
+    // A byte-order mark inside a file is text.
+    QTextCodec::ConverterState backState(QTextCodec::IgnoreHeader);
+    QString strBack = pCodec->toUnicode(abBytes.constData(), abBytes.size(), &backState);
     if (fTag) {
         if (IsUnicode(pCodec) && !std::all_of(strBack.cbegin(), strBack.cend(), GedIsTagChar))
             return false;

@@ -563,6 +563,16 @@ void TestExportGedcom::anselTextReadsBackOrIsCounted_data()
         << 11;
     QTest::newRow("a spacing acute, then null characters, at the end of a CONC piece")
         << abUtf8 + QByteArray("O\xc2\xb4\0\0\n1 CONC \xc3\x82x\n", 17) << QStringLiteral(u"O\u00c2x") << 3;
+    QTest::newRow("D stroke, o circumflex, and its tilde in the next CONC piece")
+        << abUtf8 + "\xc4\x90\xc3\xb4\n1 CONC \xcc\x83 V\xc4\x83n\n" << QStringLiteral(u"\u0110\u1ed7 V\u0103n") << 0;
+    QTest::newRow("e circumflex, and its tilde in the next CONC piece")
+        << abUtf8 + "Nguy\xc3\xaa\n1 CONC \xcc\x83n\n" << QStringLiteral(u"Nguy\u1ec5n") << 0;
+    QTest::newRow("two marks the reader does not join, split by CONC")
+        << abUtf8 + "q\xcc\x81\n1 CONC \xcc\x82x\n" << QStringLiteral(u"q\u0301x") << 1;
+    QTest::newRow("a mark on a digit at the start of a CONC piece")
+        << abUtf8 + "1\n1 CONC \xcc\x81" "2\n" << QStringLiteral("12") << 1;
+    QTest::newRow("the same mark twice, split by CONC")
+        << abUtf8 + "a\xcc\x83\n1 CONC \xcc\x83" "b\n" << QStringLiteral(u"\u00e3b") << 1;
     QByteArray const abAnsel("0 HEAD\n1 CHAR ANSEL\n0 @I1@ INDI\n1 NOTE @N1@\n0 @N1@ NOTE ");
     QTest::newRow("a ring alone before thorn, read from ANSEL")
         << abAnsel + "\xea\xfe and \xe2\n1 CONC \xfe\n" << QStringLiteral(u"\u02da\u00fe and \u00b4\u00fe") << 0;
