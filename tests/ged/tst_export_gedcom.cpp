@@ -717,6 +717,11 @@ void TestExportGedcom::whatCannotBeWrittenIsCounted_data()
     QTest::newRow("UTF-8 holds them all")
         << abHead + "0 @I\xe2\x82\xac@ INDI\n1 _\xe6\x9d\x8e x\n1 NOTE \xe2\x82\xac@N1@\n0 TRLR\n" << "UTF-8" << ""
         << QByteArray();
+    // The second bytes of these letters are, alone, blanks in Latin-1; tags
+    // are written in capitals.
+    QTest::newRow("tags with letters, UTF-8")
+        << abHead + "0 @I1@ INDI\n1 _X\xc3\x85 y\n1 _X\xc3\xa0 z\n0 TRLR\n" << "UTF-8" << ""
+        << QByteArray("\n1 _X\xc3\x85 y\n1 _X\xc3\x80 z\n");
     QTest::newRow("cross-references of lines that are no records")
         << Seed("event-with-an-unwritable-cross-reference.ged") << "ANSEL"
         << "; 2 characters could not be written in ANSEL"
