@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QPrintPreviewDialog>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 #include <QWebFrame>
 #include <QWebPage>
 
@@ -27,6 +28,54 @@ QString AsPageTitle(QString const& strText)
         strResult.chop(1);
     return strResult;
 }
+
+// The longest start of the name that fits in a file name (255 bytes in
+// UTF-8) with ".pdf". It ends between two characters as the reader sees
+// them: never inside one's UTF-8 bytes or surrogate pair, nor between a
+// letter and its marks.
+QString FitFileName(QString const& strName)
+{
+    int const nMaxBytes = 255 - 4;
+    if (strName.toUtf8().size() <= nMaxBytes)
+        return strName;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, strName);
+    int nEnd = 0;
+    int nBytes = 0;
+    for (int nNext = finder.toNextBoundary(); nNext != -1; nNext = finder.toNextBoundary())
+    {
+        nBytes += strName.midRef(nEnd, nNext - nEnd).toUtf8().size();
+        if (nBytes > nMaxBytes)
+            break;
+        nEnd = nNext;
+    }
+    return strName.left(nEnd);
+}
+
+// The name of the print job of a page with the title. The print dialog
+// proposes it as a file in the home folder: it names the GEDCOM file
+// without the folders the title shows, and has no slash, which would make a
+// folder of a date's day and month.
+QString PrintDocName(CGed const* pGed, QString strTitle)
+{
+    if (pGed)
+    {
+        QString const strPath = pGed->ShownPath();
+        QString const strShownPath = AsPageTitle(strPath);
+        if (!strShownPath.isEmpty() && strTitle.startsWith(strShownPath))
+            strTitle.replace(0, strShownPath.size(), QFileInfo(strPath).fileName());
+    }
+    return FitFileName(strTitle.replace(QLatin1Char('/'), QLatin1Char('-')));
+}
+
+// The print dialog makes its proposal when it is built, and takes a last
+// ".xyz" of the document name for an extension that it replaces with
+// ".pdf". Until the job is printed the printer carries the name with ".pdf",
+// so that only that goes and the name keeps its own dots; the job itself is
+// titled with the name.
+void SetDocNameForPrintDialog(QPrinter* pPrinter, QString const& strDocName)
+{
+    pPrinter->setDocName(strDocName.isEmpty() ? strDocName : strDocName + QLatin1String(".pdf"));
+}
 } // namespace
 
 void CMainWindow::PrintRequested(QWebFrame* pFrame)
@@ -34,10 +83,15 @@ void CMainWindow::PrintRequested(QWebFrame* pFrame)
     if (!pFrame)
         return;
     CCmnPrinter printer(QPrinter::HighResolution);
+    QString const strDocName = PrintDocName(m_pGed, pFrame->title());
+    SetDocNameForPrintDialog(&printer, strDocName);
     CCmnPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(tr("Print"));
     if (dialog.exec() == QDialog::Accepted)
+    {
+        printer.setDocName(strDocName);
         pFrame->print(&printer);
+    }
 }
 
 void CMainWindow::Action_App_Print_Triggered()
@@ -52,17 +106,17 @@ void CMainWindow::Action_App_PrintPreview_Triggered()
         return;
     CCmnPrinter printer(QPrinter::ScreenResolution);
     CmnSetPrinterCreator(&printer);
-    // The print dialog proposes the document name as a file in the home
-    // folder: it names the GEDCOM file without the folders the title shows,
-    // and has no slash, which would make a folder of a date's day and month.
-    QString strDocName = m_pWebView->page()->mainFrame()->title();
-    QString const strPath = m_pGed->ShownPath();
-    QString const strShownPath = AsPageTitle(strPath);
-    if (!strShownPath.isEmpty() && strDocName.startsWith(strShownPath))
-        strDocName.replace(0, strShownPath.size(), QFileInfo(strPath).fileName());
-    printer.setDocName(strDocName.replace(QLatin1Char('/'), QLatin1Char('-')));
+    QString const strDocName = PrintDocName(m_pGed, m_pWebView->page()->mainFrame()->title());
+    printer.setDocName(strDocName);
     QPrintPreviewDialog preview(&printer, this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, m_pWebView, &QWebView::print);
+    // The preview is titled with the name; its print dialog is built when
+    // its Print is clicked, after the pages were painted.
+    SetDocNameForPrintDialog(&printer, strDocName);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, &strDocName](QPrinter* pPrinter) {
+        pPrinter->setDocName(strDocName);
+        m_pWebView->print(pPrinter);
+        SetDocNameForPrintDialog(pPrinter, strDocName);
+    });
     CCmnModalHooks::Global()->ExecDialog(&preview);
 }
 

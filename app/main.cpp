@@ -27,6 +27,11 @@ int main(int argc, char* argv[])
 
     int nResult = 0;
     {
+        // Every window draws in software. Without this, X11 windows are made
+        // able to take OpenGL, which loads the system's OpenGL driver for
+        // nothing; its allocations can then no longer be told from leaks of
+        // ours once it is unloaded at exit.
+        QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
         QApplication app(argc, argv);
         KinloomInitResources_cmn();
         KinloomInitResources_ged();

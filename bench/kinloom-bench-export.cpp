@@ -11,6 +11,7 @@
 //
 //   kinloom-bench-export FILE [--survey | --site] [--out FOLDER] [--regenerate] [--only gedcom|csv|web]
 //   kinloom-bench-export --linked [RECORDS...]
+//   kinloom-bench-export --conc [CHARACTERS...]
 //
 // --out writes the site into the folder given and keeps it; --regenerate
 // makes the second pass make every page again instead of keeping them;
@@ -21,6 +22,11 @@
 // and sources (20,000 and 100,000 by default), each citing the next, once
 // as a chain and once as a cycle. Every record stays, and each is reached
 // only through the one before it.
+//
+// --conc times a GEDCOM export in ANSEL of one note of CHARACTERS Chinese
+// characters (20,000, 80,000 and 1,000,000 by default) in CONC pieces of
+// 100, none of which ANSEL can write: where each piece may end is judged
+// past all of them.
 
 #include "cmn/core/CmnAppInfo.h"
 #include "cmn/core/CmnText.h"
@@ -131,6 +137,18 @@ bool WriteLinkedRecords(QString const& strPath, int nRecords, bool fCycle)
     return out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
 }
 
+// Loads the file the benchmark has just written, unless that failed, and
+// removes it; whether it loaded, else why not is printed.
+bool LoadWrittenFile(CGed& ged, QString const& strPath, bool fWritten)
+{
+    QString const strError = fWritten ? ged.Load(strPath, 0, nullptr) : QStringLiteral("not written");
+    QFile::remove(strPath);
+    if (strError.isEmpty())
+        return true;
+    std::printf("%s: %s\n", qPrintable(strPath), qPrintable(strError));
+    return false;
+}
+
 // The unreferenced-record pass over chains and cycles of the given lengths;
 // the number of failures.
 int BenchLinkedRecords(QTemporaryDir const& dir, QList<int> const& anRecords)
@@ -141,12 +159,7 @@ int BenchLinkedRecords(QTemporaryDir const& dir, QList<int> const& anRecords)
         for (bool fCycle : {false, true}) {
             QString const strPath = dir.filePath(QStringLiteral("linked.ged"));
             CGed ged;
-            QString strError = WriteLinkedRecords(strPath, nRecords, fCycle) ? QString() : QStringLiteral("not written");
-            if (strError.isEmpty())
-                strError = ged.Load(strPath, 0, nullptr);
-            QFile::remove(strPath);
-            if (!strError.isEmpty()) {
-                std::printf("%s: %s\n", qPrintable(strPath), qPrintable(strError));
+            if (!LoadWrittenFile(ged, strPath, WriteLinkedRecords(strPath, nRecords, fCycle))) {
                 ++nFailures;
                 continue;
             }
@@ -164,6 +177,57 @@ int BenchLinkedRecords(QTemporaryDir const& dir, QList<int> const& anRecords)
             }
             std::printf("\n");
         }
+    }
+    return nFailures;
+}
+
+// A note of the given number of Chinese characters, in CONC pieces of 100,
+// cited by one individual.
+bool WriteChineseNote(QString const& strPath, int nCharacters)
+{
+    QFile file(strPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QByteArray abText("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Li /Wang/\n1 NOTE @N1@\n0 @N1@ NOTE ");
+    for (int i = 0; i < nCharacters; ++i) {
+        if (i > 0 && i % 100 == 0)
+            abText += "\n1 CONC ";
+        abText += QString(QChar(0x4E00 + i % 0x5000)).toUtf8();
+    }
+    abText += "\n0 TRLR\n";
+    return file.write(abText) == abText.size() && file.flush();
+}
+
+// The GEDCOM export in ANSEL of notes of the given sizes; the number of
+// failures.
+int BenchChineseNotes(QTemporaryDir const& dir, QList<int> const& anCharacters)
+{
+    int nFailures = 0;
+    for (int nCharacters : anCharacters) {
+        QString const strPath = dir.filePath(QStringLiteral("note.ged"));
+        QString const strOut = dir.filePath(QStringLiteral("out.ged"));
+        CGed ged;
+        if (!LoadWrittenFile(ged, strPath, WriteChineseNote(strPath, nCharacters))) {
+            ++nFailures;
+            continue;
+        }
+        CExportGEDCOMFieldsOptions const fields;
+        CExportGEDCOMFormatOptions format;
+        format.m_strCodec = QStringLiteral("ANSEL");
+        QElapsedTimer timer;
+        timer.start();
+        std::unique_ptr<CGed> pClone(ged.Clone());
+        GedApplyGEDCOMExportSelection(*pClone, CExportIndividualsOptions(), fields, format);
+        QString const strError = GedExportGEDCOM(*pClone, nullptr, strOut, fields, format);
+        double const dSeconds = Seconds(timer);
+        QFile::remove(strOut);
+        if (!strError.isEmpty()) {
+            std::printf("GEDCOM export failed: %s\n", qPrintable(strError));
+            ++nFailures;
+            continue;
+        }
+        std::printf("a note of %d Chinese characters in CONC pieces of 100, exported in ANSEL: %.3f s\n",
+                    nCharacters, dSeconds);
     }
     return nFailures;
 }
@@ -189,6 +253,23 @@ int main(int argc, char** argv)
         }
         return BenchLinkedRecords(dir, anRecords) ? 1 : 0;
     }
+    if (asArgs.value(0) == QLatin1String("--conc")) {
+        QList<int> anCharacters;
+        for (QString const& strArg : asArgs.mid(1))
+            anCharacters.append(strArg.toInt());
+        if (anCharacters.isEmpty())
+            anCharacters = {20000, 80000, 1000000};
+        QTemporaryDir dir;
+        if (!dir.isValid()) {
+            std::fprintf(stderr, "no temporary folder\n");
+            return 1;
+        }
+        CBenchHooks hooks;
+        CCmnModalHooks::SetGlobal(&hooks);
+        int const nFailures = BenchChineseNotes(dir, anCharacters);
+        CCmnModalHooks::SetGlobal(nullptr);
+        return nFailures ? 1 : 0;
+    }
     QString strFile;
     int nWebMode = 0;  // 0 by size, 1 survey only, 2 whole site
     QString strOut;
@@ -210,7 +291,8 @@ int main(int argc, char** argv)
     }
     if (strFile.isEmpty()) {
         std::fprintf(stderr, "usage: kinloom-bench-export FILE [--survey | --site] [--out FOLDER] [--regenerate] [--only gedcom|csv|web]\n"
-                             "       kinloom-bench-export --linked [RECORDS...]\n");
+                             "       kinloom-bench-export --linked [RECORDS...]\n"
+                             "       kinloom-bench-export --conc [CHARACTERS...]\n");
         return 2;
     }
     CBenchHooks hooks;

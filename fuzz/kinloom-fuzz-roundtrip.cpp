@@ -4,6 +4,10 @@
 // character set, with or without the lines the model does not understand.
 //
 //   kinloom-fuzz-roundtrip [libFuzzer options] CORPUS... fuzz/seeds/roundtrip
+//
+// Both exports of an input that fails are written where libFuzzer writes the
+// input itself: with -artifact_prefix=P, as P + "roundtrip-first.ged" and
+// P + "roundtrip-second.ged"; without it, in the current folder.
 
 #include "cmn/platform/CmnModalHooks.h"
 #include "ged/support/ExportRoundTrip.h"
@@ -27,11 +31,18 @@ public:
 };
 
 QTemporaryDir* s_pFolder = nullptr;
+QString s_strArtifactPrefix;
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int* pnArgs, char*** papszArgs)
 {
+    QByteArray const abPrefixOption("-artifact_prefix=");
+    for (int i = 1; i < *pnArgs; ++i) {
+        QByteArray const abArg((*papszArgs)[i]);
+        if (abArg.startsWith(abPrefixOption))
+            s_strArtifactPrefix = QString::fromLocal8Bit(abArg.mid(abPrefixOption.size()));
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int s_nArgs = 1;
     static char s_szName[] = "kinloom-fuzz-roundtrip";
@@ -61,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* pData, size_t nSize)
         // Both exports stay beside the crash file for a look.
         for (auto const& pair : {qMakePair(QStringLiteral("roundtrip-first.ged"), result.m_abFirst),
                                  qMakePair(QStringLiteral("roundtrip-second.ged"), result.m_abSecond)}) {
-            QFile file(pair.first);
+            QFile file(s_strArtifactPrefix + pair.first);
             if (file.open(QIODevice::WriteOnly))
                 file.write(pair.second);
         }

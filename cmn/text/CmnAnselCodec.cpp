@@ -110,18 +110,10 @@ inline int LetterIndex(uchar by)
     return -1;
 }
 
-// The characters that mark bytes read as.
-inline bool IsMarkUnit(quint16 w)
+// A combining mark of any script: it belongs to the character before it.
+inline bool IsCombining(quint16 w)
 {
-    if (w >= 0xFE20 && w <= 0xFE23)
-        return true;
-    if (w < 0x0300 || w > 0x0333)
-        return false;
-    for (int by = s_byFirstMark; by <= s_byLastMark; ++by) {
-        if (DecodeByte(uchar(by)) == w)
-            return true;
-    }
-    return false;
+    return w >= 0x0300 && QChar::isMark(w);
 }
 
 inline bool IsAsciiLetter(quint16 w)
@@ -350,6 +342,89 @@ inline bool AppendUnit(const SAnselTables& tables, quint16 w, QByteArray& out)
     return true;
 }
 
+// Appends the ANSEL bytes of one character, a precomposed letter as its marks
+// and letter; false when any of them has none.
+bool AppendChar(const SAnselTables& tables, quint16 w, QByteArray& out)
+{
+    const int nIndex = RangeIndex(w);
+    if (nIndex < 0 || !tables.aDecomposed[nIndex].n)
+        return AppendUnit(tables, w, out);
+    const auto& dec = tables.aDecomposed[nIndex];
+    bool bWritten = true;
+    for (int u = 0; u < dec.n; ++u)
+        bWritten &= AppendUnit(tables, dec.aw[u], out);
+    return bWritten;
+}
+
+// Appends a letter and the marks after it as the reader joins them back.
+// Marks that Unicode composes with it into one letter that ANSEL holds are
+// written as that letter. Otherwise the reader joins one mark to a letter
+// byte, or two to an ASCII letter where they make a letter it knows: the
+// marks nearest the letter are written before it, the others are left out.
+// Returns the count of characters left out, or -1 and nothing appended for
+// a character that takes no mark (a digit, a sign, a letter ANSEL lacks).
+int AppendMarkedLetter(const SAnselTables& tables, const QChar* p, int nMarks, QByteArray& out)
+{
+    // No letter ANSEL holds has more than two marks: a longer run is
+    // judged by its first few, so that its cost stays linear.
+    const int nJudged = qMin(nMarks, 8);
+    const int nStart = out.size();
+    if (nMarks <= 2) {
+        const QString strComposed = QString(p, nMarks + 1).normalized(QString::NormalizationForm_C);
+        if (strComposed.size() == 1 && AppendChar(tables, strComposed.at(0).unicode(), out))
+            return 0;
+        out.truncate(nStart);
+    }
+
+    // The letter's base and all its marks, in canonical order.
+    const quint16 w = p[0].unicode();
+    const int nIndex = RangeIndex(w);
+    const int nOwn = nIndex >= 0 ? tables.aDecomposed[nIndex].n : 0;
+    quint16 wBase = w;
+    QString strMarks;
+    if (nOwn == 2) {
+        // One mark, or the low line and DZ caron that Unicode writes otherwise.
+        wBase = tables.aDecomposed[nIndex].aw[1];
+        strMarks = QChar(tables.aDecomposed[nIndex].aw[0]);
+    } else if (nOwn == 3) {
+        strMarks = QString(QChar(w)).normalized(QString::NormalizationForm_D);
+        wBase = strMarks.at(0).unicode();
+        strMarks.remove(0, 1);
+    }
+    const uchar byLetter = tables.LetterByte(wBase);
+    if (!byLetter)
+        return -1;
+    strMarks.append(p + 1, nJudged);
+    strMarks = strMarks.normalized(QString::NormalizationForm_D);
+
+    int nLeftOut = nMarks - nJudged;
+    uchar abMarks[2] = {};
+    int nWritable = 0;
+    for (const QChar chMark : qAsConst(strMarks)) {
+        const uchar byMark = IsCombining(chMark.unicode()) ? tables.LoneMarkByte(chMark.unicode()) : 0;
+        if (byMark && nWritable < 2)
+            abMarks[nWritable++] = byMark;
+        else
+            ++nLeftOut;
+    }
+    if (nWritable == 2) {
+        // The reader takes two marks in either order; Unicode tells apart
+        // marks of one class by their order.
+        if (const quint16 wTriple = ComposeTriple(tables, abMarks[0], abMarks[1], byLetter)) {
+            const QString strTriple = QString(QChar(wTriple)).normalized(QString::NormalizationForm_D);
+            if (tables.LoneMarkByte(strTriple.at(1).unicode()) == abMarks[0]) {
+                AppendChar(tables, wTriple, out);
+                return nLeftOut;
+            }
+        }
+        ++nLeftOut;
+    }
+    if (nWritable)
+        out.append(char(abMarks[0]));
+    out.append(char(byLetter));
+    return nLeftOut;
+}
+
 // A mark byte written without its letter, and how many characters of the
 // text it stands for (a mark on a no-break space stands for both).
 struct SLoneMark
@@ -497,61 +572,61 @@ QByteArray CCmnAnselCodec::convertFromUnicode(const QChar* in, int length, Conve
         aAlone.append({ out.size(), nChars });
         out.append(char(byMark));
     };
+    const auto marksAfter = [in, length](int i) {
+        int nMarks = 0;
+        while (i + 1 + nMarks < length && IsCombining(in[i + 1 + nMarks].unicode()))
+            ++nMarks;
+        return nMarks;
+    };
     int nInvalid = 0;
     for (int i = 0; i < length; ++i) {
         const quint16 w = in[i].unicode();
-        // Marks after a letter written as one byte go before it, as ANSEL has
-        // them: the last one first, as a precomposed letter's marks.
-        int nMarks = 0;
-        while (i + 1 + nMarks < length && IsMarkUnit(in[i + 1 + nMarks].unicode()))
-            ++nMarks;
-        const uchar byLetter = nMarks ? tables.LetterByte(w) : 0;
-        // A letter and marks that Unicode composes into one letter are
-        // written as that letter, in the order of its own marks.
-        if (byLetter && nMarks <= 2 && IsAsciiLetter(w)) {
-            const QString strComposed =
-                QString(in + i, nMarks + 1).normalized(QString::NormalizationForm_C);
-            const int nIndex = strComposed.size() == 1 ? RangeIndex(strComposed.at(0).unicode()) : -1;
-            if (nIndex >= 0 && tables.aDecomposed[nIndex].n) {
-                const auto& dec = tables.aDecomposed[nIndex];
-                for (int u = 0; u < dec.n; ++u)
-                    AppendUnit(tables, dec.aw[u], out);
+        const bool bMarked = i + 1 < length && IsCombining(in[i + 1].unicode());
+        if (w >= 0x01 && w <= 0x7F && !bMarked) {
+            out.append(char(w));
+            continue;
+        }
+        // Marks on a no-break space are marks without a letter, the last one
+        // first.
+        if (bMarked && w == s_wNoBreakSpace) {
+            const int nMarks = marksAfter(i);
+            int nSpace = 1;
+            for (int m = nMarks; m > 0; --m) {
+                if (const uchar byMark = tables.LoneMarkByte(in[i + m].unicode())) {
+                    appendAlone(byMark, 1 + nSpace);
+                    nSpace = 0;
+                } else {
+                    ++nInvalid;
+                }
+            }
+            nInvalid += nSpace;
+            i += nMarks;
+            continue;
+        }
+        // Marks on a letter go before it; marks after a blank, or with
+        // nothing before them, stand alone.
+        int nMarksLost = 0;
+        if (bMarked && !IsCombining(w) && !QChar::isSpace(w)) {
+            const int nMarks = marksAfter(i);
+            const int nLeftOut = AppendMarkedLetter(tables, in + i, nMarks, out);
+            if (nLeftOut >= 0) {
+                nInvalid += nLeftOut;
                 i += nMarks;
                 continue;
             }
-        }
-        if (byLetter) {
-            for (int m = nMarks; m > 0; --m)
-                AppendUnit(tables, in[i + m].unicode(), out);
-            out.append(char(byLetter));
-            i += nMarks;
-            continue;
-        }
-        // Marks on a no-break space are marks without a letter.
-        if (nMarks && w == s_wNoBreakSpace) {
-            for (int m = 1; m <= nMarks; ++m)
-                appendAlone(tables.LoneMarkByte(in[i + nMarks + 1 - m].unicode()), m == 1 ? 2 : 1);
-            i += nMarks;
-            continue;
+            nMarksLost = nMarks;
         }
         if (const uchar byMark = tables.LoneMarkByte(w)) {
             appendAlone(byMark, 1);
-            continue;
-        }
-        bool bLost = false;
-        const int nIndex = RangeIndex(w);
-        if (nIndex >= 0 && tables.aDecomposed[nIndex].n) {
-            const auto& dec = tables.aDecomposed[nIndex];
-            for (int u = 0; u < dec.n; ++u)
-                bLost |= !AppendUnit(tables, dec.aw[u], out);
-        } else {
-            bLost = !AppendUnit(tables, w, out);
+        } else if (!AppendChar(tables, w, out)) {
+            ++nInvalid;
             // A surrogate pair is one character that ANSEL cannot hold.
             if (QChar::isHighSurrogate(w) && i + 1 < length && in[i + 1].isLowSurrogate())
-                ++i;
+                nMarksLost = marksAfter(++i);
         }
-        if (bLost)
-            ++nInvalid;
+        // Marks on a character that takes none go, counted.
+        nInvalid += nMarksLost;
+        i += nMarksLost;
     }
     if (!aAlone.isEmpty())
         nInvalid += SeparateLoneMarks(tables, aAlone, out);

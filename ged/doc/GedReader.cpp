@@ -22,6 +22,8 @@
 #endif
 
 #include <memory>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -29,25 +31,19 @@ namespace {
 int const c_nMaxFileSize = 100000000;
 int const c_nReadPiece = 4 * 1024 * 1024;
 
-// White space and tag characters of the first 256 code points, so that a file
-// read as 8-bit text is classified exactly as its Latin-1 characters would be.
+// White space and tag characters of ASCII, and white space of the first 256
+// code points as Latin-1 reads them.
 struct CCharClasses
 {
     bool afSpace[256];
-    bool afTagChar[256];
-    // A byte outside ASCII of a file read as 8-bit text is part of a tag
-    // unless it is a blank: which character it is, and whether a letter,
-    // only the character set tells, and that is known once the file is read.
-    bool afTagByte[256];
+    bool afTagChar[128];
 
     CCharClasses()
     {
-        for (int c = 0; c < 256; ++c) {
-            QChar const ch(static_cast<ushort>(c));
-            afSpace[c] = ch.isSpace();
-            afTagChar[c] = c == '_' || ch.isLetterOrNumber();
-            afTagByte[c] = c < 0x80 ? afTagChar[c] : !afSpace[c];
-        }
+        for (int c = 0; c < 256; ++c)
+            afSpace[c] = QChar(static_cast<ushort>(c)).isSpace();
+        for (int c = 0; c < 128; ++c)
+            afTagChar[c] = c == '_' || QChar(static_cast<ushort>(c)).isLetterOrNumber();
     }
 };
 
@@ -58,15 +54,129 @@ inline bool IsSpace(uint c)
     return c < 256 ? s_classes.afSpace[c] : QChar(static_cast<ushort>(c)).isSpace();
 }
 
+// Outside ASCII a tag ends only at white space: its characters are letters,
+// marks on them, or whatever else the file has there.
 inline bool IsTagChar(ushort c)
 {
-    return c < 256 ? s_classes.afTagChar[c] : QChar(c).isLetterOrNumber();
+    return c < 0x80 ? s_classes.afTagChar[c] : !IsSpace(c);
 }
 
-inline bool IsTagChar(uchar c)
+// Which bytes outside ASCII are white space in a file read as 8-bit text: those
+// its character set reads so. In UTF-8 no single byte is: a blank there is a
+// sequence of bytes, and every byte of a letter is part of the letter.
+class CByteBlanks
 {
-    return s_classes.afTagByte[c];
+public:
+    // A null codec reads every byte as the character with the same code.
+    explicit CByteBlanks(QTextCodec const* pCodec)
+    {
+        m_fUtf8 = pCodec && pCodec->mibEnum() == 106;
+        for (int c = 0; c < 256; ++c) {
+            if (c < 0x80 || !pCodec) {
+                m_afBlank[c] = s_classes.afSpace[c];
+            } else if (m_fUtf8) {
+                m_afBlank[c] = false;
+            } else {
+                char const by = static_cast<char>(c);
+                QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+                QString const strChar = pCodec->toUnicode(&by, 1, &state);
+                m_afBlank[c] = strChar.length() == 1 && strChar.at(0).isSpace();
+            }
+            m_afMayBegin[c] = m_afBlank[c];
+        }
+        if (m_fUtf8)
+            for (uint u = 0x80; u < 0x10000; ++u)
+                if (QChar::isSpace(u))
+                    m_afMayBegin[u < 0x800 ? 0xC0 | (u >> 6) : 0xE0 | (u >> 12)] = true;
+    }
+
+    // The length of the blank that the n bytes at p begin with; 0 for none.
+    int At(uchar const* p, int n) const
+    {
+        uchar const c = *p;
+        if (!m_fUtf8 || c < 0x80)
+            return m_afBlank[c] ? 1 : 0;
+        if (!m_afMayBegin[c])
+            return 0;
+        int const nLength = c < 0xE0 ? 2 : 3;
+        if (n < nLength)
+            return 0;
+        uint u = c & (nLength == 2 ? 0x1F : 0x0F);
+        for (int k = 1; k < nLength; ++k) {
+            if ((p[k] & 0xC0) != 0x80)
+                return 0;
+            u = u << 6 | (p[k] & 0x3F);
+        }
+        return QChar::isSpace(u) ? nLength : 0;
+    }
+
+    // Whether a blank may begin with the byte here and not there, or there and
+    // not here: then bytes that begin so may read otherwise.
+    bool ReadsOtherwise(CByteBlanks const& other, uchar c) const { return m_afMayBegin[c] != other.m_afMayBegin[c]; }
+
+    // Of the file's character set, made once for each. The export asks on
+    // several threads at once.
+    static CByteBlanks const& Of(QTextCodec const* pCodec)
+    {
+        static std::mutex s_mutex;
+        static std::unordered_map<QTextCodec const*, CByteBlanks> s_known;
+        std::lock_guard<std::mutex> const lock(s_mutex);
+        auto it = s_known.find(pCodec);
+        if (it == s_known.end())
+            it = s_known.emplace(pCodec, CByteBlanks(pCodec)).first;
+        return it->second;
+    }
+
+private:
+    bool m_fUtf8;
+    bool m_afBlank[256];     // the byte alone is white space
+    bool m_afMayBegin[256];  // a blank may begin with the byte
+};
+
+// A file read as 8-bit text is read as Latin-1 until its character set is known.
+CByteBlanks const& Latin1Blanks()
+{
+    return CByteBlanks::Of(nullptr);
 }
+
+// The length of the white space at p[i] of a line of n characters; 0 for none.
+inline int BlankAt(CByteBlanks const&, ushort const* p, int i, int)
+{
+    return IsSpace(p[i]) ? 1 : 0;
+}
+
+inline int BlankAt(CByteBlanks const& blanks, uchar const* p, int i, int n)
+{
+    return blanks.At(p + i, n - i);
+}
+
+template <class Ch>
+inline bool TagCharAt(CByteBlanks const& blanks, Ch const* p, int i, int n)
+{
+    uint const c = p[i];
+    return c < 0x80 ? s_classes.afTagChar[c] : BlankAt(blanks, p, i, n) == 0;
+}
+
+// Bytes outside ASCII that the reader has judged as blank or not.
+struct CHighBytes
+{
+    quint64 an[2] = {0, 0};
+
+    void Note(uint c) { an[(c >> 6) & 1] |= quint64(1) << (c & 63); }
+    void Add(CHighBytes const& other)
+    {
+        an[0] |= other.an[0];
+        an[1] |= other.an[1];
+    }
+    // Whether any of them reads otherwise in one character set than in the other.
+    bool ReadOtherwise(CByteBlanks const& blanks, CByteBlanks const& other) const
+    {
+        for (uint c = 0x80; c < 0x100; ++c)
+            if ((an[(c >> 6) & 1] >> (c & 63) & 1) && blanks.ReadsOtherwise(other, static_cast<uchar>(c)))
+                return true;
+        return false;
+    }
+};
 
 inline bool IsDigit(uint c)
 {
@@ -328,9 +438,14 @@ bool GedIsTagChar(QChar ch)
     return IsTagChar(ch.unicode());
 }
 
-bool GedIsTagByte(uchar by)
+bool GedReadsAsOneTag(QTextCodec const* pCodec, QByteArray const& abTag)
 {
-    return IsTagChar(by);
+    CByteBlanks const& blanks = CByteBlanks::Of(pCodec);
+    uchar const* p = reinterpret_cast<uchar const*>(abTag.constData());
+    for (int i = 0; i < abTag.size(); ++i)
+        if (!TagCharAt(blanks, p, i, abTag.size()))
+            return false;
+    return true;
 }
 
 // Parses lines into the document's tree. One parser reads a whole file, or
@@ -352,8 +467,10 @@ public:
     // A parser of a piece begins afresh and keeps what it parsed until
     // HandOver; any other goes on from the document's state and hands over
     // as it finishes.
-    explicit CGedLineParser(CGed& ged, bool fWholeFile = false, bool fPiece = false)
-        : m_ged(ged), m_tags(1 << 16), m_values(1 << 20), m_fWholeFile(fWholeFile), m_fPiece(fPiece)
+    // Text read as 8-bit has its blanks outside ASCII as the blanks say.
+    explicit CGedLineParser(CGed& ged, bool fWholeFile = false, bool fPiece = false,
+                            CByteBlanks const& blanks = Latin1Blanks())
+        : m_ged(ged), m_blanks(blanks), m_tags(1 << 16), m_values(1 << 20), m_fWholeFile(fWholeFile), m_fPiece(fPiece)
     {
         for (QString const& strTag : GedKnownTags())
             m_tags.Insert(strTag);
@@ -367,9 +484,11 @@ public:
 
     // Parses all of a text of at most c_nMaxFileSize characters into the
     // document's tree, in pieces on several threads when it is large; returns
-    // the 8-bit nodes (TakeEightBitNodes) of the whole text.
+    // the 8-bit nodes (TakeEightBitNodes) of the whole text, and adds the
+    // bytes outside ASCII it judged as blank or not to *pHighBytes.
     template <class Ch>
-    static QVector<CGedNode*> ParseAll(CGed& ged, Ch const* p, int n);
+    static QVector<CGedNode*> ParseAll(CGed& ged, Ch const* p, int n, CByteBlanks const& blanks = Latin1Blanks(),
+                                       CHighBytes* pHighBytes = nullptr);
 
     template <class Ch>
     void Parse(Ch const* p, int n);
@@ -404,6 +523,19 @@ public:
 private:
     template <class Ch>
     void Ignore(Ch const* p, int n, int nLevel);
+    // The length of the white space at p[i]; 0 for none.
+    int Blank(ushort const* p, int i, int n) { return BlankAt(m_blanks, p, i, n); }
+    int Blank(uchar const* p, int i, int n)
+    {
+        if (p[i] >= 0x80)
+            m_highBytes.Note(p[i]);
+        return BlankAt(m_blanks, p, i, n);
+    }
+    template <class Ch>
+    bool TagChar(Ch const* p, int i, int n)
+    {
+        return p[i] < 0x80 ? s_classes.afTagChar[p[i]] : Blank(p, i, n) == 0;
+    }
     // The value of a line with every "@@" read as "@".
     template <class Ch>
     QString MakeValue(Ch const* p, int n, CStringTable::CValueStats* pStats);
@@ -421,6 +553,8 @@ private:
     void Attach(CGedNode* pParent, QVector<CGedNode*>& apChildren);
 
     CGed& m_ged;
+    CByteBlanks const& m_blanks;
+    CHighBytes m_highBytes;
     CStringTable m_tags;
     CStringTable m_values;
     QVector<CGedNode*> m_aapPending[101];  // entry n: the nodes of level n not yet handed to their parent
@@ -535,8 +669,11 @@ void CGedLineParser::Ignore(Ch const* p, int n, int nLevel)
     // A line of nothing but blanks and control characters (an end-of-file mark)
     // carries no data and does not count as unreadable.
     bool fContent = false;
-    for (int i = 0; i < n && !fContent; ++i)
-        fContent = p[i] > 0x20 && p[i] != 0x7F && !IsSpace(p[i]);
+    for (int i = 0; i < n && !fContent;) {
+        int const nBlank = Blank(p, i, n);
+        fContent = nBlank == 0 && p[i] > 0x20 && p[i] != 0x7F;
+        i += qMax(nBlank, 1);
+    }
     if (!fContent)
         return;
     ++m_nIgnoredLines;
@@ -549,8 +686,8 @@ template <class Ch>
 void CGedLineParser::Parse(Ch const* p, int n)
 {
     int i = 0;
-    while (i < n && IsSpace(p[i]))
-        ++i;
+    for (int nBlank = 0; i < n && (nBlank = Blank(p, i, n)) > 0;)
+        i += nBlank;
     if (i == n)
         return;
     if (!IsDigit(p[i]))
@@ -559,9 +696,10 @@ void CGedLineParser::Parse(Ch const* p, int n)
     if (i < n && IsDigit(p[i]))
         nLevel = 10 * nLevel + (p[i++] - '0');
     // One white-space character after the level, and something after it.
-    if (i + 1 >= n || !IsSpace(p[i]))
+    int nBlank = i < n ? Blank(p, i, n) : 0;
+    if (nBlank == 0 || i + nBlank >= n)
         return Ignore(p, n, nLevel);
-    ++i;
+    i += nBlank;
 
     int nXrefBegin = -1;
     int nXrefEnd = -1;
@@ -574,13 +712,14 @@ void CGedLineParser::Parse(Ch const* p, int n)
         nXrefBegin = i + 1;
         nXrefEnd = j;
         i = j + 1;
-        if (i + 1 >= n || !IsSpace(p[i]))
+        nBlank = i < n ? Blank(p, i, n) : 0;
+        if (nBlank == 0 || i + nBlank >= n)
             return Ignore(p, n, nLevel);
-        ++i;
+        i += nBlank;
     }
 
     int const nTagBegin = i;
-    while (i < n && IsTagChar(p[i]))
+    while (i < n && TagChar(p, i, n))
         ++i;
     int const nTagLength = i - nTagBegin;
     if (nTagLength == 0)
@@ -588,9 +727,10 @@ void CGedLineParser::Parse(Ch const* p, int n)
 
     Ch const* pValue = p + n;
     int nValueLength = 0;
-    if (i < n && IsSpace(p[i])) {
-        pValue = p + i + 1;
-        nValueLength = n - i - 1;
+    nBlank = i < n ? Blank(p, i, n) : 0;
+    if (nBlank > 0) {
+        pValue = p + i + nBlank;
+        nValueLength = n - i - nBlank;
     }
 
     Ch const* pTag = p + nTagBegin;
@@ -672,14 +812,16 @@ namespace {
 // Whether the line at p (up to n characters, or to its CR or LF) makes a
 // level-0 node whatever came before it: the checks of Parse for such a line.
 template <class Ch>
-bool OpensTopNode(Ch const* p, int n)
+bool OpensTopNode(CByteBlanks const& blanks, Ch const* p, int n)
 {
     int nLine = 0;
     while (nLine < n && p[nLine] != '\r' && p[nLine] != '\n')
         ++nLine;
-    if (nLine < 3 || p[0] != '0' || !IsSpace(p[1]))
+    if (nLine < 3 || p[0] != '0')
         return false;
-    int i = 2;
+    int i = 1 + BlankAt(blanks, p, 1, nLine);
+    if (i == 1 || i >= nLine)
+        return false;
     if (p[i] == '@') {
         ++i;
         while (i < nLine && p[i] != '@')
@@ -687,17 +829,18 @@ bool OpensTopNode(Ch const* p, int n)
         if (i >= nLine)
             return false;
         ++i;
-        if (i + 1 >= nLine || !IsSpace(p[i]))
+        int const nBlank = i < nLine ? BlankAt(blanks, p, i, nLine) : 0;
+        if (nBlank == 0 || i + nBlank >= nLine)
             return false;
-        ++i;
+        i += nBlank;
     }
-    return i < nLine && IsTagChar(p[i]);
+    return i < nLine && TagCharAt(blanks, p, i, nLine);
 }
 
 // Where the pieces begin that a text is parsed in side by side: 0, then
 // lines that make level-0 nodes, about evenly apart. A small text is one piece.
 template <class Ch>
-QVector<int> PieceStarts(Ch const* p, int n)
+QVector<int> PieceStarts(CByteBlanks const& blanks, Ch const* p, int n)
 {
     int const nMaxPieces = CGed::s_nMaxParsePieces > 0 ? CGed::s_nMaxParsePieces
                                                         : qBound(1, QThread::idealThreadCount(), 8);
@@ -706,7 +849,7 @@ QVector<int> PieceStarts(Ch const* p, int n)
     for (int k = 1; k < nPieces; ++k) {
         int i = qMax(anStarts.last() + 1, static_cast<int>(static_cast<qint64>(n) * k / nPieces));
         for (; i < n; ++i)
-            if ((p[i - 1] == '\r' || p[i - 1] == '\n') && OpensTopNode(p + i, n - i))
+            if ((p[i - 1] == '\r' || p[i - 1] == '\n') && OpensTopNode(blanks, p + i, n - i))
                 break;
         if (i >= n)
             break;
@@ -722,15 +865,18 @@ int CGed::s_nMaxParsePieces = 0;
 QIODevice* (*CGed::s_pfnNewReadDevice)(QString const&) = nullptr;
 
 template <class Ch>
-QVector<CGedNode*> CGedLineParser::ParseAll(CGed& ged, Ch const* p, int n)
+QVector<CGedNode*> CGedLineParser::ParseAll(CGed& ged, Ch const* p, int n, CByteBlanks const& blanks,
+                                            CHighBytes* pHighBytes)
 {
-    QVector<int> const anStarts = PieceStarts(p, n);
+    QVector<int> const anStarts = PieceStarts(blanks, p, n);
     int const nPieces = anStarts.size();
     if (nPieces == 1) {
-        CGedLineParser parser(ged, true);
+        CGedLineParser parser(ged, true, false, blanks);
         parser.ParseText(p, n, true);
         parser.Finish();
         ged.m_pRootNode->m_fRawIsValue = true;
+        if (pHighBytes)
+            pHighBytes->Add(parser.m_highBytes);
         return parser.TakeEightBitNodes();
     }
 
@@ -740,7 +886,7 @@ QVector<CGedNode*> CGedLineParser::ParseAll(CGed& ged, Ch const* p, int n)
         int const nBegin = anStarts.at(nPiece);
         bool const fFollowed = nPiece + 1 < nPieces;
         int const nEnd = fFollowed ? anStarts.at(nPiece + 1) : n;
-        std::unique_ptr<CGedLineParser> pParser(new CGedLineParser(ged, true, true));
+        std::unique_ptr<CGedLineParser> pParser(new CGedLineParser(ged, true, true, blanks));
         pParser->ParseText(p + nBegin, nEnd - nBegin, true, fFollowed);
         pParser->Finish();
         apParsers[nPiece] = std::move(pParser);
@@ -755,6 +901,8 @@ QVector<CGedNode*> CGedLineParser::ParseAll(CGed& ged, Ch const* p, int n)
     for (auto const& pParser : apParsers) {
         pParser->HandOver();
         apEightBit += pParser->TakeEightBitNodes();
+        if (pHighBytes)
+            pHighBytes->Add(pParser->m_highBytes);
     }
     return apEightBit;
 }
@@ -791,6 +939,20 @@ public:
 private:
     static int const c_nMaxShared = 64;
 
+    // The text of the bytes of one field. A byte-order mark is text there:
+    // only the one at the start of the file is not.
+    QString Decode(QByteArray const& abBytes) const
+    {
+        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+        QString strText = m_pCodec->toUnicode(abBytes.constData(), abBytes.size(), &state);
+        // A character cut short at the end reads as it does in a whole text.
+        if (state.remainingChars > 0)
+            strText += m_pCodec->toUnicode(abBytes.constData() + abBytes.size() - state.remainingChars,
+                                           state.remainingChars);
+        return strText;
+    }
+    QString Decode(QString const& strRead) const { return Decode(LowBytes(strRead.constData(), strRead.length())); }
+
     QTextCodec* m_pCodec;
     bool m_fAsciiSame;
     QHash<QString, QString> m_hashDecoded;  // by the text as read
@@ -799,10 +961,10 @@ private:
 void CRedecoder::Node(CGedNode* pNode, bool fValues)
 {
     if (!IsAscii(pNode->m_strTag))
-        pNode->m_strTag = m_pCodec->toUnicode(LowBytes(pNode->m_strTag.constData(), pNode->m_strTag.length())).toUpper();
+        pNode->m_strTag = Decode(pNode->m_strTag).toUpper();
     QString const& strXref = pNode->Xref();
     if (!IsAscii(strXref))
-        pNode->SetXref(m_pCodec->toUnicode(LowBytes(strXref.constData(), strXref.length())));
+        pNode->SetXref(Decode(strXref));
     if (!fValues)
         return;
     // Decoding never makes a line break, so the count of lines stays.
@@ -815,14 +977,13 @@ void CRedecoder::Node(CGedNode* pNode, bool fValues)
         if (!pPositions && strLine.length() <= c_nMaxShared) {
             auto it = m_hashDecoded.constFind(strLine);
             if (it == m_hashDecoded.constEnd())
-                it = m_hashDecoded.insert(
-                    strLine, m_pCodec->toUnicode(LowBytes(strLine.constData(), strLine.length())));
+                it = m_hashDecoded.insert(strLine, Decode(strLine));
             pNode->SetValueLine(nLine, it.value(), nullptr);
             continue;
         }
         QByteArray const abBytes = LowBytes(strLine.constData(), strLine.length());
         // The whole line at once, so that a character a CONC line splits is read whole.
-        QString const strDecoded = m_pCodec->toUnicode(abBytes);
+        QString const strDecoded = Decode(abBytes);
         if (!pPositions) {
             pNode->SetValueLine(nLine, strDecoded, nullptr);
             continue;
@@ -833,7 +994,7 @@ void CRedecoder::Node(CGedNode* pNode, bool fValues)
         // end reads otherwise than in the whole line (an ANSEL mark whose
         // letter begins the next piece) counts up to where both agree, and
         // its bytes from there on are read again with the next piece.
-        std::unique_ptr<QTextCodec::ConverterState> pState(new QTextCodec::ConverterState);
+        std::unique_ptr<QTextCodec::ConverterState> pState(new QTextCodec::ConverterState(QTextCodec::IgnoreHeader));
         QList<int> anNew;
         int nStart = 0;
         int nDecoded = 0;
@@ -850,7 +1011,7 @@ void CRedecoder::Node(CGedNode* pNode, bool fValues)
                 nDecoded = nHere;
                 nStart = nPosition;
             } else {
-                pState.reset(new QTextCodec::ConverterState);
+                pState.reset(new QTextCodec::ConverterState(QTextCodec::IgnoreHeader));
             }
         }
         pNode->SetValueLine(nLine, strDecoded, &anNew);
@@ -863,6 +1024,53 @@ void CGed::RedecodeValues(CGedNode* pNode, QTextCodec* pCodec)
 {
     CRedecoder(pCodec).Tree(pNode);
 }
+
+namespace {
+
+// The first value line of the header's first CHAR, trimmed and upper-cased;
+// empty when there is none.
+QString HeaderCharSetOf(CGedNode const* pRoot)
+{
+    CGedNode const* pHead = pRoot->FindChild(g_strHEAD);
+    CGedNode const* pChar = pHead ? pHead->FindChild(g_strCHAR) : nullptr;
+    return pChar ? pChar->m_asValue.value(0).trimmed().toUpper() : QString();
+}
+
+// The character set that the header's character set names; empty when it
+// names none that serves.
+QString CharSetNamed(CGed const& ged, QString const& strHeader, bool fLowLevel)
+{
+    QString strCharSet;
+    if (strHeader == QLatin1String("ANSEL"))
+        strCharSet = QStringLiteral("ANSEL");
+    else if (strHeader == QLatin1String("MACINTOSH") || strHeader == QLatin1String("APPLE ROMAN")
+             || strHeader == QLatin1String("APPLE"))
+        strCharSet = QStringLiteral("Apple Roman");
+    else if (strHeader == QLatin1String("ASCII"))
+        strCharSet = QStringLiteral("ASCII");
+    else if (strHeader == QLatin1String("UTF-8") || strHeader == QLatin1String("UTF8"))
+        strCharSet = QStringLiteral("UTF-8");
+    else if (strHeader == QLatin1String("UTF-16BE") || strHeader == QLatin1String("UTF16BE"))
+        strCharSet = QStringLiteral("UTF-16BE");
+    else if (strHeader == QLatin1String("UTF-16LE") || strHeader == QLatin1String("UTF16LE"))
+        strCharSet = QStringLiteral("UTF-16LE");
+    else if (strHeader == QLatin1String("ANSI") || strHeader == QLatin1String("WINDOWS")
+             || strHeader == QLatin1String("IBM WINDOWS"))
+        strCharSet = QStringLiteral("Windows-1252");
+    // Another character set the toolkit knows serves when it reads ASCII as
+    // ASCII, as the lines' levels, tags and at-signs are read: not one that
+    // shifts state on a byte (UTF-7) or reads in wider units.
+    else if (!strHeader.isEmpty() && strHeader != QLatin1String("UNICODE") && ged.CodecForName(strHeader)
+             && IsAsciiCompatible(ged.CodecForName(strHeader)))
+        strCharSet = strHeader;
+    // A file read as 8-bit text is not UTF-16 whatever its header says;
+    // decoding its bytes in pairs would garble every value.
+    if (!fLowLevel && IsUtf16CharSetName(strCharSet))
+        strCharSet.clear();
+    return strCharSet;
+}
+
+} // namespace
 
 QString CGed::Load(QString const& strPath, int nForcedEncoding, QString* pstrMessages)
 {
@@ -877,15 +1085,18 @@ QString CGed::Load(QString const& strPath, int nForcedEncoding, QString* pstrMes
         m_strFolder = QDir::currentPath() + QLatin1Char('/') + m_strFolder;
 
     // 2. A new tree.
-    m_nParseLevel = -1;
+    auto const newTree = [this] {
+        m_nParseLevel = -1;
+        m_nIgnoreLevel = -1;
+        m_nIgnoredLines = 0;
+        if (m_fOwnsRootNode)
+            delete m_pRootNode;
+        m_pRootNode = new CGedNode;
+        m_fOwnsRootNode = true;
+    };
     m_nDuplicates = 0;
-    m_nIgnoreLevel = -1;
-    m_nIgnoredLines = 0;
     DeleteRecords();
-    if (m_fOwnsRootNode)
-        delete m_pRootNode;
-    m_pRootNode = new CGedNode;
-    m_fOwnsRootNode = true;
+    newTree();
 
     // 3. The file. A pipe, a socket or a device is refused before it is
     // opened: opening or reading it may wait for ever.
@@ -1017,8 +1228,21 @@ QString CGed::Load(QString const& strPath, int nForcedEncoding, QString* pstrMes
         }
         if (fReadFailed)
             return strOpenError.arg(file.errorString());
-        apEightBit =
-            CGedLineParser::ParseAll(*this, reinterpret_cast<uchar const*>(abBuffer.constData()), abBuffer.size());
+        uchar const* pBytes = reinterpret_cast<uchar const*>(abBuffer.constData());
+        CHighBytes highBytes;
+        apEightBit = CGedLineParser::ParseAll(*this, pBytes, abBuffer.size(), Latin1Blanks(), &highBytes);
+        // Until its header is read, the file's bytes are Latin-1. Where its
+        // character set reads a byte outside ASCII that decided where a blank
+        // or a tag ends otherwise (the second byte of a letter in UTF-8, a
+        // letter in Apple Roman), the file is read again in that set.
+        QString const strCharSet = CharSetNamed(*this, HeaderCharSetOf(m_pRootNode), false);
+        CByteBlanks const& blanks =
+            CByteBlanks::Of(CodecForName(strCharSet.isEmpty() ? QStringLiteral("ASCII") : strCharSet));
+        if (highBytes.ReadOtherwise(blanks, Latin1Blanks())) {
+            newTree();
+            m_strLineEnding.clear();
+            apEightBit = CGedLineParser::ParseAll(*this, pBytes, abBuffer.size(), blanks);
+        }
         abBuffer = QByteArray();
     }
     m_nFileSize = static_cast<int>(nTotal);
@@ -1034,38 +1258,10 @@ QString CGed::Load(QString const& strPath, int nForcedEncoding, QString* pstrMes
     CGedNode* pHead = m_pRootNode->FindChild(g_strHEAD);
     if (!pHead)
         return QStringLiteral("Missing GEDCOM header");
-    m_strHeaderCharSet.clear();
-    m_strCharSet.clear();
-    if (CGedNode* pChar = pHead->FindChild(g_strCHAR))
-        m_strHeaderCharSet = pChar->m_asValue.value(0).trimmed().toUpper();
+    m_strHeaderCharSet = HeaderCharSetOf(m_pRootNode);
     QString const& strHeader = m_strHeaderCharSet;
     bool const fLowLevel = !m_strLowLevelEncoding.isEmpty();
-    if (strHeader == QLatin1String("ANSEL"))
-        m_strCharSet = QStringLiteral("ANSEL");
-    else if (strHeader == QLatin1String("MACINTOSH") || strHeader == QLatin1String("APPLE ROMAN")
-             || strHeader == QLatin1String("APPLE"))
-        m_strCharSet = QStringLiteral("Apple Roman");
-    else if (strHeader == QLatin1String("ASCII"))
-        m_strCharSet = QStringLiteral("ASCII");
-    else if (strHeader == QLatin1String("UTF-8") || strHeader == QLatin1String("UTF8"))
-        m_strCharSet = QStringLiteral("UTF-8");
-    else if (strHeader == QLatin1String("UTF-16BE") || strHeader == QLatin1String("UTF16BE"))
-        m_strCharSet = QStringLiteral("UTF-16BE");
-    else if (strHeader == QLatin1String("UTF-16LE") || strHeader == QLatin1String("UTF16LE"))
-        m_strCharSet = QStringLiteral("UTF-16LE");
-    else if (strHeader == QLatin1String("ANSI") || strHeader == QLatin1String("WINDOWS")
-             || strHeader == QLatin1String("IBM WINDOWS"))
-        m_strCharSet = QStringLiteral("Windows-1252");
-    // Another character set the toolkit knows serves when it reads ASCII as
-    // ASCII, as the lines' levels, tags and at-signs are read: not one that
-    // shifts state on a byte (UTF-7) or reads in wider units.
-    else if (!strHeader.isEmpty() && strHeader != QLatin1String("UNICODE") && CodecForName(strHeader)
-             && IsAsciiCompatible(CodecForName(strHeader)))
-        m_strCharSet = strHeader;
-    // A file read as 8-bit text is not UTF-16 whatever its header says;
-    // decoding its bytes in pairs would garble every value.
-    if (!fLowLevel && IsUtf16CharSetName(m_strCharSet))
-        m_strCharSet.clear();
+    m_strCharSet = CharSetNamed(*this, strHeader, fLowLevel);
 
     // 10. Check it against the low-level encoding and complete the note.
     QString strDecodeWith;

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+class QByteArray;
+class QTextCodec;
+
 // The GEDCOM tags the model compares against, one shared string each.
 extern QString const g_strABBR;
 extern QString const g_strADDR;
@@ -147,7 +150,8 @@ extern QString const g_strWWW;
 // Every tag above, in alphabetical order.
 QStringList const& GedKnownTags();
 
-// Whether the reader takes the character as part of a tag; in a file read as
-// 8-bit text it decides by the byte, before the file's character set is known.
+// Whether the reader takes the character as part of a tag in decoded text.
 bool GedIsTagChar(QChar ch);
-bool GedIsTagByte(uchar by);
+// Whether the reader takes all the bytes as one tag in a file of the
+// character set that it reads as 8-bit text.
+bool GedReadsAsOneTag(QTextCodec const* pCodec, QByteArray const& abTag);

@@ -15,6 +15,7 @@
 #include "ged/settings/ExportIndividualsOptions.h"
 #include "ged/settings/ExportWebFieldsOptions.h"
 #include "ged/settings/ExportWebOptions.h"
+#include "ged/structs/GedPtr.h"
 #include "ged/structs/GedStructUtil.h"
 
 #include <QHash>
@@ -90,11 +91,12 @@ class CLinkedRecordsVisitor : public CGedNodeVisitor
 public:
     // Only the marked records can change, so only they are looked for, by
     // the pointer text as a line holds it ("@N1@"). A line that the
-    // character set of a GEDCOM export cannot write keeps nothing.
+    // character set of a GEDCOM export cannot write keeps nothing, nor does
+    // a pointer it cannot write; values kept as read are written as read.
     CLinkedRecordsVisitor(QVector<CGedRec*> const& apMarked, bool fUnexpected, bool fNonStandard,
-                          QTextCodec const* pCodec, bool fHeadCharAsRead = true)
+                          QTextCodec const* pCodec, bool fHeadCharAsRead)
         : m_fUnexpected(fUnexpected), m_fNonStandard(fNonStandard), m_pCodec(pCodec),
-          m_fHeadCharAsRead(fHeadCharAsRead || !pCodec)
+          m_fHeadCharAsRead(fHeadCharAsRead || !pCodec), m_pValueCodec(m_fHeadCharAsRead ? nullptr : pCodec)
     {
         m_hashMarked.reserve(apMarked.size());
         for (CGedRec* pRec : apMarked)
@@ -128,23 +130,23 @@ public:
     void EndVisit(int) override {}
 
 private:
+    // The pointer a value is to the records, when the line writer writes it.
     void Keep(CGedNode const* pNode)
     {
-        if (pNode->m_asValue.size() != 1)
+        QString const strValue = pNode->m_asValue.value(0);
+        QStringView const xref = CGedPtr::XrefInValue(strValue);
+        if (xref.isNull() || !GedPointerWritesBack(m_pValueCodec, xref))
             return;
-        QString const& strValue = pNode->m_asValue.first();
-        QStringView const pointer = GedPointerInValue(strValue);
-        if (pointer.isEmpty())
-            return;
-        CGedRec* const pRec = pointer.size() == strValue.size() ? m_hashMarked.value(strValue)
-                                                                : m_hashMarked.value(pointer.toString());
+        CGedRec* const pRec = xref.size() + 2 == strValue.size()
+                                  ? m_hashMarked.value(strValue)
+                                  : m_hashMarked.value(QLatin1Char('@') + xref.toString() + QLatin1Char('@'));
         if (pRec)
             CGedKeptRecords::Keep(pRec);
     }
 
     void KeepAll(CGedNode const* pNode, bool fOwnValue = true)
     {
-        if (!GedLineWritable(m_pCodec, pNode, fOwnValue))
+        if (!GedLineWritable(m_pCodec, pNode))
             return;
         if (fOwnValue)
             Keep(pNode);
@@ -157,6 +159,7 @@ private:
     bool const m_fNonStandard;
     QTextCodec const* const m_pCodec;
     bool const m_fHeadCharAsRead;
+    QTextCodec const* const m_pValueCodec;
 };
 
 // The record unmarks what it refers to; the CGedKeptRecords living on this
@@ -171,7 +174,7 @@ void KeepLinked(CGedRec* pRec, CLinkedRecordsVisitor& keeper)
 // passes remove: the ones no record refers to, then those that only removed
 // ones referred to, and so on.
 QList<CGedRec*> RecordsOnlyRemovedOnesReferTo(QVector<CGedRec*> const& apRecs, bool fUnexpected, bool fNonStandard,
-                                               QTextCodec const* pCodec)
+                                               QTextCodec const* pCodec, bool fHeadCharAsRead)
 {
     int const nRecs = apRecs.size();
     QHash<CGedRec*, int> hashIndex;
@@ -184,7 +187,7 @@ QList<CGedRec*> RecordsOnlyRemovedOnesReferTo(QVector<CGedRec*> const& apRecs, b
     QVector<int> anReferrers(nRecs, 0);
     {
         CGedKeptRecords kept;
-        CLinkedRecordsVisitor keeper(apRecs, fUnexpected, fNonStandard, pCodec);
+        CLinkedRecordsVisitor keeper(apRecs, fUnexpected, fNonStandard, pCodec, fHeadCharAsRead);
         for (int i = 0; i < nRecs; ++i) {
             kept.m_apKept.clear();
             KeepLinked(apRecs.at(i), keeper);
@@ -445,7 +448,7 @@ void GedRemoveUnreferencedRecords(CGed& ged, bool fUnexpectedLines, bool fNonSta
     // referrers once lets the passes take only what each removal frees.
     QList<CGedRec*> apGone;
     if (!apMarked.isEmpty())
-        apGone = RecordsOnlyRemovedOnesReferTo(apMarked, fUnexpectedLines, fNonStandardLines, pCodec);
+        apGone = RecordsOnlyRemovedOnesReferTo(apMarked, fUnexpectedLines, fNonStandardLines, pCodec, fHeadCharAsRead);
     if (!apGone.isEmpty()) {
         ged.RemoveExportRecords(apGone);
         // Links to what went are dropped from every record that stays.
@@ -457,15 +460,15 @@ void GedRemoveUnreferencedRecords(CGed& ged, bool fUnexpectedLines, bool fNonSta
 void GedApplyGEDCOMExportSelection(CGed& ged, CExportIndividualsOptions const& individuals,
                                    CExportGEDCOMFieldsOptions const& fields, CExportGEDCOMFormatOptions const& format)
 {
-    // A record whose line the character set cannot write (its
-    // cross-reference, or a pointer in its value) goes first, as if
-    // excluded: what refers to it lets go of it, a family without its
-    // partners goes, and the message counts its lines.
+    // A record whose cross-reference the character set cannot write, and so
+    // would read back as another's, goes first, as if excluded: what refers
+    // to it lets go of it, a family without its partners goes, and the
+    // message counts its lines.
     bool const fPreserve = format.m_strCodec.toUpper() == QLatin1String("PRESERVE");
     QTextCodec const* pCodec = ged.CodecForName(fPreserve ? ged.m_strCharSet : format.m_strCodec);
     QList<CGedRec*> apUnwritable;
     for (CGedRec* pRec : ged.Records()) {
-        if (!GedLineWritable(pCodec, pRec->Node())) {
+        if (!GedWritesBack(pCodec, pRec->Node()->Xref(), false)) {
             apUnwritable.append(pRec);
             ged.m_nUnwritableLines += GedCountLines(pRec->Node());
         }

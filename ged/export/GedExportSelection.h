@@ -41,10 +41,11 @@ void GedRemoveExcludedWebRecordKinds(CGed& ged, CExportWebFieldsOptions const& f
 // record left refers to through its structures or a line it writes; records
 // that refer to each other keep each other. The lines the records do not
 // understand are written all, or only those with a non-standard tag, or none;
-// a GEDCOM export's character set, when given, leaves out the lines it
-// cannot write, which then keep nothing. Unless the header's character set
-// is written as read, with its version, the export names its own there, and
-// those lines keep nothing either.
+// a GEDCOM export's character set, when given, leaves out the lines whose
+// tag it cannot write, which then keep nothing, and a pointer it cannot
+// write keeps nothing either. Unless the header's character set is written
+// as read, with its version, and every value with it, the export names its
+// own there, and those lines keep nothing either.
 void GedRemoveUnreferencedRecords(CGed& ged, bool fUnexpectedLines, bool fNonStandardLines,
                                   QTextCodec const* pCodec = nullptr, bool fHeadCharAsRead = true);
 void GedRemoveRecordsWithTag(CGed& ged, QString const& strTag);

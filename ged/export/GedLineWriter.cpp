@@ -10,6 +10,7 @@
 
 #include <QIODevice>
 #include <QTextCodec>
+#include <QVector>
 
 #include <algorithm>
 
@@ -65,6 +66,17 @@ void AppendEscapedAts(QString& strOut, QStringRef const& text)
     }
 }
 
+// A value the records read as a pointer: the at-signs around the
+// cross-reference once, any inside it twice, as in text.
+void AppendPointer(QString& strOut, QString const& strValue)
+{
+    int const nFirst = strValue.indexOf(QLatin1Char('@'));
+    int const nLast = strValue.lastIndexOf(QLatin1Char('@'));
+    strOut.append(strValue.leftRef(nFirst + 1));
+    AppendEscapedAts(strOut, strValue.midRef(nFirst + 1, nLast - nFirst - 1));
+    strOut.append(strValue.midRef(nLast));
+}
+
 // White space a line may not end in. Lines copied as read are bytes of an
 // 8-bit character set, where only the ASCII ones are blanks in every set.
 bool IsTrailingSpace(QChar ch, bool fDecoded)
@@ -103,21 +115,165 @@ void AppendNumber(QString& strOut, int n)
         strOut.append(QString::number(n));
 }
 
-} // namespace
-
-QStringView GedPointerInValue(QString const& strValue)
+// What a character set writes of stretches of one value line. Of a run of
+// characters it writes as nothing, only the first and the last stand beside
+// other text and may change what is written of it (a no-break space takes
+// the marks after it): a stretch is encoded with each run cut to those two,
+// so that a stretch over a long run of text the set has no letters for
+// costs no more than a short one.
+class CLineStretches
 {
-    int nFirst = 0;
-    int nLast = strValue.length() - 1;
-    while (nFirst <= nLast && strValue.at(nFirst).isSpace())
-        ++nFirst;
-    while (nLast >= nFirst && strValue.at(nLast).isSpace())
-        --nLast;
-    if (nLast - nFirst < 2 || strValue.at(nFirst) != QLatin1Char('@') || strValue.at(nLast) != QLatin1Char('@')
-        || strValue.indexOf(QLatin1Char('@'), nFirst + 1) != nLast)
-        return QStringView();
-    return QStringView(strValue).mid(nFirst, nLast - nFirst + 1);
+public:
+    CLineStretches(QTextCodec const* pCodec, QString const& strLine) : m_pCodec(pCodec), m_strLine(strLine) {}
+
+    QString const& Line() const { return m_strLine; }
+    // What the character set writes of the characters from nFrom to nTo.
+    QByteArray Encoded(int nFrom, int nTo)
+    {
+        if (nFrom >= nTo)
+            return QByteArray();
+        if (!m_fCut)
+            Cut();
+        if (m_anFrom.isEmpty())
+            return Encode(m_strLine.constData() + nFrom, nTo - nFrom);
+        int const nCutFrom = m_anFrom.at(nFrom);
+        return Encode(m_strCut.constData() + nCutFrom, qMax(0, m_anTo.at(nTo - 1) - nCutFrom));
+    }
+
+private:
+    QByteArray Encode(QChar const* pText, int nLength) const
+    {
+        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+        return m_pCodec->fromUnicode(pText, nLength, &state);
+    }
+
+    // Whether the character set writes the character alone as nothing.
+    bool Silent(QChar ch)
+    {
+        if (static_cast<unsigned>(ch.unicode()) - 1u < 0x7Fu)
+            return false;
+        if (!m_fLastKnown || ch != m_chLast) {
+            m_fLastKnown = true;
+            m_chLast = ch;
+            m_fLastSilent = Encode(&ch, 1).isEmpty();
+        }
+        return m_fLastSilent;
+    }
+
+    void Cut()
+    {
+        m_fCut = true;
+        int const nLength = m_strLine.length();
+        m_anFrom.resize(nLength);
+        m_anTo.resize(nLength);
+        m_strCut.reserve(nLength);
+        for (int i = 0; i < nLength;) {
+            int nEnd = i + 1;
+            if (Silent(m_strLine.at(i)))
+                while (nEnd < nLength && Silent(m_strLine.at(nEnd)))
+                    ++nEnd;
+            // A stretch that begins amid the run begins with its last
+            // character, one that ends amid it ends with its first.
+            int const nFirst = m_strCut.length();
+            m_strCut.append(m_strLine.at(i));
+            int const nLast = nEnd - i > 1 ? m_strCut.length() : nFirst;
+            if (nLast != nFirst)
+                m_strCut.append(m_strLine.at(nEnd - 1));
+            for (int k = i; k < nEnd; ++k) {
+                m_anFrom[k] = k == i ? nFirst : nLast;
+                m_anTo[k] = (k == nEnd - 1 ? nLast : nFirst) + 1;
+            }
+            i = nEnd;
+        }
+        // Nothing cut: the line itself serves.
+        if (m_strCut.length() == nLength) {
+            m_anFrom.clear();
+            m_anTo.clear();
+            m_strCut.clear();
+        }
+    }
+
+    QTextCodec const* const m_pCodec;
+    QString const& m_strLine;
+    bool m_fCut = false;
+    QString m_strCut;       // the line with its runs cut
+    QVector<int> m_anFrom;  // where in it a stretch from each character of the line begins
+    QVector<int> m_anTo;    // where in it a stretch to each character ends
+    // The last character judged, as runs of one character are common.
+    bool m_fLastKnown = false;
+    QChar m_chLast;
+    bool m_fLastSilent = false;
+};
+
+// Whether a piece of a value may end before a CONC line here: whether the
+// character set writes the two sides apart as it writes them together.
+bool PartsCleanly(CLineStretches& stretches, int nAt)
+{
+    QString const& strLine = stretches.Line();
+    if (nAt <= 0 || nAt >= strLine.length())
+        return true;
+    // What a character set writes of a character depends at most on the
+    // marks around it and the letter after it, none of them ASCII. A null
+    // character is not written, so what stands on its two sides meets.
+    if (IsAscii(QStringView(strLine).mid(nAt - 1, 2)))
+        return true;
+    // A few characters on each side, a letter whole with its marks; on each
+    // side as many as make a few bytes, past characters the set cannot hold.
+    int nFrom = nAt;
+    QByteArray abBefore;
+    for (int nStep = 4; nFrom > 0 && abBefore.size() < 3; nStep *= 2) {
+        nFrom = qMax(0, nFrom - nStep);
+        while (nFrom > 0 && strLine.at(nFrom).isMark())
+            --nFrom;
+        abBefore = stretches.Encoded(nFrom, nAt);
+    }
+    int const nLength = strLine.length();
+    int nTo = qMin(nLength, nAt + 4);
+    QByteArray abAfter;
+    for (;;) {
+        while (nTo < nLength && strLine.at(nTo).isMark())
+            ++nTo;
+        abAfter = stretches.Encoded(nAt, nTo);
+        if (nTo == nLength || abAfter.size() >= 3)
+            break;
+        nTo = qMin(nLength, nTo + (nTo - nAt));
+    }
+    return abBefore + abAfter == stretches.Encoded(nFrom, nTo);
 }
+
+// The CONC positions of a value line moved to where its pieces part cleanly.
+QList<int> CleanBreaks(QTextCodec const* pCodec, QString const& strLine, QList<int> const& anBreaks)
+{
+    // A break moves back to where the pieces part cleanly (a mark that follows
+    // its letter goes before it in ANSEL, so the letter begins the next
+    // piece), else on, else it goes.
+    CLineStretches stretches(pCodec, strLine);
+    QList<int> anClean;
+    int nPrevious = 0;
+    for (int i = 0; i < anBreaks.size(); ++i) {
+        int const nAt = qBound(nPrevious, anBreaks.at(i), strLine.length());
+        int const nNext = i + 1 < anBreaks.size() ? qBound(nAt, anBreaks.at(i + 1), strLine.length())
+                                                  : strLine.length();
+        int nClean = nAt;
+        if (!PartsCleanly(stretches, nClean)) {
+            nClean = nAt - 1;
+            while (nClean > nPrevious && !PartsCleanly(stretches, nClean))
+                --nClean;
+            if (nClean <= nPrevious) {
+                nClean = nAt + 1;
+                while (nClean < nNext && !PartsCleanly(stretches, nClean))
+                    ++nClean;
+                if (nClean >= nNext)
+                    continue;
+            }
+        }
+        anClean.append(nClean);
+        nPrevious = nClean;
+    }
+    return anClean;
+}
+
+} // namespace
 
 int GedCountLines(CGedNode const* pNode)
 {
@@ -127,22 +283,19 @@ int GedCountLines(CGedNode const* pNode)
     return nLines;
 }
 
-bool GedLineWritable(QTextCodec const* pCodec, CGedNode const* pNode, bool fOwnValue)
+bool GedLineWritable(QTextCodec const* pCodec, CGedNode const* pNode)
 {
-    if (!pCodec)
-        return true;
-    if (!GedWritesBack(pCodec, pNode->m_strTag, true) || !GedWritesBack(pCodec, pNode->Xref(), false))
-        return false;
+    return GedWritesBack(pCodec, pNode->m_strTag, true);
+}
+
+bool GedPointerWritesBack(QTextCodec const* pCodec, QStringView strXref)
+{
     // Unicode holds every cross-reference a pointer names.
-    if (!fOwnValue || pNode->m_asValue.size() != 1 || IsUnicode(pCodec))
+    if (!pCodec || IsAscii(strXref) || IsUnicode(pCodec))
         return true;
-    // Only a value that begins with an at-sign, white space aside, can be a
-    // pointer; most begin otherwise.
-    QString const& strValue = pNode->m_asValue.text();
-    if (strValue.isEmpty() || (strValue.at(0) != QLatin1Char('@') && !strValue.at(0).isSpace()))
-        return true;
-    QStringView const pointer = GedPointerInValue(strValue);
-    return pointer.isEmpty() || GedWritesBack(pCodec, pointer.mid(1, pointer.size() - 2), false);
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    QByteArray const abBytes = pCodec->fromUnicode(strXref.data(), static_cast<int>(strXref.length()), &state);
+    return state.invalidChars == 0 && QStringView(pCodec->toUnicode(abBytes)) == strXref;
 }
 
 bool GedHeadCharAsRead(bool fPreserve, QTextCodec const* pCodec)
@@ -160,14 +313,14 @@ bool GedWritesBack(QTextCodec const* pCodec, QStringView strText, bool fTag)
         return false;
     bool const fUtf16 = IsUnicode(pCodec) && pCodec->mibEnum() != 106;
     // The reader takes a tag's characters as far as they are letters, digits
-    // or "_", and in a file it reads as 8-bit text (one in UTF-8 without a
-    // byte-order mark too) as far as its bytes are no blanks.
-    if (!fUtf16) {
-        auto const isTagByte = [](char by) { return GedIsTagByte(uchar(by)); };
-        if (fTag ? !std::all_of(abBytes.cbegin(), abBytes.cend(), isTagByte) : abBytes.contains('@'))
-            return false;
-    }
-    QString strBack = pCodec->toUnicode(abBytes);
+    // or "_" in ASCII and no blanks outside it; in a file it reads as 8-bit
+    // text (one in UTF-8 without a byte-order mark too), as the character set
+    // reads its bytes.
+    if (!fUtf16 && (fTag ? !GedReadsAsOneTag(pCodec, abBytes) : abBytes.contains('@')))
+        return false;
+    // A byte-order mark inside a file is text.
+    QTextCodec::ConverterState backState(QTextCodec::IgnoreHeader);
+    QString strBack = pCodec->toUnicode(abBytes.constData(), abBytes.size(), &backState);
     if (fTag) {
         if (IsUnicode(pCodec) && !std::all_of(strBack.cbegin(), strBack.cend(), GedIsTagChar))
             return false;
@@ -272,16 +425,8 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
 
     if (m_nLeftOutLevel >= 0 && nLevel <= m_nLeftOutLevel)
         m_nLeftOutLevel = -1;
-    // The file's header stays, whatever it carries: a cross-reference or a
-    // pointer the character set cannot write goes alone, as characters lost.
-    bool fBareHeader = false;
-    if (m_nLeftOutLevel < 0 && !GedLineWritable(m_pCodec, pNode, !pstrOverride)) {
-        fBareHeader = nLevel == 0 && pNode->m_strTag == g_strHEAD;
-        if (fBareHeader)
-            m_nLostChars += pNode->Xref().length() + pNode->Value().length();
-        else
-            m_nLeftOutLevel = nLevel;
-    }
+    if (m_nLeftOutLevel < 0 && !GedLineWritable(m_pCodec, pNode))
+        m_nLeftOutLevel = nLevel;
     if (m_nLeftOutLevel >= 0) {
         m_nLostLines += fWithChildren ? GedCountLines(pNode) : 1;
         return;
@@ -291,6 +436,7 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
     auto positions = [&](int nLine) {
         return fEncode ? pNode->ConcPositions(nLine) : pNode->RawConcPositions(nLine);
     };
+    QString const strXref = WrittenXref(pNode->Xref());
 
     // Lines are built in one buffer that keeps its room from line to line.
     QString& strOut = m_strLine;
@@ -310,8 +456,7 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
         if (fIndent)
             AppendBlanks(strOut, 2 * nLevel);
         AppendNumber(strOut, nLevel);
-        QString const& strXref = pNode->Xref();
-        if (!strXref.isEmpty() && !fBareHeader) {
+        if (!strXref.isEmpty()) {
             strOut.append(QLatin1String(" @"));
             appendHeadText(strXref);
             strOut.append(QLatin1Char('@'));
@@ -328,29 +473,19 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
         strOut.append(fConc ? QLatin1String(" CONC") : QLatin1String(" CONT"));
     };
 
-    // Text that would read back as a pointer is text the character set
-    // cannot write: it goes, and is counted.
-    QString const* pstrText = pstrOverride ? pstrOverride : asLines.size() == 1 ? &asLines.text() : nullptr;
-    if (fBareHeader) {
+    if (pstrOverride) {
         startHead();
-        WriteLine(strOut, fEncode);
-    } else if (fEncode && pstrText && ReadsAsPointer(*pstrText)) {
-        m_nLostChars += pstrText->length();
-        startHead();
-        WriteLine(strOut, fEncode);
-    } else if (pstrOverride) {
-        startHead();
-        if (!EncodesToNothing(QStringRef(pstrOverride))) {
+        // Text that would read back as a pointer is text the character set
+        // cannot write: it goes, and is counted.
+        if (ReadsAsPointer(*pstrOverride)) {
+            m_nLostChars += pstrOverride->length();
+        } else if (!EncodesToNothing(QStringRef(pstrOverride))) {
             strOut.append(QLatin1Char(' '));
             AppendEscapedAts(strOut, QStringRef(pstrOverride));
         }
         WriteLine(strOut, true);
     } else if (asLines.isEmpty()) {
         startHead();
-        WriteLine(strOut, fEncode);
-    } else if (asLines.size() == 1 && !positions(0) && !GedPointerInValue(asLines.text()).isEmpty()) {
-        startHead();
-        strOut.append(QLatin1Char(' ')).append(asLines.text());
         WriteLine(strOut, fEncode);
     } else {
         // Where the character set writes a character by its neighbours, the
@@ -359,9 +494,27 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
         QList<int> anBreaks;
         for (int nLine = 0; nLine < asLines.size(); ++nLine) {
             QString const strLine = asLines.at(nLine);
+            // A first line the records read as a pointer is written as one,
+            // whole; one the character set cannot write, or text that would
+            // read back as a pointer, loses its characters, counted.
+            if (nLine == 0) {
+                QString const strFirst = fEncode ? strLine : pNode->m_asValue.value(0);
+                QStringView const pointer = CGedPtr::XrefInValue(strFirst);
+                if (!pointer.isNull() || (fEncode && ReadsAsPointer(strFirst))) {
+                    startHead();
+                    if (!pointer.isNull() && GedPointerWritesBack(fEncode ? m_pCodec : nullptr, pointer)) {
+                        strOut.append(QLatin1Char(' '));
+                        AppendPointer(strOut, strLine);
+                    } else {
+                        m_nLostChars += strFirst.length();
+                    }
+                    WriteLine(strOut, fEncode);
+                    continue;
+                }
+            }
             QList<int> const* pPositions = positions(nLine);
             if (pPositions && fCleanBreaks) {
-                anBreaks = CleanBreaks(strLine, *pPositions);
+                anBreaks = CleanBreaks(m_pCodec, strLine, *pPositions);
                 pPositions = &anBreaks;
             }
             int const nBreaks = pPositions ? pPositions->size() : 0;
@@ -373,9 +526,10 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
             auto const isText = [&](QStringRef const& piece) {
                 return !piece.isEmpty() && !(fEncode && EncodesToNothing(piece));
             };
-            // The line ends with the last piece that holds text once the blanks
-            // at the end of the value are gone: no line ends in white space,
-            // and the pieces after it, blanks or nothing, are left out.
+            // The line ends with the last piece that holds text once the white
+            // space at the end of the value is gone, what the character set
+            // cannot write too: no line ends in white space, and the pieces
+            // after it are left out.
             int nLastPiece = 0;
             bool fLastText = false;
             for (int i = nBreaks, nEnd = strLine.length(); i >= 0; --i) {
@@ -383,7 +537,7 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
                 int nTextEnd = nEnd;
                 while (nTextEnd > nStart && IsTrailingSpace(strLine.at(nTextEnd - 1), fEncode))
                     --nTextEnd;
-                if (isText(QStringRef(&strLine, nStart, nTextEnd - nStart))) {
+                if (nTextEnd > nStart && WritesText(QStringRef(&strLine, nStart, nTextEnd - nStart), fEncode)) {
                     nLastPiece = i;
                     fLastText = true;
                     break;
@@ -437,67 +591,37 @@ bool CGedNodeExportVisitor::ReadsAsPointer(QString const& strValue) const
     return !CGedPtr::XrefInValue(strBack).isNull();
 }
 
-bool CGedNodeExportVisitor::PartsCleanly(QString const& strLine, int nAt) const
+QString CGedNodeExportVisitor::WrittenXref(QString const& strXref)
 {
-    if (nAt <= 0 || nAt >= strLine.length())
-        return true;
-    // What a character set writes of a character depends at most on the
-    // marks around it and the letter after it, none of them ASCII. A null
-    // character is not written, so what stands on its two sides meets.
-    if (IsAscii(QStringView(strLine).mid(nAt - 1, 2)))
-        return true;
-    // A few characters on each side, a letter whole with its marks; on each
-    // side as many as make a few bytes, past characters the set cannot hold.
-    int nFrom = nAt;
-    QByteArray abBefore;
-    for (int nStep = 4; nFrom > 0 && abBefore.size() < 3; nStep *= 2) {
-        nFrom = qMax(0, nFrom - nStep);
-        while (nFrom > 0 && strLine.at(nFrom).isMark())
-            --nFrom;
-        abBefore = Encoded(QStringRef(&strLine, nFrom, nAt - nFrom));
+    if (strXref.isEmpty() || GedWritesBack(m_pCodec, strXref, false))
+        return strXref;
+    // What the character set makes of it, when that reads back as itself.
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    QString const strWritten =
+        m_pCodec->toUnicode(m_pCodec->fromUnicode(strXref.constData(), strXref.length(), &state));
+    if (!strWritten.isEmpty() && GedWritesBack(m_pCodec, strWritten, false)) {
+        m_nLostChars += state.invalidChars;
+        return strWritten;
     }
-    int const nLength = strLine.length();
-    int nTo = qMin(nLength, nAt + 4);
-    QByteArray abAfter;
-    for (;;) {
-        while (nTo < nLength && strLine.at(nTo).isMark())
-            ++nTo;
-        abAfter = Encoded(QStringRef(&strLine, nAt, nTo - nAt));
-        if (nTo == nLength || abAfter.size() >= 3)
-            break;
-        nTo = qMin(nLength, nTo + (nTo - nAt));
-    }
-    return abBefore + abAfter == Encoded(QStringRef(&strLine, nFrom, nTo - nFrom));
+    m_nLostChars += strXref.length();
+    return QString();
 }
 
-QList<int> CGedNodeExportVisitor::CleanBreaks(QString const& strLine, QList<int> const& anBreaks) const
+bool CGedNodeExportVisitor::WritesText(QStringRef const& text, bool fEncode)
 {
-    // A break moves back to where the pieces part cleanly (a mark that follows
-    // its letter goes before it in ANSEL, so the letter begins the next
-    // piece), else on, else it goes.
-    QList<int> anClean;
-    int nPrevious = 0;
-    for (int i = 0; i < anBreaks.size(); ++i) {
-        int const nAt = qBound(nPrevious, anBreaks.at(i), strLine.length());
-        int const nNext = i + 1 < anBreaks.size() ? qBound(nAt, anBreaks.at(i + 1), strLine.length())
-                                                  : strLine.length();
-        int nClean = nAt;
-        if (!PartsCleanly(strLine, nClean)) {
-            nClean = nAt - 1;
-            while (nClean > nPrevious && !PartsCleanly(strLine, nClean))
-                --nClean;
-            if (nClean <= nPrevious) {
-                nClean = nAt + 1;
-                while (nClean < nNext && !PartsCleanly(strLine, nClean))
-                    ++nClean;
-                if (nClean >= nNext)
-                    continue;
-            }
-        }
-        anClean.append(nClean);
-        nPrevious = nClean;
-    }
-    return anClean;
+    // ASCII but white space and control characters is written as it is.
+    for (QChar const ch : text)
+        if (ch.unicode() > 0x20 && ch.unicode() < 0x7F)
+            return true;
+    if (!fEncode || m_fUtf || !m_pCodec)
+        return !text.isEmpty();
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    QByteArray const abBytes = m_pCodec->fromUnicode(text.constData(), text.size(), &state);
+    for (char const by : abBytes)
+        if (!IsTrailingSpace(QLatin1Char(by), false))
+            return true;
+    m_nLostChars += state.invalidChars;
+    return false;
 }
 
 bool CGedNodeExportVisitor::EncodesToNothing(QStringRef const& text)

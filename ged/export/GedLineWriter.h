@@ -16,21 +16,20 @@ class CGedNode;
 class QIODevice;
 class QTextCodec;
 
-// The record pointer ("@X@") that a value line is, with nothing but white
-// space around it, which a written line loses at its end; empty when the
-// value is other text. What is written as a pointer is what an export keeps
-// the records of.
-QStringView GedPointerInValue(QString const& strValue);
-
 // A line and the lines below it.
 int GedCountLines(CGedNode const* pNode);
 
-// Whether the character set can write the line's tag, cross-reference and
-// record pointer so that they read back as they are. An export leaves out a
-// line it cannot write, with the lines below it, and keeps no record for it.
-// A line written with a value in place of its own (the character set the
-// header names) has no pointer: fOwnValue is false.
-bool GedLineWritable(QTextCodec const* pCodec, CGedNode const* pNode, bool fOwnValue = true);
+// Whether the character set can write the line's tag so that it reads back
+// as itself. An export leaves out a line it cannot write, with the lines
+// below it, and keeps no record for it: a tag less a letter is another tag.
+bool GedLineWritable(QTextCodec const* pCodec, CGedNode const* pNode);
+
+// Whether a pointer to the cross-reference, written in the character set,
+// reads back as itself. A value is a pointer when its first line is one to
+// the records (CGedPtr::XrefInValue); the line writer writes it so when it
+// can, else the line loses it, counted, and it keeps no record. No codec:
+// the value is copied as read.
+bool GedPointerWritesBack(QTextCodec const* pCodec, QStringView strXref);
 
 // Whether an export keeps the header's character set as read, with its
 // version, rather than name its own: an 8-bit file kept in its own set.
@@ -103,14 +102,17 @@ private:
     // Whether the codec writes the text as no bytes at all; the characters it
     // loses then are counted here, as no line writes them.
     bool EncodesToNothing(QStringRef const& text);
+    // Whether the text, written, holds more than blanks; the characters lost
+    // are counted when it does not, as no line writes them.
+    bool WritesText(QStringRef const& text, bool fEncode);
+    // The cross-reference of a line as written: what the character set makes
+    // of it, when that reads back as itself, else none; characters lost are
+    // counted. Records whose own one it cannot write are not written.
+    QString WrittenXref(QString const& strXref);
     QByteArray Encoded(QStringRef const& text) const;
     // Whether text that is no pointer would read back as one once the
     // character set has left out what it cannot hold.
     bool ReadsAsPointer(QString const& strValue) const;
-    // Where a piece of a value may end before a CONC line: where the
-    // character set writes the two sides apart as it writes them together.
-    bool PartsCleanly(QString const& strLine, int nAt) const;
-    QList<int> CleanBreaks(QString const& strLine, QList<int> const& anBreaks) const;
 
     // Kept from line to line so that writing a line allocates little.
     QString m_strLine;

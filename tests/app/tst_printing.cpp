@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWebFrame>
 #include <QWebPage>
 #include <QtTest>
@@ -51,16 +52,60 @@ std::function<void(QDialog*)> PrintToPdf(QString const& strPdf, QString* pstrTit
     };
 }
 
-// Closes the print preview at once, keeping its printer's document name and
-// its window title.
-std::function<void(QDialog*)> ClosePreview(QString* pstrDocName, QString* pstrTitle)
+// The file name that the print dialog proposes for the document name of the
+// printer it is built on, as the toolkit's dialog makes it on X11 (offscreen
+// it proposes a folder only): a last "." followed by no blank up to the end
+// is taken for an extension and replaced with ".pdf"; with no name,
+// "print.pdf".
+QString ProposedPdfName(QString const& strDocName)
 {
-    return [pstrDocName, pstrTitle](QDialog* pDialog) {
+    if (strDocName.isEmpty())
+        return QStringLiteral("print.pdf");
+    static QRegularExpression const s_reExtension(QStringLiteral("\\A(.*)\\.\\S+\\z"),
+                                                  QRegularExpression::DotMatchesEverythingOption);
+    QRegularExpressionMatch const match = s_reExtension.match(strDocName);
+    return (match.hasMatch() ? match.captured(1) : strDocName) + QStringLiteral(".pdf");
+}
+
+// Answers the print dialog as a user taking the PDF file it proposes, in the
+// folder given; the file's path goes to *pstrPdf.
+std::function<void(QDialog*)> PrintToProposedPdf(QString const& strFolder, QString* pstrPdf)
+{
+    return [strFolder, pstrPdf](QDialog* pDialog) {
+        auto* pPrintDialog = qobject_cast<QPrintDialog*>(pDialog);
+        QVERIFY(pPrintDialog);
+        *pstrPdf = strFolder + QLatin1Char('/') + ProposedPdfName(pPrintDialog->printer()->docName());
+        pPrintDialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        pPrintDialog->printer()->setOutputFileName(*pstrPdf);
+        pDialog->done(QDialog::Accepted);
+    };
+}
+
+// Clicks the print preview's Print, and answers the print dialog it brings
+// with fnAnswer; the preview's window title goes to *pstrTitle.
+std::function<void(QDialog*)> PrintFromPreview(QString* pstrTitle, std::function<void(QDialog*)> const& fnAnswer)
+{
+    return [pstrTitle, fnAnswer](QDialog* pDialog) {
         auto* pPreview = qobject_cast<QPrintPreviewDialog*>(pDialog);
         QVERIFY(pPreview);
-        *pstrDocName = pPreview->printer()->docName();
         *pstrTitle = pPreview->windowTitle();
-        pDialog->reject();
+        QAction* pPrint = nullptr;
+        for (QAction* pAction : pPreview->findChildren<QAction*>())
+        {
+            if (pAction->text() == QLatin1String("Print"))
+                pPrint = pAction;
+        }
+        QVERIFY(pPrint);
+        // The preview runs its print dialog in a modal loop of its own.
+        QTimer::singleShot(0, pPreview, [fnAnswer] {
+            auto* pModal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(pModal);
+            if (qobject_cast<QPrintDialog*>(pModal))
+                fnAnswer(pModal);
+            else
+                pModal->reject();
+        });
+        pPrint->trigger();
     };
 }
 } // namespace
@@ -146,23 +191,55 @@ void TestPrinting::printAndPreviewDisplayedPage()
 
 void TestPrinting::previewNamesFileNotFolders_data()
 {
-    // The folders the file is in (none: the inbuilt sample), the page shown,
-    // and the document name the preview's printer gets.
+    // The folders the file is in (none: the inbuilt sample), the records
+    // added to the file, the page shown, and the name of the PDF printed
+    // (without ".pdf"), which is also its title.
     QTest::addColumn<QString>("strFolders");
+    QTest::addColumn<QString>("strRecords");
     QTest::addColumn<QString>("strPage");
     QTest::addColumn<QString>("strDocName");
-    QTest::newRow("home page") << "family" << "index" << "tree.ged";
-    QTest::newRow("record page, its date without slashes") << "family" << "REC_bid_I1_"
+    QTest::newRow("home page") << "family" << "" << "index" << "tree.ged";
+    QTest::newRow("record page, its date without slashes") << "family" << "" << "REC_bid_I1_"
                                                            << "tree.ged - Walter HARTLEY b. 03-03-1850";
     // The page title shows each run of these blanks and control characters
     // as one space.
-    QTest::newRow("blanks in folder names") << "my  family\ttrees/old \n one\x7f\x01two" << "index" << "tree.ged";
-    QTest::newRow("inbuilt sample") << "" << "index" << "Sample";
+    QTest::newRow("blanks in folder names") << "my  family\ttrees/old \n one\x7f\x01two" << "" << "index"
+                                            << "tree.ged";
+    QTest::newRow("inbuilt sample") << "" << "" << "index" << "Sample";
+
+    // Whatever follows the name's last dot is kept.
+    QTest::newRow("dots and a quote at the end") << "family" << QStringLiteral("0 @N1@ NOTE 復興...") << "REC_bid_N1_"
+                                                 << QStringLiteral("tree.ged - \"復興...\"");
+
+    // The name is cut so that, with ".pdf", it fits in 255 bytes. A note's
+    // page title shows its first 80 characters.
+    QChar const chHan(0x5FA9); // 3 bytes in UTF-8
+    QTest::newRow("80 Chinese characters of a note")
+        << "family" << QStringLiteral("0 @N1@ NOTE ") + QString(90, chHan) << "REC_bid_N1_"
+        << QStringLiteral("tree.ged - \"") + QString(79, chHan);
+    // A person's name is shown whole; "tree.ged - " is 11 bytes.
+    QString const strPerson = QStringLiteral("0 @I9@ INDI\n1 NAME ");
+    QTest::newRow("a name that just fits") << "family" << strPerson + QString(80, chHan) << "REC_bid_I9_"
+                                           << QStringLiteral("tree.ged - ") + QString(80, chHan);
+    // Here a character of 4 bytes would end 1 byte past the limit.
+    QTest::newRow("a 4-byte character at the cut")
+        << "family" << strPerson + QString(79, chHan) + QString::fromUcs4(U"\U00020000") << "REC_bid_I9_"
+        << QStringLiteral("tree.ged - ") + QString(79, chHan);
+    // The letter would fit, its mark (2 bytes) not: the letter goes with it.
+    QString const strUmlauts(119, QChar(0xFC)); // 2 bytes each
+    QTest::newRow("a letter and its mark at the cut")
+        << "family" << strPerson + strUmlauts + QStringLiteral("q\u0301") << "REC_bid_I9_"
+        << QStringLiteral("tree.ged - ") + strUmlauts;
 }
 
+// Printing from the preview and with File > Print (Ctrl+P) write the PDF
+// file that the print dialog proposes, named and titled after the page.
 void TestPrinting::previewNamesFileNotFolders()
 {
+    if (m_strPdfInfo.isEmpty())
+        QSKIP("pdfinfo (poppler-utils) is needed to read the PDF back");
     QFETCH(QString, strFolders);
+    QFETCH(QString, strRecords);
     QFETCH(QString, strPage);
     QFETCH(QString, strDocName);
     QTemporaryDir dir;
@@ -178,19 +255,39 @@ void TestPrinting::previewNamesFileNotFolders()
     {
         QFile file(APP_TEST_DATA("app-family.ged"));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QString const strPath = WriteTestFile(dir.filePath(strFolders + QStringLiteral("/tree.ged")), file.readAll());
+        QByteArray abFile = file.readAll();
+        if (!strRecords.isEmpty())
+            abFile.replace("0 TRLR", strRecords.toUtf8() + "\n0 TRLR");
+        QString const strPath = WriteTestFile(dir.filePath(strFolders + QStringLiteral("/tree.ged")), abFile);
         QVERIFY(OpenAndWait(*pWindow, strPath));
     }
     if (strPage != QLatin1String("index"))
         QVERIFY(ShowPage(*pWindow, strPage));
 
-    QString strShownDocName;
-    QString strTitle;
-    hooks.m_fnDialog = ClosePreview(&strShownDocName, &strTitle);
-    pWindow->m_pActionPrintPreview->trigger();
-    QCOMPARE(hooks.m_listDialogs.size(), 1);
-    QCOMPARE(strShownDocName, strDocName);
-    QCOMPARE(strTitle, QStringLiteral("Print Preview: ") + strDocName);
+    QString const strExpectedPdf = dir.filePath(strDocName + QStringLiteral(".pdf"));
+    QVERIFY(QFile::encodeName(QFileInfo(strExpectedPdf).fileName()).size() <= 255);
+    // From the preview's Print, then with File > Print.
+    for (bool fPreview : {true, false})
+    {
+        QString strPdf;
+        QString strTitle;
+        if (fPreview)
+        {
+            hooks.m_fnDialog = PrintFromPreview(&strTitle, PrintToProposedPdf(dir.path(), &strPdf));
+            pWindow->m_pActionPrintPreview->trigger();
+            QCOMPARE(strTitle, QStringLiteral("Print Preview: ") + strDocName);
+        }
+        else
+        {
+            hooks.m_fnDialog = PrintToProposedPdf(dir.path(), &strPdf);
+            pWindow->m_pActionPrint->trigger();
+        }
+        QCOMPARE(strPdf, strExpectedPdf);
+        QString const strInfo = Poppler(m_strPdfInfo, {strPdf});
+        QVERIFY2(!strInfo.isEmpty(), "no PDF was written");
+        QCOMPARE(PdfInfoField(strInfo, QStringLiteral("Title")), strDocName);
+        QVERIFY(QFile::remove(strPdf));
+    }
 }
 
 void TestPrinting::cancelledPrintWritesNothing()

@@ -81,6 +81,17 @@ show_main() {
     focus "$main"
 }
 
+# Whether the program ($app runs it under timeout) has loaded the toolkit's
+# OpenGL integration for X11, which loads the system's OpenGL driver; its
+# windows draw in software.
+opengl_loaded() {
+    local pid
+    for pid in $(cat "/proc/$app/task/$app/children" 2> /dev/null); do
+        grep -q '/xcbglintegrations/' "/proc/$pid/maps" 2> /dev/null && return 0
+    done
+    return 1
+}
+
 # Closes the main window with Ctrl+Q, which no box may hold.
 close_main() {
     focus "$main" 2> /dev/null

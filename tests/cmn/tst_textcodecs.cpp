@@ -25,6 +25,40 @@ bool InList(ushort w, std::initializer_list<ushort> list)
     return std::find(list.begin(), list.end(), w) != list.end();
 }
 
+QString CodePoints(const QString& str)
+{
+    QStringList list;
+    for (const QChar ch : str)
+        list << QStringLiteral("U+%1").arg(ch.unicode(), 4, 16, QLatin1Char('0'));
+    return list.join(QLatin1Char(' '));
+}
+
+// Decomposed, with ANSEL's low line where Unicode's letters with line below
+// have the macron below.
+QString Decomposed(const QString& str)
+{
+    QString strD = str.normalized(QString::NormalizationForm_D);
+    strD.replace(QChar(0x0331), QChar(0x0332));
+    return strD;
+}
+
+// Whether strBack is strText with nLeftOut characters left out, each a
+// combining mark or one of the characters in strLosable.
+bool IsTextWithout(const QString& strText, const QString& strBack, int nLeftOut, const QString& strLosable)
+{
+    int nAt = 0;
+    for (const QChar ch : strText) {
+        if (nAt < strBack.size() && strBack.at(nAt) == ch) {
+            ++nAt;
+        } else if (ch.isMark() || strLosable.contains(ch)) {
+            --nLeftOut;
+        } else {
+            return false;
+        }
+    }
+    return nAt == strBack.size() && nLeftOut == 0;
+}
+
 } // namespace
 
 class TestTextCodecs : public QObject
@@ -42,6 +76,7 @@ private slots:
     void anselRoundTripsEveryMarkWithoutLetter_data();
     void anselRoundTripsEveryMarkWithoutLetter();
     void anselMarkAloneBeforeALetterReadsBackOrIsCounted();
+    void anselLetterWithMarksReadsBackOrIsCounted();
     void anselDecoderDoesNotCarryMarksAcrossCalls();
     void lostCharactersAreCounted_data();
     void lostCharactersAreCounted();
@@ -191,6 +226,29 @@ void TestTextCodecs::anselEncodes_data()
         << QByteArray("e3f265");
     QTest::newRow("a mark after an ANSEL letter") << QStringLiteral(u"\u00D8\u0301") << QByteArray("e2a2");
     QTest::newRow("a mark after a blank stays after it") << QStringLiteral(u" \u0301") << QByteArray("20e2");
+    // The reader joins one mark to a letter, or two where they make a letter
+    // it knows; the marks it would not join are left out.
+    QTest::newRow("Vietnamese code page's D stroke, o circumflex and a tilde after it")
+        << QStringLiteral(u"\u0110\u00F4\u0303") << QByteArray("a3e3e46f");
+    QTest::newRow("e circumflex with a tilde after it") << QStringLiteral(u"Nguy\u00EA\u0303n")
+        << QByteArray("4e677579e3e4656e");
+    QTest::newRow("two marks the reader does not join: the one nearest the letter stays")
+        << QStringLiteral(u"q\u0301\u0302") << QByteArray("e271");
+    QTest::newRow("grave then circumflex, which the reader would take for circumflex then grave")
+        << QStringLiteral(u"a\u0300\u0302") << QByteArray("e161");
+    QTest::newRow("the same mark twice") << QStringLiteral(u"a\u0303\u0303") << QByteArray("e461");
+    QTest::newRow("a third mark on a letter with two") << QStringLiteral(u"\u1EC5\u0323")
+        << QByteArray("e3f265");
+    QTest::newRow("a mark on a digit") << QStringLiteral(u"1\u03012") << QByteArray("3132");
+    QTest::newRow("a mark on a sign ANSEL writes") << QStringLiteral(u"\u00A9\u0301") << QByteArray("c3");
+    QTest::newRow("a mark on a letter ANSEL lacks") << QStringLiteral(u"\u0438\u0306 x") << QByteArray("2078");
+    QTest::newRow("a mark on a character beyond U+FFFF") << QStringLiteral(u"\U0001F600\u0301 x")
+        << QByteArray("2078");
+    QTest::newRow("o with horn and acute, decomposed, loses the horn") << QStringLiteral(u"O\u031B\u0301")
+        << QByteArray("e24f");
+    QTest::newRow("O and a horn after it") << QStringLiteral(u"O\u031B") << QByteArray("ac");
+    QTest::newRow("b and macron below, as b with line below") << QStringLiteral(u"b\u0331")
+        << QByteArray("f662");
     QTest::newRow("O stroke acute is dropped") << QStringLiteral(u"\u01FE") << QByteArray();
     QTest::newRow("euro is dropped") << QStringLiteral(u"x\u20ACy") << QByteArray("7879");
     QTest::newRow("no-break space is dropped") << QStringLiteral(u"\u00A0") << QByteArray();
@@ -332,6 +390,85 @@ void TestTextCodecs::anselMarkAloneBeforeALetterReadsBackOrIsCounted()
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1String("; "))));
 }
 
+// A letter with marks after it, decomposed or in part precomposed, reads
+// back as itself once composed, or as itself without the marks that the
+// reader would not join to it, each of them counted; a character that takes
+// no mark loses them all. Never does a mark read back elsewhere or as
+// another mark.
+void TestTextCodecs::anselLetterWithMarksReadsBackOrIsCounted()
+{
+    // ANSEL's marks, as a letter they stand before reads them, and marks
+    // that ANSEL lacks.
+    QString strMarks;
+    for (int by = 0xE0; by <= 0xFB; ++by)
+        strMarks += Ansel(QByteArray::number(by, 16) + "78").normalized(QString::NormalizationForm_D).at(1);
+    QCOMPARE(strMarks.size(), 28);
+    strMarks += QStringLiteral(u"\u031B\u0331\u0340\u0361");
+
+    // Every letter that ANSEL writes as itself, precomposed ones too.
+    QString strLetters;
+    for (const auto& range : { std::make_pair(0x0041, 0x024F), std::make_pair(0x1E00, 0x1EFF) }) {
+        for (int u = range.first; u <= range.second; ++u) {
+            const QString strLetter{ QChar(ushort(u)) };
+            int nLost = 0;
+            const QByteArray bytes = AnselBytes(strLetter, &nLost);
+            if (strLetter.at(0).isLetter() && !nLost && CCmnAnselCodec::Global()->toUnicode(bytes) == strLetter)
+                strLetters += strLetter;
+        }
+    }
+    for (int by = 0xA1; by <= 0xCF; ++by) {
+        const QString strLetter = Ansel(QByteArray::number(by, 16));
+        if (strLetter.at(0).isLetter() && !strLetters.contains(strLetter))
+            strLetters += strLetter;
+    }
+    QVERIFY(strLetters.size() > 400);
+    // Characters that take no mark: ANSEL writes these, but not these.
+    const QString strOthers = QStringLiteral(u"1.\u00A9\u00B7");
+    const QString strUnwritten = QStringLiteral(u"\u0438\u03B1\u4E2D\u00D0");
+
+    QStringList failures;
+    int nCases = 0;
+    int nFailures = 0;
+    const auto check = [&](const QString& strBase, const QString& strOn) {
+        const QString str = QLatin1String("x") + strBase + strOn + QLatin1String("y");
+        const QString strNfc = str.normalized(QString::NormalizationForm_C);
+        // U with macron and diaeresis is written as U with diaeresis and macron.
+        if (strNfc.contains(QChar(0x1E7A)) || strNfc.contains(QChar(0x1E7B)))
+            return;
+        ++nCases;
+        int nLost = 0;
+        const QString strBack = CCmnAnselCodec::Global()->toUnicode(AnselBytes(str, &nLost));
+        if (IsTextWithout(Decomposed(str), Decomposed(strBack), nLost, strUnwritten))
+            return;
+        if (++nFailures <= 20)
+            failures << QStringLiteral("%1: %2 lost, read back as %3").arg(CodePoints(str)).arg(nLost).arg(strBack);
+    };
+    // Each letter with one mark; each letter without marks of its own, and
+    // each character that takes none, with two; a few with three.
+    for (const QChar chLetter : qAsConst(strLetters)) {
+        const bool bOwnMarks = Decomposed(QString(chLetter)).size() > 1;
+        for (const QChar chMark1 : qAsConst(strMarks)) {
+            check(chLetter, chMark1);
+            if (bOwnMarks)
+                continue;
+            for (const QChar chMark2 : qAsConst(strMarks))
+                check(chLetter, QString(chMark1) + chMark2);
+        }
+    }
+    for (const QChar chBase : strOthers + strUnwritten) {
+        for (const QChar chMark1 : qAsConst(strMarks))
+            for (const QChar chMark2 : qAsConst(strMarks))
+                check(chBase, QString(chMark1) + chMark2);
+    }
+    for (const QChar chLetter : QStringLiteral(u"aEou\u00F8\u1EA0"))
+        for (const QChar chMark1 : qAsConst(strMarks))
+            for (const QChar chMark2 : qAsConst(strMarks))
+                for (const QChar chMark3 : QStringLiteral(u"\u0300\u0302\u0303\u0323\u031B"))
+                    check(chLetter, QString(chMark1) + chMark2 + chMark3);
+    QVERIFY2(!nFailures, qPrintable(QStringLiteral("%1 of %2 cases, among them: ").arg(nFailures).arg(nCases)
+                                    + failures.join(QLatin1String("; "))));
+}
+
 void TestTextCodecs::anselDecoderDoesNotCarryMarksAcrossCalls()
 {
     QScopedPointer<QTextDecoder> pDecoder(CCmnAnselCodec::Global()->makeDecoder());
@@ -354,6 +491,11 @@ void TestTextCodecs::lostCharactersAreCounted_data()
     QTest::newRow("ANSEL euro and no-break space") << true << QStringLiteral(u"\u20AC\u00A0x") << 2;
     QTest::newRow("ANSEL letter that loses its horn") << true << QStringLiteral(u"\u1EDA") << 1;
     QTest::newRow("ANSEL surrogate pair is one character") << true << QStringLiteral(u"\U0001F600") << 1;
+    QTest::newRow("ANSEL two marks the reader would not join") << true << QStringLiteral(u"q\u0301\u0302")
+        << 1;
+    QTest::newRow("ANSEL marks on a digit") << true << QStringLiteral(u"1\u0301\u03022") << 2;
+    QTest::newRow("ANSEL letter it lacks with its mark") << true << QStringLiteral(u"\u0438\u0306") << 2;
+    QTest::newRow("ANSEL surrogate pair with a mark") << true << QStringLiteral(u"\U0001F600\u0301") << 2;
     QTest::newRow("ASCII Latin-1 letters") << false << QStringLiteral(u"\u00E9\u00FF") << 0;
     QTest::newRow("ASCII euro and Greek") << false << QStringLiteral(u"\u20AC\u03B1x") << 2;
     QTest::newRow("ASCII surrogate pair is one character") << false << QStringLiteral(u"\U0001F600") << 1;

@@ -38,6 +38,12 @@ QString Corpus(QString const& strName)
     return QStringLiteral(KINLOOM_CORPUS_DIR "/") + strName;
 }
 
+// A seed of the round-trip fuzzer, an odd file.
+QByteArray Seed(QString const& strName)
+{
+    return ExportReadFile(QStringLiteral(KINLOOM_FUZZ_SEEDS_DIR "/roundtrip/") + strName);
+}
+
 // Exports a clone of the document as the options say, everyone included.
 QString ExportWith(CGed const& ged, QString const& strPath, CExportGEDCOMFieldsOptions const& fields,
                    CExportGEDCOMFormatOptions const& format)
@@ -174,10 +180,8 @@ private slots:
     void headerWithoutCharSetGetsOne();
     void caseConversionGoesThroughTheCodec_data();
     void caseConversionGoesThroughTheCodec();
-    void lostCharactersAreCounted_data();
-    void lostCharactersAreCounted();
-    void lostLinesAreCounted_data();
-    void lostLinesAreCounted();
+    void whatCannotBeWrittenIsCounted_data();
+    void whatCannotBeWrittenIsCounted();
     void openingTheFile_data();
     void openingTheFile();
     void completionMessage();
@@ -407,9 +411,6 @@ void TestExportGedcom::exportOfAnExportIsTheSameBytes_data()
                       "1 NAME y\n0 @F1@ FAM\n1 HUSB @I\xc3\xa9@\n1 WIFE @I\xe2\x82\xac@\n0 TRLR\n")
         << "ANSEL" << "unexpected lines"
         << QByteArray("\n0 @F1@ FAM\n1 HUSB @I\xe2" "e@\n0 @I\xe2" "e@ INDI\n1 X\xe2I y\n0 TRLR\n");
-    QTest::newRow("a record whose value ANSEL cannot write as a pointer")
-        << QByteArray("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI @I\0@\n1 _BAR @N1@\n0 @N1@ NOTE n\n0 TRLR\n", 70)
-        << "ANSEL" << "non-standard lines" << QByteArray("0 HEAD\n1 CHAR ANSEL\n0 TRLR\n");
     QTest::newRow("a cross-reference with a null character")
         << QByteArray("0 HEAD\n1 CHAR UTF-8\n0 @I\0@ INDI\n1 NAME a\n0 @I@ INDI\n1 NAME b\n0 @F1@ FAM\n1 HUSB @I\0@\n"
                       "1 WIFE @I@\n0 TRLR\n", 102)
@@ -427,12 +428,12 @@ void TestExportGedcom::exportOfAnExportIsTheSameBytes_data()
             for (char const* pszOptions : {"default", "non-standard lines", "unexpected lines"})
                 QTest::newRow(qPrintable(QStringLiteral("seed %1, %2, %3")
                                              .arg(strFile, QLatin1String(pszCodec), QLatin1String(pszOptions))))
-                    << ExportReadFile(seeds.filePath(strFile)) << pszCodec << pszOptions << QByteArray();
+                    << Seed(strFile) << pszCodec << pszOptions << QByteArray();
 
     if (!QFileInfo::exists(QStringLiteral(KINLOOM_CORPUS_DIR)))
         return;
     for (QString const& strFile : CorpusFiles())
-        for (char const* pszCodec : {"UTF-8", "ANSEL"})
+        for (char const* pszCodec : {"UTF-8", "ANSEL", "PRESERVE"})
             for (char const* pszOptions : {"default", "non-standard lines", "unexpected lines"})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
                                              .arg(strFile, QLatin1String(pszCodec), QLatin1String(pszOptions))))
@@ -562,6 +563,16 @@ void TestExportGedcom::anselTextReadsBackOrIsCounted_data()
         << 11;
     QTest::newRow("a spacing acute, then null characters, at the end of a CONC piece")
         << abUtf8 + QByteArray("O\xc2\xb4\0\0\n1 CONC \xc3\x82x\n", 17) << QStringLiteral(u"O\u00c2x") << 3;
+    QTest::newRow("D stroke, o circumflex, and its tilde in the next CONC piece")
+        << abUtf8 + "\xc4\x90\xc3\xb4\n1 CONC \xcc\x83 V\xc4\x83n\n" << QStringLiteral(u"\u0110\u1ed7 V\u0103n") << 0;
+    QTest::newRow("e circumflex, and its tilde in the next CONC piece")
+        << abUtf8 + "Nguy\xc3\xaa\n1 CONC \xcc\x83n\n" << QStringLiteral(u"Nguy\u1ec5n") << 0;
+    QTest::newRow("two marks the reader does not join, split by CONC")
+        << abUtf8 + "q\xcc\x81\n1 CONC \xcc\x82x\n" << QStringLiteral(u"q\u0301x") << 1;
+    QTest::newRow("a mark on a digit at the start of a CONC piece")
+        << abUtf8 + "1\n1 CONC \xcc\x81" "2\n" << QStringLiteral("12") << 1;
+    QTest::newRow("the same mark twice, split by CONC")
+        << abUtf8 + "a\xcc\x83\n1 CONC \xcc\x83" "b\n" << QStringLiteral(u"\u00e3b") << 1;
     QByteArray const abAnsel("0 HEAD\n1 CHAR ANSEL\n0 @I1@ INDI\n1 NOTE @N1@\n0 @N1@ NOTE ");
     QTest::newRow("a ring alone before thorn, read from ANSEL")
         << abAnsel + "\xea\xfe and \xe2\n1 CONC \xfe\n" << QStringLiteral(u"\u02da\u00fe and \u00b4\u00fe") << 0;
@@ -672,62 +683,71 @@ void TestExportGedcom::caseConversionGoesThroughTheCodec()
              QStringLiteral("K\u00d6LN, DEUTSCHLAND"));
 }
 
-void TestExportGedcom::lostCharactersAreCounted_data()
+// What the character set cannot write goes and is counted in the message:
+// characters, never their line, save where the line would read back as
+// another (a tag less a letter is another tag, a record whose
+// cross-reference is lost would merge with another).
+void TestExportGedcom::whatCannotBeWrittenIsCounted_data()
 {
+    QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("codec");
-    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("note");        // the message's end after the records
+    QTest::addColumn<QByteArray>("written");  // lines of the export; empty: any
 
-    QTest::newRow("ANSEL has no Chinese") << "ANSEL" << "; 1 character could not be written in ANSEL";
-    QTest::newRow("ASCII holds Latin-1 only") << "ASCII" << "; 2 characters could not be written in ASCII";
-    QTest::newRow("UTF-8 holds everything") << "UTF-8" << "";
-}
-
-void TestExportGedcom::lostCharactersAreCounted()
-{
-    QFETCH(QString, codec);
-    QFETCH(QString, note);
-
-    std::unique_ptr<CGed> pGed = ExportLoadBytes("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME \xC5\x81ucja \xE6\x9D\x8E /M\xC3\xBCller/\n0 TRLR\n");
-    QVERIFY(pGed);
-    QTemporaryDir dir;
-    QString const strOut = dir.filePath(QStringLiteral("out.ged"));
-    m_pHooks->m_listShown.clear();
-    QCOMPARE(Export(*pGed, strOut, codec, false, QStringLiteral("LF")), QString());
-    QCOMPARE(m_pHooks->m_listShown.size(), 1);
-    QString const strMessage = m_pHooks->m_listShown.first().strText;
-    QVERIFY2(strMessage.endsWith(QStringLiteral("(2 records") + note + QLatin1Char(')')), qPrintable(strMessage));
-}
-
-// A line whose tag or cross-reference the character set cannot write is left
-// out with the lines below it, and the message says how many.
-void TestExportGedcom::lostLinesAreCounted_data()
-{
-    QTest::addColumn<QByteArray>("records");
-    QTest::addColumn<QString>("codec");
-    QTest::addColumn<QString>("note");
-
+    QByteArray const abHead("0 HEAD\n1 CHAR UTF-8\n");
+    QByteArray const abName = abHead + "0 @I1@ INDI\n1 NAME \xC5\x81ucja \xE6\x9D\x8E /M\xC3\xBCller/\n0 TRLR\n";
+    QTest::newRow("ANSEL has no Chinese")
+        << abName << "ANSEL" << "; 1 character could not be written in ANSEL" << QByteArray();
+    QTest::newRow("ASCII holds Latin-1 only")
+        << abName << "ASCII" << "; 2 characters could not be written in ASCII" << QByteArray();
+    QTest::newRow("UTF-8 holds everything") << abName << "UTF-8" << "" << QByteArray();
     QTest::newRow("a tag ANSEL cannot hold")
-        << QByteArray("0 @I1@ INDI\n1 _\xe6\x9d\x8e x\n2 _SUB y\n") << "ANSEL" << "2 lines could not be written in ANSEL";
-    // The record goes as if excluded: pointers to it go with it.
+        << abHead + "0 @I1@ INDI\n1 _\xe6\x9d\x8e x\n2 _SUB y\n0 TRLR\n" << "ANSEL"
+        << "; 2 lines could not be written in ANSEL" << QByteArray("\n0 @I1@ INDI\n0 TRLR\n");
+    // The record goes as if excluded: pointers to it go with it, and a line
+    // that no record understands keeps its tag.
     QTest::newRow("a cross-reference ANSEL cannot hold")
-        << QByteArray("0 @I\xe2\x82\xac@ INDI\n1 NAME x\n2 GIVN x\n0 @I2@ INDI\n0 @F1@ FAM\n1 HUSB @I\xe2\x82\xac@\n"
-                      "1 WIFE @I2@\n1 _X @I\xe2\x82\xac@\n")
-        << "ANSEL" << "4 lines could not be written in ANSEL";
-    // Text is never left out with its line: its characters are.
+        << abHead + "0 @I\xe2\x82\xac@ INDI\n1 NAME x\n2 GIVN x\n0 @I2@ INDI\n0 @F1@ FAM\n1 HUSB @I\xe2\x82\xac@\n"
+                    "1 WIFE @I2@\n1 _X @I\xe2\x82\xac@\n0 TRLR\n"
+        << "ANSEL" << "; 4 characters could not be written in ANSEL; 3 lines could not be written in ANSEL"
+        << QByteArray("\n0 @F1@ FAM\n1 WIFE @I2@\n1 _X\n");
     QTest::newRow("a note that would read as a pointer")
-        << QByteArray("0 @I1@ INDI\n1 NOTE \xe2\x82\xac@N1@\n2 SOUR s\n0 @N1@ NOTE n\n") << "ANSEL"
-        << "5 characters could not be written in ANSEL";
+        << abHead + "0 @I1@ INDI\n1 NOTE \xe2\x82\xac@N1@\n2 SOUR s\n0 @N1@ NOTE n\n0 TRLR\n" << "ANSEL"
+        << "; 5 characters could not be written in ANSEL" << QByteArray("\n1 NOTE\n2 SOUR s\n");
     QTest::newRow("UTF-8 holds them all")
-        << QByteArray("0 @I\xe2\x82\xac@ INDI\n1 _\xe6\x9d\x8e x\n1 NOTE \xe2\x82\xac@N1@\n") << "UTF-8" << "";
+        << abHead + "0 @I\xe2\x82\xac@ INDI\n1 _\xe6\x9d\x8e x\n1 NOTE \xe2\x82\xac@N1@\n0 TRLR\n" << "UTF-8" << ""
+        << QByteArray();
+    // The second bytes of these letters are, alone, blanks in Latin-1; tags
+    // are written in capitals.
+    QTest::newRow("tags with letters, UTF-8")
+        << abHead + "0 @I1@ INDI\n1 _X\xc3\x85 y\n1 _X\xc3\xa0 z\n0 TRLR\n" << "UTF-8" << ""
+        << QByteArray("\n1 _X\xc3\x85 y\n1 _X\xc3\x80 z\n");
+    QTest::newRow("cross-references of lines that are no records")
+        << Seed("event-with-an-unwritable-cross-reference.ged") << "ANSEL"
+        << "; 2 characters could not be written in ANSEL"
+        << QByteArray("\n1 @X@ BIRT\n2 DATE 1 JAN 1900\n2 NOTE @N1@\n1 DEAT\n2 PLAC x\n0 @N1@ NOTE n\n");
+    QTest::newRow("a record's own value, a pointer ANSEL cannot write")
+        << Seed("record-with-an-unwritable-pointer.ged") << "ANSEL"
+        << "; 4 characters could not be written in ANSEL" << QByteArray("\n0 @I1@ INDI\n1 _BAR @N1@\n0 @N1@ NOTE n\n");
+    QTest::newRow("a submitter's name like a pointer ANSEL cannot write")
+        << Seed("submitter-name-like-an-unwritable-pointer.ged") << "ANSEL"
+        << "; 6 characters could not be written in ANSEL" << QByteArray("\n0 @U1@ SUBM\n1 NAME\n1 ADDR Street\n1 NAME Second\n");
+    QTest::newRow("text before a pointer, a CONT line after it")
+        << Seed("lost-character-before-a-pointer-with-cont.ged") << "ANSEL"
+        << "; 5 characters could not be written in ANSEL" << QByteArray("\n1 NOTE\n2 CONT\n0 TRLR\n");
+    QTest::newRow("words ANSEL cannot hold, blanks between them, in CONC pieces")
+        << Seed("cyrillic-words-in-conc-pieces.ged") << "ANSEL"
+        << "; 24 characters could not be written in ANSEL" << QByteArray("\n0 @N1@ NOTE\n0 TRLR\n");
 }
 
-void TestExportGedcom::lostLinesAreCounted()
+void TestExportGedcom::whatCannotBeWrittenIsCounted()
 {
-    QFETCH(QByteArray, records);
+    QFETCH(QByteArray, file);
     QFETCH(QString, codec);
     QFETCH(QString, note);
+    QFETCH(QByteArray, written);
 
-    std::unique_ptr<CGed> pGed = ExportLoadBytes("0 HEAD\n1 CHAR UTF-8\n" + records + "0 TRLR\n");
+    std::unique_ptr<CGed> pGed = ExportLoadBytes(file);
     QVERIFY(pGed);
     QTemporaryDir dir;
     QString const strOut = dir.filePath(QStringLiteral("out.ged"));
@@ -735,8 +755,9 @@ void TestExportGedcom::lostLinesAreCounted()
     QCOMPARE(Export(*pGed, strOut, codec, false, QStringLiteral("LF")), QString());
     QCOMPARE(m_pHooks->m_listShown.size(), 1);
     QString const strMessage = m_pHooks->m_listShown.first().strText;
-    QString const strExpected = note.isEmpty() ? QStringLiteral(")") : QStringLiteral("; ") + note + QLatin1Char(')');
-    QVERIFY2(strMessage.endsWith(strExpected), qPrintable(strMessage));
+    QVERIFY2(strMessage.endsWith(QStringLiteral(" records") + note + QLatin1Char(')')), qPrintable(strMessage));
+    QByteArray const abOut = ExportReadFile(strOut);
+    QVERIFY2(abOut.contains(written), abOut.constData());
 }
 
 void TestExportGedcom::openingTheFile_data()

@@ -1,5 +1,6 @@
 #include "ged/doc/Ged.h"
 #include "ged/doc/GedNode.h"
+#include "ged/export/GedLineWriter.h"
 #include "ged/support/LoaderTestSupport.h"
 
 #include <QTemporaryDir>
@@ -26,12 +27,14 @@ QByteArray Ansel(QString const& strText)
     QByteArray ab;
     for (QChar ch : strText) {
         switch (ch.unicode()) {
+        case 0x00e0: ab += "\xe1" "a"; break;
         case 0x00e9: ab += "\xe2" "e"; break;
         case 0x00ed: ab += "\xe2" "i"; break;
         case 0x00e5: ab += "\xea" "a"; break;
         case 0x00eb: ab += "\xe8" "e"; break;
         case 0x00f6: ab += "\xe8" "o"; break;
         case 0x00c5: ab += "\xea" "A"; break;
+        case 0x00d6: ab += "\xe8" "O"; break;
         case 0x00c6: ab += "\xa5"; break;
         case 0x00f8: ab += "\xb2"; break;
         default: ab += static_cast<char>(ch.unicode()); break;
@@ -62,6 +65,23 @@ QByteArray Encode(QString const& strText, QString const& strForm)
     return abBom + pCodec->fromUnicode(strText.constData(), strText.length(), &state);
 }
 
+// The lines of the tree that cannot be written back in the character set the
+// file was read in.
+QStringList LinesNotWritable(CGed const& ged)
+{
+    QTextCodec const* pCodec = ged.CodecForName(ged.m_strCharSet);
+    QStringList asLines;
+    QList<CGedNode const*> apNodes{ged.m_pRootNode->m_apChildren.begin(), ged.m_pRootNode->m_apChildren.end()};
+    while (!apNodes.isEmpty()) {
+        CGedNode const* pNode = apNodes.takeFirst();
+        if (!GedLineWritable(pCodec, pNode))
+            asLines.append(QStringLiteral("%1 @%2@").arg(pNode->m_strTag, pNode->Xref()));
+        for (CGedNode const* pChild : pNode->m_apChildren)
+            apNodes.append(pChild);
+    }
+    return asLines;
+}
+
 QString NameOf(CGed const& ged)
 {
     for (CGedNode const* pRecord : ged.m_pRootNode->m_apChildren)
@@ -83,6 +103,10 @@ private slots:
     void matrix();
     void sameTextInEveryForm_data();
     void sameTextInEveryForm();
+    void tagsEndAtTheBlanksOfTheCharacterSet_data();
+    void tagsEndAtTheBlanksOfTheCharacterSet();
+    void byteOrderMarkAfterTheStartIsText_data();
+    void byteOrderMarkAfterTheStartIsText();
     void concSplitsCharacter_data();
     void concSplitsCharacter();
     void everyLineWithHighBytesDecoded_data();
@@ -237,20 +261,87 @@ void TestLoaderEncoding::sameTextInEveryForm()
     QFETCH(QString, charLine);
 
     // Tags and cross-references outside ASCII are read in the character set
-    // too, and tags put in upper case.
+    // too, and tags put in upper case. Tags end at blanks only, not at a byte
+    // of a letter that Latin-1 reads as one: the second byte of \u00c5 and
+    // \u00e0 in UTF-8, \u00d6 in Apple Roman.
     QString const strText = QStringLiteral(
         "0 HEAD\n1 CHAR %1\n0 @I\u00e9@ INDI\n1 NAME Zo\u00eb /\u00c5ngstr\u00f6m/\n1 _x\u00ed\u00e5 y\n"
+        "1 _X\u00c5 y\n1 _x\u00e0 z\n1 _X\u00d6 w\n"
         "1 NOTE \u00c6r\u00f8 and caf\u00e9\n2 CONT second line\n2 CONC  joined \u00e9\n1 NOTE @N\u00e9@\n"
         "0 @N\u00e9@ NOTE caf\u00e9 @@ home\n0 TRLR\n").arg(charLine);
     QStringList const asExpected{
         "0 HEAD", "1 CHAR=" + charLine, "0 @I\u00e9@ INDI", "1 NAME=Zo\u00eb /\u00c5ngstr\u00f6m/",
-        "1 _X\u00cd\u00c5=y", "1 NOTE=\u00c6r\u00f8 and caf\u00e9|second line joined \u00e9 {1:11}",
+        "1 _X\u00cd\u00c5=y", "1 _X\u00c5=y", "1 _X\u00c0=z", "1 _X\u00d6=w",
+        "1 NOTE=\u00c6r\u00f8 and caf\u00e9|second line joined \u00e9 {1:11}",
         "1 NOTE=@N\u00e9@", "0 @N\u00e9@ NOTE=caf\u00e9 @ home", "0 TRLR"};
     CGed ged;
     QCOMPARE(GedLoadBytes(ged, Encode(strText, form)), QString());
     QCOMPARE(GedDumpTree(ged.m_pRootNode), asExpected);
     QVERIFY(ged.FindRec(QStringLiteral(u"I\u00e9"), EGedRecFlags()));
     QVERIFY(ged.FindRec(QStringLiteral(u"N\u00e9"), EGedRecFlags()));
+    // An export in the same character set writes every line back.
+    QCOMPARE(LinesNotWritable(ged), QStringList());
+}
+
+void TestLoaderEncoding::tagsEndAtTheBlanksOfTheCharacterSet_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("charLine");
+    QTest::addColumn<QString>("lines");     // of the record
+    QTest::addColumn<QStringList>("dump");  // of its lines
+
+    QTest::newRow("UTF-8: a no-break space and an em space are blanks")
+        << "8bit:UTF-8" << "UTF-8" << "1 _X\u00a0y\n1 _Y\u2003z\n" << QStringList{"1 _X=y", "1 _Y=z"};
+    QTest::newRow("Windows-1252: a no-break space is a blank, an ellipsis is not")
+        << "8bit:windows-1252" << "ANSI" << "1 _X\u2026 y\n1 _Y\u00a0z\n" << QStringList{"1 _X\u2026=y", "1 _Y=z"};
+    QTest::newRow("Apple Roman: a no-break space is a blank, a dagger is not")
+        << "8bit:macintosh" << "MACINTOSH" << "1 _X\u2020 y\n1 _Y\u00a0z\n" << QStringList{"1 _X\u2020=y", "1 _Y=z"};
+    // As the same text in UTF-8 without a byte-order mark reads.
+    QTest::newRow("UTF-16: marks and symbols are part of a tag")
+        << "UTF-16LE+BOM" << "UNICODE" << "1 _xa\u030a y\n1 _\u20ac z\n1 _\U0002000B w\n"
+        << QStringList{"1 _XA\u030a=y", "1 _\u20ac=z", "1 _\U0002000B=w"};
+}
+
+void TestLoaderEncoding::tagsEndAtTheBlanksOfTheCharacterSet()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, charLine);
+    QFETCH(QString, lines);
+    QFETCH(QStringList, dump);
+
+    CGed ged;
+    QString const strText = "0 HEAD\n1 CHAR " + charLine + "\n0 @I1@ INDI\n" + lines + "0 TRLR\n";
+    QCOMPARE(GedLoadBytes(ged, Encode(strText, form)), QString());
+    QStringList const asDump = GedDumpTree(ged.m_pRootNode);
+    QCOMPARE(asDump.mid(3, asDump.size() - 4), dump);
+    QCOMPARE(LinesNotWritable(ged), QStringList());
+}
+
+void TestLoaderEncoding::byteOrderMarkAfterTheStartIsText_data()
+{
+    QTest::addColumn<QString>("form");
+
+    QTest::newRow("UTF-8") << "8bit:UTF-8";
+    QTest::newRow("UTF-8 with BOM") << "UTF-8+BOM";
+    QTest::newRow("UTF-16 LE") << "UTF-16LE+BOM";
+    QTest::newRow("UTF-16 BE") << "UTF-16BE+BOM";
+}
+
+void TestLoaderEncoding::byteOrderMarkAfterTheStartIsText()
+{
+    QFETCH(QString, form);
+
+    // As a tag, a cross-reference and a pointer to it, a value and a CONC piece.
+    QString const strText = QStringLiteral(
+        "0 HEAD\n1 CHAR UTF-8\n0 @\ufeff@ INDI\n1 \ufeff x\n1 NOTE \ufeffy\n2 CONC \ufeffz\n1 FAMS @F1@\n"
+        "0 @F1@ FAM\n1 HUSB @\ufeff@\n0 TRLR\n");
+    CGed ged;
+    QCOMPARE(GedLoadBytes(ged, Encode(strText, form)), QString());
+    QCOMPARE(GedDumpTree(ged.m_pRootNode),
+             (QStringList{"0 HEAD", "1 CHAR=UTF-8", "0 @\ufeff@ INDI", "1 \ufeff=x", "1 NOTE=\ufeffy\ufeffz {0:2}",
+                          "1 FAMS=@F1@", "0 @F1@ FAM", "1 HUSB=@\ufeff@", "0 TRLR"}));
+    QVERIFY(ged.FindRec(QStringLiteral(u"\ufeff"), GEDREC_INDI));
+    QCOMPARE(LinesNotWritable(ged), QStringList());
 }
 
 void TestLoaderEncoding::concSplitsCharacter_data()
