@@ -120,7 +120,7 @@ void AppendRules(QString& out, SCssValues const& w)
     // An entry longer than its column (a place that is a web address) breaks;
     // every column keeps room for ordinary words.
     Rule(out, "#i-ix-main table.c-inner { min-width: 10em; }\n");
-    Rule(out, "#i-ix-main span.c-ic-mei { word-break: break-word; }\n");
+    Rule(out, "#i-ix-main span.c-ic-mei > * { word-break: break-word; }\n");
     Rule(out, "#i-rt-div { margin-bottom: 1em; }\n");
     Rule(out, "#i-rt-div p.c-rt-jp { line-height: 2em; font-size: %1; }\n", w.f1);
     Rule(out, "#i-rt-div p.c-rt-jp span.c-rt-ji { background-color: %1; padding: 0.25em; font-weight: bold; font-style: italic; }\n", w.ac);
