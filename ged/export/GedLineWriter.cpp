@@ -49,6 +49,17 @@ void AppendUtf8(QByteArray& abOut, QChar const* pText, int nLength)
     abOut.resize(nSize + static_cast<int>(p - pStart));
 }
 
+// What the character set writes of the text, a byte-order mark in it as
+// text; the characters it cannot write are added to *pnLost.
+QByteArray Encode(QTextCodec const* pCodec, QChar const* pText, int nLength, int* pnLost = nullptr)
+{
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    QByteArray const abBytes = pCodec->fromUnicode(pText, nLength, &state);
+    if (pnLost)
+        *pnLost += state.invalidChars;
+    return abBytes;
+}
+
 // A batched writer hands the device this much at a time.
 int const c_nBatchBytes = 256 * 1024;
 
@@ -141,11 +152,7 @@ public:
     }
 
 private:
-    QByteArray Encode(QChar const* pText, int nLength) const
-    {
-        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-        return m_pCodec->fromUnicode(pText, nLength, &state);
-    }
+    QByteArray Encode(QChar const* pText, int nLength) const { return ::Encode(m_pCodec, pText, nLength); }
 
     // Whether the character set writes the character alone as nothing.
     bool Silent(QChar ch)
@@ -293,9 +300,9 @@ bool GedPointerWritesBack(QTextCodec const* pCodec, QStringView strXref)
     // Unicode holds every cross-reference a pointer names.
     if (!pCodec || IsAscii(strXref) || IsUnicode(pCodec))
         return true;
-    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-    QByteArray const abBytes = pCodec->fromUnicode(strXref.data(), static_cast<int>(strXref.length()), &state);
-    return state.invalidChars == 0 && QStringView(pCodec->toUnicode(abBytes)) == strXref;
+    int nLost = 0;
+    QByteArray const abBytes = Encode(pCodec, strXref.data(), static_cast<int>(strXref.length()), &nLost);
+    return nLost == 0 && QStringView(pCodec->toUnicode(abBytes)) == strXref;
 }
 
 bool GedHeadCharAsRead(bool fPreserve, QTextCodec const* pCodec)
@@ -307,9 +314,9 @@ bool GedWritesBack(QTextCodec const* pCodec, QStringView strText, bool fTag)
 {
     if (!pCodec || IsAscii(strText))
         return true;
-    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-    QByteArray const abBytes = pCodec->fromUnicode(strText.data(), static_cast<int>(strText.length()), &state);
-    if (state.invalidChars > 0)
+    int nLost = 0;
+    QByteArray const abBytes = Encode(pCodec, strText.data(), static_cast<int>(strText.length()), &nLost);
+    if (nLost > 0)
         return false;
     bool const fUtf16 = IsUnicode(pCodec) && pCodec->mibEnum() != 106;
     // The reader takes a tag's characters as far as they are letters, digits
@@ -448,7 +455,7 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
             strOut.append(strText);
             return;
         }
-        QByteArray const abBytes = Encoded(QStringRef(&strText));
+        QByteArray const abBytes = Encode(m_pCodec, strText.constData(), strText.length());
         strOut.append(QString::fromLatin1(abBytes.constData(), abBytes.size()));
     };
     auto startHead = [&]() {
@@ -571,12 +578,6 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
             WriteNode(nLevel + 1, pChild, true, fIndent, nullptr);
 }
 
-QByteArray CGedNodeExportVisitor::Encoded(QStringRef const& text) const
-{
-    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-    return m_pCodec->fromUnicode(text.constData(), text.size(), &state);
-}
-
 bool CGedNodeExportVisitor::ReadsAsPointer(QString const& strValue) const
 {
     // Only text that the character set shortens can. The records take any
@@ -586,7 +587,7 @@ bool CGedNodeExportVisitor::ReadsAsPointer(QString const& strValue) const
         return false;
     QString strEscaped;
     AppendEscapedAts(strEscaped, QStringRef(&strValue));
-    QString strBack = m_pCodec->toUnicode(Encoded(QStringRef(&strEscaped)));
+    QString strBack = m_pCodec->toUnicode(Encode(m_pCodec, strEscaped.constData(), strEscaped.length()));
     strBack.replace(QLatin1String("@@"), QLatin1String("@"));
     return !CGedPtr::XrefInValue(strBack).isNull();
 }
@@ -596,11 +597,10 @@ QString CGedNodeExportVisitor::WrittenXref(QString const& strXref)
     if (strXref.isEmpty() || GedWritesBack(m_pCodec, strXref, false))
         return strXref;
     // What the character set makes of it, when that reads back as itself.
-    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-    QString const strWritten =
-        m_pCodec->toUnicode(m_pCodec->fromUnicode(strXref.constData(), strXref.length(), &state));
+    int nLost = 0;
+    QString const strWritten = m_pCodec->toUnicode(Encode(m_pCodec, strXref.constData(), strXref.length(), &nLost));
     if (!strWritten.isEmpty() && GedWritesBack(m_pCodec, strWritten, false)) {
-        m_nLostChars += state.invalidChars;
+        m_nLostChars += nLost;
         return strWritten;
     }
     m_nLostChars += strXref.length();
@@ -615,12 +615,11 @@ bool CGedNodeExportVisitor::WritesText(QStringRef const& text, bool fEncode)
             return true;
     if (!fEncode || m_fUtf || !m_pCodec)
         return !text.isEmpty();
-    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-    QByteArray const abBytes = m_pCodec->fromUnicode(text.constData(), text.size(), &state);
-    for (char const by : abBytes)
+    int nLost = 0;
+    for (char const by : Encode(m_pCodec, text.constData(), text.size(), &nLost))
         if (!IsTrailingSpace(QLatin1Char(by), false))
             return true;
-    m_nLostChars += state.invalidChars;
+    m_nLostChars += nLost;
     return false;
 }
 
@@ -632,10 +631,10 @@ bool CGedNodeExportVisitor::EncodesToNothing(QStringRef const& text)
     for (QChar const ch : text)
         if (ch.unicode() > 0 && ch.unicode() < 0x80)
             return false;
-    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-    if (!m_pCodec->fromUnicode(text.constData(), text.size(), &state).isEmpty())
+    int nLost = 0;
+    if (!Encode(m_pCodec, text.constData(), text.size(), &nLost).isEmpty())
         return false;
-    m_nLostChars += state.invalidChars;
+    m_nLostChars += nLost;
     return true;
 }
 
@@ -653,12 +652,10 @@ void CGedNodeExportVisitor::WriteLine(QString const& strLine, bool fEncode, bool
         m_pEndingCodec = fCodec ? m_pCodec : nullptr;
         m_strEndingText = m_strLineEnding;
         m_fEndingMade = true;
-        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-        m_abEnding = fCodec ? m_pCodec->fromUnicode(m_strLineEnding.constData(), m_strLineEnding.length(), &state)
+        m_abEnding = fCodec ? Encode(m_pCodec, m_strLineEnding.constData(), m_strLineEnding.length())
                             : m_strLineEnding.toLatin1();
         m_fUtf8Codec = fCodec && m_pCodec->mibEnum() == 106;
-        QTextCodec::ConverterState blankState(QTextCodec::IgnoreHeader);
-        m_fByteBlanks = fCodec && m_pCodec->fromUnicode(QStringLiteral(" \t").constData(), 2, &blankState) == " \t";
+        m_fByteBlanks = fCodec && Encode(m_pCodec, QStringLiteral(" \t").constData(), 2) == " \t";
     }
     QByteArray& abOut = m_abBatch;
     if (!fCodec) {
@@ -671,10 +668,8 @@ void CGedNodeExportVisitor::WriteLine(QString const& strLine, bool fEncode, bool
     } else if (m_fUtf8Codec) {
         AppendUtf8(abOut, strLine.constData(), nLength);
     } else {
-        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
         int const nStart = abOut.size();
-        abOut += m_pCodec->fromUnicode(strLine.constData(), nLength, &state);
-        m_nLostChars += state.invalidChars;
+        abOut += Encode(m_pCodec, strLine.constData(), nLength, &m_nLostChars);
         // Characters the set cannot hold may leave blanks at the end.
         if (fTrimEnd && m_fByteBlanks) {
             int nEnd = abOut.size();

@@ -109,7 +109,6 @@ private:
     // of it, when that reads back as itself, else none; characters lost are
     // counted. Records whose own one it cannot write are not written.
     QString WrittenXref(QString const& strXref);
-    QByteArray Encoded(QStringRef const& text) const;
     // Whether text that is no pointer would read back as one once the
     // character set has left out what it cannot hold.
     bool ReadsAsPointer(QString const& strValue) const;
