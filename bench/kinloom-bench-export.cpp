@@ -12,6 +12,7 @@
 //   kinloom-bench-export FILE [--survey | --site] [--out FOLDER] [--regenerate] [--only gedcom|csv|web]
 //   kinloom-bench-export --linked [RECORDS...]
 //   kinloom-bench-export --conc [CHARACTERS...]
+//   kinloom-bench-export --marks [MARKS...]
 //
 // --out writes the site into the folder given and keeps it; --regenerate
 // makes the second pass make every page again instead of keeping them;
@@ -27,6 +28,10 @@
 // characters (20,000, 80,000 and 1,000,000 by default) in CONC pieces of
 // 100, none of which ANSEL can write: where each piece may end is judged
 // past all of them.
+//
+// --marks times the same export of a note of one letter followed by MARKS
+// acute accents (2,000, 8,000 and 64,000 by default) in CONC pieces of 100,
+// and of a note of MARKS spacing acute accents before a letter on one line.
 
 #include "cmn/core/CmnAppInfo.h"
 #include "cmn/core/CmnText.h"
@@ -181,53 +186,78 @@ int BenchLinkedRecords(QTemporaryDir const& dir, QList<int> const& anRecords)
     return nFailures;
 }
 
-// A note of the given number of Chinese characters, in CONC pieces of 100,
+// A note of the text, in CONC pieces of the given length (0: one line),
 // cited by one individual.
-bool WriteChineseNote(QString const& strPath, int nCharacters)
+bool WriteNote(QString const& strPath, QString const& strText, int nPiece)
 {
     QFile file(strPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     QByteArray abText("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Li /Wang/\n1 NOTE @N1@\n0 @N1@ NOTE ");
-    for (int i = 0; i < nCharacters; ++i) {
-        if (i > 0 && i % 100 == 0)
+    for (int i = 0; i < strText.size(); i += nPiece > 0 ? nPiece : strText.size()) {
+        if (i > 0)
             abText += "\n1 CONC ";
-        abText += QString(QChar(0x4E00 + i % 0x5000)).toUtf8();
+        abText += strText.mid(i, nPiece > 0 ? nPiece : -1).toUtf8();
     }
     abText += "\n0 TRLR\n";
     return file.write(abText) == abText.size() && file.flush();
 }
 
-// The GEDCOM export in ANSEL of notes of the given sizes; the number of
-// failures.
+// The GEDCOM export in ANSEL of a note of the text, in CONC pieces of the
+// given length, described in the line printed; false when it failed.
+bool BenchNote(QTemporaryDir const& dir, QString const& strText, int nPiece, QString const& strWhat)
+{
+    QString const strPath = dir.filePath(QStringLiteral("note.ged"));
+    QString const strOut = dir.filePath(QStringLiteral("out.ged"));
+    CGed ged;
+    if (!LoadWrittenFile(ged, strPath, WriteNote(strPath, strText, nPiece)))
+        return false;
+    CExportGEDCOMFieldsOptions const fields;
+    CExportGEDCOMFormatOptions format;
+    format.m_strCodec = QStringLiteral("ANSEL");
+    QElapsedTimer timer;
+    timer.start();
+    std::unique_ptr<CGed> pClone(ged.Clone());
+    GedApplyGEDCOMExportSelection(*pClone, CExportIndividualsOptions(), fields, format);
+    QString const strError = GedExportGEDCOM(*pClone, nullptr, strOut, fields, format);
+    double const dSeconds = Seconds(timer);
+    QFile::remove(strOut);
+    if (!strError.isEmpty()) {
+        std::printf("GEDCOM export failed: %s\n", qPrintable(strError));
+        return false;
+    }
+    std::printf("%s, exported in ANSEL: %.3f s\n", qPrintable(strWhat), dSeconds);
+    return true;
+}
+
+// Notes of Chinese characters of the given sizes, in CONC pieces of 100; the
+// number of failures.
 int BenchChineseNotes(QTemporaryDir const& dir, QList<int> const& anCharacters)
 {
     int nFailures = 0;
     for (int nCharacters : anCharacters) {
-        QString const strPath = dir.filePath(QStringLiteral("note.ged"));
-        QString const strOut = dir.filePath(QStringLiteral("out.ged"));
-        CGed ged;
-        if (!LoadWrittenFile(ged, strPath, WriteChineseNote(strPath, nCharacters))) {
+        QString strText;
+        strText.reserve(nCharacters);
+        for (int i = 0; i < nCharacters; ++i)
+            strText += QChar(0x4E00 + i % 0x5000);
+        if (!BenchNote(dir, strText, 100,
+                       QStringLiteral("a note of %1 Chinese characters in CONC pieces of 100").arg(nCharacters)))
             ++nFailures;
-            continue;
-        }
-        CExportGEDCOMFieldsOptions const fields;
-        CExportGEDCOMFormatOptions format;
-        format.m_strCodec = QStringLiteral("ANSEL");
-        QElapsedTimer timer;
-        timer.start();
-        std::unique_ptr<CGed> pClone(ged.Clone());
-        GedApplyGEDCOMExportSelection(*pClone, CExportIndividualsOptions(), fields, format);
-        QString const strError = GedExportGEDCOM(*pClone, nullptr, strOut, fields, format);
-        double const dSeconds = Seconds(timer);
-        QFile::remove(strOut);
-        if (!strError.isEmpty()) {
-            std::printf("GEDCOM export failed: %s\n", qPrintable(strError));
+    }
+    return nFailures;
+}
+
+// Notes of runs of marks of the given lengths; the number of failures.
+int BenchMarkRuns(QTemporaryDir const& dir, QList<int> const& anMarks)
+{
+    int nFailures = 0;
+    for (int nMarks : anMarks) {
+        if (!BenchNote(dir, QLatin1Char('a') + QString(nMarks, QChar(0x0301)), 100,
+                       QStringLiteral("a letter and %1 acute accents in CONC pieces of 100").arg(nMarks)))
             ++nFailures;
-            continue;
-        }
-        std::printf("a note of %d Chinese characters in CONC pieces of 100, exported in ANSEL: %.3f s\n",
-                    nCharacters, dSeconds);
+        if (!BenchNote(dir, QString(nMarks, QChar(0x00B4)) + QLatin1Char('a'), 0,
+                       QStringLiteral("%1 spacing acute accents before a letter on one line").arg(nMarks)))
+            ++nFailures;
     }
     return nFailures;
 }
@@ -253,12 +283,13 @@ int main(int argc, char** argv)
         }
         return BenchLinkedRecords(dir, anRecords) ? 1 : 0;
     }
-    if (asArgs.value(0) == QLatin1String("--conc")) {
-        QList<int> anCharacters;
+    bool const fConc = asArgs.value(0) == QLatin1String("--conc");
+    if (fConc || asArgs.value(0) == QLatin1String("--marks")) {
+        QList<int> anSizes;
         for (QString const& strArg : asArgs.mid(1))
-            anCharacters.append(strArg.toInt());
-        if (anCharacters.isEmpty())
-            anCharacters = {20000, 80000, 1000000};
+            anSizes.append(strArg.toInt());
+        if (anSizes.isEmpty())
+            anSizes = fConc ? QList<int>{20000, 80000, 1000000} : QList<int>{2000, 8000, 64000};
         QTemporaryDir dir;
         if (!dir.isValid()) {
             std::fprintf(stderr, "no temporary folder\n");
@@ -266,7 +297,7 @@ int main(int argc, char** argv)
         }
         CBenchHooks hooks;
         CCmnModalHooks::SetGlobal(&hooks);
-        int const nFailures = BenchChineseNotes(dir, anCharacters);
+        int const nFailures = fConc ? BenchChineseNotes(dir, anSizes) : BenchMarkRuns(dir, anSizes);
         CCmnModalHooks::SetGlobal(nullptr);
         return nFailures ? 1 : 0;
     }
@@ -292,7 +323,8 @@ int main(int argc, char** argv)
     if (strFile.isEmpty()) {
         std::fprintf(stderr, "usage: kinloom-bench-export FILE [--survey | --site] [--out FOLDER] [--regenerate] [--only gedcom|csv|web]\n"
                              "       kinloom-bench-export --linked [RECORDS...]\n"
-                             "       kinloom-bench-export --conc [CHARACTERS...]\n");
+                             "       kinloom-bench-export --conc [CHARACTERS...]\n"
+                             "       kinloom-bench-export --marks [MARKS...]\n");
         return 2;
     }
     CBenchHooks hooks;

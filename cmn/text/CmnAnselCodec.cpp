@@ -31,8 +31,11 @@ const uchar s_byae = 0xB5;
 const uchar s_byMacron = 0xE5;
 const uchar s_byAcute = 0xE2;
 const quint16 s_wLowLine = 0x0332;
+const uchar s_byLowLine = 0xF6;
+const quint16 s_wMacronBelow = 0x0331;
 const quint16 s_wNoBreakSpace = 0x00A0;
-const quint16 s_wCaron = 0x030C;
+// The first precomposed letter the encoder takes apart.
+const quint16 s_wPrecomposedFirst = 0x00C0;
 
 // What a mark that found no letter to join becomes; 0 shows it on a no-break
 // space, as Unicode writes a mark without a letter. Grave, circumflex and
@@ -47,7 +50,8 @@ const quint16 s_aSpacing[s_nMarks] = {
 
 // Characters written as other bytes, some of them approximations. A mark
 // byte with a blank is the mark standing alone: the blank is written only
-// where the byte after the mark would otherwise take it.
+// where the byte after the mark would otherwise take it. No letter is
+// written as another: it would read back as other text.
 struct SExtraEncoding { quint16 wChar; uchar by1; uchar by2; };
 const SExtraEncoding s_aExtraEncodings[] = {
     { 0x00A8, 0xE8, 0x20 }, { 0x0385, 0xE8, 0x20 }, { 0x00AF, 0xE5, 0x20 },
@@ -56,9 +60,7 @@ const SExtraEncoding s_aExtraEncodings[] = {
     { 0x1FBD, 0xE7, 0x20 }, { 0x02DA, 0xEA, 0x20 }, { 0x02DB, 0xF1, 0x20 },
     { 0x1FC0, 0xE4, 0x20 }, { 0x2017, 0xF5, 0x20 }, { 0x02DD, 0xEE, 0x20 },
     { 0x02CB, 0xE1, 0x20 }, { 0x02C6, 0xE3, 0x20 }, { 0x02DC, 0xE4, 0x20 },
-    { 0x030F, 0xE1, 0 },    { 0x0311, 0xE3, 0 },    { 0x032D, 0xF9, 0 },
-    { 0x203E, 0xF6, 0 },    { 0x017F, 0x66, 0 },    { 0x01B7, 0x5A, 0 },
-    { 0x0292, 0x7A, 0 },    { 0x01F1, 0x44, 0x5A }, { 0x01F3, 0x64, 0x7A },
+    { 0x203E, 0xF6, 0 },
 };
 
 // Letters with line below: Unicode builds them with the macron below, ANSEL
@@ -76,7 +78,9 @@ const quint16 s_aCanonicalOrder[] = {
     0x1ED4, 0x1ED5, 0x1ED6, 0x1ED7,
 };
 
-// Written as the precomposed letter's own ANSEL byte, or not at all.
+// Letters that marks before a letter do not compose into: ANSEL's own
+// letters with horn, and N with grave and O with stroke and acute, which the
+// reader takes as letter and mark.
 const quint16 s_aKeptWhole[] = {
     0x01A0, 0x01A1, 0x01AF, 0x01B0, 0x01F8, 0x01F9, 0x01FE, 0x01FF,
 };
@@ -121,7 +125,8 @@ inline bool IsAsciiLetter(quint16 w)
     return w < 0x80 && LetterIndex(uchar(w)) >= 0;
 }
 
-// The two ranges of precomposed Latin letters that the encoder takes apart.
+// The two ranges of precomposed Latin letters that marks before a letter
+// compose into.
 const quint16 s_wRange1First = 0x00C0, s_wRange1Last = 0x0217;
 const quint16 s_wRange2First = 0x1E00, s_wRange2Last = 0x1EF9;
 const int s_nRange1 = s_wRange1Last - s_wRange1First + 1;
@@ -162,6 +167,9 @@ struct SAnselTables
     uchar LetterByte(quint16 w) const;
     // The mark byte of a character written as a mark without its letter, or 0.
     uchar LoneMarkByte(quint16 w) const;
+    // The bytes of a letter with two marks, as the encoder writes it; false
+    // for a character that is none.
+    bool TripleBytes(quint16 w, uchar* pby) const;
 };
 
 uchar SAnselTables::LoneMarkByte(quint16 w) const
@@ -181,6 +189,15 @@ uchar SAnselTables::LetterByte(quint16 w) const
         return 0;
     const quint16 wBytes = hashEncode.value(w);
     return wBytes && wBytes <= 0xFF && aLetterByte[wBytes] ? uchar(wBytes) : 0;
+}
+
+bool SAnselTables::TripleBytes(quint16 w, uchar* pby) const
+{
+    const int nIndex = RangeIndex(w);
+    if (nIndex < 0 || aDecomposed[nIndex].n != 3 || !IsAsciiLetter(aDecomposed[nIndex].aw[2]))
+        return false;
+    pby[2] = uchar(aDecomposed[nIndex].aw[2]);
+    return MarkByte(aDecomposed[nIndex].aw[0], &pby[0]) && MarkByte(aDecomposed[nIndex].aw[1], &pby[1]);
 }
 
 bool SAnselTables::MarkByte(quint16 wMark, uchar* pby) const
@@ -225,9 +242,6 @@ SAnselTables::SAnselTables()
         dec.aw[nMarks] = strD.at(0).unicode();
         dec.n = quint8(nMarks + 1);
     }
-    // The DZ digraphs with caron have only a compatibility decomposition.
-    aDecomposed[RangeIndex(0x01C4)] = { { s_wCaron, 0x01F1, 0 }, 2 };
-    aDecomposed[RangeIndex(0x01C6)] = { { s_wCaron, 0x01F3, 0 }, 2 };
 
     for (int by = 0; by < 256; ++by) {
         const quint16 w = DecodeByte(uchar(by));
@@ -326,6 +340,45 @@ inline EMarkReading ReadMark(const SAnselTables& tables, const uchar* p, const u
     return tables.aLetterByte[p[1]] ? MarkOnLetter : MarkAlone;
 }
 
+// Decodes the bytes into pOut, which has room for two characters a byte;
+// returns the end of what it wrote.
+QChar* DecodeInto(const SAnselTables& tables, const uchar* p, const uchar* pEnd, QChar* pOut)
+{
+    while (p < pEnd) {
+        const uchar by = *p;
+        if (!IsMarkByte(by)) {
+            *pOut++ = QChar(DecodeByte(by));
+            ++p;
+            continue;
+        }
+        quint16 wComposed = 0;
+        switch (ReadMark(tables, p, pEnd, &wComposed)) {
+        case MarkComposesPair:
+            *pOut++ = QChar(wComposed);
+            p += 2;
+            continue;
+        case MarkComposesTriple:
+            *pOut++ = QChar(wComposed);
+            p += 3;
+            continue;
+        case MarkOnLetter:
+            // After the letter, as Unicode has it; encoding puts it back in front.
+            *pOut++ = QChar(DecodeByte(p[1]));
+            *pOut++ = QChar(DecodeByte(by));
+            p += 2;
+            continue;
+        case MarkAlone:
+            break;
+        }
+        const quint16 wSpacing = s_aSpacing[by - s_byFirstMark];
+        if (!wSpacing)
+            *pOut++ = QChar(s_wNoBreakSpace);
+        *pOut++ = QChar(wSpacing ? wSpacing : DecodeByte(by));
+        ++p;
+    }
+    return pOut;
+}
+
 // Appends the ANSEL bytes of one unit; false when it has none.
 inline bool AppendUnit(const SAnselTables& tables, quint16 w, QByteArray& out)
 {
@@ -342,87 +395,171 @@ inline bool AppendUnit(const SAnselTables& tables, quint16 w, QByteArray& out)
     return true;
 }
 
-// Appends the ANSEL bytes of one character, a precomposed letter as its marks
-// and letter; false when any of them has none.
-bool AppendChar(const SAnselTables& tables, quint16 w, QByteArray& out)
+// How a letter with marks is written: its bytes, and how many of its marks
+// they leave out.
+struct SWriting
 {
-    const int nIndex = RangeIndex(w);
-    if (nIndex < 0 || !tables.aDecomposed[nIndex].n)
-        return AppendUnit(tables, w, out);
-    const auto& dec = tables.aDecomposed[nIndex];
-    bool bWritten = true;
-    for (int u = 0; u < dec.n; ++u)
-        bWritten &= AppendUnit(tables, dec.aw[u], out);
-    return bWritten;
+    uchar ab[3];
+    quint8 nBytes;
+    quint8 nLost;
+};
+
+// The bytes that may stand for a combining mark before a letter. The low
+// line also stands for the macron below of Unicode's letters with line below.
+int MarkBytes(const SAnselTables& tables, quint16 wMark, uchar* pby)
+{
+    int n = 0;
+    if (const uchar by = IsCombining(wMark) ? tables.LoneMarkByte(wMark) : 0)
+        pby[n++] = by;
+    if (wMark == s_wMacronBelow)
+        pby[n++] = s_byLowLine;
+    return n;
+}
+
+// Writes a letter, given decomposed (its base, then its marks in canonical
+// order), as the reader joins it back: a letter byte, the base's own or one
+// ANSEL has for the base with one of its marks (o with horn), after as many
+// of the other marks as the reader joins to it, two where they make a
+// letter of its own, else one, the one nearest the letter first. Each
+// writing is read back before it is taken, so that no mark comes back as
+// another or in another order. False when the base is no letter ANSEL
+// writes.
+bool WriteLetter(const SAnselTables& tables, const QString& strD, SWriting* pWriting)
+{
+    const int nMarks = strD.size() - 1;
+    struct SLetter { uchar by; int nAbsorbed; };
+    QVarLengthArray<SLetter, 4> letters;
+    if (const uchar by = tables.LetterByte(strD.at(0).unicode()))
+        letters.append({ by, 0 });
+    for (int k = 1; k <= nMarks; ++k) {
+        const QString strLetter = strD.mid(0, 1).append(strD.at(k)).normalized(QString::NormalizationForm_C);
+        const uchar by = strLetter.size() == 1 ? tables.LetterByte(strLetter.at(0).unicode()) : 0;
+        if (by)
+            letters.append({ by, k });
+    }
+    if (letters.isEmpty())
+        return false;
+
+    int nBestKept = -1;
+    for (const SLetter& letter : qAsConst(letters)) {
+        const int nAbsorbed = letter.nAbsorbed ? 1 : 0;
+        // Whether the bytes read back as the base with the marks kept.
+        const auto readsBack = [&](const uchar* ab, int nBytes, int i, int j) {
+            QString strKept = strD.left(1);
+            for (int k = 1; k <= nMarks; ++k) {
+                if (k == letter.nAbsorbed || k == i || k == j)
+                    strKept += strD.at(k);
+            }
+            QChar achBack[6];
+            const QChar* pEnd = DecodeInto(tables, ab, ab + nBytes, achBack);
+            return QString(achBack, int(pEnd - achBack)).normalized(QString::NormalizationForm_D) == strKept;
+        };
+        const auto take = [&](const uchar* ab, int nBytes, int nKept) {
+            std::copy(ab, ab + nBytes, pWriting->ab);
+            pWriting->nBytes = quint8(nBytes);
+            nBestKept = nKept;
+        };
+        // Two marks: the reader joins them only into a letter it knows.
+        for (int i = 1; i <= nMarks && nBestKept < nAbsorbed + 2; ++i) {
+            uchar abI[2];
+            const int nI = i == letter.nAbsorbed ? 0 : MarkBytes(tables, strD.at(i).unicode(), abI);
+            for (int j = i + 1; j <= nMarks && nBestKept < nAbsorbed + 2; ++j) {
+                uchar abJ[2];
+                const int nJ = j == letter.nAbsorbed ? 0 : MarkBytes(tables, strD.at(j).unicode(), abJ);
+                for (int a = 0; a < nI; ++a) {
+                    for (int b = 0; b < nJ; ++b) {
+                        const quint16 wTriple = ComposeTriple(tables, abI[a], abJ[b], letter.by);
+                        uchar ab[3];
+                        if (wTriple && tables.TripleBytes(wTriple, ab) && readsBack(ab, 3, i, j)
+                            && nBestKept < nAbsorbed + 2)
+                            take(ab, 3, nAbsorbed + 2);
+                    }
+                }
+            }
+        }
+        for (int i = 1; i <= nMarks && nBestKept < nAbsorbed + 1; ++i) {
+            uchar abMark[2];
+            const int nI = i == letter.nAbsorbed ? 0 : MarkBytes(tables, strD.at(i).unicode(), abMark);
+            for (int a = 0; a < nI && nBestKept < nAbsorbed + 1; ++a) {
+                const uchar ab[2] = { abMark[a], letter.by };
+                if (readsBack(ab, 2, i, 0))
+                    take(ab, 2, nAbsorbed + 1);
+            }
+        }
+        if (nBestKept < nAbsorbed && readsBack(&letter.by, 1, 0, 0))
+            take(&letter.by, 1, nAbsorbed);
+    }
+    if (nBestKept < 0)
+        return false;
+    pWriting->nLost = quint8(nMarks - nBestKept);
+    return true;
+}
+
+// How each precomposed Latin letter is written, made on the first encoding;
+// nothing written and one character lost for a letter whose base ANSEL
+// lacks.
+const QHash<quint16, SWriting>& PrecomposedWritings()
+{
+    static const QHash<quint16, SWriting> s_hash = [] {
+        const SAnselTables& tables = Tables();
+        QHash<quint16, SWriting> hash;
+        for (const auto& range : { std::make_pair(0x00C0, 0x024F), std::make_pair(0x1E00, 0x1EFF) }) {
+            for (int u = range.first; u <= range.second; ++u) {
+                const QString strD = QString(QChar(ushort(u))).normalized(QString::NormalizationForm_D);
+                if (strD.size() < 2)
+                    continue;
+                SWriting writing = {};
+                if (!WriteLetter(tables, strD, &writing))
+                    writing = { {}, 0, 1 };
+                hash.insert(quint16(u), writing);
+            }
+        }
+        return hash;
+    }();
+    return s_hash;
+}
+
+// Appends the ANSEL bytes of one character, a precomposed letter as its marks
+// and letter. Returns how many of its marks are left out, or -1 and nothing
+// appended when the character is lost whole.
+int AppendChar(const SAnselTables& tables, quint16 w, QByteArray& out)
+{
+    if (w >= s_wPrecomposedFirst) {
+        const QHash<quint16, SWriting>& writings = PrecomposedWritings();
+        const auto it = writings.constFind(w);
+        if (it != writings.constEnd()) {
+            if (!it->nBytes)
+                return -1;
+            out.append(reinterpret_cast<const char*>(it->ab), it->nBytes);
+            return it->nLost;
+        }
+    }
+    return AppendUnit(tables, w, out) ? 0 : -1;
 }
 
 // Appends a letter and the marks after it as the reader joins them back.
-// Marks that Unicode composes with it into one letter that ANSEL holds are
-// written as that letter. Otherwise the reader joins one mark to a letter
-// byte, or two to an ASCII letter where they make a letter it knows: the
-// marks nearest the letter are written before it, the others are left out.
-// Returns the count of characters left out, or -1 and nothing appended for
-// a character that takes no mark (a digit, a sign, a letter ANSEL lacks).
+// Returns the count of marks left out, or -1 and nothing appended for a
+// character that takes no mark (a digit, a sign, a letter ANSEL lacks).
 int AppendMarkedLetter(const SAnselTables& tables, const QChar* p, int nMarks, QByteArray& out)
 {
     // No letter ANSEL holds has more than two marks: a longer run is
     // judged by its first few, so that its cost stays linear.
     const int nJudged = qMin(nMarks, 8);
-    const int nStart = out.size();
-    if (nMarks <= 2) {
-        const QString strComposed = QString(p, nMarks + 1).normalized(QString::NormalizationForm_C);
-        if (strComposed.size() == 1 && AppendChar(tables, strComposed.at(0).unicode(), out))
-            return 0;
-        out.truncate(nStart);
+    const QString str(p, nJudged + 1);
+    const QString strComposed = str.normalized(QString::NormalizationForm_C);
+    int nLost = 0;
+    if (strComposed.size() == 1) {
+        const int nStart = out.size();
+        nLost = AppendChar(tables, strComposed.at(0).unicode(), out);
+        // A letter ANSEL has is written whole, one it lacks takes no mark.
+        if (nLost < 0 || out.size() > nStart)
+            return nLost < 0 ? -1 : nLost + nMarks - nJudged;
     }
-
-    // The letter's base and all its marks, in canonical order.
-    const quint16 w = p[0].unicode();
-    const int nIndex = RangeIndex(w);
-    const int nOwn = nIndex >= 0 ? tables.aDecomposed[nIndex].n : 0;
-    quint16 wBase = w;
-    QString strMarks;
-    if (nOwn == 2) {
-        // One mark, or the low line and DZ caron that Unicode writes otherwise.
-        wBase = tables.aDecomposed[nIndex].aw[1];
-        strMarks = QChar(tables.aDecomposed[nIndex].aw[0]);
-    } else if (nOwn == 3) {
-        strMarks = QString(QChar(w)).normalized(QString::NormalizationForm_D);
-        wBase = strMarks.at(0).unicode();
-        strMarks.remove(0, 1);
-    }
-    const uchar byLetter = tables.LetterByte(wBase);
-    if (!byLetter)
+    SWriting writing = {};
+    if (!WriteLetter(tables, str.normalized(QString::NormalizationForm_D), &writing))
         return -1;
-    strMarks.append(p + 1, nJudged);
-    strMarks = strMarks.normalized(QString::NormalizationForm_D);
-
-    int nLeftOut = nMarks - nJudged;
-    uchar abMarks[2] = {};
-    int nWritable = 0;
-    for (const QChar chMark : qAsConst(strMarks)) {
-        const uchar byMark = IsCombining(chMark.unicode()) ? tables.LoneMarkByte(chMark.unicode()) : 0;
-        if (byMark && nWritable < 2)
-            abMarks[nWritable++] = byMark;
-        else
-            ++nLeftOut;
-    }
-    if (nWritable == 2) {
-        // The reader takes two marks in either order; Unicode tells apart
-        // marks of one class by their order.
-        if (const quint16 wTriple = ComposeTriple(tables, abMarks[0], abMarks[1], byLetter)) {
-            const QString strTriple = QString(QChar(wTriple)).normalized(QString::NormalizationForm_D);
-            if (tables.LoneMarkByte(strTriple.at(1).unicode()) == abMarks[0]) {
-                AppendChar(tables, wTriple, out);
-                return nLeftOut;
-            }
-        }
-        ++nLeftOut;
-    }
-    if (nWritable)
-        out.append(char(abMarks[0]));
-    out.append(char(byLetter));
-    return nLeftOut;
+    out.append(reinterpret_cast<const char*>(writing.ab), writing.nBytes);
+    return writing.nLost + nMarks - nJudged;
 }
 
 // A mark byte written without its letter, and how many characters of the
@@ -447,28 +584,31 @@ int SeparateLoneMarks(const SAnselTables& tables, const QVarLengthArray<SLoneMar
     QVarLengthArray<bool, 16> afDropped(aAlone.size());
     int nDropped = 0;
     int nLost = 0;
+    // Where the first two bytes written after the mark last judged stand, -1
+    // for none: a run of marks left out is not walked again for each mark
+    // before it.
+    int anNext[2] = { -1, -1 };
     for (int k = aAlone.size() - 1; k >= 0; --k) {
         afDropped[k] = false;
         const int nAt = aAlone[k].nAt;
-        // The mark and up to two bytes after it as written, marks left out
-        // skipped; where the first of those stands.
-        uchar ab[3] = { pb[nAt], 0, 0 };
-        int nSeen = 1;
-        int nFirstAfter = -1;
-        for (int nNext = nAt + 1, j = k + 1; nSeen < 3 && nNext < nSize; ++nNext) {
-            while (j < aAlone.size() && aAlone[j].nAt < nNext)
-                ++j;
-            if (j < aAlone.size() && aAlone[j].nAt == nNext && afDropped[j])
-                continue;
-            if (nFirstAfter < 0)
-                nFirstAfter = nNext;
-            ab[nSeen++] = pb[nNext];
-        }
+        const int nBefore = k + 1 < aAlone.size() ? aAlone[k + 1].nAt : nSize;
+        int anAfter[2] = { -1, -1 };
+        int nSeen = 0;
+        for (int nNext = nAt + 1; nNext < nBefore && nSeen < 2; ++nNext)
+            anAfter[nSeen++] = nNext;
+        if (k + 1 < aAlone.size() && !afDropped[k + 1] && nSeen < 2)
+            anAfter[nSeen++] = nBefore;
+        for (int n = 0; nSeen < 2 && n < 2 && anNext[n] >= 0; ++n)
+            anAfter[nSeen++] = anNext[n];
+        anNext[0] = anAfter[0];
+        anNext[1] = anAfter[1];
+
+        const uchar ab[3] = { pb[nAt], nSeen > 0 ? pb[anAfter[0]] : uchar(0), nSeen > 1 ? pb[anAfter[1]] : uchar(0) };
         quint16 wComposed = 0;
-        if (ReadMark(tables, ab, ab + nSeen, &wComposed) == MarkAlone)
+        if (ReadMark(tables, ab, ab + 1 + nSeen, &wComposed) == MarkAlone)
             continue;
-        if (const uchar byOther = nFirstAfter >= 0 ? tables.aLatinLetter[pb[nFirstAfter]] : 0) {
-            pb[nFirstAfter] = byOther;
+        if (const uchar byOther = nSeen > 0 ? tables.aLatinLetter[ab[1]] : 0) {
+            pb[anAfter[0]] = byOther;
             continue;
         }
         afDropped[k] = true;
@@ -518,45 +658,11 @@ QString CCmnAnselCodec::convertToUnicode(const char* in, int length, ConverterSt
 {
     if (!in || length < 1)
         return QString();
-    const SAnselTables& tables = Tables();
     const uchar* p = reinterpret_cast<const uchar*>(in);
-    const uchar* const pEnd = p + length;
     // A mark alone can take two characters.
     QString strOut(2 * length, Qt::Uninitialized);
-    QChar* pOut = strOut.data();
-    while (p < pEnd) {
-        const uchar by = *p;
-        if (!IsMarkByte(by)) {
-            *pOut++ = QChar(DecodeByte(by));
-            ++p;
-            continue;
-        }
-        quint16 wComposed = 0;
-        switch (ReadMark(tables, p, pEnd, &wComposed)) {
-        case MarkComposesPair:
-            *pOut++ = QChar(wComposed);
-            p += 2;
-            continue;
-        case MarkComposesTriple:
-            *pOut++ = QChar(wComposed);
-            p += 3;
-            continue;
-        case MarkOnLetter:
-            // After the letter, as Unicode has it; encoding puts it back in front.
-            *pOut++ = QChar(DecodeByte(p[1]));
-            *pOut++ = QChar(DecodeByte(by));
-            p += 2;
-            continue;
-        case MarkAlone:
-            break;
-        }
-        const quint16 wSpacing = s_aSpacing[by - s_byFirstMark];
-        if (!wSpacing)
-            *pOut++ = QChar(s_wNoBreakSpace);
-        *pOut++ = QChar(wSpacing ? wSpacing : DecodeByte(by));
-        ++p;
-    }
-    strOut.truncate(int(pOut - strOut.constData()));
+    const QChar* pEnd = DecodeInto(Tables(), p, p + length, strOut.data());
+    strOut.truncate(int(pEnd - strOut.constData()));
     return strOut;
 }
 
@@ -618,7 +724,9 @@ QByteArray CCmnAnselCodec::convertFromUnicode(const QChar* in, int length, Conve
         }
         if (const uchar byMark = tables.LoneMarkByte(w)) {
             appendAlone(byMark, 1);
-        } else if (!AppendChar(tables, w, out)) {
+        } else if (const int nLeftOut = AppendChar(tables, w, out); nLeftOut >= 0) {
+            nInvalid += nLeftOut;
+        } else {
             ++nInvalid;
             // A surrogate pair is one character that ANSEL cannot hold.
             if (QChar::isHighSurrogate(w) && i + 1 < length && in[i + 1].isLowSurrogate())

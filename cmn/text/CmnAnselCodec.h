@@ -10,10 +10,12 @@
 // on a no-break space, and is written back as the mark byte alone. ANSEL
 // cannot write such a mark right before a letter, which would take it: the
 // mark is then left out and counted, unless the letter has a Latin-1 byte
-// of its own that takes no mark (a spacing ring before thorn). Marks after a
-// letter are written before it as the reader joins them back: two where they
-// make a letter it knows, else one; the others, and marks on a character
-// that takes none (a digit, a letter ANSEL lacks), are left out and counted.
+// of its own that takes no mark (a spacing ring before thorn). A letter is
+// written as one of ANSEL's letters (its base, or the base with its horn)
+// after the marks the reader joins back to it, two where they make a letter
+// it knows, else one; the other marks, a mark ANSEL lacks, and marks on a
+// character that takes none (a digit, a letter ANSEL lacks) are left out and
+// counted. Nothing is written so that it reads back as other text.
 //
 // One instance exists per process: reach it through Global(), through
 // CmnTextCodecForName("ANSEL") or through QTextCodec::codecForMib(2000) once

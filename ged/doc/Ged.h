@@ -385,9 +385,10 @@ public:
     CGedHeadRec* m_pHeadRec;
     QHash<QString, CGedRec*> m_hashRecs;  // owned
     int m_nDuplicates;
-    // Of an export copy: the lines of records taken out because the export's
-    // character set cannot write their own line.
-    int m_nUnwritableLines = 0;
+    // Of a GEDCOM export copy: the lines the export would write if its
+    // character set could write every tag, cross-reference and pointer;
+    // -1 when it can.
+    int m_nLinesAllWritten = -1;
 
     // Index caches, built by the index pages and the home page.
     mutable TIndex<QString>* m_pNameIndex = nullptr;

@@ -12,7 +12,12 @@ class QWidget;
 
 // Writes the header, every record in load order and the trailer, then
 // reports the file's size and record count over the parent (the characters
-// a character set could not hold are counted there too). Returns the error
-// text, empty on success; a failure leaves any earlier file as it was.
+// a character set could not hold, and the lines it left out, are counted
+// there too). Returns the error text, empty on success; a failure leaves any
+// earlier file as it was.
 QString GedExportGEDCOM(CGed& ged, QWidget* pParent, QString const& strPath, CExportGEDCOMFieldsOptions const& fields,
                         CExportGEDCOMFormatOptions const& format);
+
+// The lines GedExportGEDCOM would write of the header and the records, every
+// tag taken as written, without the trailer.
+int GedCountExportLines(CGed& ged, CExportGEDCOMFieldsOptions const& fields, CExportGEDCOMFormatOptions const& format);

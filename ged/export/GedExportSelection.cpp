@@ -6,6 +6,7 @@
 #include "ged/doc/GedNodeVisitor.h"
 #include "ged/doc/GedParallel.h"
 #include "ged/doc/GedTags.h"
+#include "ged/export/GedExportGEDCOM.h"
 #include "ged/export/GedLineWriter.h"
 #include "ged/records/GedFamRec.h"
 #include "ged/records/GedHeadRec.h"
@@ -24,6 +25,8 @@
 #include <QVector>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -92,11 +95,13 @@ public:
     // Only the marked records can change, so only they are looked for, by
     // the pointer text as a line holds it ("@N1@"). A line that the
     // character set of a GEDCOM export cannot write keeps nothing, nor does
-    // a pointer it cannot write; values kept as read are written as read.
+    // a pointer it cannot write, unless it is taken to write everything;
+    // values kept as read are written as read.
     CLinkedRecordsVisitor(QVector<CGedRec*> const& apMarked, bool fUnexpected, bool fNonStandard,
-                          QTextCodec const* pCodec, bool fHeadCharAsRead)
+                          QTextCodec const* pCodec, bool fHeadCharAsRead, bool fWritesAll)
         : m_fUnexpected(fUnexpected), m_fNonStandard(fNonStandard), m_pCodec(pCodec),
-          m_fHeadCharAsRead(fHeadCharAsRead || !pCodec), m_pValueCodec(m_fHeadCharAsRead ? nullptr : pCodec)
+          m_pLineCodec(fWritesAll ? nullptr : pCodec), m_fHeadCharAsRead(fHeadCharAsRead || !pCodec),
+          m_pValueCodec(m_fHeadCharAsRead || fWritesAll ? nullptr : pCodec)
     {
         m_hashMarked.reserve(apMarked.size());
         for (CGedRec* pRec : apMarked)
@@ -107,7 +112,7 @@ public:
     // header names) is no pointer.
     void VisitNode(int, CGedNode const* pNode, QString const& strValue) override
     {
-        if (strValue.isEmpty() && GedLineWritable(m_pCodec, pNode))
+        if (strValue.isEmpty() && GedLineWritable(m_pLineCodec, pNode))
             Keep(pNode);
     }
     void VisitNodeHierarchy(int, CGedNode const* pNode, QString const& strValue) override
@@ -146,7 +151,7 @@ private:
 
     void KeepAll(CGedNode const* pNode, bool fOwnValue = true)
     {
-        if (!GedLineWritable(m_pCodec, pNode))
+        if (!GedLineWritable(m_pLineCodec, pNode))
             return;
         if (fOwnValue)
             Keep(pNode);
@@ -158,6 +163,7 @@ private:
     bool const m_fUnexpected;
     bool const m_fNonStandard;
     QTextCodec const* const m_pCodec;
+    QTextCodec const* const m_pLineCodec;
     bool const m_fHeadCharAsRead;
     QTextCodec const* const m_pValueCodec;
 };
@@ -174,7 +180,7 @@ void KeepLinked(CGedRec* pRec, CLinkedRecordsVisitor& keeper)
 // passes remove: the ones no record refers to, then those that only removed
 // ones referred to, and so on.
 QList<CGedRec*> RecordsOnlyRemovedOnesReferTo(QVector<CGedRec*> const& apRecs, bool fUnexpected, bool fNonStandard,
-                                               QTextCodec const* pCodec, bool fHeadCharAsRead)
+                                               QTextCodec const* pCodec, bool fHeadCharAsRead, bool fWritesAll)
 {
     int const nRecs = apRecs.size();
     QHash<CGedRec*, int> hashIndex;
@@ -187,7 +193,7 @@ QList<CGedRec*> RecordsOnlyRemovedOnesReferTo(QVector<CGedRec*> const& apRecs, b
     QVector<int> anReferrers(nRecs, 0);
     {
         CGedKeptRecords kept;
-        CLinkedRecordsVisitor keeper(apRecs, fUnexpected, fNonStandard, pCodec, fHeadCharAsRead);
+        CLinkedRecordsVisitor keeper(apRecs, fUnexpected, fNonStandard, pCodec, fHeadCharAsRead, fWritesAll);
         for (int i = 0; i < nRecs; ++i) {
             kept.m_apKept.clear();
             KeepLinked(apRecs.at(i), keeper);
@@ -398,8 +404,10 @@ void GedRemoveExcludedWebRecordKinds(CGed& ged, CExportWebFieldsOptions const& f
                                  fields.m_bMultimediaLinks, fields.m_nEvents);
 }
 
-void GedRemoveUnreferencedRecords(CGed& ged, bool fUnexpectedLines, bool fNonStandardLines, QTextCodec const* pCodec,
-                                  bool fHeadCharAsRead)
+namespace {
+
+void RemoveUnreferencedRecords(CGed& ged, bool fUnexpectedLines, bool fNonStandardLines, QTextCodec const* pCodec,
+                               bool fHeadCharAsRead, bool fWritesAll)
 {
     GedPruneAllRecords(ged, GEDPRUNE_NONVIABLELINKS);
     // Every note, picture, source and repository that can go is marked, and
@@ -417,7 +425,8 @@ void GedRemoveUnreferencedRecords(CGed& ged, bool fUnexpectedLines, bool fNonSta
         (fMark ? apMarked : apActive).append(pRec);
     }
     if (!apMarked.isEmpty()) {
-        CLinkedRecordsVisitor keeper(apMarked, fUnexpectedLines, fNonStandardLines, pCodec, fHeadCharAsRead);
+        CLinkedRecordsVisitor keeper(apMarked, fUnexpectedLines, fNonStandardLines, pCodec, fHeadCharAsRead,
+                                     fWritesAll);
         // These only clear marks, so they may go side by side.
         GedRunPass(apActive.size(), [&apActive, &keeper](int nFirst, int nEnd) {
             for (int i = nFirst; i < nEnd; ++i)
@@ -448,7 +457,8 @@ void GedRemoveUnreferencedRecords(CGed& ged, bool fUnexpectedLines, bool fNonSta
     // referrers once lets the passes take only what each removal frees.
     QList<CGedRec*> apGone;
     if (!apMarked.isEmpty())
-        apGone = RecordsOnlyRemovedOnesReferTo(apMarked, fUnexpectedLines, fNonStandardLines, pCodec, fHeadCharAsRead);
+        apGone = RecordsOnlyRemovedOnesReferTo(apMarked, fUnexpectedLines, fNonStandardLines, pCodec, fHeadCharAsRead,
+                                               fWritesAll);
     if (!apGone.isEmpty()) {
         ged.RemoveExportRecords(apGone);
         // Links to what went are dropped from every record that stays.
@@ -457,27 +467,71 @@ void GedRemoveUnreferencedRecords(CGed& ged, bool fUnexpectedLines, bool fNonSta
     GedPruneAllRecords(ged, GEDPRUNE_RESETCACHES);
 }
 
-void GedApplyGEDCOMExportSelection(CGed& ged, CExportIndividualsOptions const& individuals,
-                                   CExportGEDCOMFieldsOptions const& fields, CExportGEDCOMFormatOptions const& format)
+// Whether the character set cannot write some tag, record's own
+// cross-reference or pointer of the header or the records.
+bool WritesAll(CGed const& ged, QTextCodec const* pCodec, bool fHeadCharAsRead)
+{
+    QTextCodec const* const pValueCodec = fHeadCharAsRead ? nullptr : pCodec;
+    std::function<bool(CGedNode const*)> writes = [&](CGedNode const* pNode) {
+        if (!GedLineWritable(pCodec, pNode))
+            return false;
+        QStringView const xref = CGedPtr::XrefInValue(pNode->m_asValue.value(0));
+        if (!xref.isNull() && !GedPointerWritesBack(pValueCodec, xref))
+            return false;
+        return std::all_of(pNode->m_apChildren.cbegin(), pNode->m_apChildren.cend(), writes);
+    };
+    if (ged.m_pHeadRec && ged.m_pHeadRec->Node() && !writes(ged.m_pHeadRec->Node()))
+        return false;
+    for (CGedRec const* pRec : ged.Records())
+        if (!GedWritesBack(pCodec, pRec->Node()->Xref(), false) || !writes(pRec->Node()))
+            return false;
+    return true;
+}
+
+// Applies the selection; a character set taken to write everything keeps
+// every record and line it cannot write.
+void ApplyGEDCOMExportSelection(CGed& ged, CExportIndividualsOptions const& individuals,
+                                CExportGEDCOMFieldsOptions const& fields, CExportGEDCOMFormatOptions const& format,
+                                QTextCodec const* pCodec, bool fHeadCharAsRead, bool fWritesAll)
 {
     // A record whose cross-reference the character set cannot write, and so
     // would read back as another's, goes first, as if excluded: what refers
-    // to it lets go of it, a family without its partners goes, and the
-    // message counts its lines.
-    bool const fPreserve = format.m_strCodec.toUpper() == QLatin1String("PRESERVE");
-    QTextCodec const* pCodec = ged.CodecForName(fPreserve ? ged.m_strCharSet : format.m_strCodec);
+    // to it lets go of it, and a family without its partners goes.
     QList<CGedRec*> apUnwritable;
-    for (CGedRec* pRec : ged.Records()) {
-        if (!GedWritesBack(pCodec, pRec->Node()->Xref(), false)) {
+    for (CGedRec* pRec : ged.Records())
+        if (!fWritesAll && !GedWritesBack(pCodec, pRec->Node()->Xref(), false))
             apUnwritable.append(pRec);
-            ged.m_nUnwritableLines += GedCountLines(pRec->Node());
-        }
-    }
     ged.RemoveExportRecords(apUnwritable);
     GedApplyExportIndividualsOptions(ged, individuals);
     GedRemoveExcludedGEDCOMRecordKinds(ged, fields);
-    GedRemoveUnreferencedRecords(ged, format.m_bExportUnexpectedTags, format.m_bExportNonStandardTags, pCodec,
-                                 GedHeadCharAsRead(fPreserve, pCodec));
+    RemoveUnreferencedRecords(ged, format.m_bExportUnexpectedTags, format.m_bExportNonStandardTags, pCodec,
+                              fHeadCharAsRead, fWritesAll);
+}
+
+} // namespace
+
+void GedRemoveUnreferencedRecords(CGed& ged, bool fUnexpectedLines, bool fNonStandardLines, QTextCodec const* pCodec,
+                                  bool fHeadCharAsRead)
+{
+    RemoveUnreferencedRecords(ged, fUnexpectedLines, fNonStandardLines, pCodec, fHeadCharAsRead, false);
+}
+
+void GedApplyGEDCOMExportSelection(CGed& ged, CExportIndividualsOptions const& individuals,
+                                   CExportGEDCOMFieldsOptions const& fields, CExportGEDCOMFormatOptions const& format)
+{
+    bool const fPreserve = format.m_strCodec.toUpper() == QLatin1String("PRESERVE");
+    QTextCodec const* pCodec = ged.CodecForName(fPreserve ? ged.m_strCharSet : format.m_strCodec);
+    bool const fHeadCharAsRead = GedHeadCharAsRead(fPreserve, pCodec);
+    // What the character set cannot write takes with it the lines that point
+    // to it and the records that only those kept: the export counts them by
+    // the lines it would write of a copy if the set wrote everything.
+    ged.m_nLinesAllWritten = -1;
+    if (!WritesAll(ged, pCodec, fHeadCharAsRead)) {
+        std::unique_ptr<CGed> pAll(ged.Clone());
+        ApplyGEDCOMExportSelection(*pAll, individuals, fields, format, pCodec, fHeadCharAsRead, true);
+        ged.m_nLinesAllWritten = GedCountExportLines(*pAll, fields, format);
+    }
+    ApplyGEDCOMExportSelection(ged, individuals, fields, format, pCodec, fHeadCharAsRead, false);
 }
 
 void GedApplyCSVExportSelection(CGed& ged, CExportIndividualsOptions const& individuals)

@@ -88,6 +88,17 @@ void AppendPointer(QString& strOut, QString const& strValue)
     strOut.append(strValue.midRef(nLast));
 }
 
+// Whether a value written as a pointer reads back as itself: the reader
+// takes "@@" for "@" from the left, so a cross-reference that begins with an
+// at-sign (a value of at-signs alone) would lose one.
+bool PointerReadsBack(QString const& strValue)
+{
+    QString strWritten;
+    AppendPointer(strWritten, strValue);
+    strWritten.replace(QLatin1String("@@"), QLatin1String("@"));
+    return strWritten == strValue;
+}
+
 // White space a line may not end in. Lines copied as read are bytes of an
 // 8-bit character set, where only the ASCII ones are blanks in every set.
 bool IsTrailingSpace(QChar ch, bool fDecoded)
@@ -104,12 +115,14 @@ bool IsUnicode(QTextCodec const* pCodec)
 
 // Characters 1 to 127, which every character set writes and reads back as
 // they are.
+inline bool IsAsciiChar(QChar ch)
+{
+    return static_cast<unsigned>(ch.unicode()) - 1u < 0x7Fu;
+}
+
 inline bool IsAscii(QStringView strText)
 {
-    for (QChar const ch : strText)
-        if (static_cast<unsigned>(ch.unicode()) - 1u >= 0x7Fu)
-            return false;
-    return true;
+    return std::all_of(strText.cbegin(), strText.cend(), IsAsciiChar);
 }
 
 void AppendBlanks(QString& strOut, int nCount)
@@ -138,6 +151,13 @@ public:
     CLineStretches(QTextCodec const* pCodec, QString const& strLine) : m_pCodec(pCodec), m_strLine(strLine) {}
 
     QString const& Line() const { return m_strLine; }
+    // Whether the character is a mark that the character set writes, as
+    // the mark of the letter before it.
+    bool WritesMark(int n)
+    {
+        QChar const ch = m_strLine.at(n);
+        return ch.isMark() && !Silent(ch);
+    }
     // What the character set writes of the characters from nFrom to nTo.
     QByteArray Encoded(int nFrom, int nTo)
     {
@@ -212,13 +232,18 @@ private:
     bool m_fLastSilent = false;
 };
 
-// Whether a piece of a value may end before a CONC line here: whether the
-// character set writes the two sides apart as it writes them together.
-bool PartsCleanly(CLineStretches& stretches, int nAt)
+// Whether a piece of a value that begins at nFrom may end before a CONC
+// line at nAt: whether the character set writes it, alone as its line
+// writes it, and the rest of the value apart as it writes them together.
+bool PartsCleanly(CLineStretches& stretches, int nFrom, int nAt)
 {
     QString const& strLine = stretches.Line();
-    if (nAt <= 0 || nAt >= strLine.length())
+    if (nAt <= nFrom || nAt >= strLine.length())
         return true;
+    // A mark that begins a piece would stand alone there, where the reader
+    // joins it to the letter after it.
+    if (stretches.WritesMark(nAt))
+        return false;
     // What a character set writes of a character depends at most on the
     // marks around it and the letter after it, none of them ASCII. A null
     // character is not written, so what stands on its two sides meets.
@@ -226,26 +251,31 @@ bool PartsCleanly(CLineStretches& stretches, int nAt)
         return true;
     // A few characters on each side, a letter whole with its marks; on each
     // side as many as make a few bytes, past characters the set cannot hold.
-    int nFrom = nAt;
+    // The piece begins at nFrom: nothing before it is written beside it.
+    int nBefore = nAt;
     QByteArray abBefore;
-    for (int nStep = 4; nFrom > 0 && abBefore.size() < 3; nStep *= 2) {
-        nFrom = qMax(0, nFrom - nStep);
-        while (nFrom > 0 && strLine.at(nFrom).isMark())
-            --nFrom;
-        abBefore = stretches.Encoded(nFrom, nAt);
+    for (int nStep = 4; nBefore > nFrom && abBefore.size() < 3; nStep *= 2) {
+        nBefore = qMax(nFrom, nBefore - nStep);
+        while (nBefore > nFrom && strLine.at(nBefore).isMark())
+            --nBefore;
+        abBefore = stretches.Encoded(nBefore, nAt);
     }
+    // After it, as far as an ASCII character without marks, where what is
+    // written before is settled (a mark written alone takes the letter
+    // after it), when that comes soon.
     int const nLength = strLine.length();
+    int const nSettleBy = qMin(nLength, nAt + 32);
     int nTo = qMin(nLength, nAt + 4);
     QByteArray abAfter;
     for (;;) {
-        while (nTo < nLength && strLine.at(nTo).isMark())
+        while (nTo < nLength && (strLine.at(nTo).isMark() || (nTo < nSettleBy && !IsAsciiChar(strLine.at(nTo - 1)))))
             ++nTo;
         abAfter = stretches.Encoded(nAt, nTo);
         if (nTo == nLength || abAfter.size() >= 3)
             break;
         nTo = qMin(nLength, nTo + (nTo - nAt));
     }
-    return abBefore + abAfter == stretches.Encoded(nFrom, nTo);
+    return abBefore + abAfter == stretches.Encoded(nBefore, nTo);
 }
 
 // The CONC positions of a value line moved to where its pieces part cleanly.
@@ -257,26 +287,44 @@ QList<int> CleanBreaks(QTextCodec const* pCodec, QString const& strLine, QList<i
     CLineStretches stretches(pCodec, strLine);
     QList<int> anClean;
     int nPrevious = 0;
+    // Positions before this one, after the last break kept, are known not
+    // to part cleanly: a break that went was judged at each of them.
+    int nJudgedTo = 0;
     for (int i = 0; i < anBreaks.size(); ++i) {
         int const nAt = qBound(nPrevious, anBreaks.at(i), strLine.length());
         int const nNext = i + 1 < anBreaks.size() ? qBound(nAt, anBreaks.at(i + 1), strLine.length())
                                                   : strLine.length();
         int nClean = nAt;
-        if (!PartsCleanly(stretches, nClean)) {
+        if (!PartsCleanly(stretches, nPrevious, nClean)) {
             nClean = nAt - 1;
-            while (nClean > nPrevious && !PartsCleanly(stretches, nClean))
+            int const nLowest = qMax(nPrevious, nJudgedTo - 1);
+            while (nClean > nLowest && !PartsCleanly(stretches, nPrevious, nClean))
                 --nClean;
-            if (nClean <= nPrevious) {
+            if (nClean <= nLowest) {
                 nClean = nAt + 1;
-                while (nClean < nNext && !PartsCleanly(stretches, nClean))
+                while (nClean < nNext && !PartsCleanly(stretches, nPrevious, nClean))
                     ++nClean;
-                if (nClean >= nNext)
+                if (nClean >= nNext) {
+                    nJudgedTo = nNext;
                     continue;
+                }
             }
         }
         anClean.append(nClean);
         nPrevious = nClean;
+        nJudgedTo = 0;
     }
+    // Each break was judged on a few characters around it; the pieces, each
+    // written alone, must make what the whole value makes, or the value
+    // goes on one line.
+    QByteArray abPieces;
+    int nFrom = 0;
+    for (int nBreak : anClean + QList<int>{strLine.length()}) {
+        abPieces += stretches.Encoded(nFrom, nBreak);
+        nFrom = nBreak;
+    }
+    if (!anClean.isEmpty() && abPieces != stretches.Encoded(0, strLine.length()))
+        anClean.clear();
     return anClean;
 }
 
@@ -295,14 +343,31 @@ bool GedLineWritable(QTextCodec const* pCodec, CGedNode const* pNode)
     return GedWritesBack(pCodec, pNode->m_strTag, true);
 }
 
+namespace {
+
+// What the character set writes of the text, when it writes all of it, and
+// what that reads back as, a byte-order mark inside it as text.
+bool EncodesWhole(QTextCodec const* pCodec, QStringView strText, QByteArray* pabBytes, QString* pstrBack)
+{
+    int nLost = 0;
+    *pabBytes = Encode(pCodec, strText.data(), static_cast<int>(strText.length()), &nLost);
+    if (nLost > 0)
+        return false;
+    QTextCodec::ConverterState backState(QTextCodec::IgnoreHeader);
+    *pstrBack = pCodec->toUnicode(pabBytes->constData(), pabBytes->size(), &backState);
+    return true;
+}
+
+} // namespace
+
 bool GedPointerWritesBack(QTextCodec const* pCodec, QStringView strXref)
 {
     // Unicode holds every cross-reference a pointer names.
     if (!pCodec || IsAscii(strXref) || IsUnicode(pCodec))
         return true;
-    int nLost = 0;
-    QByteArray const abBytes = Encode(pCodec, strXref.data(), static_cast<int>(strXref.length()), &nLost);
-    return nLost == 0 && QStringView(pCodec->toUnicode(abBytes)) == strXref;
+    QByteArray abBytes;
+    QString strBack;
+    return EncodesWhole(pCodec, strXref, &abBytes, &strBack) && QStringView(strBack) == strXref;
 }
 
 bool GedHeadCharAsRead(bool fPreserve, QTextCodec const* pCodec)
@@ -314,9 +379,9 @@ bool GedWritesBack(QTextCodec const* pCodec, QStringView strText, bool fTag)
 {
     if (!pCodec || IsAscii(strText))
         return true;
-    int nLost = 0;
-    QByteArray const abBytes = Encode(pCodec, strText.data(), static_cast<int>(strText.length()), &nLost);
-    if (nLost > 0)
+    QByteArray abBytes;
+    QString strBack;
+    if (!EncodesWhole(pCodec, strText, &abBytes, &strBack))
         return false;
     bool const fUtf16 = IsUnicode(pCodec) && pCodec->mibEnum() != 106;
     // The reader takes a tag's characters as far as they are letters, digits
@@ -325,9 +390,6 @@ bool GedWritesBack(QTextCodec const* pCodec, QStringView strText, bool fTag)
     // reads its bytes.
     if (!fUtf16 && (fTag ? !GedReadsAsOneTag(pCodec, abBytes) : abBytes.contains('@')))
         return false;
-    // A byte-order mark inside a file is text.
-    QTextCodec::ConverterState backState(QTextCodec::IgnoreHeader);
-    QString strBack = pCodec->toUnicode(abBytes.constData(), abBytes.size(), &backState);
     if (fTag) {
         if (IsUnicode(pCodec) && !std::all_of(strBack.cbegin(), strBack.cend(), GedIsTagChar))
             return false;
@@ -430,6 +492,10 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
     // A file kept in its own 8-bit character set is copied byte for byte as it was read.
     bool const fEncode = m_fTextMode || m_fUtf || !m_fPreserve;
 
+    if (m_fCountOnly) {
+        m_nWrittenLines += fWithChildren ? GedCountLines(pNode) : 1;
+        return;
+    }
     if (m_nLeftOutLevel >= 0 && nLevel <= m_nLeftOutLevel)
         m_nLeftOutLevel = -1;
     if (m_nLeftOutLevel < 0 && !GedLineWritable(m_pCodec, pNode))
@@ -438,6 +504,7 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
         m_nLostLines += fWithChildren ? GedCountLines(pNode) : 1;
         return;
     }
+    ++m_nWrittenLines;
 
     CGedValueLines const& asLines = fEncode ? pNode->m_asValue : pNode->RawValue();
     auto positions = [&](int nLine) {
@@ -486,7 +553,7 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
         // cannot write: it goes, and is counted.
         if (ReadsAsPointer(*pstrOverride)) {
             m_nLostChars += pstrOverride->length();
-        } else if (!EncodesToNothing(QStringRef(pstrOverride))) {
+        } else if (WritesText(QStringRef(pstrOverride), true, false)) {
             strOut.append(QLatin1Char(' '));
             AppendEscapedAts(strOut, QStringRef(pstrOverride));
         }
@@ -502,11 +569,14 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
         for (int nLine = 0; nLine < asLines.size(); ++nLine) {
             QString const strLine = asLines.at(nLine);
             // A first line the records read as a pointer is written as one,
-            // whole; one the character set cannot write, or text that would
-            // read back as a pointer, loses its characters, counted.
+            // whole, where that reads back as itself; one the character set
+            // cannot write, or text that would read back as another pointer,
+            // loses its characters, counted.
             if (nLine == 0) {
                 QString const strFirst = fEncode ? strLine : pNode->m_asValue.value(0);
-                QStringView const pointer = CGedPtr::XrefInValue(strFirst);
+                QStringView pointer = CGedPtr::XrefInValue(strFirst);
+                if (!pointer.isNull() && !PointerReadsBack(strLine))
+                    pointer = QStringView();
                 if (!pointer.isNull() || (fEncode && ReadsAsPointer(strFirst))) {
                     startHead();
                     if (!pointer.isNull() && GedPointerWritesBack(fEncode ? m_pCodec : nullptr, pointer)) {
@@ -528,11 +598,6 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
             auto const pieceEnd = [&](int i, int nStart) {
                 return i == nBreaks ? strLine.length() : qBound(nStart, pPositions->at(i), strLine.length());
             };
-            // A piece the character set writes as nothing is no text: its
-            // line goes without the delimiter, as it reads back.
-            auto const isText = [&](QStringRef const& piece) {
-                return !piece.isEmpty() && !(fEncode && EncodesToNothing(piece));
-            };
             // The line ends with the last piece that holds text once the white
             // space at the end of the value is gone, what the character set
             // cannot write too: no line ends in white space, and the pieces
@@ -544,7 +609,7 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
                 int nTextEnd = nEnd;
                 while (nTextEnd > nStart && IsTrailingSpace(strLine.at(nTextEnd - 1), fEncode))
                     --nTextEnd;
-                if (nTextEnd > nStart && WritesText(QStringRef(&strLine, nStart, nTextEnd - nStart), fEncode)) {
+                if (nTextEnd > nStart && WritesText(QStringRef(&strLine, nStart, nTextEnd - nStart), fEncode, false)) {
                     nLastPiece = i;
                     fLastText = true;
                     break;
@@ -562,7 +627,9 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
                     startContinuation(false);
                 else
                     startHead();
-                if (fLast ? fLastText : isText(piece)) {
+                // A piece the character set writes as nothing is no text: its
+                // line goes without the delimiter, as it reads back.
+                if (fLast ? fLastText : WritesText(piece, fEncode, true)) {
                     strOut.append(QLatin1Char(' '));
                     AppendEscapedAts(strOut, piece);
                 }
@@ -583,13 +650,13 @@ bool CGedNodeExportVisitor::ReadsAsPointer(QString const& strValue) const
     // Only text that the character set shortens can. The records take any
     // value that begins and ends with an at-sign for a pointer, one with an
     // at-sign inside too.
-    if (m_fUtf || !m_pCodec || !strValue.contains(QLatin1Char('@')) || !CGedPtr::XrefInValue(strValue).isNull())
+    if (m_fUtf || !m_pCodec || !strValue.contains(QLatin1Char('@')))
         return false;
     QString strEscaped;
     AppendEscapedAts(strEscaped, QStringRef(&strValue));
     QString strBack = m_pCodec->toUnicode(Encode(m_pCodec, strEscaped.constData(), strEscaped.length()));
     strBack.replace(QLatin1String("@@"), QLatin1String("@"));
-    return !CGedPtr::XrefInValue(strBack).isNull();
+    return strBack != strValue && !CGedPtr::XrefInValue(strBack).isNull();
 }
 
 QString CGedNodeExportVisitor::WrittenXref(QString const& strXref)
@@ -607,35 +674,21 @@ QString CGedNodeExportVisitor::WrittenXref(QString const& strXref)
     return QString();
 }
 
-bool CGedNodeExportVisitor::WritesText(QStringRef const& text, bool fEncode)
+bool CGedNodeExportVisitor::WritesText(QStringRef const& text, bool fEncode, bool fBlanks)
 {
-    // ASCII but white space and control characters is written as it is.
+    // ASCII is written as it is; a control character other than white space
+    // writes more than blanks.
     for (QChar const ch : text)
-        if (ch.unicode() > 0x20 && ch.unicode() < 0x7F)
+        if (ch.unicode() > 0 && ch.unicode() < 0x80 && (fBlanks || !IsTrailingSpace(ch, false)))
             return true;
     if (!fEncode || m_fUtf || !m_pCodec)
         return !text.isEmpty();
     int nLost = 0;
     for (char const by : Encode(m_pCodec, text.constData(), text.size(), &nLost))
-        if (!IsTrailingSpace(QLatin1Char(by), false))
+        if (fBlanks || !IsTrailingSpace(QLatin1Char(by), false))
             return true;
     m_nLostChars += nLost;
     return false;
-}
-
-bool CGedNodeExportVisitor::EncodesToNothing(QStringRef const& text)
-{
-    // Unicode holds everything, and every character set writes ASCII.
-    if (m_fUtf || !m_pCodec)
-        return false;
-    for (QChar const ch : text)
-        if (ch.unicode() > 0 && ch.unicode() < 0x80)
-            return false;
-    int nLost = 0;
-    if (!Encode(m_pCodec, text.constData(), text.size(), &nLost).isEmpty())
-        return false;
-    m_nLostChars += nLost;
-    return true;
 }
 
 void CGedNodeExportVisitor::WriteLine(QString const& strLine, bool fEncode, bool fTrimEnd)

@@ -22,13 +22,14 @@ int GedCountLines(CGedNode const* pNode);
 // Whether the character set can write the line's tag so that it reads back
 // as itself. An export leaves out a line it cannot write, with the lines
 // below it, and keeps no record for it: a tag less a letter is another tag.
+// Without a codec every line is written.
 bool GedLineWritable(QTextCodec const* pCodec, CGedNode const* pNode);
 
 // Whether a pointer to the cross-reference, written in the character set,
 // reads back as itself. A value is a pointer when its first line is one to
 // the records (CGedPtr::XrefInValue); the line writer writes it so when it
-// can, else the line loses it, counted, and it keeps no record. No codec:
-// the value is copied as read.
+// can, else the line loses the pointer's characters, counted, keeps its own
+// place and keeps no record. No codec: the value is copied as read.
 bool GedPointerWritesBack(QTextCodec const* pCodec, QStringView strXref);
 
 // Whether an export keeps the header's character set as read, with its
@@ -89,8 +90,13 @@ public:
     // Characters of encoded lines that the codec could not hold.
     int m_nLostChars;
     // Lines left out, with the lines below them, because the character set
-    // cannot write their tag, cross-reference or pointer.
+    // cannot write their tag.
     int m_nLostLines = 0;
+    // Lines written, each once however many CONT and CONC lines it takes.
+    int m_nWrittenLines = 0;
+    // Counts the lines it would write, every tag taken as written, and
+    // writes nothing.
+    bool m_fCountOnly = false;
     // Named in a header that names no character set.
     QString m_strMissingHeadChar;
     // Lines are handed to the device in large pieces rather than one by one;
@@ -99,18 +105,16 @@ public:
     bool m_fBatch = false;
 
 private:
-    // Whether the codec writes the text as no bytes at all; the characters it
-    // loses then are counted here, as no line writes them.
-    bool EncodesToNothing(QStringRef const& text);
-    // Whether the text, written, holds more than blanks; the characters lost
-    // are counted when it does not, as no line writes them.
-    bool WritesText(QStringRef const& text, bool fEncode);
+    // Whether what is written of the text holds more than blanks, or, with
+    // fBlanks, anything at all; when it does not, the characters lost are
+    // counted here, as no line writes them.
+    bool WritesText(QStringRef const& text, bool fEncode, bool fBlanks);
     // The cross-reference of a line as written: what the character set makes
     // of it, when that reads back as itself, else none; characters lost are
     // counted. Records whose own one it cannot write are not written.
     QString WrittenXref(QString const& strXref);
-    // Whether text that is no pointer would read back as one once the
-    // character set has left out what it cannot hold.
+    // Whether the value written as text would read back as a pointer other
+    // than itself once the character set has left out what it cannot hold.
     bool ReadsAsPointer(QString const& strValue) const;
 
     // Kept from line to line so that writing a line allocates little.

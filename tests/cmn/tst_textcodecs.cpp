@@ -33,13 +33,9 @@ QString CodePoints(const QString& str)
     return list.join(QLatin1Char(' '));
 }
 
-// Decomposed, with ANSEL's low line where Unicode's letters with line below
-// have the macron below.
 QString Decomposed(const QString& str)
 {
-    QString strD = str.normalized(QString::NormalizationForm_D);
-    strD.replace(QChar(0x0331), QChar(0x0332));
-    return strD;
+    return str.normalized(QString::NormalizationForm_D);
 }
 
 // Whether strBack is strText with nLeftOut characters left out, each a
@@ -181,17 +177,27 @@ void TestTextCodecs::anselEncodes_data()
 
     QTest::newRow("A with circumflex and grave") << QStringLiteral(u"\u1EA6") << QByteArray("e1e341");
     QTest::newRow("U with diaeresis and macron") << QStringLiteral(u"\u01D5") << QByteArray("e5e855");
-    QTest::newRow("U with macron and diaeresis") << QStringLiteral(u"\u1E7A") << QByteArray("e5e855");
+    // The reader takes those two marks on U, in either order, for diaeresis
+    // then macron: the macron, nearest the letter, is kept.
+    QTest::newRow("U with macron and diaeresis") << QStringLiteral(u"\u1E7A") << QByteArray("e555");
+    QTest::newRow("u, macron, diaeresis") << QStringLiteral(u"u\u0304\u0308") << QByteArray("e575");
     QTest::newRow("O with circumflex and hook, canonical order") << QStringLiteral(u"\u1ED4") << QByteArray("e3e04f");
     QTest::newRow("O horn keeps its byte") << QStringLiteral(u"\u01A0") << QByteArray("ac");
-    QTest::newRow("O horn acute loses the horn") << QStringLiteral(u"\u1EDA") << QByteArray("e24f");
+    // The tone of a letter with horn goes before ANSEL's own letter.
+    QTest::newRow("O horn acute") << QStringLiteral(u"\u1EDA") << QByteArray("e2ac");
+    QTest::newRow("Vietnamese names with horn and tone") << QStringLiteral(u"Tr\u01B0\u1EDDng Ph\u01B0\u1EDBc \u1EEA")
+        << QByteArray("5472bde1bc6e67205068bde2bc6320e1ad");
+    QTest::newRow("horn and tone after their letter") << QStringLiteral(u"Tru\u031Bo\u031B\u0300ng u\u0300\u031B")
+        << QByteArray("5472bde1bc6e6720e1bd");
+    QTest::newRow("horn and dot below") << QStringLiteral(u"\u1EE3\u1EF1") << QByteArray("f2bcf2bd");
     QTest::newRow("a ring") << QStringLiteral(u"\u00E5") << QByteArray("ea61");
     QTest::newRow("AE acute") << QStringLiteral(u"\u01FC") << QByteArray("e2a5");
     QTest::newRow("b line below") << QStringLiteral(u"\u1E07") << QByteArray("f662");
-    QTest::newRow("DZ caron") << QStringLiteral(u"\u01C4") << QByteArray("e9445a");
-    QTest::newRow("dz caron") << QStringLiteral(u"\u01C6") << QByteArray("e9647a");
-    QTest::newRow("dz digraph") << QStringLiteral(u"\u01F3") << QByteArray("647a");
-    QTest::newRow("Dz caron is dropped") << QStringLiteral(u"\u01C5") << QByteArray();
+    // Letters ANSEL lacks are not written as others.
+    QTest::newRow("DZ digraphs are dropped") << QStringLiteral(u"\u01C4\u01C5\u01C6\u01F1\u01F2\u01F3")
+        << QByteArray();
+    QTest::newRow("long s and ezh are dropped") << QStringLiteral(u"\u017F\u1E9B\u01B7\u0292\u01EE\u01EF")
+        << QByteArray();
     QTest::newRow("spacing acute") << QStringLiteral(u"\u00B4") << QByteArray("e2");
     QTest::newRow("spacing acute before a blank") << QStringLiteral(u"\u00B4 x") << QByteArray("e22078");
     QTest::newRow("spacing acute before a digit") << QStringLiteral(u"\u00B41") << QByteArray("e231");
@@ -213,9 +219,17 @@ void TestTextCodecs::anselEncodes_data()
     QTest::newRow("a mark on a no-break space") << QStringLiteral(u"Jos\u00A0\u0309") << QByteArray("4a6f73e0");
     QTest::newRow("a mark on a no-break space before a letter")
         << QStringLiteral(u"\u00A0\u0309x") << QByteArray("78");
-    QTest::newRow("long s") << QStringLiteral(u"\u017F") << QByteArray("66");
-    QTest::newRow("ezh with caron") << QStringLiteral(u"\u01EE") << QByteArray("e95a");
-    QTest::newRow("R with double grave") << QStringLiteral(u"\u0210") << QByteArray("e152");
+    // Marks ANSEL lacks are dropped, not written as others.
+    QTest::newRow("R with double grave and a inverted breve") << QStringLiteral(u"\u0210\u0203")
+        << QByteArray("5261");
+    QTest::newRow("D with circumflex below") << QStringLiteral(u"\u1E12") << QByteArray("44");
+    QTest::newRow("b, d, h and H with low line") << QStringLiteral(u"b\u0332d\u0332h\u0332H\u0332")
+        << QByteArray("626468f648");
+    // Letters the reader takes apart, letter and mark, are written so.
+    QTest::newRow("Romanian letters with comma below")
+        << QStringLiteral(u"\u0218tefan /Mure\u0219/ \u021A\u021B") << QByteArray("f753746566616e202f4d757265f7732f20f754f774");
+    QTest::newRow("N grave, O stroke acute, H caron, A dot above, O diaeresis macron")
+        << QStringLiteral(u"\u01F8\u01FF\u021E\u0226\u022A") << QByteArray("e14ee2b2e948e741e84f");
     QTest::newRow("pound, degree, eszett") << QStringLiteral(u"\u00A3\u00B0\u00DF") << QByteArray("b9c0cf");
     QTest::newRow("combining marks") << QStringLiteral(u"\u0301\uFE23") << QByteArray("e2fb");
     QTest::newRow("a mark after its letter goes before it") << QStringLiteral(u"xB\u0301y") << QByteArray("78e24279");
@@ -244,12 +258,11 @@ void TestTextCodecs::anselEncodes_data()
     QTest::newRow("a mark on a letter ANSEL lacks") << QStringLiteral(u"\u0438\u0306 x") << QByteArray("2078");
     QTest::newRow("a mark on a character beyond U+FFFF") << QStringLiteral(u"\U0001F600\u0301 x")
         << QByteArray("2078");
-    QTest::newRow("o with horn and acute, decomposed, loses the horn") << QStringLiteral(u"O\u031B\u0301")
-        << QByteArray("e24f");
+    QTest::newRow("o with horn and acute, decomposed") << QStringLiteral(u"O\u031B\u0301") << QByteArray("e2ac");
     QTest::newRow("O and a horn after it") << QStringLiteral(u"O\u031B") << QByteArray("ac");
     QTest::newRow("b and macron below, as b with line below") << QStringLiteral(u"b\u0331")
         << QByteArray("f662");
-    QTest::newRow("O stroke acute is dropped") << QStringLiteral(u"\u01FE") << QByteArray();
+    QTest::newRow("O stroke acute") << QStringLiteral(u"\u01FE") << QByteArray("e2a2");
     QTest::newRow("euro is dropped") << QStringLiteral(u"x\u20ACy") << QByteArray("7879");
     QTest::newRow("no-break space is dropped") << QStringLiteral(u"\u00A0") << QByteArray();
     QTest::newRow("guillemet is dropped") << QStringLiteral(u"\u00BB") << QByteArray();
@@ -264,8 +277,9 @@ void TestTextCodecs::anselEncodes()
     QCOMPARE(AnselBytes(text).toHex(), hex);
 }
 
-// Every character that is written without loss reads back as itself; the
-// exceptions are the approximations, whose bytes stand for something else.
+// Every character that is written without loss reads back as itself, or as
+// the letter and mark it is made of; the exceptions are the spacing
+// approximations, whose bytes stand for something else.
 void TestTextCodecs::anselRoundTripsEveryExactCharacter()
 {
     QStringList failures;
@@ -288,19 +302,13 @@ void TestTextCodecs::anselRoundTripsEveryExactCharacter()
             // or on a no-break space
             || InList(w, { 0x0309, 0x0310, 0x0315, 0x031C, 0x0323, 0x0324, 0x0325, 0x0326,
                            0x032E, 0x0332, 0xFE20, 0xFE21, 0xFE22, 0xFE23 })
-            // marks and letters written as their nearest ANSEL form
-            || InList(w, { 0x030F, 0x0311, 0x032D, 0x203E, 0x017F, 0x01B7, 0x0292, 0x01F1, 0x01F3,
-                           0x01C4, 0x01C6, 0x01EE, 0x01EF, 0x1E9B, 0x1E7A, 0x1E7B })
-            // double grave and inverted breve
-            || (w >= 0x0200 && w <= 0x0217)
-            // circumflex below
-            || InList(w, { 0x1E12, 0x1E13, 0x1E18, 0x1E19, 0x1E3C, 0x1E3D, 0x1E4A, 0x1E4B,
-                           0x1E70, 0x1E71, 0x1E76, 0x1E77 });
+            // overline, written as the low line alone
+            || w == 0x203E;
         if (bApproximation)
             continue;
         ++nExact;
         const QString strBack = CCmnAnselCodec::Global()->toUnicode(bytes);
-        if (strBack != str)
+        if (strBack.normalized(QString::NormalizationForm_C) != str.normalized(QString::NormalizationForm_C))
             failures << QStringLiteral("U+%1 -> %2").arg(u, 4, 16, QLatin1Char('0')).arg(QString::fromLatin1(bytes.toHex(' ')));
     }
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1String("; "))));
@@ -391,10 +399,11 @@ void TestTextCodecs::anselMarkAloneBeforeALetterReadsBackOrIsCounted()
 }
 
 // A letter with marks after it, decomposed or in part precomposed, reads
-// back as itself once composed, or as itself without the marks that the
-// reader would not join to it, each of them counted; a character that takes
-// no mark loses them all. Never does a mark read back elsewhere or as
-// another mark.
+// back as itself, or as itself without the fewest marks that any ANSEL
+// letter, with the marks the reader joins to it, can leave out, each of them
+// counted; a character that takes no mark loses them all, and one that ANSEL
+// lacks goes with them. Never does a mark read back elsewhere, as another
+// mark or in another order.
 void TestTextCodecs::anselLetterWithMarksReadsBackOrIsCounted()
 {
     // ANSEL's marks, as a letter they stand before reads them, and marks
@@ -403,26 +412,45 @@ void TestTextCodecs::anselLetterWithMarksReadsBackOrIsCounted()
     for (int by = 0xE0; by <= 0xFB; ++by)
         strMarks += Ansel(QByteArray::number(by, 16) + "78").normalized(QString::NormalizationForm_D).at(1);
     QCOMPARE(strMarks.size(), 28);
-    strMarks += QStringLiteral(u"\u031B\u0331\u0340\u0361");
+    strMarks += QStringLiteral(u"\u031B\u0331\u0340\u0361\u030F\u0311\u032D");
 
-    // Every letter that ANSEL writes as itself, precomposed ones too.
-    QString strLetters;
-    for (const auto& range : { std::make_pair(0x0041, 0x024F), std::make_pair(0x1E00, 0x1EFF) }) {
-        for (int u = range.first; u <= range.second; ++u) {
-            const QString strLetter{ QChar(ushort(u)) };
-            int nLost = 0;
-            const QByteArray bytes = AnselBytes(strLetter, &nLost);
-            if (strLetter.at(0).isLetter() && !nLost && CCmnAnselCodec::Global()->toUnicode(bytes) == strLetter)
-                strLetters += strLetter;
+    // Every letter and mark ANSEL's reader can make of one of its letters
+    // and the marks it joins to it, decomposed: what the writer may keep of
+    // a letter with marks. Bytes that ANSEL leaves without a meaning, read
+    // as Latin-1, are not written.
+    QSet<QString> setReadable;
+    QList<uchar> letterBytes;
+    for (int by = 0x41; by <= 0xFF; ++by) {
+        const QString str = CCmnAnselCodec::Global()->toUnicode(QByteArray(1, char(by)));
+        if (str.size() == 1 && str.at(0).isLetter() && (by < 0x80 || str.at(0).unicode() != by)
+            && (by < 0xE0 || by > 0xFB))
+            letterBytes << uchar(by);
+    }
+    for (const uchar byLetter : qAsConst(letterBytes)) {
+        for (int by1 = 0xDF; by1 <= 0xFB; ++by1) {
+            for (int by2 = by1 == 0xDF ? 0xDF : 0xE0; by2 <= 0xFB; ++by2) {
+                QByteArray bytes;
+                for (int by : { by1, by2 })
+                    if (by >= 0xE0)
+                        bytes += char(by);
+                bytes += char(byLetter);
+                setReadable.insert(Decomposed(CCmnAnselCodec::Global()->toUnicode(bytes)));
+            }
         }
     }
+
+    // Every Latin letter, and characters that take no mark: ANSEL writes
+    // these, but not these.
+    QString strLetters;
+    for (const auto& range : { std::make_pair(0x0041, 0x024F), std::make_pair(0x1E00, 0x1EFF) })
+        for (int u = range.first; u <= range.second; ++u)
+            if (QChar::isLetter(uint(u)))
+                strLetters += QChar(ushort(u));
     for (int by = 0xA1; by <= 0xCF; ++by) {
         const QString strLetter = Ansel(QByteArray::number(by, 16));
         if (strLetter.at(0).isLetter() && !strLetters.contains(strLetter))
             strLetters += strLetter;
     }
-    QVERIFY(strLetters.size() > 400);
-    // Characters that take no mark: ANSEL writes these, but not these.
     const QString strOthers = QStringLiteral(u"1.\u00A9\u00B7");
     const QString strUnwritten = QStringLiteral(u"\u0438\u03B1\u4E2D\u00D0");
 
@@ -430,22 +458,50 @@ void TestTextCodecs::anselLetterWithMarksReadsBackOrIsCounted()
     int nCases = 0;
     int nFailures = 0;
     const auto check = [&](const QString& strBase, const QString& strOn) {
-        const QString str = QLatin1String("x") + strBase + strOn + QLatin1String("y");
-        const QString strNfc = str.normalized(QString::NormalizationForm_C);
-        // U with macron and diaeresis is written as U with diaeresis and macron.
-        if (strNfc.contains(QChar(0x1E7A)) || strNfc.contains(QChar(0x1E7B)))
-            return;
         ++nCases;
+        const QString str = QLatin1String("x") + strBase + strOn + QLatin1String("y");
         int nLost = 0;
-        const QString strBack = CCmnAnselCodec::Global()->toUnicode(AnselBytes(str, &nLost));
-        if (IsTextWithout(Decomposed(str), Decomposed(strBack), nLost, strUnwritten))
-            return;
+        const QString strBack = Decomposed(CCmnAnselCodec::Global()->toUnicode(AnselBytes(str, &nLost)));
+
+        // What is best kept of the letter: its base with the most marks
+        // that read back as they stand, or, for a character no ANSEL letter
+        // makes, the character alone if ANSEL writes it.
+        const QString strD = Decomposed(strBase + strOn);
+        const int nMarks = strD.size() - 1;
+        QStringList asBest;
+        int nBest = -1;
+        for (int nSubset = 0; nSubset < 1 << nMarks; ++nSubset) {
+            QString strKept = strD.left(1);
+            for (int k = 0; k < nMarks; ++k)
+                if (nSubset & (1 << k))
+                    strKept += strD.at(1 + k);
+            if (!setReadable.contains(strKept) || strKept.size() - 1 < nBest)
+                continue;
+            if (strKept.size() - 1 > nBest)
+                asBest.clear();
+            nBest = strKept.size() - 1;
+            asBest << strKept;
+        }
+        if (asBest.isEmpty()) {
+            int nBaseLost = 0;
+            const QByteArray bytes = AnselBytes(strBase.left(1), &nBaseLost);
+            const bool bWritten = !nBaseLost && CCmnAnselCodec::Global()->toUnicode(bytes) == strBase.left(1);
+            asBest << (bWritten ? strD.left(1) : QString());
+            nBest = bWritten ? 0 : -1;
+        }
+        // A character lost whole counts once, however many marks it holds.
+        const int nExpectedLost = nBest < 0 ? strBase.size() + strOn.size() : nMarks - nBest;
+        for (const QString& strKept : qAsConst(asBest))
+            if (strBack == QLatin1String("x") + strKept + QLatin1String("y") && nLost == nExpectedLost)
+                return;
         if (++nFailures <= 20)
             failures << QStringLiteral("%1: %2 lost, read back as %3").arg(CodePoints(str)).arg(nLost).arg(strBack);
     };
-    // Each letter with one mark; each letter without marks of its own, and
-    // each character that takes none, with two; a few with three.
+    // Each letter alone and with one mark; each letter without marks of its
+    // own, and each character that takes none, with two in either order; a
+    // few with three.
     for (const QChar chLetter : qAsConst(strLetters)) {
+        check(chLetter, QString());
         const bool bOwnMarks = Decomposed(QString(chLetter)).size() > 1;
         for (const QChar chMark1 : qAsConst(strMarks)) {
             check(chLetter, chMark1);
@@ -460,7 +516,7 @@ void TestTextCodecs::anselLetterWithMarksReadsBackOrIsCounted()
             for (const QChar chMark2 : qAsConst(strMarks))
                 check(chBase, QString(chMark1) + chMark2);
     }
-    for (const QChar chLetter : QStringLiteral(u"aEou\u00F8\u1EA0"))
+    for (const QChar chLetter : QStringLiteral(u"aEou\u00F8\u01A1\u1EA0"))
         for (const QChar chMark1 : qAsConst(strMarks))
             for (const QChar chMark2 : qAsConst(strMarks))
                 for (const QChar chMark3 : QStringLiteral(u"\u0300\u0302\u0303\u0323\u031B"))
@@ -483,13 +539,15 @@ void TestTextCodecs::lostCharactersAreCounted_data()
     QTest::addColumn<int>("invalid");
 
     QTest::newRow("ANSEL plain text") << true << QStringLiteral(u"M\u00FCller, \u00C5se") << 0;
-    QTest::newRow("ANSEL approximations are not losses") << true << QStringLiteral(u"\u017F\u01F3\u00B4") << 0;
+    QTest::newRow("ANSEL spacing marks are not losses") << true << QStringLiteral(u"\u00B4\u0385\u203E") << 0;
+    QTest::newRow("ANSEL letters it lacks") << true << QStringLiteral(u"\u017F\u01F3\u01EE") << 3;
+    QTest::newRow("ANSEL marks it lacks") << true << QStringLiteral(u"\u0200\u1E13b\u0332\u1E7B") << 4;
     QTest::newRow("ANSEL spacing accent before a letter") << true << QStringLiteral(u"O\u00B4Brien") << 1;
     QTest::newRow("ANSEL mark on a no-break space before a letter") << true << QStringLiteral(u"\u00A0\u0309x")
         << 2;
     QTest::newRow("ANSEL spacing ring before thorn") << true << QStringLiteral(u"\u02DA\u00FE") << 0;
     QTest::newRow("ANSEL euro and no-break space") << true << QStringLiteral(u"\u20AC\u00A0x") << 2;
-    QTest::newRow("ANSEL letter that loses its horn") << true << QStringLiteral(u"\u1EDA") << 1;
+    QTest::newRow("ANSEL letters with horn and tone") << true << QStringLiteral(u"\u1EDA\u01B0\u0300") << 0;
     QTest::newRow("ANSEL surrogate pair is one character") << true << QStringLiteral(u"\U0001F600") << 1;
     QTest::newRow("ANSEL two marks the reader would not join") << true << QStringLiteral(u"q\u0301\u0302")
         << 1;

@@ -20,6 +20,7 @@
 #include "ged/settings/ExportIndividualsOptions.h"
 
 #include <QDirIterator>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTextCodec>
@@ -176,6 +177,7 @@ private slots:
     void anselMarksReadAndWriteBack();
     void anselTextReadsBackOrIsCounted_data();
     void anselTextReadsBackOrIsCounted();
+    void anselConcPiecesReadAsTheWhole();
     void textThatMustSurvive();
     void headerWithoutCharSetGetsOne();
     void caseConversionGoesThroughTheCodec_data();
@@ -406,6 +408,16 @@ void TestExportGedcom::exportOfAnExportIsTheSameBytes_data()
     QTest::newRow("a lost character before at-signs around an at-sign")
         << QByteArray("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NOTE \xe2\x82\xac@N1@N@\n1 SEX M\n0 TRLR\n")
         << "ANSEL" << "default" << QByteArray("\n0 @I1@ INDI\n1 SEX M\n1 NOTE\n0 TRLR\n");
+    // The reader takes "@@" for "@" from the left: a value of at-signs alone
+    // goes out as text, each doubled, even where the records take it for a
+    // pointer.
+    QByteArray const abAtSigns("0 HEAD\n1 CHAR UTF-8\n1 SUBM @U1@\n0 @I1@ INDI\n1 NAME A /B/\n1 _X @@@@@@\n"
+                               "1 _Y @@@@@@@@\n1 _Z @@@@\n1 _W @@@I1@\n0 @U1@ SUBM\n1 NAME @@@@@@\n0 TRLR\n");
+    for (char const* pszCodec : {"UTF-8", "ANSEL", "PRESERVE"}) {
+        QTest::newRow(qPrintable(QStringLiteral("values of at-signs alone, %1").arg(QLatin1String(pszCodec))))
+            << abAtSigns << pszCodec << "non-standard lines"
+            << QByteArray("\n1 _X @@@@@@\n1 _Y @@@@@@@@\n1 _Z @@@@\n1 _W @@@I1@\n0 @U1@ SUBM\n1 NAME @@@@@@\n");
+    }
     QTest::newRow("tags and cross-references outside ASCII")
         << QByteArray("0 HEAD\n1 CHAR UTF-8\n0 @I\xc3\xa9@ INDI\n1 X\xc3\x8d y\n1 _\xe6\x9d\x8e z\n0 @I\xe2\x82\xac@ INDI\n"
                       "1 NAME y\n0 @F1@ FAM\n1 HUSB @I\xc3\xa9@\n1 WIFE @I\xe2\x82\xac@\n0 TRLR\n")
@@ -573,6 +585,18 @@ void TestExportGedcom::anselTextReadsBackOrIsCounted_data()
         << abUtf8 + "1\n1 CONC \xcc\x81" "2\n" << QStringLiteral("12") << 1;
     QTest::newRow("the same mark twice, split by CONC")
         << abUtf8 + "a\xcc\x83\n1 CONC \xcc\x83" "b\n" << QStringLiteral(u"\u00e3b") << 1;
+    // A CONC piece is written alone: a mark alone in its piece would join
+    // the letter that begins the next.
+    QTest::newRow("a mark alone in its CONC piece")
+        << abUtf8 + "1\n1 CONC \xcc\x81\n1 CONC a\n" << QStringLiteral("1a") << 1;
+    QTest::newRow("a tone alone in its CONC piece, after a dot below")
+        << abUtf8 + "\xe1\xbb\x8c/l\xe1\xbb\x8d\n1 CONC \xcc\x81\n1 CONC run/\n"
+        << QStringLiteral(u"\u1ECC/l\u1ECDrun/") << 1;
+    QTest::newRow("spacing accents before a letter, a CONC line amid them, far from it")
+        << abUtf8 + "x\xc2\xb4\xc2\xb4\n1 CONC " + QByteArray("\xc2\xb4").repeated(40) + "y\n" << QStringLiteral("xy") << 42;
+    QTest::newRow("letters with horn and tone, decomposed, split by CONC")
+        << abUtf8 + "Tru\xcc\x9b\n1 CONC o\xcc\x9b\n1 CONC \xcc\x80ng Phu\xcc\x9b\xcc\x81\n1 CONC o\xcc\x9b\xcc\x81" "c\n"
+        << QStringLiteral(u"Tr\u01B0\u1EDDng Ph\u1EE9\u1EDBc") << 0;
     QByteArray const abAnsel("0 HEAD\n1 CHAR ANSEL\n0 @I1@ INDI\n1 NOTE @N1@\n0 @N1@ NOTE ");
     QTest::newRow("a ring alone before thorn, read from ANSEL")
         << abAnsel + "\xea\xfe and \xe2\n1 CONC \xfe\n" << QStringLiteral(u"\u02da\u00fe and \u00b4\u00fe") << 0;
@@ -612,6 +636,72 @@ void TestExportGedcom::anselTextReadsBackOrIsCounted()
              qPrintable(m_pHooks->m_listShown.value(0).strText));
     QString const strDifference = FirstDifference(ExportReadFile(strAgain), ExportReadFile(strOut));
     QVERIFY2(strDifference.isEmpty(), qPrintable(strDifference));
+}
+
+// Letters and marks, cut anywhere into CONC pieces, read back from ANSEL as
+// the same text written whole, and the export of the export is the same.
+void TestExportGedcom::anselConcPiecesReadAsTheWhole()
+{
+    QStringList const asChars{QStringLiteral("a"), QStringLiteral("o"), QStringLiteral("u"), QStringLiteral("O"),
+                              QStringLiteral("1"), QStringLiteral(" "), QStringLiteral(u"\u00A0"),
+                              QStringLiteral(u"\u00B4"), QStringLiteral(u"\u00E9"), QStringLiteral(u"\u00EA"),
+                              QStringLiteral(u"\u01A1"), QStringLiteral(u"\u00FE"), QStringLiteral(u"\u4E2D"),
+                              QStringLiteral(u"\u0301"), QStringLiteral(u"\u0300"), QStringLiteral(u"\u0302"),
+                              QStringLiteral(u"\u0303"), QStringLiteral(u"\u0323"), QStringLiteral(u"\u031B"),
+                              QStringLiteral(u"\u0308"), QStringLiteral(u"\u0304"), QStringLiteral(u"\u0301")};
+    QRandomGenerator random(20261215);
+    QByteArray abCut("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n");
+    QByteArray abWhole = abCut;
+    QByteArray abCutNotes, abWholeNotes;
+    int const nNotes = 3000;
+    for (int k = 0; k < nNotes; ++k) {
+        // Text between two letters, so that no line begins or ends with a blank.
+        QString str = QStringLiteral("x");
+        for (int n = random.bounded(1, 7); n > 0; --n)
+            str += asChars.at(random.bounded(asChars.size()));
+        str += QLatin1Char('y');
+        QList<int> anCuts;
+        for (int n = random.bounded(1, 5); n > 0; --n)
+            anCuts << random.bounded(1, str.size());
+        std::sort(anCuts.begin(), anCuts.end());
+        QByteArray const abXref = "@N" + QByteArray::number(k) + '@';
+        abCut += "1 NOTE " + abXref + '\n';
+        abWhole += "1 NOTE " + abXref + '\n';
+        abWholeNotes += "0 " + abXref + " NOTE " + str.toUtf8() + '\n';
+        int nFrom = 0;
+        for (int nCut : anCuts + QList<int>{str.size()}) {
+            abCutNotes += (nFrom == 0 ? "0 " + abXref + " NOTE " : QByteArray("1 CONC ")) + str.mid(nFrom, nCut - nFrom).toUtf8() + '\n';
+            nFrom = nCut;
+        }
+    }
+    abCut += abCutNotes + "0 TRLR\n";
+    abWhole += abWholeNotes + "0 TRLR\n";
+
+    QTemporaryDir dir;
+    CExportRoundTrip const result = ExportRoundTrip(abCut, QStringLiteral("ANSEL"), QStringLiteral("default"), dir.path());
+    QVERIFY2(result.m_strError.isEmpty(), qPrintable(result.m_strError));
+    QString const strDifference = FirstDifference(result.m_abSecond, result.m_abFirst);
+    QVERIFY2(strDifference.isEmpty(), qPrintable(strDifference));
+    std::unique_ptr<CGed> pCut = ExportLoadBytes(result.m_abFirst);
+    QVERIFY(pCut);
+    std::unique_ptr<CGed> pWholeSource = ExportLoadBytes(abWhole);
+    QVERIFY(pWholeSource);
+    QString const strWholeOut = dir.filePath(QStringLiteral("whole.ged"));
+    QCOMPARE(Export(*pWholeSource, strWholeOut, QStringLiteral("ANSEL"), false, QStringLiteral("LF")), QString());
+    std::unique_ptr<CGed> pWhole = ExportLoadFile(strWholeOut);
+    QVERIFY(pWhole);
+    QStringList asChanged;
+    for (int k = 0; k < nNotes; ++k) {
+        QString const strXref = QStringLiteral("N%1").arg(k);
+        CGedRec const* pCutNote = pCut->FindRec(strXref, EGedRecFlags());
+        CGedRec const* pWholeNote = pWhole->FindRec(strXref, EGedRecFlags());
+        QString const strCut = pCutNote ? pCutNote->Node()->m_asValue.join(QLatin1Char('|')) : QString();
+        QString const strWhole = pWholeNote ? pWholeNote->Node()->m_asValue.join(QLatin1Char('|')) : QString();
+        if (strCut != strWhole)
+            asChanged << QStringLiteral("%1: %2 instead of %3").arg(strXref, strCut, strWhole);
+    }
+    QVERIFY2(asChanged.isEmpty(), qPrintable(QStringLiteral("%1 of %2 changed, among them: ").arg(asChanged.size()).arg(nNotes)
+                                             + asChanged.mid(0, 10).join(QLatin1String("; "))));
 }
 
 void TestExportGedcom::textThatMustSurvive()
@@ -709,8 +799,18 @@ void TestExportGedcom::whatCannotBeWrittenIsCounted_data()
     QTest::newRow("a cross-reference ANSEL cannot hold")
         << abHead + "0 @I\xe2\x82\xac@ INDI\n1 NAME x\n2 GIVN x\n0 @I2@ INDI\n0 @F1@ FAM\n1 HUSB @I\xe2\x82\xac@\n"
                     "1 WIFE @I2@\n1 _X @I\xe2\x82\xac@\n0 TRLR\n"
-        << "ANSEL" << "; 4 characters could not be written in ANSEL; 3 lines could not be written in ANSEL"
+        << "ANSEL" << "; 4 characters could not be written in ANSEL; 4 lines could not be written in ANSEL"
         << QByteArray("\n0 @F1@ FAM\n1 WIFE @I2@\n1 _X\n");
+    // What goes with what the character set cannot write counts too: the
+    // lines that point to it, with the lines below them, and the records
+    // that only they pointed to.
+    QTest::newRow("a pointer to a note ANSEL cannot write, with a citation below it")
+        << abHead + "0 @I1@ INDI\n1 NAME A /B/\n1 NOTE @N\xe4\xb8\xad@\n2 SOUR @S1@\n0 @N\xe4\xb8\xad@ NOTE x\n"
+                    "0 @S1@ SOUR\n1 TITL t\n0 TRLR\n"
+        << "ANSEL" << "; 5 lines could not be written in ANSEL" << QByteArray("\n0 @I1@ INDI\n1 NAME A /B/\n0 TRLR\n");
+    QTest::newRow("a note that only a line ANSEL cannot write points to")
+        << abHead + "0 @I1@ INDI\n1 NAME A /B/\n1 _\xe4\xb8\xad x\n2 NOTE @N1@\n0 @N1@ NOTE n\n1 CONT m\n0 TRLR\n"
+        << "ANSEL" << "; 3 lines could not be written in ANSEL" << QByteArray("\n0 @I1@ INDI\n1 NAME A /B/\n0 TRLR\n");
     QTest::newRow("a note that would read as a pointer")
         << abHead + "0 @I1@ INDI\n1 NOTE \xe2\x82\xac@N1@\n2 SOUR s\n0 @N1@ NOTE n\n0 TRLR\n" << "ANSEL"
         << "; 5 characters could not be written in ANSEL" << QByteArray("\n1 NOTE\n2 SOUR s\n");
