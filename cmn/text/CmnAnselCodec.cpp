@@ -146,7 +146,8 @@ inline int RangeIndex(quint16 w)
 // images of each other.
 struct SAnselTables
 {
-    // Marks, then the base letter; an empty entry means "write as itself".
+    // Marks, in the order they are written, then the base letter, of the
+    // letters marks before a letter compose into; empty for the others.
     struct SDecomposition { quint16 aw[3]; quint8 n; };
     struct STriple { uchar byMark1; uchar byMark2; uchar byLetter; quint16 wChar; };
 

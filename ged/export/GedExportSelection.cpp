@@ -25,7 +25,7 @@
 #include <QVector>
 
 #include <algorithm>
-#include <functional>
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -467,25 +467,51 @@ void RemoveUnreferencedRecords(CGed& ged, bool fUnexpectedLines, bool fNonStanda
     GedPruneAllRecords(ged, GEDPRUNE_RESETCACHES);
 }
 
-// Whether the character set cannot write some tag, record's own
-// cross-reference or pointer of the header or the records.
-bool WritesAll(CGed const& ged, QTextCodec const* pCodec, bool fHeadCharAsRead)
+// Whether the character set writes the line's tag, and its value's pointer
+// if it is one (none to check without a value codec), and so on below it.
+bool WritesLines(CGedNode const* pNode, QTextCodec const* pCodec, QTextCodec const* pValueCodec)
 {
-    QTextCodec const* const pValueCodec = fHeadCharAsRead ? nullptr : pCodec;
-    std::function<bool(CGedNode const*)> writes = [&](CGedNode const* pNode) {
-        if (!GedLineWritable(pCodec, pNode))
-            return false;
-        QStringView const xref = CGedPtr::XrefInValue(pNode->m_asValue.value(0));
-        if (!xref.isNull() && !GedPointerWritesBack(pValueCodec, xref))
-            return false;
-        return std::all_of(pNode->m_apChildren.cbegin(), pNode->m_apChildren.cend(), writes);
-    };
-    if (ged.m_pHeadRec && ged.m_pHeadRec->Node() && !writes(ged.m_pHeadRec->Node()))
+    if (!GedLineWritable(pCodec, pNode))
         return false;
-    for (CGedRec const* pRec : ged.Records())
-        if (!GedWritesBack(pCodec, pRec->Node()->Xref(), false) || !writes(pRec->Node()))
+    if (pValueCodec) {
+        // Most values begin with no at-sign: their text is not walked.
+        QString const& strText = pNode->m_asValue.text();
+        QChar const* p = strText.constData();
+        QChar const* const pEnd = p + strText.size();
+        while (p < pEnd && p->isSpace() && *p != QLatin1Char('\n'))
+            ++p;
+        if (p < pEnd && *p == QLatin1Char('@')) {
+            QStringView const xref = CGedPtr::XrefInValue(pNode->m_asValue.first());
+            if (!xref.isNull() && !GedPointerWritesBack(pValueCodec, xref))
+                return false;
+        }
+    }
+    for (CGedNode const* pChild : pNode->m_apChildren)
+        if (!WritesLines(pChild, pCodec, pValueCodec))
             return false;
     return true;
+}
+
+// Whether the character set writes every tag, record's own cross-reference
+// and pointer of the header and the records.
+bool WritesAll(CGed const& ged, QTextCodec const* pCodec, bool fHeadCharAsRead)
+{
+    if (!pCodec)
+        return true;
+    // Values kept as read are written as read.
+    QTextCodec const* const pValueCodec = fHeadCharAsRead ? nullptr : pCodec;
+    if (ged.m_pHeadRec && ged.m_pHeadRec->Node() && !WritesLines(ged.m_pHeadRec->Node(), pCodec, pValueCodec))
+        return false;
+    QList<CGedRec*> const& apRecs = ged.Records();
+    std::atomic<bool> fAll(true);
+    GedRunPass(apRecs.size(), [&](int nFirst, int nEnd) {
+        for (int i = nFirst; i < nEnd && fAll.load(std::memory_order_relaxed); ++i) {
+            CGedNode const* pNode = apRecs.at(i)->Node();
+            if (!GedWritesBack(pCodec, pNode->Xref(), false) || !WritesLines(pNode, pCodec, pValueCodec))
+                fAll.store(false, std::memory_order_relaxed);
+        }
+    });
+    return fAll;
 }
 
 // Applies the selection; a character set taken to write everything keeps
