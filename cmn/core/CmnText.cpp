@@ -142,8 +142,9 @@ void CmnAppendTitleCase(QString& strOut, QChar const* pText, int nLength)
             bInWord = c.isLetterOrNumber();
         } else {
             c = c.toLower();
-            // Apostrophes keep a word going, so "o'neil" stays "O'neil".
-            bInWord = c.isLetterOrNumber() || c == QLatin1Char('\'') || c == QLatin1Char('`');
+            // Apostrophes keep a word going, so "o'neil" stays "O'neil"; so
+            // does the mark of a letter written apart from it.
+            bInWord = c.isLetterOrNumber() || c.isMark() || c == QLatin1Char('\'') || c == QLatin1Char('`');
         }
         strOut += c;
     }

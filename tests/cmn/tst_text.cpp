@@ -261,6 +261,8 @@ void TestText::titleCase_data()
     QTest::newRow("hyphen and blank start words") << "anne-marie de la cruz" << "Anne-Marie De La Cruz";
     QTest::newRow("digit starts a word") << "3RD street" << "3rd Street";
     QTest::newRow("non-ASCII letters") << "ÉMILE ZOLA" << "Émile Zola";
+    QTest::newRow("letters and their marks apart") << QStringLiteral(u"TH\u01AF\u0300\u01A0\u0300NG t\u00EDn, CAFE\u0301S")
+        << QStringLiteral(u"Th\u01B0\u0300\u01A1\u0300ng T\u00EDn, Cafe\u0301s");
 }
 
 void TestText::titleCase()
