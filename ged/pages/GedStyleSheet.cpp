@@ -157,12 +157,22 @@ void AppendRules(QString& out, SCssValues const& w)
     Rule(out, "div.c-ft-n > table, div.c-ft-s > table { width: 100%; }\n");
     Rule(out, "div.c-ft-n > table > tbody > tr > td, div.c-ft-s > table > tbody > tr > td { max-width: 0; }\n");
     Rule(out, "div.c-ft-n td.c-ft-l, div.c-ft-s td.c-ft-l { max-width: none; width: 1px; white-space: nowrap; }\n");
-    // A record's value, the detail of a chronology or of an event and a
-    // paragraph of a narrative may grow narrower than a long word in them,
-    // which then breaks; labels, dates and kinds stay whole, and a detail or
-    // a paragraph keeps room for ordinary words.
+    // A record's value and the detail of a chronology or of an event may
+    // grow narrower than a long word in them, which then breaks; labels,
+    // dates and kinds stay whole, and a detail keeps room for ordinary words.
     Rule(out, "#i-rd-overview td, #i-rd-fields td, div.c-rd-keydetails td { word-break: break-word; }\n");
-    Rule(out, "div.c-rd-chron td:last-child, div.c-rd-events td:last-child, div.c-rd-attrs td:last-child, div.c-rd-lds td:last-child, #i-tabpane > table p { word-break: break-word; min-width: 10em; }\n");
+    Rule(out, "div.c-rd-chron td:last-child, div.c-rd-events td:last-child, div.c-rd-attrs td:last-child, div.c-rd-lds td:last-child { word-break: break-word; min-width: 10em; }\n");
+    // The narrative's table goes beside the floated key details only where
+    // it has room for its least width, so that width must hold a paragraph's
+    // longest word, not the 10em a paragraph that may break any word keeps.
+    // On screen a paragraph is a single column: that counts each word in the
+    // least width up to 20em, and a longer one (a web address) breaks in a
+    // line narrower than itself. On paper a column's line that meets the end
+    // of a page is cut in two, so there a paragraph still breaks any word.
+    if (w.fScreen)
+        Rule(out, "#i-tabpane > table p { -webkit-column-width: 20em; -webkit-column-count: 1; }\n");
+    else
+        Rule(out, "#i-tabpane > table p { word-break: break-word; min-width: 10em; }\n");
     Rule(out, "img.c-imgthumb { padding: 0; border: thin solid %1; }\n", w.bd);
     Rule(out, "#i-gallery img.c-imgthumb { width: %2; padding: 0; border: medium solid %1; }\n", w.bd, w.galleryWidth);
     // The columns of a gallery share the frame equally, and a thumbnail is

@@ -4,8 +4,9 @@
 // gallery of any columns and thumbnail width with long captions, indexes with
 // long entries, and notes, citations, narratives, chronologies and events with
 // a web address longer than a line end left of the right border, on screen
-// and on paper; the words that have room stay whole. Layout depends on fonts,
-// so this runs with the ones the setup installs.
+// and on paper; the words that have room stay whole. A narrative with no room
+// beside wide key details sits beneath them as wide as the frame. Layout
+// depends on fonts, so this runs with the ones the setup installs.
 
 #include "cmn/core/CmnAppInfo.h"
 #include "ged/core/GedResources.h"
@@ -113,11 +114,12 @@ void TestRecPagesInFrame::pageInsideFrame_data()
     QTest::addColumn<int>("galleryColumns");
     QTest::addColumn<QString>("thumbnailWidth");
     QTest::addColumn<bool>("captionsToTheRight");
+    QTest::addColumn<bool>("narrativeBeneath");
     auto const row = [](QString const& strName, QString const& strFile, char const* pszPath, bool fPrint,
-                        SGallery const& gallery = SGallery()) {
+                        SGallery const& gallery = SGallery(), bool fNarrativeBeneath = false) {
         QTest::newRow(qPrintable(strName + QLatin1String(fPrint ? " print" : "")))
             << strFile << QString::fromLatin1(pszPath) << fPrint << gallery.nColumns << gallery.strThumbnailWidth
-            << gallery.fCaptionsToTheRight;
+            << gallery.fCaptionsToTheRight << fNarrativeBeneath;
     };
     QString const strRtl = QStringLiteral(KINLOOM_TEST_DATA_DIR "/pages-rtl.ged");
     // Narratives with Arabic and Hebrew names and places.
@@ -166,6 +168,13 @@ void TestRecPagesInFrame::pageInsideFrame_data()
             row(QStringLiteral("pages-wide-rtl GALLERY, %1 columns").arg(nColumns),
                 QStringLiteral(KINLOOM_TEST_DATA_DIR "/pages-wide-rtl.ged"), "/GALLERY", fPrint,
                 SGallery{nColumns, QStringLiteral("10em"), true});
+    // People born in a place whose name runs to a hundred characters, with a
+    // note holding a web address of 80 characters: their key details leave
+    // beside them less room than the address needs.
+    for (char const* pszPath : {"/REC_bid_I1_", "/REC_bid_I2_"})
+        for (bool fPrint : {false, true})
+            row(QStringLiteral("pages-long-place %1").arg(QLatin1String(pszPath).mid(1)),
+                QStringLiteral(KINLOOM_TEST_DATA_DIR "/pages-long-place.ged"), pszPath, fPrint, SGallery(), true);
 }
 
 void TestRecPagesInFrame::pageInsideFrame()
@@ -176,6 +185,7 @@ void TestRecPagesInFrame::pageInsideFrame()
     QFETCH(int, galleryColumns);
     QFETCH(QString, thumbnailWidth);
     QFETCH(bool, captionsToTheRight);
+    QFETCH(bool, narrativeBeneath);
     CGed ged;
     QVERIFY(LoadDocument(ged, file.startsWith(QLatin1Char('/')) ? file : m_dir.filePath(file),
                          SGallery{galleryColumns, thumbnailWidth, captionsToTheRight}));
@@ -292,17 +302,32 @@ void TestRecPagesInFrame::pageInsideFrame()
                 split.push(word[0] + ' (' + Math.round(width) + ' px, room for ' + Math.round(room) + ')');
         }
     }
+    // Where the narrative table after the key details lies.
+    var narrative = 'none';
+    var details = document.querySelector('div.c-rd-keydetails');
+    var table = details ? details.nextElementSibling : null;
+    if (table && table.tagName == 'TABLE') {
+        var box = details.getBoundingClientRect();
+        var pane = document.getElementById('i-tabpane').getBoundingClientRect();
+        var narrativeBox = table.getBoundingClientRect();
+        var fullWidthBeneath = narrativeBox.top >= box.bottom - 0.5 && narrativeBox.width >= pane.width - 0.5;
+        narrative = [fullWidthBeneath ? 'beneath' : 'beside', 'at', Math.round(narrativeBox.left),
+                     Math.round(narrativeBox.top) + ',', Math.round(narrativeBox.width), 'px wide; the key details end at',
+                     Math.round(box.right), Math.round(box.bottom) + '; the frame is', Math.round(pane.width), 'px wide'].join(' ');
+    }
     return [frame.top, frame.right, frame.bottom, below.join('; '), right.join('; '), broken.join(' '),
-            split.join('; ')].join('|');
+            split.join('; '), narrative].join('|');
 })()
 )");
     QStringList const result = pFrame->evaluateJavaScript(strScript).toString().split(QLatin1Char('|'));
-    QCOMPARE(result.size(), 7);
+    QCOMPARE(result.size(), 8);
     QVERIFY2(result.at(3).isEmpty(), qPrintable(QStringLiteral("frame ends at %1: %2").arg(result.at(2), result.at(3))));
     QVERIFY2(result.at(4).isEmpty(),
              qPrintable(QStringLiteral("frame's right border at %1: %2").arg(result.at(1), result.at(4).left(400))));
     QVERIFY2(result.at(5).isEmpty(), qPrintable(QStringLiteral("numbers or IDs broken across lines: ") + result.at(5)));
     QVERIFY2(result.at(6).isEmpty(), qPrintable(QStringLiteral("words split across lines: ") + result.at(6).left(400)));
+    if (narrativeBeneath)
+        QVERIFY2(result.at(7).startsWith(QLatin1String("beneath")), qPrintable(QStringLiteral("narrative ") + result.at(7)));
 
     // Nothing is drawn right of the frame's right border.
     QImage image(page.viewportSize(), QImage::Format_RGB32);
