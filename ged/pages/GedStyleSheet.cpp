@@ -15,6 +15,7 @@ struct SCssValues
 {
     bool fScreen = true;
     bool fHighContrast = false;
+    bool fGalleryCaptionsToTheRight = true;
     QString strScheme;
     QString bg, tx, bd, bn, pn, sh, hd, ac, aa, ah;
     QString l1, l2, l3, l4, l5;
@@ -176,15 +177,26 @@ void AppendRules(QString& out, SCssValues const& w)
     Rule(out, "img.c-imgthumb { padding: 0; border: thin solid %1; }\n", w.bd);
     Rule(out, "#i-gallery img.c-imgthumb { width: %2; padding: 0; border: medium solid %1; }\n", w.bd, w.galleryWidth);
     // The columns of a gallery share the frame equally, and a thumbnail is
-    // no wider than its column. A caption to the right of its thumbnail runs
-    // on beneath it, so that a word with no room beside the thumbnail moves
-    // beneath it rather than break; only a word longer than its column
-    // breaks.
+    // no wider than its column.
     Rule(out, "#i-gallery img.c-imgthumb { max-width: 100%; box-sizing: border-box; }\n");
     Rule(out, "#i-gallery > table { table-layout: fixed; width: 100%; }\n");
     Rule(out, "#i-gallery td table, #i-gallery td tbody, #i-gallery td tr, #i-gallery td td { display: block; }\n");
     Rule(out, "#i-gallery td table { padding: 2px; }\n");
     Rule(out, "#i-gallery td td > a, #i-gallery td td > img { float: left; margin-right: 4px; }\n");
+    // A caption to the right of its thumbnail stays in one place: beside it,
+    // wrapped, where its longest word has room there, and beneath it
+    // otherwise. The thumbnail's cell is as wide as the link around it and
+    // the caption's starts as wide as that word and grows to its line; the
+    // two share a row where they fit in the column, and a cell alone in its
+    // row shrinks to the column, so only a word longer than that breaks. A
+    // caption beneath its thumbnail keeps a cell as wide as the column, in
+    // which both are centred.
+    if (w.fGalleryCaptionsToTheRight)
+    {
+        Rule(out, "#i-gallery td td > a { width: %1; max-width: 100%; }\n", w.galleryWidth);
+        Rule(out, "#i-gallery td tr { display: flex; flex-wrap: wrap; align-items: flex-start; }\n");
+        Rule(out, "#i-gallery td td { flex: 1 1 auto; width: -webkit-min-content; max-width: -webkit-max-content; min-width: 0; }\n");
+    }
     Rule(out, "img.c-imgfull { width: 70%; padding: 0; border: thick solid %1; }\n", w.bd);
     Rule(out, "*.c-raw-l { }\n");
     Rule(out, "*.c-raw-n { font-style: italic; }\n");
@@ -259,6 +271,7 @@ QString CGed::CSSText() const
     if (!w.font.trimmed().isEmpty())
         w.font += QLatin1String(", Noto Sans Arabic UI");
     w.galleryWidth = styles.m_strGalleryThumbnailWidth;
+    w.fGalleryCaptionsToTheRight = styles.m_bGalleryCaptionsToTheRight;
     w.hatch = CmnAppInfo()->ProjectResourceURL(QStringLiteral("greyhatch.png"));
     w.refNotes = m_noteStructureStyles.m_colorReference.name();
     w.refCitations = m_sourceCitationStyles.m_colorReference.name();
