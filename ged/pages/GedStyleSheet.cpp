@@ -15,6 +15,7 @@ struct SCssValues
 {
     bool fScreen = true;
     bool fHighContrast = false;
+    bool fGalleryCaptionsToTheRight = true;
     QString strScheme;
     QString bg, tx, bd, bn, pn, sh, hd, ac, aa, ah;
     QString l1, l2, l3, l4, l5;
@@ -157,24 +158,45 @@ void AppendRules(QString& out, SCssValues const& w)
     Rule(out, "div.c-ft-n > table, div.c-ft-s > table { width: 100%; }\n");
     Rule(out, "div.c-ft-n > table > tbody > tr > td, div.c-ft-s > table > tbody > tr > td { max-width: 0; }\n");
     Rule(out, "div.c-ft-n td.c-ft-l, div.c-ft-s td.c-ft-l { max-width: none; width: 1px; white-space: nowrap; }\n");
-    // A record's value, the detail of a chronology or of an event and a
-    // paragraph of a narrative may grow narrower than a long word in them,
-    // which then breaks; labels, dates and kinds stay whole, and a detail or
-    // a paragraph keeps room for ordinary words.
+    // A record's value and the detail of a chronology or of an event may
+    // grow narrower than a long word in them, which then breaks; labels,
+    // dates and kinds stay whole, and a detail keeps room for ordinary words.
     Rule(out, "#i-rd-overview td, #i-rd-fields td, div.c-rd-keydetails td { word-break: break-word; }\n");
-    Rule(out, "div.c-rd-chron td:last-child, div.c-rd-events td:last-child, div.c-rd-attrs td:last-child, div.c-rd-lds td:last-child, #i-tabpane > table p { word-break: break-word; min-width: 10em; }\n");
+    Rule(out, "div.c-rd-chron td:last-child, div.c-rd-events td:last-child, div.c-rd-attrs td:last-child, div.c-rd-lds td:last-child { word-break: break-word; min-width: 10em; }\n");
+    // The narrative's table goes beside the floated key details only where
+    // it has room for its least width, so that width must hold a paragraph's
+    // longest word, not the 10em a paragraph that may break any word keeps.
+    // On screen a paragraph is a single column: that counts each word in the
+    // least width up to 20em, and a longer one (a web address) breaks in a
+    // line narrower than itself. On paper a column's line that meets the end
+    // of a page is cut in two, so there a paragraph still breaks any word.
+    if (w.fScreen)
+        Rule(out, "#i-tabpane > table p { -webkit-column-width: 20em; -webkit-column-count: 1; }\n");
+    else
+        Rule(out, "#i-tabpane > table p { word-break: break-word; min-width: 10em; }\n");
     Rule(out, "img.c-imgthumb { padding: 0; border: thin solid %1; }\n", w.bd);
     Rule(out, "#i-gallery img.c-imgthumb { width: %2; padding: 0; border: medium solid %1; }\n", w.bd, w.galleryWidth);
     // The columns of a gallery share the frame equally, and a thumbnail is
-    // no wider than its column. A caption to the right of its thumbnail runs
-    // on beneath it, so that a word with no room beside the thumbnail moves
-    // beneath it rather than break; only a word longer than its column
-    // breaks.
+    // no wider than its column.
     Rule(out, "#i-gallery img.c-imgthumb { max-width: 100%; box-sizing: border-box; }\n");
     Rule(out, "#i-gallery > table { table-layout: fixed; width: 100%; }\n");
     Rule(out, "#i-gallery td table, #i-gallery td tbody, #i-gallery td tr, #i-gallery td td { display: block; }\n");
     Rule(out, "#i-gallery td table { padding: 2px; }\n");
     Rule(out, "#i-gallery td td > a, #i-gallery td td > img { float: left; margin-right: 4px; }\n");
+    // A caption to the right of its thumbnail stays in one place: beside it,
+    // wrapped, where its longest word has room there, and beneath it
+    // otherwise. The thumbnail's cell is as wide as the link around it and
+    // the caption's starts as wide as that word and grows to its line; the
+    // two share a row where they fit in the column, and a cell alone in its
+    // row shrinks to the column, so only a word longer than that breaks. A
+    // caption beneath its thumbnail keeps a cell as wide as the column, in
+    // which both are centred.
+    if (w.fGalleryCaptionsToTheRight)
+    {
+        Rule(out, "#i-gallery td td > a { width: %1; max-width: 100%; }\n", w.galleryWidth);
+        Rule(out, "#i-gallery td tr { display: flex; flex-wrap: wrap; align-items: flex-start; }\n");
+        Rule(out, "#i-gallery td td { flex: 1 1 auto; width: -webkit-min-content; max-width: -webkit-max-content; min-width: 0; }\n");
+    }
     Rule(out, "img.c-imgfull { width: 70%; padding: 0; border: thick solid %1; }\n", w.bd);
     Rule(out, "*.c-raw-l { }\n");
     Rule(out, "*.c-raw-n { font-style: italic; }\n");
@@ -249,6 +271,7 @@ QString CGed::CSSText() const
     if (!w.font.trimmed().isEmpty())
         w.font += QLatin1String(", Noto Sans Arabic UI");
     w.galleryWidth = styles.m_strGalleryThumbnailWidth;
+    w.fGalleryCaptionsToTheRight = styles.m_bGalleryCaptionsToTheRight;
     w.hatch = CmnAppInfo()->ProjectResourceURL(QStringLiteral("greyhatch.png"));
     w.refNotes = m_noteStructureStyles.m_colorReference.name();
     w.refCitations = m_sourceCitationStyles.m_colorReference.name();

@@ -4,8 +4,11 @@
 // gallery of any columns and thumbnail width with long captions, indexes with
 // long entries, and notes, citations, narratives, chronologies and events with
 // a web address longer than a line end left of the right border, on screen
-// and on paper; the words that have room stay whole. Layout depends on fonts,
-// so this runs with the ones the setup installs.
+// and on paper; the words that have room stay whole. A caption lies wholly
+// beside its thumbnail or wholly beneath it, and a thumbnail above its
+// caption stays centred in its column; a narrative with no room beside wide
+// key details sits beneath them as wide as the frame. Layout depends on
+// fonts, so this runs with the ones the setup installs.
 
 #include "cmn/core/CmnAppInfo.h"
 #include "ged/core/GedResources.h"
@@ -14,9 +17,11 @@
 #include "ged/settings/RecordTabs.h"
 #include "ged/support/WebPageLoad.h"
 
+#include <QBuffer>
 #include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QWebFrame>
 #include <QWebPage>
@@ -57,7 +62,24 @@ struct SGallery
     int nColumns = 4;
     QString strThumbnailWidth = QStringLiteral("10em");
     bool fCaptionsToTheRight = true;
+    // Thumbnails drawn as pictures as tall as the application's, rather than
+    // as the flat boxes of pictures the view does not load.
+    bool fPictures = false;
 };
+
+// The page with every thumbnail a picture of 100 by 75 pixels that the view
+// loads without asking the application for it.
+QString WithPicturesAsThumbnails(QString strHtml)
+{
+    QImage picture(100, 75, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    QString const strSrc = QStringLiteral("src='data:image/png;base64,%1'").arg(QLatin1String(png.toBase64()));
+    return strHtml.replace(QRegularExpression(QStringLiteral("src='thumb://[^']*'")), strSrc);
+}
 
 bool LoadDocument(CGed& ged, QString const& strPath, SGallery const& gallery)
 {
@@ -113,11 +135,13 @@ void TestRecPagesInFrame::pageInsideFrame_data()
     QTest::addColumn<int>("galleryColumns");
     QTest::addColumn<QString>("thumbnailWidth");
     QTest::addColumn<bool>("captionsToTheRight");
+    QTest::addColumn<bool>("pictures");
+    QTest::addColumn<bool>("narrativeBeneath");
     auto const row = [](QString const& strName, QString const& strFile, char const* pszPath, bool fPrint,
-                        SGallery const& gallery = SGallery()) {
+                        SGallery const& gallery = SGallery(), bool fNarrativeBeneath = false) {
         QTest::newRow(qPrintable(strName + QLatin1String(fPrint ? " print" : "")))
             << strFile << QString::fromLatin1(pszPath) << fPrint << gallery.nColumns << gallery.strThumbnailWidth
-            << gallery.fCaptionsToTheRight;
+            << gallery.fCaptionsToTheRight << gallery.fPictures << fNarrativeBeneath;
     };
     QString const strRtl = QStringLiteral(KINLOOM_TEST_DATA_DIR "/pages-rtl.ged");
     // Narratives with Arabic and Hebrew names and places.
@@ -166,6 +190,21 @@ void TestRecPagesInFrame::pageInsideFrame_data()
             row(QStringLiteral("pages-wide-rtl GALLERY, %1 columns").arg(nColumns),
                 QStringLiteral(KINLOOM_TEST_DATA_DIR "/pages-wide-rtl.ged"), "/GALLERY", fPrint,
                 SGallery{nColumns, QStringLiteral("10em"), true});
+    // Galleries whose thumbnails are pictures, with short names and with long
+    // titles as captions to their right, in every column count.
+    for (char const* pszFile : {"pages-short-captions", "pages-wide", "pages-wide-rtl"})
+        for (int nColumns = 1; nColumns <= 8; ++nColumns)
+            for (bool fPrint : {false, true})
+                row(QStringLiteral("%1 GALLERY, %2 columns, pictures").arg(QLatin1String(pszFile)).arg(nColumns),
+                    QStringLiteral(KINLOOM_TEST_DATA_DIR "/%1.ged").arg(QLatin1String(pszFile)), "/GALLERY", fPrint,
+                    SGallery{nColumns, QStringLiteral("10em"), true, true});
+    // People born in a place whose name runs to a hundred characters, with a
+    // note holding a web address of 80 characters: their key details leave
+    // beside them less room than the address needs.
+    for (char const* pszPath : {"/REC_bid_I1_", "/REC_bid_I2_"})
+        for (bool fPrint : {false, true})
+            row(QStringLiteral("pages-long-place %1").arg(QLatin1String(pszPath).mid(1)),
+                QStringLiteral(KINLOOM_TEST_DATA_DIR "/pages-long-place.ged"), pszPath, fPrint, SGallery(), true);
 }
 
 void TestRecPagesInFrame::pageInsideFrame()
@@ -176,9 +215,11 @@ void TestRecPagesInFrame::pageInsideFrame()
     QFETCH(int, galleryColumns);
     QFETCH(QString, thumbnailWidth);
     QFETCH(bool, captionsToTheRight);
+    QFETCH(bool, pictures);
+    QFETCH(bool, narrativeBeneath);
     CGed ged;
     QVERIFY(LoadDocument(ged, file.startsWith(QLatin1Char('/')) ? file : m_dir.filePath(file),
-                         SGallery{galleryColumns, thumbnailWidth, captionsToTheRight}));
+                         SGallery{galleryColumns, thumbnailWidth, captionsToTheRight, pictures}));
     QVERIFY(ged.SetCurrentPage(path));
 
     // On paper the frame is as wide as the text.
@@ -186,9 +227,11 @@ void TestRecPagesInFrame::pageInsideFrame()
     QString strHtml = s_strDocType + ged.CurrentPageHTML().m_strHtml;
     if (print)
         strHtml = WithPrintRulesOnScreen(strHtml);
+    if (pictures)
+        strHtml = WithPicturesAsThumbnails(strHtml);
     QWebPage page;
     page.setViewportSize(QSize(nWidth, 900));
-    page.settings()->setAttribute(QWebSettings::AutoLoadImages, false);
+    page.settings()->setAttribute(QWebSettings::AutoLoadImages, pictures);
     QWebFrame* pFrame = page.mainFrame();
     QString const strLoadFault =
         LoadHtmlAndWait(pFrame, strHtml, QUrl(QStringLiteral("myp://myp") + path));
@@ -292,17 +335,75 @@ void TestRecPagesInFrame::pageInsideFrame()
                 split.push(word[0] + ' (' + Math.round(width) + ' px, room for ' + Math.round(room) + ')');
         }
     }
+    // A caption lies wholly beside its thumbnail or wholly beneath it; a
+    // thumbnail above its caption is centred in its column.
+    var torn = [];
+    var offCentre = [];
+    var captions = document.querySelectorAll('#i-gallery span.c-q');
+    for (var i = 0; i < captions.length; ++i) {
+        var item = captions[i].parentNode;
+        while (item && item.tagName != 'TABLE')
+            item = item.parentNode;
+        var thumbnail = item ? item.querySelector('img.c-imgthumb') : null;
+        if (!thumbnail)
+            continue;
+        var picture = thumbnail.getBoundingClientRect();
+        if (captions[i].parentNode.tagName == 'DIV') {
+            var galleryColumn = item.parentNode.getBoundingClientRect();
+            if (Math.abs(picture.left + picture.right - galleryColumn.left - galleryColumn.right) > 2)
+                offCentre.push(captions[i].textContent);
+        }
+        var range = document.createRange();
+        range.selectNodeContents(captions[i]);
+        // Where each line starts: the pieces of a line of mixed directions
+        // share its top.
+        var starts = {};
+        var pieces = range.getClientRects();
+        for (var j = 0; j < pieces.length; ++j)
+            if (pieces[j].width > 0) {
+                var lineTop = Math.round(pieces[j].top);
+                starts[lineTop] = lineTop in starts ? Math.min(starts[lineTop], pieces[j].left) : pieces[j].left;
+            }
+        var beside = false;
+        var beneath = false;
+        for (var lineTop in starts) {
+            if (starts[lineTop] >= picture.right - 0.5)
+                beside = true;
+            else if (Number(lineTop) >= picture.bottom - 0.5)
+                beneath = true;
+        }
+        if (beside && beneath)
+            torn.push(captions[i].textContent);
+    }
+    // Where the narrative table after the key details lies.
+    var narrative = 'none';
+    var details = document.querySelector('div.c-rd-keydetails');
+    var table = details ? details.nextElementSibling : null;
+    if (table && table.tagName == 'TABLE') {
+        var box = details.getBoundingClientRect();
+        var pane = document.getElementById('i-tabpane').getBoundingClientRect();
+        var narrativeBox = table.getBoundingClientRect();
+        var fullWidthBeneath = narrativeBox.top >= box.bottom - 0.5 && narrativeBox.width >= pane.width - 0.5;
+        narrative = [fullWidthBeneath ? 'beneath' : 'beside', 'at', Math.round(narrativeBox.left),
+                     Math.round(narrativeBox.top) + ',', Math.round(narrativeBox.width), 'px wide; the key details end at',
+                     Math.round(box.right), Math.round(box.bottom) + '; the frame is', Math.round(pane.width), 'px wide'].join(' ');
+    }
     return [frame.top, frame.right, frame.bottom, below.join('; '), right.join('; '), broken.join(' '),
-            split.join('; ')].join('|');
+            split.join('; '), torn.join('; '), offCentre.join('; '), narrative].join('|');
 })()
 )");
     QStringList const result = pFrame->evaluateJavaScript(strScript).toString().split(QLatin1Char('|'));
-    QCOMPARE(result.size(), 7);
+    QCOMPARE(result.size(), 10);
     QVERIFY2(result.at(3).isEmpty(), qPrintable(QStringLiteral("frame ends at %1: %2").arg(result.at(2), result.at(3))));
     QVERIFY2(result.at(4).isEmpty(),
              qPrintable(QStringLiteral("frame's right border at %1: %2").arg(result.at(1), result.at(4).left(400))));
     QVERIFY2(result.at(5).isEmpty(), qPrintable(QStringLiteral("numbers or IDs broken across lines: ") + result.at(5)));
     QVERIFY2(result.at(6).isEmpty(), qPrintable(QStringLiteral("words split across lines: ") + result.at(6).left(400)));
+    QVERIFY2(result.at(7).isEmpty(),
+             qPrintable(QStringLiteral("captions partly beside and partly beneath their thumbnails: ") + result.at(7)));
+    QVERIFY2(result.at(8).isEmpty(), qPrintable(QStringLiteral("thumbnails off the centre of their columns: ") + result.at(8)));
+    if (narrativeBeneath)
+        QVERIFY2(result.at(9).startsWith(QLatin1String("beneath")), qPrintable(QStringLiteral("narrative ") + result.at(9)));
 
     // Nothing is drawn right of the frame's right border.
     QImage image(page.viewportSize(), QImage::Format_RGB32);
