@@ -2,6 +2,7 @@
 
 #include "app/web/MyWebView.h"
 #include "cmn/core/CmnAppInfo.h"
+#include "cmn/core/CmnStrings.h"
 #include "cmn/platform/CmnModalHooks.h"
 #include "cmn/printing/CmnPrinter.h"
 #include "ged/doc/Ged.h"
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QPrintPreviewDialog>
 #include <QRegularExpression>
-#include <QTextBoundaryFinder>
 #include <QWebFrame>
 #include <QWebPage>
 
@@ -30,25 +30,10 @@ QString AsPageTitle(QString const& strText)
 }
 
 // The longest start of the name that fits in a file name (255 bytes in
-// UTF-8) with ".pdf". It ends between two characters as the reader sees
-// them: never inside one's UTF-8 bytes or surrogate pair, nor between a
-// letter and its marks.
+// UTF-8) with ".pdf", ending between two characters.
 QString FitFileName(QString const& strName)
 {
-    int const nMaxBytes = 255 - 4;
-    if (strName.toUtf8().size() <= nMaxBytes)
-        return strName;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, strName);
-    int nEnd = 0;
-    int nBytes = 0;
-    for (int nNext = finder.toNextBoundary(); nNext != -1; nNext = finder.toNextBoundary())
-    {
-        nBytes += strName.midRef(nEnd, nNext - nEnd).toUtf8().size();
-        if (nBytes > nMaxBytes)
-            break;
-        nEnd = nNext;
-    }
-    return strName.left(nEnd);
+    return strName.left(CmnCharacterCut(strName, 255 - 4, CmnCount_Utf8Bytes));
 }
 
 // The name of the print job of a page with the title. The print dialog

@@ -1,6 +1,7 @@
 #include "cmn/core/CmnStrings.h"
 
 #include <QHash>
+#include <QTextBoundaryFinder>
 #include <QUrl>
 
 namespace {
@@ -145,6 +146,12 @@ TList SplitToInts(QString const& strText, QString const& strSeparator)
     return anResult;
 }
 
+// What CmnCharacterCut counts of the text.
+int Counted(QStringView text, int nCount)
+{
+    return nCount == CmnCount_Utf8Bytes ? text.toUtf8().size() : int(text.size());
+}
+
 } // namespace
 
 QStringList CmnTidyLines(QStringList const& asLines, int nTrimMode, int nBlankMode)
@@ -256,14 +263,18 @@ QString CmnEllipsisText(QStringList const& asLines, int nMaxWords, int nMaxChars
         while (nEnd < nLength && !strLine.at(nEnd).isSpace())
             ++nEnd;
         const int nWordLength = nEnd - nPos;
-        const int nTake = qMin(nMaxChars - nCharsUsed, nWordLength);
+        int nTake = qMin(nMaxChars - nCharsUsed, nWordLength);
+        // A word that does not fit whole is cut between two characters.
+        const bool bCut = nTake < nWordLength;
+        if (bCut)
+            nTake = CmnCharacterCut(strLine.midRef(nPos, nWordLength), nTake, CmnCount_Utf16Units);
         if (nTake > 0) {
             if (!strResult.isEmpty())
                 strResult += QLatin1Char(' ');
             strResult += strLine.midRef(nPos, nTake);
             nCharsUsed += nTake;
         }
-        if (nTake < nWordLength)
+        if (bCut)
             return strResult + QLatin1String("...");
         ++nWords;
         if (nEnd >= nLength)
@@ -289,6 +300,22 @@ QString CmnRemoveTrailingEllipsis(QString const& strText)
     if (strText.endsWith(QLatin1String("...")))
         return strText.left(strText.size() - 3);
     return strText;
+}
+
+int CmnCharacterCut(QStringView text, int nMax, int nCount)
+{
+    if (Counted(text, nCount) <= nMax)
+        return int(text.size());
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), int(text.size()));
+    int nEnd = 0;
+    int nCounted = 0;
+    for (int nNext = finder.toNextBoundary(); nNext != -1; nNext = finder.toNextBoundary()) {
+        nCounted += Counted(text.mid(nEnd, nNext - nEnd), nCount);
+        if (nCounted > nMax)
+            break;
+        nEnd = nNext;
+    }
+    return nEnd;
 }
 
 int CmnExtensionDotIndex(QString const& strName)

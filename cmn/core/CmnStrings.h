@@ -28,6 +28,13 @@ enum
     CmnBlankLines_DropAll = 2
 };
 
+// What CmnCharacterCut counts
+enum
+{
+    CmnCount_Utf16Units = 0,
+    CmnCount_Utf8Bytes = 1
+};
+
 // Flags of CmnTransliterated
 enum
 {
@@ -45,6 +52,10 @@ QStringList CmnSplitAtCommas(QString const& strText);
 QString CmnEllipsisText(QStringList const& asLines, int nMaxWords, int nMaxChars);
 QString CmnEllipsisText(QString const& strText, int nMaxWords, int nMaxChars);
 QString CmnRemoveTrailingEllipsis(QString const& strText);
+// The length of the longest start of the text that counts at most nMax
+// (CmnCount_...) and ends between two characters as the reader sees them:
+// never inside a surrogate pair, nor between a letter and its marks.
+int CmnCharacterCut(QStringView text, int nMax, int nCount);
 
 // File names
 int CmnExtensionDotIndex(QString const& strName);

@@ -29,11 +29,13 @@ mkdir -p "$tmp/bin" "$tmp/opener"
 cp "$tree" "$tmp/tree.ged" || exit 1
 touch "$tmp/opener/hold"
 # The stand-in waits at most a minute, so that it never outlives the test.
+# The run that makes the folder "first" waits: of two runs that start
+# together (F1 pressed again on a busy machine), only one does.
 cat > "$tmp/bin/xdg-open" << EOF
 #!/bin/sh
 cd '$tmp/opener' || exit 99
 echo "\$1" >> runs
-if [ "\$(wc -l < runs)" -eq 1 ]; then
+if mkdir first 2> /dev/null; then
     n=0
     while [ -e hold ] && [ \$n -lt 600 ]; do sleep 0.1; n=\$((n + 1)); done
     echo >> ended
@@ -56,7 +58,7 @@ show_main
 # Help Index; the key is pressed again until the opener runs.
 press_f1() {
     xdotool key F1
-    until_true 3 runs 1
+    until_true 10 runs 1
 }
 until_true 60 press_f1 || fail "F1 did not run the opener"
 grep -qx "file://.*/help/index\.html" "$tmp/opener/runs" || fail "the opener was given: $(cat "$tmp/opener/runs")"
@@ -70,9 +72,10 @@ if [ "$case" = outlives ]; then
 fi
 
 # The window takes F1 while the first opener still runs.
+earlier=$(wc -l < "$tmp/opener/runs")
 focus "$main" 2> /dev/null
 xdotool key F1
-until_true 20 runs 2 || fail "the window did not take F1 while the opener ran"
+until_true 20 runs $((earlier + 1)) || fail "the window did not take F1 while the opener ran"
 [ ! -e "$tmp/opener/ended" ] || fail "the first opener ended too soon"
 sleep 1
 find_window '^Kinloom$' "" box && fail "a box came while the opener ran"

@@ -33,6 +33,7 @@ trap cleanup EXIT
 fail() {
     echo "FAIL ($case): $*" >&2
     [ -s "$tmp/app.log" ] && sed 's/^/  kinloom: /' "$tmp/app.log" >&2
+    [ -s "$tmp/xvfb.log" ] && sed 's/^/  Xvfb: /' "$tmp/xvfb.log" >&2
     exit 1
 }
 
@@ -52,11 +53,15 @@ until_true() {
     done
 }
 
-# A display of its own; the server writes its number once it is ready.
+# A display of its own; the server writes its number once it is ready. It
+# must not reset when its last client leaves: until the program has
+# connected, each xdotool run that polls for its window is the last client,
+# and the program fails to connect while the server resets.
 start_display() {
     mkdir -p "$tmp/home" "$tmp/config" "$tmp/runtime"
     chmod 700 "$tmp/runtime"
-    timeout -k 5 260 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$tmp/display" > "$tmp/xvfb.log" 2>&1 &
+    timeout -k 5 260 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3> "$tmp/display" \
+        > "$tmp/xvfb.log" 2>&1 &
     pids+=($!)
     until_true 30 test -s "$tmp/display" || fail "the virtual X server did not start"
     export DISPLAY=":$(head -n 1 "$tmp/display")"
@@ -148,16 +153,23 @@ focus() {
     until_true 10 timeout 10 xdotool windowfocus --sync "$@"
 }
 
-# Opens the File menu's entry of the key until a window of the title shows
-# ($found): the menu is given time to open before the entry's key, and is
-# closed again for the next try.
+# Whether a menu of the program is open.
+menu_open() {
+    local id
+    for id in $(xdotool search --onlyvisible --class '^Kinloom$' 2> /dev/null); do
+        xprop -id "$id" _NET_WM_WINDOW_TYPE 2> /dev/null | grep -q '_NET_WM_WINDOW_TYPE_[A-Z]*_MENU' && return 0
+    done
+    return 1
+}
+
+# Opens the File menu's entry of the key, then waits for a window of the
+# title ($found). The entry's key goes only to the open menu; false when the
+# menu did not open, for the caller to try again.
 open_file_entry() {
     xdotool key --clearmodifiers alt+f
-    sleep 1
+    until_true 10 menu_open || return 1
     xdotool key "$1"
-    until_true 3 find_window "$2" "" dialog && return 0
-    xdotool key Escape
-    return 1
+    until_true 60 find_window "$2" "" dialog
 }
 
 # Types the name into the file or folder chooser ($found), then accepts the

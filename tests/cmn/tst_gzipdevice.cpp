@@ -4,9 +4,10 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
-#include <algorithm>
+#include <cstring>
 
 #include <sys/mman.h>
+#include <unistd.h>
 #include <zlib.h>
 
 namespace {
@@ -103,12 +104,12 @@ QByteArray StandardInflate(QByteArray const& bytes, int nFormat, bool* pbOk)
     return result;
 }
 
-// Inflates a zlib stream as it is written, keeping only its length and
-// whether every byte was zero.
+// Inflates a raw deflate stream as it is written, keeping only its length
+// and whether every byte was zero.
 class CInflatingSink : public QIODevice
 {
 public:
-    CInflatingSink() { inflateInit(&m_stream); }
+    CInflatingSink() { inflateInit2(&m_stream, -15); }
     ~CInflatingSink() override { inflateEnd(&m_stream); }
     bool isSequential() const override { return true; }
 
@@ -130,8 +131,7 @@ protected:
                 return -1;
             const int nOut = m_out.size() - int(m_stream.avail_out);
             m_nInflated += nOut;
-            m_bAllZero = m_bAllZero && std::all_of(m_out.constData(), m_out.constData() + nOut,
-                                                   [](char ch) { return ch == 0; });
+            m_bAllZero = m_bAllZero && memcmp(m_out.constData(), m_zeros.constData(), size_t(nOut)) == 0;
             m_bEnded = nStatus == Z_STREAM_END;
         }
         return nSize;
@@ -139,7 +139,54 @@ protected:
 
 private:
     z_stream m_stream{};
-    QByteArray m_out = QByteArray(1 << 20, Qt::Uninitialized);
+    QByteArray m_out = QByteArray(1 << 16, Qt::Uninitialized);
+    const QByteArray m_zeros = QByteArray(m_out.size(), '\0');
+};
+
+// A read-only block of zeros of any size, made of one small piece mapped
+// again and again: it takes a quarter of a megabyte of memory and is read
+// from the cache, whether or not the kernel backs untouched memory with a
+// shared zero page. The piece is large enough to keep the number of
+// mappings well below the kernel's limit.
+class CZeroBlock
+{
+public:
+    explicit CZeroBlock(qint64 nSize)
+        : m_nMapped((size_t(nSize) + s_nPiece - 1) / s_nPiece * s_nPiece)
+    {
+        const int nFd = memfd_create("zeros", MFD_CLOEXEC);
+        if (nFd < 0)
+            return;
+        char* pBlock = nullptr;
+        if (ftruncate(nFd, off_t(s_nPiece)) == 0) {
+            void* pReserved = mmap(nullptr, m_nMapped, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+            if (pReserved != MAP_FAILED)
+                pBlock = static_cast<char*>(pReserved);
+        }
+        bool bMapped = pBlock != nullptr;
+        for (size_t nAt = 0; bMapped && nAt < m_nMapped; nAt += s_nPiece)
+            bMapped = mmap(pBlock + nAt, s_nPiece, PROT_READ, MAP_SHARED | MAP_FIXED | MAP_POPULATE, nFd, 0)
+                      != MAP_FAILED;
+        if (bMapped)
+            m_pData = pBlock;
+        else if (pBlock)
+            munmap(pBlock, m_nMapped);
+        close(nFd);
+    }
+    ~CZeroBlock()
+    {
+        if (m_pData)
+            munmap(m_pData, m_nMapped);
+    }
+    Q_DISABLE_COPY(CZeroBlock)
+
+    // Null when the block could not be mapped.
+    const char* Data() const { return m_pData; }
+
+private:
+    static constexpr size_t s_nPiece = 1 << 18;
+    size_t m_nMapped;
+    char* m_pData = nullptr;
 };
 
 } // namespace
@@ -371,21 +418,22 @@ void TestGzipDevice::flushMakesWhatWasWrittenReadable()
 
 void TestGzipDevice::blocksBeyondZlibCounts()
 {
-    // One block of more than 4 GiB in one write: zeros that cost no memory,
-    // stored rather than compressed so that it runs at copying speed, and
-    // inflated as it arrives.
+    // One block of more than 4 GiB in one write, inflated as it arrives. Every
+    // byte must pass, so each costs as little as it can: zeros read from the
+    // cache, stored rather than compressed and without a check sum so that
+    // both ends only copy, through buffers that stay in the cache.
     const qint64 nSize = (qint64(1) << 32) + 17;
-    void* pZeros = mmap(nullptr, size_t(nSize), PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (pZeros == MAP_FAILED)
+    const CZeroBlock zeros(nSize);
+    if (!zeros.Data())
         QSKIP("no address space for the block");
     CInflatingSink sink;
     QVERIFY(sink.open(QIODevice::WriteOnly));
     {
-        CCmnIOCompressor compressor(&sink, 0, 1 << 20);
+        CCmnIOCompressor compressor(&sink, 0, 1 << 16);
+        compressor.SetStreamFormat(CCmnIOCompressor::RawZipFormat);
         QVERIFY(compressor.open(QIODevice::WriteOnly));
-        QCOMPARE(compressor.write(static_cast<const char*>(pZeros), nSize), nSize);
+        QCOMPARE(compressor.write(zeros.Data(), nSize), nSize);
     }
-    munmap(pZeros, size_t(nSize));
     QVERIFY(sink.m_bEnded);
     QCOMPARE(sink.m_nInflated, nSize);
     QVERIFY(sink.m_bAllZero);

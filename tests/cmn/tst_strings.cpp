@@ -138,6 +138,12 @@ void TestStrings::ellipsisText_data()
     QTest::newRow("empty word between blanks counts") << QStringList("a  b") << 2 << "a...";
     QTest::newRow("characters run out mid-list")
         << QStringList(QString(78, 'y') + " abcdef") << 10 << QString(78, 'y') + " ab...";
+    // The cut falls between two characters as the reader sees them: one that
+    // would end past the 80th unit is left out whole.
+    QTest::newRow("surrogate pair across the cut")
+        << QStringList(QString(79, 'x') + QStringLiteral("\U00020000z")) << 10 << QString(79, 'x') + "...";
+    QTest::newRow("letter and its mark across the cut in a later word")
+        << QStringList(QString(78, 'y') + QStringLiteral(" ae\u0301z")) << 10 << QString(78, 'y') + " a...";
 }
 
 void TestStrings::ellipsisText()
