@@ -548,13 +548,11 @@ int AppendMarkedLetter(const SAnselTables& tables, const QChar* p, int nMarks, Q
     const int nJudged = qMin(nMarks, 8);
     const QString str(p, nJudged + 1);
     const QString strComposed = str.normalized(QString::NormalizationForm_C);
-    int nLost = 0;
     if (strComposed.size() == 1) {
-        const int nStart = out.size();
-        nLost = AppendChar(tables, strComposed.at(0).unicode(), out);
-        // A letter ANSEL has is written whole, one it lacks takes no mark.
-        if (nLost < 0 || out.size() > nStart)
-            return nLost < 0 ? -1 : nLost + nMarks - nJudged;
+        // A letter ANSEL writes is written as it is worked out; one it lacks
+        // takes no mark.
+        const int nLost = AppendChar(tables, strComposed.at(0).unicode(), out);
+        return nLost < 0 ? -1 : nLost + nMarks - nJudged;
     }
     SWriting writing = {};
     if (!WriteLetter(tables, str.normalized(QString::NormalizationForm_D), &writing))
