@@ -481,7 +481,10 @@ bool WritesLines(CGedNode const* pNode, QTextCodec const* pCodec, QTextCodec con
         while (p < pEnd && p->isSpace() && *p != QLatin1Char('\n'))
             ++p;
         if (p < pEnd && *p == QLatin1Char('@')) {
-            QStringView const xref = CGedPtr::XrefInValue(pNode->m_asValue.first());
+            // The view is into this copy: a value of several lines makes
+            // its first line anew.
+            QString const strFirst = pNode->m_asValue.first();
+            QStringView const xref = CGedPtr::XrefInValue(strFirst);
             if (!xref.isNull() && !GedPointerWritesBack(pValueCodec, xref))
                 return false;
         }
