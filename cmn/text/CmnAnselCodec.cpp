@@ -34,8 +34,9 @@ const quint16 s_wLowLine = 0x0332;
 const uchar s_byLowLine = 0xF6;
 const quint16 s_wMacronBelow = 0x0331;
 const quint16 s_wNoBreakSpace = 0x00A0;
-// The first precomposed letter the encoder takes apart.
-const quint16 s_wPrecomposedFirst = 0x00C0;
+// The precomposed letters the encoder takes apart, first and last of each
+// range.
+const quint16 s_aPrecomposedRanges[][2] = { { 0x00C0, 0x024F }, { 0x1E00, 0x1EFF } };
 
 // What a mark that found no letter to join becomes; 0 shows it on a no-break
 // space, as Unicode writes a mark without a letter. Grave, circumflex and
@@ -504,8 +505,8 @@ const QHash<quint16, SWriting>& PrecomposedWritings()
     static const QHash<quint16, SWriting> s_hash = [] {
         const SAnselTables& tables = Tables();
         QHash<quint16, SWriting> hash;
-        for (const auto& range : { std::make_pair(0x00C0, 0x024F), std::make_pair(0x1E00, 0x1EFF) }) {
-            for (int u = range.first; u <= range.second; ++u) {
+        for (const auto& range : s_aPrecomposedRanges) {
+            for (int u = range[0]; u <= range[1]; ++u) {
                 const QString strD = QString(QChar(ushort(u))).normalized(QString::NormalizationForm_D);
                 if (strD.size() < 2)
                     continue;
@@ -525,7 +526,7 @@ const QHash<quint16, SWriting>& PrecomposedWritings()
 // appended when the character is lost whole.
 int AppendChar(const SAnselTables& tables, quint16 w, QByteArray& out)
 {
-    if (w >= s_wPrecomposedFirst) {
+    if (w >= s_aPrecomposedRanges[0][0]) {
         const QHash<quint16, SWriting>& writings = PrecomposedWritings();
         const auto it = writings.constFind(w);
         if (it != writings.constEnd()) {
