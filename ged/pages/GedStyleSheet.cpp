@@ -164,16 +164,13 @@ void AppendRules(QString& out, SCssValues const& w)
     Rule(out, "#i-rd-overview td, #i-rd-fields td, div.c-rd-keydetails td { word-break: break-word; }\n");
     Rule(out, "div.c-rd-chron td:last-child, div.c-rd-events td:last-child, div.c-rd-attrs td:last-child, div.c-rd-lds td:last-child { word-break: break-word; min-width: 10em; }\n");
     // The narrative's table goes beside the floated key details only where
-    // it has room for its least width, so that width must hold a paragraph's
-    // longest word, not the 10em a paragraph that may break any word keeps.
-    // On screen a paragraph is a single column: that counts each word in the
-    // least width up to 20em, and a longer one (a web address) breaks in a
-    // line narrower than itself. On paper a column's line that meets the end
-    // of a page is cut in two, so there a paragraph still breaks any word.
-    if (w.fScreen)
-        Rule(out, "#i-tabpane > table p { -webkit-column-width: 20em; -webkit-column-count: 1; }\n");
-    else
-        Rule(out, "#i-tabpane > table p { word-break: break-word; min-width: 10em; }\n");
+    // it has room for its least width, which its paragraphs set: on screen
+    // 20em, so that a narrative with less room beside them goes beneath them
+    // rather than run down a column of a few words; on paper, whose frame is
+    // narrower, 10em. A word longer than the line (a web address) breaks and
+    // adds nothing to that width.
+    Rule(out, "#i-tabpane > table p { word-break: break-word; min-width: %1; }\n",
+         w.fScreen ? QStringLiteral("20em") : QStringLiteral("10em"));
     Rule(out, "img.c-imgthumb { padding: 0; border: thin solid %1; }\n", w.bd);
     Rule(out, "#i-gallery img.c-imgthumb { width: %2; padding: 0; border: medium solid %1; }\n", w.bd, w.galleryWidth);
     // The columns of a gallery share the frame equally, and a thumbnail is

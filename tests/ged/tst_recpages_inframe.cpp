@@ -7,8 +7,9 @@
 // and on paper; the words that have room stay whole. A caption lies wholly
 // beside its thumbnail or wholly beneath it, and a thumbnail above its
 // caption stays centred in its column; a narrative with no room beside wide
-// key details sits beneath them as wide as the frame. Layout depends on
-// fonts, so this runs with the ones the setup installs.
+// key details sits beneath them as wide as the frame, and one beside them is
+// at least 20em wide on screen, at any window width, and 10em on paper.
+// Layout depends on fonts, so this runs with the ones the setup installs.
 
 #include "cmn/core/CmnAppInfo.h"
 #include "ged/core/GedResources.h"
@@ -55,6 +56,16 @@ QString WithPrintRulesOnScreen(QString strHtml)
     strHtml.replace(QLatin1String("@media print"), QLatin1String("@media screen"));
     return strHtml.replace(QLatin1String("@media none"), QLatin1String("@media print"));
 }
+
+// Where an overview's narrative must lie: anywhere; beneath the key details
+// as wide as the frame; or there, else beside them with its paragraphs at
+// least 20em wide on screen and 10em on paper.
+enum ENarrative
+{
+    NarrativeAnywhere,
+    NarrativeBeneath,
+    NarrativeWithRoom
+};
 
 // How a gallery is laid out.
 struct SGallery
@@ -136,12 +147,14 @@ void TestRecPagesInFrame::pageInsideFrame_data()
     QTest::addColumn<QString>("thumbnailWidth");
     QTest::addColumn<bool>("captionsToTheRight");
     QTest::addColumn<bool>("pictures");
-    QTest::addColumn<bool>("narrativeBeneath");
+    QTest::addColumn<int>("narrative");
+    QTest::addColumn<int>("width");
     auto const row = [](QString const& strName, QString const& strFile, char const* pszPath, bool fPrint,
-                        SGallery const& gallery = SGallery(), bool fNarrativeBeneath = false) {
+                        SGallery const& gallery = SGallery(), ENarrative narrative = NarrativeAnywhere,
+                        int nWidth = 1400) {
         QTest::newRow(qPrintable(strName + QLatin1String(fPrint ? " print" : "")))
             << strFile << QString::fromLatin1(pszPath) << fPrint << gallery.nColumns << gallery.strThumbnailWidth
-            << gallery.fCaptionsToTheRight << gallery.fPictures << fNarrativeBeneath;
+            << gallery.fCaptionsToTheRight << gallery.fPictures << int(narrative) << nWidth;
     };
     QString const strRtl = QStringLiteral(KINLOOM_TEST_DATA_DIR "/pages-rtl.ged");
     // Narratives with Arabic and Hebrew names and places.
@@ -204,7 +217,31 @@ void TestRecPagesInFrame::pageInsideFrame_data()
     for (char const* pszPath : {"/REC_bid_I1_", "/REC_bid_I2_"})
         for (bool fPrint : {false, true})
             row(QStringLiteral("pages-long-place %1").arg(QLatin1String(pszPath).mid(1)),
-                QStringLiteral(KINLOOM_TEST_DATA_DIR "/pages-long-place.ged"), pszPath, fPrint, SGallery(), true);
+                QStringLiteral(KINLOOM_TEST_DATA_DIR "/pages-long-place.ged"), pszPath, fPrint, SGallery(),
+                NarrativeBeneath);
+    // The same in windows narrower and wider than the frame.
+    for (char const* pszPath : {"/REC_bid_I1_", "/REC_bid_I2_"})
+        for (int nWidth : {1024, 1920})
+            row(QStringLiteral("pages-long-place %1, %2 px").arg(QLatin1String(pszPath).mid(1)).arg(nWidth),
+                QStringLiteral(KINLOOM_TEST_DATA_DIR "/pages-long-place.ged"), pszPath, false, SGallery(),
+                NarrativeWithRoom, nWidth);
+    // Narratives of ordinary words beside key details that leave them less
+    // than 20em, or more: people born in a place of 120 characters of short
+    // words with a note of 60 of them, in Latin (I1) and Arabic (I2) script;
+    // a person (I4) and a family (F1) whose key details leave 15 to 18em; a
+    // long narrative with a photo beside it (I5); a short narrative beside
+    // tall key details (I3).
+    for (char const* pszPath :
+         {"/REC_bid_I1_", "/REC_bid_I2_", "/REC_bid_I3_", "/REC_bid_I4_", "/REC_bid_I5_", "/REC_bid_F1_"})
+    {
+        QString const strName = QStringLiteral("pages-narrative-room %1").arg(QLatin1String(pszPath).mid(1));
+        QString const strFile = QStringLiteral(KINLOOM_TEST_DATA_DIR "/pages-narrative-room.ged");
+        SGallery const pictures{4, QStringLiteral("10em"), true, true};
+        for (int nWidth : {1024, 1400, 1920})
+            row(QStringLiteral("%1, %2 px").arg(strName).arg(nWidth), strFile, pszPath, false, pictures,
+                NarrativeWithRoom, nWidth);
+        row(strName, strFile, pszPath, true, pictures, NarrativeWithRoom);
+    }
 }
 
 void TestRecPagesInFrame::pageInsideFrame()
@@ -216,14 +253,15 @@ void TestRecPagesInFrame::pageInsideFrame()
     QFETCH(QString, thumbnailWidth);
     QFETCH(bool, captionsToTheRight);
     QFETCH(bool, pictures);
-    QFETCH(bool, narrativeBeneath);
+    QFETCH(int, narrative);
+    QFETCH(int, width);
     CGed ged;
     QVERIFY(LoadDocument(ged, file.startsWith(QLatin1Char('/')) ? file : m_dir.filePath(file),
                          SGallery{galleryColumns, thumbnailWidth, captionsToTheRight, pictures}));
     QVERIFY(ged.SetCurrentPage(path));
 
     // On paper the frame is as wide as the text.
-    int const nWidth = print ? s_nPaperWidth : 1400;
+    int const nWidth = print ? s_nPaperWidth : width;
     QString strHtml = s_strDocType + ged.CurrentPageHTML().m_strHtml;
     if (print)
         strHtml = WithPrintRulesOnScreen(strHtml);
@@ -375,8 +413,10 @@ void TestRecPagesInFrame::pageInsideFrame()
         if (beside && beneath)
             torn.push(captions[i].textContent);
     }
-    // Where the narrative table after the key details lies.
+    // Where the narrative table after the key details lies, and how wide, in
+    // ems of their own font, its narrowest paragraph is.
     var narrative = 'none';
+    var narrowest = '';
     var details = document.querySelector('div.c-rd-keydetails');
     var table = details ? details.nextElementSibling : null;
     if (table && table.tagName == 'TABLE') {
@@ -387,13 +427,18 @@ void TestRecPagesInFrame::pageInsideFrame()
         narrative = [fullWidthBeneath ? 'beneath' : 'beside', 'at', Math.round(narrativeBox.left),
                      Math.round(narrativeBox.top) + ',', Math.round(narrativeBox.width), 'px wide; the key details end at',
                      Math.round(box.right), Math.round(box.bottom) + '; the frame is', Math.round(pane.width), 'px wide'].join(' ');
+        var paragraphs = table.querySelectorAll('p');
+        for (var i = 0; i < paragraphs.length; ++i) {
+            var ems = paragraphs[i].getBoundingClientRect().width / parseFloat(getComputedStyle(paragraphs[i]).fontSize);
+            narrowest = narrowest === '' ? ems : Math.min(narrowest, ems);
+        }
     }
     return [frame.top, frame.right, frame.bottom, below.join('; '), right.join('; '), broken.join(' '),
-            split.join('; '), torn.join('; '), offCentre.join('; '), narrative].join('|');
+            split.join('; '), torn.join('; '), offCentre.join('; '), narrative, narrowest].join('|');
 })()
 )");
     QStringList const result = pFrame->evaluateJavaScript(strScript).toString().split(QLatin1Char('|'));
-    QCOMPARE(result.size(), 10);
+    QCOMPARE(result.size(), 11);
     QVERIFY2(result.at(3).isEmpty(), qPrintable(QStringLiteral("frame ends at %1: %2").arg(result.at(2), result.at(3))));
     QVERIFY2(result.at(4).isEmpty(),
              qPrintable(QStringLiteral("frame's right border at %1: %2").arg(result.at(1), result.at(4).left(400))));
@@ -402,8 +447,15 @@ void TestRecPagesInFrame::pageInsideFrame()
     QVERIFY2(result.at(7).isEmpty(),
              qPrintable(QStringLiteral("captions partly beside and partly beneath their thumbnails: ") + result.at(7)));
     QVERIFY2(result.at(8).isEmpty(), qPrintable(QStringLiteral("thumbnails off the centre of their columns: ") + result.at(8)));
-    if (narrativeBeneath)
+    if (narrative == NarrativeBeneath)
         QVERIFY2(result.at(9).startsWith(QLatin1String("beneath")), qPrintable(QStringLiteral("narrative ") + result.at(9)));
+    if (narrative == NarrativeWithRoom)
+    {
+        double const dLeastEms = print ? 10 : 20;
+        QVERIFY2(result.at(9).startsWith(QLatin1String("beneath")) || result.at(10).toDouble() >= dLeastEms - 0.05,
+                 qPrintable(QStringLiteral("narrative %1, its narrowest paragraph %2em wide")
+                                .arg(result.at(9), result.at(10).left(5))));
+    }
 
     // Nothing is drawn right of the frame's right border.
     QImage image(page.viewportSize(), QImage::Format_RGB32);
