@@ -4,6 +4,8 @@
 #include <QVarLengthArray>
 #include <QVector>
 
+#include <algorithm>
+
 namespace {
 
 // Bytes 0xA0-0xFF; every byte below 0xA0 reads as Latin-1. An entry equal to
@@ -26,49 +28,25 @@ const quint16 s_aDecodeHigh[96] = {
 const uchar s_byFirstMark = 0xE0;
 const uchar s_byLastMark = 0xFB;
 const int s_nMarks = s_byLastMark - s_byFirstMark + 1;
-const uchar s_byAE = 0xA5;
-const uchar s_byae = 0xB5;
-const uchar s_byMacron = 0xE5;
-const uchar s_byAcute = 0xE2;
-const quint16 s_wLowLine = 0x0332;
 const uchar s_byLowLine = 0xF6;
 const quint16 s_wMacronBelow = 0x0331;
 const quint16 s_wNoBreakSpace = 0x00A0;
-// The precomposed letters the encoder takes apart, first and last of each
-// range.
+// The precomposed letters the writer writes by their parts, marks before a
+// letter, and the reader composes back from those parts: first and last of
+// each range.
 const quint16 s_aPrecomposedRanges[][2] = { { 0x00C0, 0x024F }, { 0x1E00, 0x1EFF } };
 
 // What a mark that found no letter to join becomes; 0 shows it on a no-break
 // space, as Unicode writes a mark without a letter. Grave, circumflex and
 // tilde take the modifier letters, not the ASCII characters, so that they
-// are written back as marks.
+// are written back as marks. These spacing characters, and no others, are
+// written as the mark byte alone: a spacing mark of another script would
+// read back as another character.
 const quint16 s_aSpacing[s_nMarks] = {
     0,      0x02CB, 0x00B4, 0x02C6, 0x02DC, 0x00AF, 0x02D8, 0x02D9, // E0
     0x00A8, 0x02C7, 0x02DA, 0,      0,      0,      0x02DD, 0,      // E8
     0x00B8, 0x02DB, 0,      0,      0,      0x2017, 0,      0,      // F0
     0,      0,      0,      0,                                      // F8
-};
-
-// Characters written as other bytes, some of them approximations. A mark
-// byte with a blank is the mark standing alone: the blank is written only
-// where the byte after the mark would otherwise take it. No letter is
-// written as another: it would read back as other text.
-struct SExtraEncoding { quint16 wChar; uchar by1; uchar by2; };
-const SExtraEncoding s_aExtraEncodings[] = {
-    { 0x00A8, 0xE8, 0x20 }, { 0x0385, 0xE8, 0x20 }, { 0x00AF, 0xE5, 0x20 },
-    { 0x00B4, 0xE2, 0x20 }, { 0x00B8, 0xF0, 0x20 }, { 0x037A, 0xF0, 0x20 },
-    { 0x02C7, 0xE9, 0x20 }, { 0x02D8, 0xE6, 0x20 }, { 0x02D9, 0xE7, 0x20 },
-    { 0x1FBD, 0xE7, 0x20 }, { 0x02DA, 0xEA, 0x20 }, { 0x02DB, 0xF1, 0x20 },
-    { 0x1FC0, 0xE4, 0x20 }, { 0x2017, 0xF5, 0x20 }, { 0x02DD, 0xEE, 0x20 },
-    { 0x02CB, 0xE1, 0x20 }, { 0x02C6, 0xE3, 0x20 }, { 0x02DC, 0xE4, 0x20 },
-    { 0x203E, 0xF6, 0 },
-};
-
-// Letters with line below: Unicode builds them with the macron below, ANSEL
-// with its low line.
-const quint16 s_aLineBelow[] = {
-    0x1E06, 0x1E07, 0x1E0E, 0x1E0F, 0x1E34, 0x1E35, 0x1E3A, 0x1E3B, 0x1E48,
-    0x1E49, 0x1E5E, 0x1E5F, 0x1E6E, 0x1E6F, 0x1E94, 0x1E95, 0x1E96,
 };
 
 // Written with the mark nearest the letter first, unlike the other letters
@@ -77,13 +55,6 @@ const quint16 s_aCanonicalOrder[] = {
     0x01D9, 0x01DA, 0x1E4E, 0x1E4F, 0x1E64, 0x1E65, 0x1E7A, 0x1E7B, 0x1EA8,
     0x1EA9, 0x1EAA, 0x1EAB, 0x1EB2, 0x1EB3, 0x1EC2, 0x1EC3, 0x1EC4, 0x1EC5,
     0x1ED4, 0x1ED5, 0x1ED6, 0x1ED7,
-};
-
-// Letters that marks before a letter do not compose into: ANSEL's own
-// letters with horn, and N with grave and O with stroke and acute, which the
-// reader takes as letter and mark.
-const quint16 s_aKeptWhole[] = {
-    0x01A0, 0x01A1, 0x01AF, 0x01B0, 0x01F8, 0x01F9, 0x01FE, 0x01FF,
 };
 
 template <size_t N>
@@ -106,40 +77,10 @@ inline bool IsMarkByte(uchar by)
     return by >= s_byFirstMark && by <= s_byLastMark;
 }
 
-inline int LetterIndex(uchar by)
-{
-    if (by >= 'A' && by <= 'Z')
-        return by - 'A';
-    if (by >= 'a' && by <= 'z')
-        return 26 + by - 'a';
-    return -1;
-}
-
 // A combining mark of any script: it belongs to the character before it.
 inline bool IsCombining(quint16 w)
 {
     return w >= 0x0300 && QChar::isMark(w);
-}
-
-inline bool IsAsciiLetter(quint16 w)
-{
-    return w < 0x80 && LetterIndex(uchar(w)) >= 0;
-}
-
-// The two ranges of precomposed Latin letters that marks before a letter
-// compose into.
-const quint16 s_wRange1First = 0x00C0, s_wRange1Last = 0x0217;
-const quint16 s_wRange2First = 0x1E00, s_wRange2Last = 0x1EF9;
-const int s_nRange1 = s_wRange1Last - s_wRange1First + 1;
-const int s_nRange2 = s_wRange2Last - s_wRange2First + 1;
-
-inline int RangeIndex(quint16 w)
-{
-    if (w >= s_wRange1First && w <= s_wRange1Last)
-        return w - s_wRange1First;
-    if (w >= s_wRange2First && w <= s_wRange2Last)
-        return s_nRange1 + w - s_wRange2First;
-    return -1;
 }
 
 // Built once from the toolkit's Unicode data, so the composition pairs are
@@ -147,15 +88,17 @@ inline int RangeIndex(quint16 w)
 // images of each other.
 struct SAnselTables
 {
-    // Marks, in the order they are written, then the base letter, of the
-    // letters marks before a letter compose into; empty for the others.
-    struct SDecomposition { quint16 aw[3]; quint8 n; };
+    // A letter written as two marks before a letter byte, the marks in the
+    // order written.
     struct STriple { uchar byMark1; uchar byMark2; uchar byLetter; quint16 wChar; };
 
-    SDecomposition aDecomposed[s_nRange1 + s_nRange2] = {};
-    quint16 aPairs[s_nMarks][52] = {};
+    // The letter a mark before a letter byte composes into, or 0.
+    quint16 aPairs[s_nMarks][256] = {};
+    // Letters two marks before a letter byte compose into, in either order.
     QVector<STriple> vecTriples;
-    QHash<quint16, quint16> hashEncode; // character -> first byte | second byte << 8
+    // The byte of each character ANSEL has; a mark byte for a combining mark
+    // and for a spacing character, both written as the mark alone.
+    QHash<quint16, uchar> hashEncode;
     // Bytes of letters that are written back as that same byte: a mark
     // before one stays on it even without a composed form.
     bool aLetterByte[256] = {};
@@ -164,53 +107,125 @@ struct SAnselTables
     uchar aLatinLetter[256] = {};
 
     SAnselTables();
-    bool MarkByte(quint16 wMark, uchar* pby) const;
     // The letter byte of a character written as one, or 0.
     uchar LetterByte(quint16 w) const;
+    // The letter byte of a decomposed letter's base, or of its base with
+    // its mark nAbsorbed (from 1) where ANSEL has a letter for both (o with
+    // horn), or 0.
+    uchar LetterByte(const QString& strD, int nAbsorbed) const;
     // The mark byte of a character written as a mark without its letter, or 0.
     uchar LoneMarkByte(quint16 w) const;
+    // The bytes that may stand for a combining mark before a letter; how
+    // many. The low line also stands for the macron below of Unicode's
+    // letters with line below.
+    int MarkBytes(quint16 wMark, uchar* pby) const;
+    quint16 ComposeTriple(uchar byMark1, uchar byMark2, uchar byLetter) const;
     // The bytes of a letter with two marks, as the encoder writes it; false
     // for a character that is none.
     bool TripleBytes(quint16 w, uchar* pby) const;
+
+private:
+    // Lets the reader compose the precomposed letter from its parts: one or
+    // two marks before the letter byte of its base, or of its base with one
+    // of its marks (o with horn). Where two letters have the same parts, the
+    // first one met is the one read (Ǖ, not Ṻ).
+    void AddComposition(quint16 w);
 };
 
 uchar SAnselTables::LoneMarkByte(quint16 w) const
 {
-    const quint16 wBytes = hashEncode.value(w);
-    const uchar by1 = uchar(wBytes & 0xFF);
-    const uchar by2 = uchar(wBytes >> 8);
-    return IsMarkByte(by1) && (by2 == 0 || by2 == 0x20) ? by1 : 0;
+    const uchar by = hashEncode.value(w);
+    return IsMarkByte(by) ? by : 0;
 }
 
 uchar SAnselTables::LetterByte(quint16 w) const
 {
     if (w < 0x80)
         return aLetterByte[w] ? uchar(w) : 0;
-    const int nIndex = RangeIndex(w);
-    if (nIndex >= 0 && aDecomposed[nIndex].n)
-        return 0;
-    const quint16 wBytes = hashEncode.value(w);
-    return wBytes && wBytes <= 0xFF && aLetterByte[wBytes] ? uchar(wBytes) : 0;
+    const uchar by = hashEncode.value(w);
+    return aLetterByte[by] ? by : 0;
+}
+
+uchar SAnselTables::LetterByte(const QString& strD, int nAbsorbed) const
+{
+    if (!nAbsorbed)
+        return LetterByte(strD.at(0).unicode());
+    const QString strLetter = (strD.left(1) + strD.at(nAbsorbed)).normalized(QString::NormalizationForm_C);
+    return strLetter.size() == 1 ? LetterByte(strLetter.at(0).unicode()) : 0;
+}
+
+int SAnselTables::MarkBytes(quint16 wMark, uchar* pby) const
+{
+    int n = 0;
+    if (const uchar by = IsCombining(wMark) ? LoneMarkByte(wMark) : 0)
+        pby[n++] = by;
+    if (wMark == s_wMacronBelow)
+        pby[n++] = s_byLowLine;
+    return n;
+}
+
+quint16 SAnselTables::ComposeTriple(uchar byMark1, uchar byMark2, uchar byLetter) const
+{
+    for (const STriple& t : vecTriples) {
+        if (t.byLetter == byLetter
+            && ((t.byMark1 == byMark1 && t.byMark2 == byMark2) || (t.byMark1 == byMark2 && t.byMark2 == byMark1)))
+            return t.wChar;
+    }
+    return 0;
 }
 
 bool SAnselTables::TripleBytes(quint16 w, uchar* pby) const
 {
-    const int nIndex = RangeIndex(w);
-    if (nIndex < 0 || aDecomposed[nIndex].n != 3 || !IsAsciiLetter(aDecomposed[nIndex].aw[2]))
-        return false;
-    pby[2] = uchar(aDecomposed[nIndex].aw[2]);
-    return MarkByte(aDecomposed[nIndex].aw[0], &pby[0]) && MarkByte(aDecomposed[nIndex].aw[1], &pby[1]);
-}
-
-bool SAnselTables::MarkByte(quint16 wMark, uchar* pby) const
-{
-    for (int i = 0; i < s_nMarks; ++i) {
-        if (s_aDecodeHigh[s_byFirstMark - 0xA0 + i] == wMark) {
-            *pby = uchar(s_byFirstMark + i);
+    for (const STriple& t : vecTriples) {
+        if (t.wChar == w) {
+            pby[0] = t.byMark1;
+            pby[1] = t.byMark2;
+            pby[2] = t.byLetter;
             return true;
         }
     }
     return false;
+}
+
+void SAnselTables::AddComposition(quint16 w)
+{
+    const QString strD = QString(QChar(w)).normalized(QString::NormalizationForm_D);
+    const int nMarks = strD.size() - 1;
+    // The base's own letter byte first, then those of the base with one of
+    // its marks; the first whose other marks all have bytes.
+    for (int nAbsorbed = 0; nAbsorbed <= nMarks; ++nAbsorbed) {
+        const uchar byLetter = LetterByte(strD, nAbsorbed);
+        if (!byLetter)
+            continue;
+        // The other marks, the one farthest from the letter first.
+        QVarLengthArray<quint16, 4> marks;
+        for (int k = nMarks; k >= 1; --k) {
+            if (k != nAbsorbed)
+                marks.append(strD.at(k).unicode());
+        }
+        if (marks.isEmpty() || marks.size() > 2)
+            continue;
+        if (Contains(s_aCanonicalOrder, w))
+            std::reverse(marks.begin(), marks.end());
+        uchar ab1[2], ab2[2];
+        const int n1 = MarkBytes(marks[0], ab1);
+        const int n2 = marks.size() > 1 ? MarkBytes(marks[1], ab2) : 0;
+        if (!n1 || (marks.size() > 1 && !n2))
+            continue;
+        for (int a = 0; a < n1; ++a) {
+            if (marks.size() == 1) {
+                quint16& wPair = aPairs[ab1[a] - s_byFirstMark][byLetter];
+                if (!wPair)
+                    wPair = w;
+                continue;
+            }
+            for (int b = 0; b < n2; ++b) {
+                if (!ComposeTriple(ab1[a], ab2[b], byLetter))
+                    vecTriples.append({ ab1[a], ab2[b], byLetter, w });
+            }
+        }
+        return;
+    }
 }
 
 SAnselTables::SAnselTables()
@@ -218,40 +233,18 @@ SAnselTables::SAnselTables()
     for (int by = 0xA0; by <= 0xFF; ++by) {
         const quint16 w = s_aDecodeHigh[by - 0xA0];
         if (w != by)
-            hashEncode.insert(w, quint16(by));
+            hashEncode.insert(w, uchar(by));
     }
-    for (const SExtraEncoding& extra : s_aExtraEncodings)
-        hashEncode.insert(extra.wChar, quint16(extra.by1 | (extra.by2 << 8)));
-
-    for (int i = 0; i < s_nRange1 + s_nRange2; ++i) {
-        const quint16 w = quint16(i < s_nRange1 ? s_wRange1First + i : s_wRange2First + i - s_nRange1);
-        SDecomposition& dec = aDecomposed[i];
-        if (Contains(s_aKeptWhole, w))
-            continue;
-        const QString strD = QString(QChar(w)).normalized(QString::NormalizationForm_D);
-        if (strD.size() < 2 || strD.size() > 3)
-            continue;
-        const int nMarks = strD.size() - 1;
-        if (Contains(s_aLineBelow, w)) {
-            dec.aw[0] = s_wLowLine;
-            dec.aw[1] = strD.at(0).unicode();
-            dec.n = 2;
-            continue;
-        }
-        const bool bCanonical = Contains(s_aCanonicalOrder, w);
-        for (int m = 0; m < nMarks; ++m)
-            dec.aw[m] = strD.at(bCanonical ? 1 + m : nMarks - m).unicode();
-        dec.aw[nMarks] = strD.at(0).unicode();
-        dec.n = quint8(nMarks + 1);
+    for (int i = 0; i < s_nMarks; ++i) {
+        if (s_aSpacing[i])
+            hashEncode.insert(s_aSpacing[i], uchar(s_byFirstMark + i));
     }
 
     for (int by = 0; by < 256; ++by) {
         const quint16 w = DecodeByte(uchar(by));
         if (IsMarkByte(uchar(by)) || !QChar(w).isLetter())
             continue;
-        const int nIndex = RangeIndex(w);
-        const bool bDecomposed = nIndex >= 0 && aDecomposed[nIndex].n;
-        aLetterByte[by] = w < 0x80 || (!bDecomposed && hashEncode.value(w) == by);
+        aLetterByte[by] = w < 0x80 || hashEncode.value(w) == by;
     }
 
     for (int by = 0x80; by < 256; ++by) {
@@ -261,31 +254,9 @@ SAnselTables::SAnselTables()
             aLatinLetter[by] = uchar(w);
     }
 
-    // A mark and a letter compose only into a letter that encoding takes
-    // apart into that same mark and letter, so every composition round-trips.
-    for (int i = 0; i < s_nRange1 + s_nRange2; ++i) {
-        const SDecomposition& dec = aDecomposed[i];
-        const quint16 w = quint16(i < s_nRange1 ? s_wRange1First + i : s_wRange2First + i - s_nRange1);
-        if (dec.n < 2 || !IsAsciiLetter(dec.aw[dec.n - 1]))
-            continue;
-        const uchar byLetter = uchar(dec.aw[dec.n - 1]);
-        uchar byMark1 = 0, byMark2 = 0;
-        if (!MarkByte(dec.aw[0], &byMark1))
-            continue;
-        if (dec.n == 2) {
-            aPairs[byMark1 - s_byFirstMark][LetterIndex(byLetter)] = w;
-        } else if (MarkByte(dec.aw[1], &byMark2)) {
-            // Ṻ has Ǖ's letter and marks: the first one met, Ǖ, is the one read.
-            bool bTaken = false;
-            for (const STriple& t : qAsConst(vecTriples)) {
-                if (t.byLetter == byLetter
-                    && ((t.byMark1 == byMark1 && t.byMark2 == byMark2)
-                        || (t.byMark1 == byMark2 && t.byMark2 == byMark1)))
-                    bTaken = true;
-            }
-            if (!bTaken)
-                vecTriples.append({ byMark1, byMark2, byLetter, w });
-        }
+    for (const auto& range : s_aPrecomposedRanges) {
+        for (int u = range[0]; u <= range[1]; ++u)
+            AddComposition(quint16(u));
     }
 }
 
@@ -295,34 +266,6 @@ const SAnselTables& Tables()
     return s_tables;
 }
 
-inline quint16 ComposePair(const SAnselTables& tables, uchar byMark, uchar byNext)
-{
-    const int nLetter = LetterIndex(byNext);
-    if (nLetter >= 0)
-        return tables.aPairs[byMark - s_byFirstMark][nLetter];
-    if (byNext == s_byAE || byNext == s_byae) {
-        const bool bCapital = byNext == s_byAE;
-        if (byMark == s_byMacron)
-            return bCapital ? 0x01E2 : 0x01E3;
-        if (byMark == s_byAcute)
-            return bCapital ? 0x01FC : 0x01FD;
-    }
-    return 0;
-}
-
-inline quint16 ComposeTriple(const SAnselTables& tables, uchar byMark1, uchar byMark2, uchar byLetter)
-{
-    if (LetterIndex(byLetter) < 0)
-        return 0;
-    for (const auto& t : tables.vecTriples) {
-        if (t.byLetter == byLetter
-            && ((t.byMark1 == byMark1 && t.byMark2 == byMark2)
-                || (t.byMark1 == byMark2 && t.byMark2 == byMark1)))
-            return t.wChar;
-    }
-    return 0;
-}
-
 // How the mark byte at p reads with the bytes after it.
 enum EMarkReading { MarkAlone, MarkComposesPair, MarkComposesTriple, MarkOnLetter };
 
@@ -330,11 +273,11 @@ inline EMarkReading ReadMark(const SAnselTables& tables, const uchar* p, const u
 {
     if (p + 1 >= pEnd)
         return MarkAlone;
-    *pwComposed = ComposePair(tables, p[0], p[1]);
+    *pwComposed = tables.aPairs[p[0] - s_byFirstMark][p[1]];
     if (*pwComposed)
         return MarkComposesPair;
     if (p + 2 < pEnd && IsMarkByte(p[1])) {
-        *pwComposed = ComposeTriple(tables, p[0], p[1], p[2]);
+        *pwComposed = tables.ComposeTriple(p[0], p[1], p[2]);
         if (*pwComposed)
             return MarkComposesTriple;
     }
@@ -381,19 +324,18 @@ QChar* DecodeInto(const SAnselTables& tables, const uchar* p, const uchar* pEnd,
     return pOut;
 }
 
-// Appends the ANSEL bytes of one unit; false when it has none.
+
+// Appends the ANSEL byte of one unit; false when it has none.
 inline bool AppendUnit(const SAnselTables& tables, quint16 w, QByteArray& out)
 {
     if (w >= 0x01 && w <= 0x7F) {
         out.append(char(w));
         return true;
     }
-    const auto it = tables.hashEncode.constFind(w);
-    if (it == tables.hashEncode.constEnd())
+    const uchar by = tables.hashEncode.value(w);
+    if (!by)
         return false;
-    out.append(char(it.value() & 0xFF));
-    if (it.value() > 0xFF)
-        out.append(char(it.value() >> 8));
+    out.append(char(by));
     return true;
 }
 
@@ -406,95 +348,70 @@ struct SWriting
     quint8 nLost;
 };
 
-// The bytes that may stand for a combining mark before a letter. The low
-// line also stands for the macron below of Unicode's letters with line below.
-int MarkBytes(const SAnselTables& tables, quint16 wMark, uchar* pby)
-{
-    int n = 0;
-    if (const uchar by = IsCombining(wMark) ? tables.LoneMarkByte(wMark) : 0)
-        pby[n++] = by;
-    if (wMark == s_wMacronBelow)
-        pby[n++] = s_byLowLine;
-    return n;
-}
-
 // Writes a letter, given decomposed (its base, then its marks in canonical
-// order), as the reader joins it back: a letter byte, the base's own or one
-// ANSEL has for the base with one of its marks (o with horn), after as many
-// of the other marks as the reader joins to it, two where they make a
-// letter of its own, else one, the one nearest the letter first. Each
-// writing is read back before it is taken, so that no mark comes back as
-// another or in another order. False when the base is no letter ANSEL
-// writes.
+// order), as the reader joins it back. The writings tried are a letter byte,
+// the base's own or one ANSEL has for the base with one of its marks (o with
+// horn), after two of the other marks where the reader joins them into a
+// letter it knows, after one, or alone. Each is read back, and of those that
+// read back as the base with the marks they keep, the first that keeps the
+// most is taken: so no mark comes back as another or in another order, and
+// of one mark the one nearest the letter stays. False when the base is no
+// letter ANSEL writes.
 bool WriteLetter(const SAnselTables& tables, const QString& strD, SWriting* pWriting)
 {
-    const int nMarks = strD.size() - 1;
-    struct SLetter { uchar by; int nAbsorbed; };
-    QVarLengthArray<SLetter, 4> letters;
-    if (const uchar by = tables.LetterByte(strD.at(0).unicode()))
-        letters.append({ by, 0 });
-    for (int k = 1; k <= nMarks; ++k) {
-        const QString strLetter = strD.mid(0, 1).append(strD.at(k)).normalized(QString::NormalizationForm_C);
-        const uchar by = strLetter.size() == 1 ? tables.LetterByte(strLetter.at(0).unicode()) : 0;
-        if (by)
-            letters.append({ by, k });
-    }
-    if (letters.isEmpty())
-        return false;
-
-    int nBestKept = -1;
-    for (const SLetter& letter : qAsConst(letters)) {
-        const int nAbsorbed = letter.nAbsorbed ? 1 : 0;
-        // Whether the bytes read back as the base with the marks kept.
-        const auto readsBack = [&](const uchar* ab, int nBytes, int i, int j) {
-            QString strKept = strD.left(1);
-            for (int k = 1; k <= nMarks; ++k) {
-                if (k == letter.nAbsorbed || k == i || k == j)
-                    strKept += strD.at(k);
-            }
-            QChar achBack[6];
-            const QChar* pEnd = DecodeInto(tables, ab, ab + nBytes, achBack);
-            return QString(achBack, int(pEnd - achBack)).normalized(QString::NormalizationForm_D) == strKept;
-        };
-        const auto take = [&](const uchar* ab, int nBytes, int nKept) {
-            std::copy(ab, ab + nBytes, pWriting->ab);
-            pWriting->nBytes = quint8(nBytes);
-            nBestKept = nKept;
-        };
-        // Two marks: the reader joins them only into a letter it knows.
-        for (int i = 1; i <= nMarks && nBestKept < nAbsorbed + 2; ++i) {
+    // Marks are numbered from 1, as they stand in strD.
+    struct SCandidate
+    {
+        uchar ab[3];
+        int nBytes;
+        int nKept;
+        quint32 uKept;
+    };
+    const int nMarks = qMin(strD.size() - 1, 31);
+    QVarLengthArray<SCandidate, 64> candidates;
+    for (int nAbsorbed = 0; nAbsorbed <= nMarks; ++nAbsorbed) {
+        const uchar byLetter = tables.LetterByte(strD, nAbsorbed);
+        if (!byLetter)
+            continue;
+        const quint32 uLetter = nAbsorbed ? 1u << nAbsorbed : 0;
+        const int nLetter = nAbsorbed ? 1 : 0;
+        for (int i = 1; i <= nMarks; ++i) {
             uchar abI[2];
-            const int nI = i == letter.nAbsorbed ? 0 : MarkBytes(tables, strD.at(i).unicode(), abI);
-            for (int j = i + 1; j <= nMarks && nBestKept < nAbsorbed + 2; ++j) {
+            const int nI = i == nAbsorbed ? 0 : tables.MarkBytes(strD.at(i).unicode(), abI);
+            for (int j = i + 1; j <= nMarks; ++j) {
                 uchar abJ[2];
-                const int nJ = j == letter.nAbsorbed ? 0 : MarkBytes(tables, strD.at(j).unicode(), abJ);
+                const int nJ = j == nAbsorbed ? 0 : tables.MarkBytes(strD.at(j).unicode(), abJ);
                 for (int a = 0; a < nI; ++a) {
                     for (int b = 0; b < nJ; ++b) {
-                        const quint16 wTriple = ComposeTriple(tables, abI[a], abJ[b], letter.by);
-                        uchar ab[3];
-                        if (wTriple && tables.TripleBytes(wTriple, ab) && readsBack(ab, 3, i, j)
-                            && nBestKept < nAbsorbed + 2)
-                            take(ab, 3, nAbsorbed + 2);
+                        SCandidate c = { {}, 3, nLetter + 2, uLetter | 1u << i | 1u << j };
+                        if (tables.TripleBytes(tables.ComposeTriple(abI[a], abJ[b], byLetter), c.ab))
+                            candidates.append(c);
                     }
                 }
             }
+            for (int a = 0; a < nI; ++a)
+                candidates.append({ { abI[a], byLetter, 0 }, 2, nLetter + 1, uLetter | 1u << i });
         }
-        for (int i = 1; i <= nMarks && nBestKept < nAbsorbed + 1; ++i) {
-            uchar abMark[2];
-            const int nI = i == letter.nAbsorbed ? 0 : MarkBytes(tables, strD.at(i).unicode(), abMark);
-            for (int a = 0; a < nI && nBestKept < nAbsorbed + 1; ++a) {
-                const uchar ab[2] = { abMark[a], letter.by };
-                if (readsBack(ab, 2, i, 0))
-                    take(ab, 2, nAbsorbed + 1);
-            }
-        }
-        if (nBestKept < nAbsorbed && readsBack(&letter.by, 1, 0, 0))
-            take(&letter.by, 1, nAbsorbed);
+        candidates.append({ { byLetter, 0, 0 }, 1, nLetter, uLetter });
     }
-    if (nBestKept < 0)
-        return false;
-    pWriting->nLost = quint8(nMarks - nBestKept);
-    return true;
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const SCandidate& a, const SCandidate& b) { return a.nKept > b.nKept; });
+    for (const SCandidate& c : qAsConst(candidates)) {
+        QString strKept = strD.left(1);
+        for (int k = 1; k <= nMarks; ++k) {
+            if (c.uKept & (1u << k))
+                strKept += strD.at(k);
+        }
+        QChar achBack[6];
+        const QChar* pEnd = DecodeInto(tables, c.ab, c.ab + c.nBytes, achBack);
+        if (QString(achBack, int(pEnd - achBack)).normalized(QString::NormalizationForm_D) != strKept)
+            continue;
+        std::copy(c.ab, c.ab + c.nBytes, pWriting->ab);
+        pWriting->nBytes = quint8(c.nBytes);
+        pWriting->nLost = quint8(strD.size() - 1 - c.nKept);
+        return true;
+    }
+    return false;
 }
 
 // How each precomposed Latin letter is written, made on the first encoding;
@@ -671,8 +588,8 @@ QByteArray CCmnAnselCodec::convertFromUnicode(const QChar* in, int length, Conve
     const SAnselTables& tables = Tables();
     QByteArray out;
     out.reserve(2 * qMax(length, 0));
-    // Where mark bytes without their letter stand: each gets a blank after it
-    // at the end when the bytes that follow would take it.
+    // Where mark bytes without their letter stand: each is judged at the end
+    // by the bytes that follow it.
     QVarLengthArray<SLoneMark, 16> aAlone;
     const auto appendAlone = [&out, &aAlone](uchar byMark, int nChars) {
         aAlone.append({ out.size(), nChars });
@@ -686,12 +603,26 @@ QByteArray CCmnAnselCodec::convertFromUnicode(const QChar* in, int length, Conve
     };
     int nInvalid = 0;
     for (int i = 0; i < length; ++i) {
+        // A run of ASCII is copied as it is, but for a last character that
+        // takes the marks after it.
+        if (in[i].unicode() - 1u < 0x7Fu) {
+            int nEnd = i + 1;
+            while (nEnd < length && in[nEnd].unicode() - 1u < 0x7Fu)
+                ++nEnd;
+            if (nEnd < length && IsCombining(in[nEnd].unicode()))
+                --nEnd;
+            if (nEnd > i) {
+                const int nSize = out.size();
+                out.resize(nSize + nEnd - i);
+                char* p = out.data() + nSize;
+                for (int k = i; k < nEnd; ++k)
+                    *p++ = char(in[k].unicode());
+                i = nEnd - 1;
+                continue;
+            }
+        }
         const quint16 w = in[i].unicode();
         const bool bMarked = i + 1 < length && IsCombining(in[i + 1].unicode());
-        if (w >= 0x01 && w <= 0x7F && !bMarked) {
-            out.append(char(w));
-            continue;
-        }
         // Marks on a no-break space are marks without a letter, the last one
         // first.
         if (bMarked && w == s_wNoBreakSpace) {

@@ -134,10 +134,17 @@ void TestTextCodecs::anselDecodes_data()
     QTest::newRow("acute with AE") << QByteArray("E2 A5") << QStringLiteral(u"\u01FC");
     QTest::newRow("macron with small ae") << QByteArray("E5 B5") << QStringLiteral(u"\u01E3");
     QTest::newRow("grave with AE") << QByteArray("E1 A5") << QStringLiteral(u"\u00C6\u0300");
-    QTest::newRow("acute with O stroke") << QByteArray("E2 A2") << QStringLiteral(u"\u00D8\u0301");
-    QTest::newRow("grave with N is not composed") << QByteArray("E1 4E") << QStringLiteral(u"N\u0300");
-    QTest::newRow("comma below with S is not composed") << QByteArray("F7 53") << QStringLiteral(u"S\u0326");
-    QTest::newRow("cedilla with E is not composed") << QByteArray("F0 45") << QStringLiteral(u"E\u0327");
+    // The reader composes every letter the writer writes by its parts.
+    QTest::newRow("acute with O stroke") << QByteArray("E2 A2") << QStringLiteral(u"\u01FE");
+    QTest::newRow("grave with N") << QByteArray("E1 4E") << QStringLiteral(u"\u01F8");
+    QTest::newRow("comma below with S and t") << QByteArray("F7 53 F7 74") << QStringLiteral(u"\u0218\u021B");
+    QTest::newRow("cedilla with E") << QByteArray("F0 45") << QStringLiteral(u"\u0228");
+    QTest::newRow("macron and diaeresis, tilde, dot above with O")
+        << QByteArray("E5 E8 4F E5 E4 6F E7 E5 4F") << QStringLiteral(u"\u022A\u022D\u0230");
+    QTest::newRow("grave and dot below with o and u with horn") << QByteArray("E1 BC F2 BD")
+        << QStringLiteral(u"\u1EDD\u1EF1");
+    QTest::newRow("acute with O with horn, then acute alone") << QByteArray("E2 AC 20 E2")
+        << QStringLiteral(u"\u1EDA \u00B4");
     QTest::newRow("ring above with a") << QByteArray("EA 61") << QStringLiteral(u"\u00E5");
     QTest::newRow("breve cedilla E") << QByteArray("E6 F0 45") << QStringLiteral(u"\u1E1C");
     QTest::newRow("mark bytes spaced out") << QByteArray("E5 E6 E7 E8 E9 EA EE F0 F1 F5")
@@ -229,7 +236,15 @@ void TestTextCodecs::anselEncodes_data()
     QTest::newRow("Romanian letters with comma below")
         << QStringLiteral(u"\u0218tefan /Mure\u0219/ \u021A\u021B") << QByteArray("f753746566616e202f4d757265f7732f20f754f774");
     QTest::newRow("N grave, O stroke acute, H caron, A dot above, O diaeresis macron")
-        << QStringLiteral(u"\u01F8\u01FF\u021E\u0226\u022A") << QByteArray("e14ee2b2e948e741e84f");
+        << QStringLiteral(u"\u01F8\u01FF\u021E\u0226\u022A") << QByteArray("e14ee2b2e948e741e5e84f");
+    QTest::newRow("O with diaeresis, tilde and dot above, each with macron")
+        << QStringLiteral(u"\u022A\u022D\u0230") << QByteArray("e5e84fe5e46fe5e74f");
+    // A character ANSEL cannot write whole is left out, not written as
+    // another.
+    QTest::newRow("spacing marks of other scripts and overline")
+        << QStringLiteral(u"x\u0385 \u037A \u1FBD \u1FC0 \u203E y") << QByteArray("78202020202079");
+    QTest::newRow("spacing diaeresis with a combining acute") << QStringLiteral(u"x\u00A8\u0301 y")
+        << QByteArray("78e82079");
     QTest::newRow("pound, degree, eszett") << QStringLiteral(u"\u00A3\u00B0\u00DF") << QByteArray("b9c0cf");
     QTest::newRow("combining marks") << QStringLiteral(u"\u0301\uFE23") << QByteArray("e2fb");
     QTest::newRow("a mark after its letter goes before it") << QStringLiteral(u"xB\u0301y") << QByteArray("78e24279");
@@ -277,9 +292,9 @@ void TestTextCodecs::anselEncodes()
     QCOMPARE(AnselBytes(text).toHex(), hex);
 }
 
-// Every character that is written without loss reads back as itself, or as
-// the letter and mark it is made of; the exceptions are the spacing
-// approximations, whose bytes stand for something else.
+// Every character that is written without loss reads back as itself, a
+// letter written by its parts composed again; the exceptions are combining
+// marks without a letter, which read back as spacing ones.
 void TestTextCodecs::anselRoundTripsEveryExactCharacter()
 {
     QStringList failures;
@@ -293,22 +308,18 @@ void TestTextCodecs::anselRoundTripsEveryExactCharacter()
         if (nInvalid)
             continue;
         const ushort w = ushort(u);
-        const bool bApproximation =
-            // spacing marks of other scripts, written as the Latin mark alone
-            InList(w, { 0x037A, 0x0385, 0x1FBD, 0x1FC0 })
+        const bool bMarkAlone =
             // combining marks alone, which read back as their spacing forms
-            || InList(w, { 0x0300, 0x0301, 0x0302, 0x0303, 0x0304, 0x0306, 0x0307, 0x0308,
-                           0x030A, 0x030B, 0x030C, 0x0327, 0x0328, 0x0333 })
+            InList(w, { 0x0300, 0x0301, 0x0302, 0x0303, 0x0304, 0x0306, 0x0307, 0x0308,
+                        0x030A, 0x030B, 0x030C, 0x0327, 0x0328, 0x0333 })
             // or on a no-break space
             || InList(w, { 0x0309, 0x0310, 0x0315, 0x031C, 0x0323, 0x0324, 0x0325, 0x0326,
-                           0x032E, 0x0332, 0xFE20, 0xFE21, 0xFE22, 0xFE23 })
-            // overline, written as the low line alone
-            || w == 0x203E;
-        if (bApproximation)
+                           0x032E, 0x0332, 0xFE20, 0xFE21, 0xFE22, 0xFE23 });
+        if (bMarkAlone)
             continue;
         ++nExact;
         const QString strBack = CCmnAnselCodec::Global()->toUnicode(bytes);
-        if (strBack.normalized(QString::NormalizationForm_C) != str.normalized(QString::NormalizationForm_C))
+        if (strBack != str)
             failures << QStringLiteral("U+%1 -> %2").arg(u, 4, 16, QLatin1Char('0')).arg(QString::fromLatin1(bytes.toHex(' ')));
     }
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1String("; "))));
@@ -539,7 +550,10 @@ void TestTextCodecs::lostCharactersAreCounted_data()
     QTest::addColumn<int>("invalid");
 
     QTest::newRow("ANSEL plain text") << true << QStringLiteral(u"M\u00FCller, \u00C5se") << 0;
-    QTest::newRow("ANSEL spacing marks are not losses") << true << QStringLiteral(u"\u00B4\u0385\u203E") << 0;
+    QTest::newRow("ANSEL spacing marks are not losses") << true << QStringLiteral(u"\u00B4\u02DD\u2017") << 0;
+    QTest::newRow("ANSEL spacing marks of other scripts and overline") << true
+        << QStringLiteral(u"\u0385\u037A\u1FBD\u1FC0\u203E") << 5;
+    QTest::newRow("ANSEL spacing diaeresis with a combining acute") << true << QStringLiteral(u"\u00A8\u0301") << 1;
     QTest::newRow("ANSEL letters it lacks") << true << QStringLiteral(u"\u017F\u01F3\u01EE") << 3;
     QTest::newRow("ANSEL marks it lacks") << true << QStringLiteral(u"\u0200\u1E13b\u0332\u1E7B") << 4;
     QTest::newRow("ANSEL spacing accent before a letter") << true << QStringLiteral(u"O\u00B4Brien") << 1;
