@@ -10,13 +10,15 @@
 // Exports go to a temporary folder that is removed afterwards.
 //
 //   kinloom-bench-export FILE [--survey | --site] [--out FOLDER] [--regenerate] [--only gedcom|csv|web]
+//                        [--codec CHARSET]
 //   kinloom-bench-export --linked [RECORDS...]
 //   kinloom-bench-export --conc [CHARACTERS...]
 //   kinloom-bench-export --marks [MARKS...]
 //
 // --out writes the site into the folder given and keeps it; --regenerate
 // makes the second pass make every page again instead of keeping them;
-// --only runs one export.
+// --only runs one export; --codec names the GEDCOM export's character set
+// (UTF-8 by default, PRESERVE for the file's own).
 //
 // --linked times the removal of unreferenced records alone, on files the
 // program writes itself: one individual citing the first of RECORDS notes
@@ -29,9 +31,13 @@
 // 100, none of which ANSEL can write: where each piece may end is judged
 // past all of them.
 //
-// --marks times the same export of a note of one letter followed by MARKS
-// acute accents (2,000, 8,000 and 64,000 by default) in CONC pieces of 100,
-// and of a note of MARKS spacing acute accents before a letter on one line.
+// --marks times the same export of notes of runs of MARKS marks (2,000, 8,000
+// and 64,000 by default): a letter followed by MARKS acute accents in CONC
+// pieces of 100, MARKS spacing acute accents before a letter on one line,
+// and, in CONC pieces of 100, a letter followed by MARKS acute accents each
+// with a mark ANSEL lacks after it, MARKS Chinese characters or alphas each
+// with an acute accent, and MARKS no-break spaces each with a mark ANSEL
+// lacks and an acute accent.
 
 #include "cmn/core/CmnAppInfo.h"
 #include "cmn/core/CmnText.h"
@@ -218,8 +224,8 @@ bool BenchNote(QTemporaryDir const& dir, QString const& strText, int nPiece, QSt
     QElapsedTimer timer;
     timer.start();
     std::unique_ptr<CGed> pClone(ged.Clone());
-    GedApplyGEDCOMExportSelection(*pClone, CExportIndividualsOptions(), fields, format);
-    QString const strError = GedExportGEDCOM(*pClone, nullptr, strOut, fields, format);
+    int const nLinesAllWritten = GedApplyGEDCOMExportSelection(*pClone, CExportIndividualsOptions(), fields, format);
+    QString const strError = GedExportGEDCOM(*pClone, nullptr, strOut, fields, format, nLinesAllWritten);
     double const dSeconds = Seconds(timer);
     QFile::remove(strOut);
     if (!strError.isEmpty()) {
@@ -250,14 +256,32 @@ int BenchChineseNotes(QTemporaryDir const& dir, QList<int> const& anCharacters)
 // Notes of runs of marks of the given lengths; the number of failures.
 int BenchMarkRuns(QTemporaryDir const& dir, QList<int> const& anMarks)
 {
+    // Each kind: what begins the note, what is repeated, the CONC pieces'
+    // length (0: one line) and how the line printed names it.
+    struct SKind
+    {
+        char16_t const* pszFirst;
+        char16_t const* pszRepeated;
+        int nPiece;
+        char const* pszWhat;
+    };
+    SKind const aKinds[] = {
+        {u"a", u"\u0301", 100, "a letter and %1 acute accents in CONC pieces of 100"},
+        {u"", u"\u00B4", 0, "%1 spacing acute accents before a letter on one line"},
+        {u"a", u"\u0301\u0342", 100, "a letter and %1 acute accents, each with a perispomeni, in CONC pieces of 100"},
+        {u"", u"\u4E2D\u0301", 100, "%1 Chinese characters, each with an acute accent, in CONC pieces of 100"},
+        {u"", u"\u03B1\u0301", 100, "%1 alphas, each with an acute accent after it, in CONC pieces of 100"},
+        {u"", u"\u00A0\u0342\u0301", 100, "%1 no-break spaces with a perispomeni and an acute, in CONC pieces of 100"},
+    };
     int nFailures = 0;
     for (int nMarks : anMarks) {
-        if (!BenchNote(dir, QLatin1Char('a') + QString(nMarks, QChar(0x0301)), 100,
-                       QStringLiteral("a letter and %1 acute accents in CONC pieces of 100").arg(nMarks)))
-            ++nFailures;
-        if (!BenchNote(dir, QString(nMarks, QChar(0x00B4)) + QLatin1Char('a'), 0,
-                       QStringLiteral("%1 spacing acute accents before a letter on one line").arg(nMarks)))
-            ++nFailures;
+        for (SKind const& kind : aKinds) {
+            QString strText = QString::fromUtf16(kind.pszFirst) + QString::fromUtf16(kind.pszRepeated).repeated(nMarks);
+            if (!*kind.pszFirst)
+                strText += QLatin1Char('a');
+            if (!BenchNote(dir, strText, kind.nPiece, QString::fromLatin1(kind.pszWhat).arg(nMarks)))
+                ++nFailures;
+        }
     }
     return nFailures;
 }
@@ -305,12 +329,15 @@ int main(int argc, char** argv)
     int nWebMode = 0;  // 0 by size, 1 survey only, 2 whole site
     QString strOut;
     QString strOnly;  // "gedcom", "csv" or "web": that export alone
+    QString strCodec = QStringLiteral("UTF-8");  // of the GEDCOM export
     for (int i = 0; i < asArgs.size(); ++i) {
         QString const& strArg = asArgs.at(i);
         if (strArg == QLatin1String("--out") && i + 1 < asArgs.size())
             strOut = asArgs.at(++i);
         else if (strArg == QLatin1String("--only") && i + 1 < asArgs.size())
             strOnly = asArgs.at(++i);
+        else if (strArg == QLatin1String("--codec") && i + 1 < asArgs.size())
+            strCodec = asArgs.at(++i);
         else if (strArg == QLatin1String("--regenerate"))
             GedSetWebExportPageStore(0);
         else if (strArg == QLatin1String("--survey"))
@@ -322,6 +349,7 @@ int main(int argc, char** argv)
     }
     if (strFile.isEmpty()) {
         std::fprintf(stderr, "usage: kinloom-bench-export FILE [--survey | --site] [--out FOLDER] [--regenerate] [--only gedcom|csv|web]\n"
+                             "                            [--codec CHARSET]\n"
                              "       kinloom-bench-export --linked [RECORDS...]\n"
                              "       kinloom-bench-export --conc [CHARACTERS...]\n"
                              "       kinloom-bench-export --marks [MARKS...]\n");
@@ -363,17 +391,18 @@ int main(int argc, char** argv)
 
     if (strOnly.isEmpty() || strOnly == QLatin1String("gedcom")) {
         CExportGEDCOMFieldsOptions const fields;
-        CExportGEDCOMFormatOptions const format;
+        CExportGEDCOMFormatOptions format;
+        format.m_strCodec = strCodec;
         timer.restart();
         std::unique_ptr<CGed> pClone(ged.Clone());
         double const dClone = Seconds(timer);
         timer.restart();
-        GedApplyGEDCOMExportSelection(*pClone, individuals, fields, format);
+        int const nLinesAllWritten = GedApplyGEDCOMExportSelection(*pClone, individuals, fields, format);
         double const dSelect = Seconds(timer);
         QString const strPath = dir.filePath(QStringLiteral("out.ged"));
         timer.restart();
         double const dCpuStart = CpuSeconds();
-        QString const strResult = GedExportGEDCOM(*pClone, nullptr, strPath, fields, format);
+        QString const strResult = GedExportGEDCOM(*pClone, nullptr, strPath, fields, format, nLinesAllWritten);
         double const dWrite = Seconds(timer);
         double const dWriteCpu = CpuSeconds() - dCpuStart;
         timer.restart();

@@ -385,10 +385,6 @@ public:
     CGedHeadRec* m_pHeadRec;
     QHash<QString, CGedRec*> m_hashRecs;  // owned
     int m_nDuplicates;
-    // Of a GEDCOM export copy: the lines the export would write if its
-    // character set could write every tag, cross-reference and pointer;
-    // -1 when it can.
-    int m_nLinesAllWritten = -1;
 
     // Index caches, built by the index pages and the home page.
     mutable TIndex<QString>* m_pNameIndex = nullptr;

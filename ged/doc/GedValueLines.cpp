@@ -37,6 +37,12 @@ QString CGedValueLines::at(int i) const
     return m_strLines.section(c_chBreak, i, i);
 }
 
+QStringView CGedValueLines::firstView() const
+{
+    int const nBreak = m_nBreaks == 0 ? -1 : m_strLines.indexOf(c_chBreak);
+    return nBreak < 0 ? QStringView(m_strLines) : QStringView(m_strLines).left(nBreak);
+}
+
 QString CGedValueLines::last() const
 {
     if (m_nBreaks == 0)

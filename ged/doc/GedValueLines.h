@@ -40,6 +40,8 @@ public:
     QString at(int i) const;
     QString operator[](int i) const { return at(i); }
     QString first() const { return at(0); }
+    // The first line as a view into the text, no copy made.
+    QStringView firstView() const;
     QString last() const;
     // The line at i, or the default when there is none.
     QString value(int i, QString const& strDefault = QString()) const;

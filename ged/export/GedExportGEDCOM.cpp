@@ -16,11 +16,6 @@
 
 namespace {
 
-bool IsPreserve(QString const& strOption)
-{
-    return strOption.toUpper() == QLatin1String("PRESERVE");
-}
-
 // Records a window holds: its text is made side by side on several threads
 // and then written in order, so that memory holds one window's text at most.
 int const c_nWindowRecords = 16384;
@@ -103,10 +98,20 @@ void WriteHeaderAndRecords(CGed& ged, QString const& strCharSet, CGedNodeExportV
 
 } // namespace
 
+bool GedExportPreserves(QString const& strOption)
+{
+    return strOption.compare(QLatin1String("PRESERVE"), Qt::CaseInsensitive) == 0;
+}
+
+QString GedExportCharSet(CGed const& ged, CExportGEDCOMFormatOptions const& format)
+{
+    return GedExportPreserves(format.m_strCodec) ? ged.m_strCharSet : format.m_strCodec;
+}
+
 int GedCountExportLines(CGed& ged, CExportGEDCOMFieldsOptions const& fields, CExportGEDCOMFormatOptions const& format)
 {
-    bool const fPreserve = IsPreserve(format.m_strCodec);
-    QString const strCharSet = fPreserve ? ged.m_strCharSet : format.m_strCodec;
+    bool const fPreserve = GedExportPreserves(format.m_strCodec);
+    QString const strCharSet = GedExportCharSet(ged, format);
     CGedExportFileFormat fileFormat;
     fileFormat.m_pCodec = ged.CodecForName(strCharSet);
     if (!fileFormat.m_pCodec)
@@ -120,12 +125,13 @@ int GedCountExportLines(CGed& ged, CExportGEDCOMFieldsOptions const& fields, CEx
 }
 
 QString GedExportGEDCOM(CGed& ged, QWidget* pParent, QString const& strPath, CExportGEDCOMFieldsOptions const& fields,
-                        CExportGEDCOMFormatOptions const& format)
+                        CExportGEDCOMFormatOptions const& format, int nLinesAllWritten)
 {
-    bool const fPreserve = IsPreserve(format.m_strCodec);
-    QString const strCharSet = fPreserve ? ged.m_strCharSet : format.m_strCodec;
+    bool const fPreserve = GedExportPreserves(format.m_strCodec);
+    QString const strCharSet = GedExportCharSet(ged, format);
     bool const fBOM = fPreserve ? ged.m_fHadBOM : format.m_bWriteBOM;
-    QString const strLineEnding = IsPreserve(format.m_strLineEnding) ? ged.m_strLineEnding : format.m_strLineEnding;
+    QString const strLineEnding =
+        GedExportPreserves(format.m_strLineEnding) ? ged.m_strLineEnding : format.m_strLineEnding;
 
     std::unique_ptr<QFileDevice> pFile = GedNewExportFileDevice(strPath);
     CGedExportFileFormat fileFormat;
@@ -143,8 +149,8 @@ QString GedExportGEDCOM(CGed& ged, QWidget* pParent, QString const& strPath, CEx
     writer.WriteTrailer();
     // What the character set cannot write takes lines with it: those that
     // point to it, and what only they kept.
-    int const nLostLines = ged.m_nLinesAllWritten >= 0 ? qMax(0, ged.m_nLinesAllWritten - writer.m_nWrittenLines)
-                                                       : writer.m_nLostLines;
+    int const nLostLines =
+        nLinesAllWritten >= 0 ? qMax(0, nLinesAllWritten - writer.m_nWrittenLines) : writer.m_nLostLines;
 
     int const nRecords = ged.Records().size() + 1;
     QString strExtra = nRecords == 1 ? QStringLiteral("1 record") : QStringLiteral("%1 records").arg(nRecords);

@@ -16,7 +16,6 @@
 #include "ged/settings/ExportIndividualsOptions.h"
 #include "ged/settings/ExportWebFieldsOptions.h"
 #include "ged/settings/ExportWebOptions.h"
-#include "ged/structs/GedPtr.h"
 #include "ged/structs/GedStructUtil.h"
 
 #include <QHash>
@@ -138,10 +137,10 @@ private:
     // The pointer a value is to the records, when the line writer writes it.
     void Keep(CGedNode const* pNode)
     {
-        QString const strValue = pNode->m_asValue.value(0);
-        QStringView const xref = CGedPtr::XrefInValue(strValue);
+        QStringView const xref = GedValuePointer(pNode);
         if (xref.isNull() || !GedPointerWritesBack(m_pValueCodec, xref))
             return;
+        QString const& strValue = pNode->m_asValue.text();
         CGedRec* const pRec = xref.size() + 2 == strValue.size()
                                   ? m_hashMarked.value(strValue)
                                   : m_hashMarked.value(QLatin1Char('@') + xref.toString() + QLatin1Char('@'));
@@ -467,50 +466,33 @@ void RemoveUnreferencedRecords(CGed& ged, bool fUnexpectedLines, bool fNonStanda
     GedPruneAllRecords(ged, GEDPRUNE_RESETCACHES);
 }
 
-// Whether the character set writes the line's tag, and its value's pointer
-// if it is one (none to check without a value codec), and so on below it.
-bool WritesLines(CGedNode const* pNode, QTextCodec const* pCodec, QTextCodec const* pValueCodec)
+// Whether the character set writes the line's tag and those below it.
+bool WritesTags(CGedNode const* pNode, QTextCodec const* pCodec)
 {
     if (!GedLineWritable(pCodec, pNode))
         return false;
-    if (pValueCodec) {
-        // Most values begin with no at-sign: their text is not walked.
-        QString const& strText = pNode->m_asValue.text();
-        QChar const* p = strText.constData();
-        QChar const* const pEnd = p + strText.size();
-        while (p < pEnd && p->isSpace() && *p != QLatin1Char('\n'))
-            ++p;
-        if (p < pEnd && *p == QLatin1Char('@')) {
-            // The view is into this copy: a value of several lines makes
-            // its first line anew.
-            QString const strFirst = pNode->m_asValue.first();
-            QStringView const xref = CGedPtr::XrefInValue(strFirst);
-            if (!xref.isNull() && !GedPointerWritesBack(pValueCodec, xref))
-                return false;
-        }
-    }
     for (CGedNode const* pChild : pNode->m_apChildren)
-        if (!WritesLines(pChild, pCodec, pValueCodec))
+        if (!WritesTags(pChild, pCodec))
             return false;
     return true;
 }
 
-// Whether the character set writes every tag, record's own cross-reference
-// and pointer of the header and the records.
-bool WritesAll(CGed const& ged, QTextCodec const* pCodec, bool fHeadCharAsRead)
+// Whether the character set writes every tag and every record's own
+// cross-reference of the header and the records. A pointer to a record it
+// then writes too, and one it cannot write points to no record: the
+// selection is the same as if the set wrote everything.
+bool WritesAll(CGed const& ged, QTextCodec const* pCodec)
 {
     if (!pCodec)
         return true;
-    // Values kept as read are written as read.
-    QTextCodec const* const pValueCodec = fHeadCharAsRead ? nullptr : pCodec;
-    if (ged.m_pHeadRec && ged.m_pHeadRec->Node() && !WritesLines(ged.m_pHeadRec->Node(), pCodec, pValueCodec))
+    if (ged.m_pHeadRec && ged.m_pHeadRec->Node() && !WritesTags(ged.m_pHeadRec->Node(), pCodec))
         return false;
     QList<CGedRec*> const& apRecs = ged.Records();
     std::atomic<bool> fAll(true);
     GedRunPass(apRecs.size(), [&](int nFirst, int nEnd) {
         for (int i = nFirst; i < nEnd && fAll.load(std::memory_order_relaxed); ++i) {
             CGedNode const* pNode = apRecs.at(i)->Node();
-            if (!GedWritesBack(pCodec, pNode->Xref(), false) || !WritesLines(pNode, pCodec, pValueCodec))
+            if (!GedWritesBack(pCodec, pNode->Xref(), false) || !WritesTags(pNode, pCodec))
                 fAll.store(false, std::memory_order_relaxed);
         }
     });
@@ -545,22 +527,23 @@ void GedRemoveUnreferencedRecords(CGed& ged, bool fUnexpectedLines, bool fNonSta
     RemoveUnreferencedRecords(ged, fUnexpectedLines, fNonStandardLines, pCodec, fHeadCharAsRead, false);
 }
 
-void GedApplyGEDCOMExportSelection(CGed& ged, CExportIndividualsOptions const& individuals,
-                                   CExportGEDCOMFieldsOptions const& fields, CExportGEDCOMFormatOptions const& format)
+int GedApplyGEDCOMExportSelection(CGed& ged, CExportIndividualsOptions const& individuals,
+                                  CExportGEDCOMFieldsOptions const& fields, CExportGEDCOMFormatOptions const& format)
 {
-    bool const fPreserve = format.m_strCodec.toUpper() == QLatin1String("PRESERVE");
-    QTextCodec const* pCodec = ged.CodecForName(fPreserve ? ged.m_strCharSet : format.m_strCodec);
-    bool const fHeadCharAsRead = GedHeadCharAsRead(fPreserve, pCodec);
-    // What the character set cannot write takes with it the lines that point
-    // to it and the records that only those kept: the export counts them by
-    // the lines it would write of a copy if the set wrote everything.
-    ged.m_nLinesAllWritten = -1;
-    if (!WritesAll(ged, pCodec, fHeadCharAsRead)) {
+    QTextCodec const* pCodec = ged.CodecForName(GedExportCharSet(ged, format));
+    bool const fHeadCharAsRead = GedHeadCharAsRead(GedExportPreserves(format.m_strCodec), pCodec);
+    // The lines of a copy, selected as if the set wrote everything. A set
+    // that writes every tag and cross-reference keeps what that keeps, and
+    // no line need be judged again.
+    bool const fWritesAll = WritesAll(ged, pCodec);
+    int nLinesAllWritten = -1;
+    if (!fWritesAll) {
         std::unique_ptr<CGed> pAll(ged.Clone());
         ApplyGEDCOMExportSelection(*pAll, individuals, fields, format, pCodec, fHeadCharAsRead, true);
-        ged.m_nLinesAllWritten = GedCountExportLines(*pAll, fields, format);
+        nLinesAllWritten = GedCountExportLines(*pAll, fields, format);
     }
-    ApplyGEDCOMExportSelection(ged, individuals, fields, format, pCodec, fHeadCharAsRead, false);
+    ApplyGEDCOMExportSelection(ged, individuals, fields, format, pCodec, fHeadCharAsRead, fWritesAll);
+    return nLinesAllWritten;
 }
 
 void GedApplyCSVExportSelection(CGed& ged, CExportIndividualsOptions const& individuals)

@@ -16,9 +16,13 @@ class CExportWebFieldsOptions;
 class CExportWebOptions;
 
 // The format says which lines the records do not understand are written,
-// and so which of them keep the records they point to.
-void GedApplyGEDCOMExportSelection(CGed& ged, CExportIndividualsOptions const& individuals,
-                                   CExportGEDCOMFieldsOptions const& fields, CExportGEDCOMFormatOptions const& format);
+// and so which of them keep the records they point to. What the character
+// set cannot write takes with it the lines that point to it and the records
+// that only those kept: returns, for the export to count them by, the lines
+// it would write if the set wrote every tag, cross-reference and pointer, or
+// -1 when the set writes them all.
+int GedApplyGEDCOMExportSelection(CGed& ged, CExportIndividualsOptions const& individuals,
+                                  CExportGEDCOMFieldsOptions const& fields, CExportGEDCOMFormatOptions const& format);
 void GedApplyCSVExportSelection(CGed& ged, CExportIndividualsOptions const& individuals);
 // Also empties the clone's tags when the pages are not to show them.
 void GedApplyWebExportSelection(CGed& ged, CExportIndividualsOptions const& individuals,

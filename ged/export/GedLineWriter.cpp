@@ -63,6 +63,44 @@ QByteArray Encode(QTextCodec const* pCodec, QChar const* pText, int nLength, int
 // A batched writer hands the device this much at a time.
 int const c_nBatchBytes = 256 * 1024;
 
+// Characters 1 to 127, which every character set writes and reads back as
+// they are.
+inline bool IsAsciiChar(QChar ch)
+{
+    return static_cast<unsigned>(ch.unicode()) - 1u < 0x7Fu;
+}
+
+// Where the at-signs of a line's escapes ("@#DJULIAN@") stand, each of them
+// written once, as GEDCOM writes an escape; every other at-sign is doubled.
+// The reader takes "@@" for "@" from the left, so no two at-signs written
+// once may meet: an escape whose first at-sign would meet the last of the
+// escape before it, with only at-signs between them or characters the set
+// writes as nothing (no codec: what is copied as read), is written as text.
+QVector<int> EscapeAts(QString const& strLine, QTextCodec const* pCodec)
+{
+    QVector<int> anAts;
+    int const nLength = strLine.length();
+    for (int i = strLine.indexOf(QLatin1Char('@')); i >= 0 && i + 2 < nLength;
+         i = strLine.indexOf(QLatin1Char('@'), i + 1)) {
+        if (strLine.at(i + 1) != QLatin1Char('#'))
+            continue;
+        int const nEnd = strLine.indexOf(QLatin1Char('@'), i + 2);
+        if (nEnd < 0)
+            break;
+        bool fMeets = !anAts.isEmpty();
+        for (int k = fMeets ? anAts.last() + 1 : i; k < i && fMeets; ++k) {
+            QChar const ch = strLine.at(k);
+            if (ch != QLatin1Char('@') && ch.unicode() != 0)
+                fMeets = !IsAsciiChar(ch) && pCodec && Encode(pCodec, &ch, 1).isEmpty();
+        }
+        if (!fMeets) {
+            anAts << i << nEnd;
+            i = nEnd;
+        }
+    }
+    return anAts;
+}
+
 // An at-sign in text is written twice, as a reader expects it.
 void AppendEscapedAts(QString& strOut, QStringRef const& text)
 {
@@ -77,6 +115,45 @@ void AppendEscapedAts(QString& strOut, QStringRef const& text)
     }
 }
 
+// Pieces of a line of text as written: its at-signs twice, but those of its
+// escapes once.
+class CLineAts
+{
+public:
+    CLineAts(QString const& strLine, QTextCodec const* pCodec) : m_strLine(strLine), m_pCodec(pCodec) {}
+
+    // Appends the piece, a part of the line.
+    void Append(QString& strOut, QStringRef const& piece)
+    {
+        if (!piece.contains(QLatin1Char('@'))) {
+            strOut.append(piece);
+            return;
+        }
+        if (!m_fKnown) {
+            m_anOnce = EscapeAts(m_strLine, m_pCodec);
+            m_fKnown = true;
+        }
+        int const nStart = piece.position();
+        auto itOnce = std::lower_bound(m_anOnce.cbegin(), m_anOnce.cend(), nStart);
+        for (int i = 0; i < piece.size(); ++i) {
+            QChar const ch = piece.at(i);
+            strOut.append(ch);
+            if (ch != QLatin1Char('@'))
+                continue;
+            if (itOnce != m_anOnce.cend() && *itOnce == nStart + i)
+                ++itOnce;
+            else
+                strOut.append(ch);
+        }
+    }
+
+private:
+    QString const& m_strLine;
+    QTextCodec const* const m_pCodec;
+    bool m_fKnown = false;
+    QVector<int> m_anOnce;
+};
+
 // A value the records read as a pointer: the at-signs around the
 // cross-reference once, any inside it twice, as in text.
 void AppendPointer(QString& strOut, QString const& strValue)
@@ -88,15 +165,15 @@ void AppendPointer(QString& strOut, QString const& strValue)
     strOut.append(strValue.midRef(nLast));
 }
 
-// Whether a value written as a pointer reads back as itself: the reader
-// takes "@@" for "@" from the left, so a cross-reference that begins with an
-// at-sign (a value of at-signs alone) would lose one.
-bool PointerReadsBack(QString const& strValue)
+// Whether a value written as a pointer, the cross-reference given, reads
+// back as itself. The reader takes "@@" for "@" from the left, so of a
+// cross-reference of at-signs alone one would be lost.
+bool PointerReadsBack(QStringView xref)
 {
-    QString strWritten;
-    AppendPointer(strWritten, strValue);
-    strWritten.replace(QLatin1String("@@"), QLatin1String("@"));
-    return strWritten == strValue;
+    for (QChar const ch : xref)
+        if (ch != QLatin1Char('@'))
+            return true;
+    return false;
 }
 
 // White space a line may not end in. Lines copied as read are bytes of an
@@ -113,16 +190,12 @@ bool IsUnicode(QTextCodec const* pCodec)
     return nMib == 106 || nMib == 1013 || nMib == 1014 || nMib == 1015;
 }
 
-// Characters 1 to 127, which every character set writes and reads back as
-// they are.
-inline bool IsAsciiChar(QChar ch)
-{
-    return static_cast<unsigned>(ch.unicode()) - 1u < 0x7Fu;
-}
-
 inline bool IsAscii(QStringView strText)
 {
-    return std::all_of(strText.cbegin(), strText.cend(), IsAsciiChar);
+    for (QChar const ch : strText)
+        if (!IsAsciiChar(ch))
+            return false;
+    return true;
 }
 
 void AppendBlanks(QString& strOut, int nCount)
@@ -139,24 +212,66 @@ void AppendNumber(QString& strOut, int n)
         strOut.append(QString::number(n));
 }
 
-// What a character set writes of stretches of one value line. Of a run of
-// characters it writes as nothing, only the first and the last stand beside
-// other text and may change what is written of it (a no-break space takes
-// the marks after it): a stretch is encoded with each run cut to those two,
-// so that a stretch over a long run of text the set has no letters for
-// costs no more than a short one.
+// A combining mark: it belongs to the character before it.
+inline bool IsMarkAt(QString const& strLine, int n)
+{
+    return strLine.at(n).unicode() >= 0x0300 && strLine.at(n).isMark();
+}
+
+// What a character set writes of stretches of one value line. A character
+// set writes a character with the marks after it (a cluster) as the cluster
+// alone says, then may change what it wrote of a mark alone by the bytes
+// after it. So of a run of clusters it writes as nothing, only the first and
+// the last stand beside other text; and what it writes of a cluster of many
+// marks may not depend on those amid them. A stretch is encoded with each
+// such run cut to those two clusters, and each such cluster, where the set
+// writes it so the same, to its first and last few marks, so that a stretch
+// over a long run of text the set has no letters for, or over a letter with
+// marks without end, costs no more than a short one.
 class CLineStretches
 {
 public:
     CLineStretches(QTextCodec const* pCodec, QString const& strLine) : m_pCodec(pCodec), m_strLine(strLine) {}
 
     QString const& Line() const { return m_strLine; }
-    // Whether the character is a mark that the character set writes, as
-    // the mark of the letter before it.
-    bool WritesMark(int n)
+    // Where the cluster that holds the character begins.
+    int ClusterStart(int n)
     {
-        QChar const ch = m_strLine.at(n);
-        return ch.isMark() && !Silent(ch);
+        int const nAt = n;
+        while (n > 0 && IsMarkAt(m_strLine, n) && nAt - n <= c_nLongCluster)
+            --n;
+        if (n > 0 && IsMarkAt(m_strLine, n))
+            return LongCluster(nAt).first;
+        if (n > 0 && m_strLine.at(n).isLowSurrogate() && m_strLine.at(n - 1).isHighSurrogate())
+            --n;
+        return n;
+    }
+    // Where the cluster that holds the character ends.
+    int ClusterEnd(int n)
+    {
+        int const nLength = m_strLine.length();
+        int const nAt = n;
+        if (m_strLine.at(n).isHighSurrogate() && n + 1 < nLength && m_strLine.at(n + 1).isLowSurrogate())
+            ++n;
+        for (++n; n < nLength && IsMarkAt(m_strLine, n); ++n)
+            if (n - nAt > c_nLongCluster)
+                return LongCluster(nAt).second;
+        return n;
+    }
+    // Whether a piece may begin at the character. Amid a cluster it would
+    // begin with marks alone: only where the set writes each of them as
+    // nothing alone, and amid no cluster of many marks.
+    bool MayBeginPiece(int n)
+    {
+        if (n <= 0 || n >= m_strLine.length() || !IsMarkAt(m_strLine, n))
+            return true;
+        int const nEnd = ClusterEnd(n);
+        if (nEnd - ClusterStart(n) > c_nLongCluster)
+            return false;
+        for (int k = n; k < nEnd; ++k)
+            if (!Silent(m_strLine.at(k)))
+                return false;
+        return true;
     }
     // What the character set writes of the characters from nFrom to nTo.
     QByteArray Encoded(int nFrom, int nTo)
@@ -165,13 +280,32 @@ public:
             return QByteArray();
         if (!m_fCut)
             Cut();
-        if (m_anFrom.isEmpty())
-            return Encode(m_strLine.constData() + nFrom, nTo - nFrom);
-        int const nCutFrom = m_anFrom.at(nFrom);
-        return Encode(m_strCut.constData() + nCutFrom, qMax(0, m_anTo.at(nTo - 1) - nCutFrom));
+        bool const fCut = !m_anFrom.isEmpty();
+        QString const& strText = fCut ? m_strCut : m_strLine;
+        int const nTextFrom = fCut ? m_anFrom.at(nFrom) : nFrom;
+        int const nTextTo = fCut ? qMax(nTextFrom, m_anTo.at(nTo - 1)) : nTo;
+        if (nTextTo - nTextFrom <= c_nMemoFrom)
+            return Encode(strText.constData() + nTextFrom, nTextTo - nTextFrom);
+        // Breaks far apart in a run the set writes as nothing, before a
+        // long cluster it writes, judge the same stretch of the cut line.
+        for (SEncoded const& memo : m_aMemo)
+            if (memo.nFrom == nTextFrom && memo.nTo == nTextTo)
+                return memo.abBytes;
+        SEncoded& memo = m_aMemo[m_nNextMemo];
+        m_nNextMemo = (m_nNextMemo + 1) % 2;
+        memo = {nTextFrom, nTextTo, Encode(strText.constData() + nTextFrom, nTextTo - nTextFrom)};
+        return memo.abBytes;
     }
 
 private:
+    // A cluster longer than this is one of many marks; one cut short keeps
+    // its first character with its first marks, and its last marks.
+    static int const c_nHead = 17;
+    static int const c_nTail = 16;
+    static int const c_nLongCluster = c_nHead + c_nTail + 1;
+    // Stretches longer than this are kept once encoded.
+    static int const c_nMemoFrom = 64;
+
     QByteArray Encode(QChar const* pText, int nLength) const { return ::Encode(m_pCodec, pText, nLength); }
 
     // Whether the character set writes the character alone as nothing.
@@ -187,6 +321,36 @@ private:
         return m_fLastSilent;
     }
 
+    // The cluster of many marks that holds the character.
+    std::pair<int, int> LongCluster(int n)
+    {
+        if (!m_fCut)
+            Cut();
+        auto const before = [](int nAt, std::pair<int, int> const& cluster) { return nAt < cluster.first; };
+        auto const it = std::upper_bound(m_aLong.cbegin(), m_aLong.cend(), n, before);
+        return *(it - 1);
+    }
+
+    // Appends the cluster to the cut line, cut short where it is long and
+    // the set writes it so the same. What lies amid a cluster cut short is
+    // never the end of a stretch: no piece begins there.
+    bool AppendCluster(int nStart, int nEnd)
+    {
+        bool fShort = false;
+        if (nEnd - nStart > c_nLongCluster) {
+            QString const strShort = m_strLine.mid(nStart, c_nHead) + m_strLine.mid(nEnd - c_nTail, c_nTail);
+            fShort = Encode(strShort.constData(), strShort.length())
+                     == Encode(m_strLine.constData() + nStart, nEnd - nStart);
+        }
+        for (int k = nStart; k < nEnd; ++k) {
+            m_anFrom[k] = m_strCut.length();
+            if (!fShort || k < nStart + c_nHead || k >= nEnd - c_nTail)
+                m_strCut.append(m_strLine.at(k));
+            m_anTo[k] = m_strCut.length();
+        }
+        return fShort;
+    }
+
     void Cut()
     {
         m_fCut = true;
@@ -194,26 +358,50 @@ private:
         m_anFrom.resize(nLength);
         m_anTo.resize(nLength);
         m_strCut.reserve(nLength);
+        bool fCuts = false;
+        // A run of clusters written as nothing: where its first one ends, and
+        // where the last one so far begins and ends; those between them are
+        // left out. A stretch that begins amid the run begins with its last
+        // cluster, one that ends amid it ends with its first.
+        int nRunFirstEnd = -1;
+        int nRunLastStart = -1;
+        int nRunLastEnd = -1;
+        auto const endRun = [&]() {
+            if (nRunLastStart >= 0) {
+                int const nCutAt = m_strCut.length();
+                for (int k = nRunFirstEnd; k < nRunLastStart; ++k) {
+                    m_anFrom[k] = nCutAt;
+                    m_anTo[k] = nCutAt;
+                }
+                fCuts = fCuts || nRunLastStart > nRunFirstEnd;
+                fCuts = AppendCluster(nRunLastStart, nRunLastEnd) || fCuts;
+            }
+            nRunFirstEnd = nRunLastStart = nRunLastEnd = -1;
+        };
         for (int i = 0; i < nLength;) {
             int nEnd = i + 1;
-            if (Silent(m_strLine.at(i)))
-                while (nEnd < nLength && Silent(m_strLine.at(nEnd)))
-                    ++nEnd;
-            // A stretch that begins amid the run begins with its last
-            // character, one that ends amid it ends with its first.
-            int const nFirst = m_strCut.length();
-            m_strCut.append(m_strLine.at(i));
-            int const nLast = nEnd - i > 1 ? m_strCut.length() : nFirst;
-            if (nLast != nFirst)
-                m_strCut.append(m_strLine.at(nEnd - 1));
-            for (int k = i; k < nEnd; ++k) {
-                m_anFrom[k] = k == i ? nFirst : nLast;
-                m_anTo[k] = (k == nEnd - 1 ? nLast : nFirst) + 1;
+            if (m_strLine.at(i).isHighSurrogate() && nEnd < nLength && m_strLine.at(nEnd).isLowSurrogate())
+                ++nEnd;
+            while (nEnd < nLength && IsMarkAt(m_strLine, nEnd))
+                ++nEnd;
+            if (nEnd - i > c_nLongCluster)
+                m_aLong.append({i, nEnd});
+            bool const fSilent =
+                nEnd - i == 1 ? Silent(m_strLine.at(i)) : Encode(m_strLine.constData() + i, nEnd - i).isEmpty();
+            if (fSilent && nRunFirstEnd >= 0) {
+                nRunLastStart = i;
+                nRunLastEnd = nEnd;
+            } else {
+                endRun();
+                fCuts = AppendCluster(i, nEnd) || fCuts;
+                if (fSilent)
+                    nRunFirstEnd = nEnd;
             }
             i = nEnd;
         }
+        endRun();
         // Nothing cut: the line itself serves.
-        if (m_strCut.length() == nLength) {
+        if (!fCuts) {
             m_anFrom.clear();
             m_anTo.clear();
             m_strCut.clear();
@@ -223,9 +411,19 @@ private:
     QTextCodec const* const m_pCodec;
     QString const& m_strLine;
     bool m_fCut = false;
-    QString m_strCut;       // the line with its runs cut
+    QString m_strCut;       // the line with its runs and long clusters cut
     QVector<int> m_anFrom;  // where in it a stretch from each character of the line begins
     QVector<int> m_anTo;    // where in it a stretch to each character ends
+    QVector<std::pair<int, int>> m_aLong;  // where each cluster of many marks begins and ends
+    // The last long stretches encoded, where they begin and end in the text encoded.
+    struct SEncoded
+    {
+        int nFrom = -1;
+        int nTo = -1;
+        QByteArray abBytes;
+    };
+    SEncoded m_aMemo[2];
+    int m_nNextMemo = 0;
     // The last character judged, as runs of one character are common.
     bool m_fLastKnown = false;
     QChar m_chLast;
@@ -242,22 +440,20 @@ bool PartsCleanly(CLineStretches& stretches, int nFrom, int nAt)
         return true;
     // A mark that begins a piece would stand alone there, where the reader
     // joins it to the letter after it.
-    if (stretches.WritesMark(nAt))
+    if (!stretches.MayBeginPiece(nAt))
         return false;
     // What a character set writes of a character depends at most on the
     // marks around it and the letter after it, none of them ASCII. A null
     // character is not written, so what stands on its two sides meets.
     if (IsAscii(QStringView(strLine).mid(nAt - 1, 2)))
         return true;
-    // A few characters on each side, a letter whole with its marks; on each
-    // side as many as make a few bytes, past characters the set cannot hold.
-    // The piece begins at nFrom: nothing before it is written beside it.
+    // A few clusters on each side; on each side as many as make a few
+    // bytes, past characters the set cannot hold. The piece begins at nFrom:
+    // nothing before it is written beside it.
     int nBefore = nAt;
     QByteArray abBefore;
     for (int nStep = 4; nBefore > nFrom && abBefore.size() < 3; nStep *= 2) {
-        nBefore = qMax(nFrom, nBefore - nStep);
-        while (nBefore > nFrom && strLine.at(nBefore).isMark())
-            --nBefore;
+        nBefore = qMax(nFrom, stretches.ClusterStart(qMax(nFrom, nBefore - nStep)));
         abBefore = stretches.Encoded(nBefore, nAt);
     }
     // After it, as far as an ASCII character without marks, where what is
@@ -268,8 +464,14 @@ bool PartsCleanly(CLineStretches& stretches, int nFrom, int nAt)
     int nTo = qMin(nLength, nAt + 4);
     QByteArray abAfter;
     for (;;) {
-        while (nTo < nLength && (strLine.at(nTo).isMark() || (nTo < nSettleBy && !IsAsciiChar(strLine.at(nTo - 1)))))
-            ++nTo;
+        for (;;) {
+            if (nTo < nLength && IsMarkAt(strLine, nTo))
+                nTo = stretches.ClusterEnd(nTo);
+            else if (nTo < nSettleBy && !IsAsciiChar(strLine.at(nTo - 1)))
+                ++nTo;
+            else
+                break;
+        }
         abAfter = stretches.Encoded(nAt, nTo);
         if (nTo == nLength || abAfter.size() >= 3)
             break;
@@ -341,6 +543,11 @@ int GedCountLines(CGedNode const* pNode)
 bool GedLineWritable(QTextCodec const* pCodec, CGedNode const* pNode)
 {
     return GedWritesBack(pCodec, pNode->m_strTag, true);
+}
+
+QStringView GedValuePointer(CGedNode const* pNode)
+{
+    return CGedPtr::XrefInValue(pNode->m_asValue.firstView());
 }
 
 namespace {
@@ -555,7 +762,7 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
             m_nLostChars += pstrOverride->length();
         } else if (WritesText(QStringRef(pstrOverride), true, false)) {
             strOut.append(QLatin1Char(' '));
-            AppendEscapedAts(strOut, QStringRef(pstrOverride));
+            CLineAts(*pstrOverride, m_pCodec).Append(strOut, QStringRef(pstrOverride));
         }
         WriteLine(strOut, true);
     } else if (asLines.isEmpty()) {
@@ -575,9 +782,9 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
             if (nLine == 0) {
                 QString const strFirst = fEncode ? strLine : pNode->m_asValue.value(0);
                 QStringView pointer = CGedPtr::XrefInValue(strFirst);
-                if (!pointer.isNull() && !PointerReadsBack(strLine))
+                if (!pointer.isNull() && !PointerReadsBack(pointer))
                     pointer = QStringView();
-                if (!pointer.isNull() || (fEncode && ReadsAsPointer(strFirst))) {
+                if (!pointer.isNull() || (fEncode && !m_fUtf && ReadsAsPointer(strFirst))) {
                     startHead();
                     if (!pointer.isNull() && GedPointerWritesBack(fEncode ? m_pCodec : nullptr, pointer)) {
                         strOut.append(QLatin1Char(' '));
@@ -589,6 +796,7 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
                     continue;
                 }
             }
+            CLineAts ats(strLine, fEncode ? m_pCodec : nullptr);
             QList<int> const* pPositions = positions(nLine);
             if (pPositions && fCleanBreaks) {
                 anBreaks = CleanBreaks(m_pCodec, strLine, *pPositions);
@@ -631,7 +839,7 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
                 // line goes without the delimiter, as it reads back.
                 if (fLast ? fLastText : WritesText(piece, fEncode, true)) {
                     strOut.append(QLatin1Char(' '));
-                    AppendEscapedAts(strOut, piece);
+                    ats.Append(strOut, piece);
                 }
                 // Blanks before a CONC line are text that the reader joins on.
                 WriteLine(strOut, fEncode, fLast);
@@ -653,7 +861,7 @@ bool CGedNodeExportVisitor::ReadsAsPointer(QString const& strValue) const
     if (m_fUtf || !m_pCodec || !strValue.contains(QLatin1Char('@')))
         return false;
     QString strEscaped;
-    AppendEscapedAts(strEscaped, QStringRef(&strValue));
+    CLineAts(strValue, m_pCodec).Append(strEscaped, QStringRef(&strValue));
     QString strBack = m_pCodec->toUnicode(Encode(m_pCodec, strEscaped.constData(), strEscaped.length()));
     strBack.replace(QLatin1String("@@"), QLatin1String("@"));
     return strBack != strValue && !CGedPtr::XrefInValue(strBack).isNull();
@@ -676,12 +884,15 @@ QString CGedNodeExportVisitor::WrittenXref(QString const& strXref)
 
 bool CGedNodeExportVisitor::WritesText(QStringRef const& text, bool fEncode, bool fBlanks)
 {
+    bool const fWritesEverything = !fEncode || m_fUtf || !m_pCodec;
+    if (fBlanks && fWritesEverything)
+        return !text.isEmpty();
     // ASCII is written as it is; a control character other than white space
     // writes more than blanks.
     for (QChar const ch : text)
         if (ch.unicode() > 0 && ch.unicode() < 0x80 && (fBlanks || !IsTrailingSpace(ch, false)))
             return true;
-    if (!fEncode || m_fUtf || !m_pCodec)
+    if (fWritesEverything)
         return !text.isEmpty();
     int nLost = 0;
     for (char const by : Encode(m_pCodec, text.constData(), text.size(), &nLost))

@@ -50,8 +50,8 @@ QString ExportWith(CGed const& ged, QString const& strPath, CExportGEDCOMFieldsO
                    CExportGEDCOMFormatOptions const& format)
 {
     std::unique_ptr<CGed> pClone(ged.Clone());
-    GedApplyGEDCOMExportSelection(*pClone, CExportIndividualsOptions(), fields, format);
-    return GedExportGEDCOM(*pClone, nullptr, strPath, fields, format);
+    int const nLinesAllWritten = GedApplyGEDCOMExportSelection(*pClone, CExportIndividualsOptions(), fields, format);
+    return GedExportGEDCOM(*pClone, nullptr, strPath, fields, format, nLinesAllWritten);
 }
 
 // Exports a clone of the document with every line it has, in the format.
@@ -418,6 +418,23 @@ void TestExportGedcom::exportOfAnExportIsTheSameBytes_data()
             << abAtSigns << pszCodec << "non-standard lines"
             << QByteArray("\n1 _X @@@@@@\n1 _Y @@@@@@@@\n1 _Z @@@@\n1 _W @@@I1@\n0 @U1@ SUBM\n1 NAME @@@@@@\n");
     }
+    // An escape is written with single at-signs, as GEDCOM has it; every
+    // other at-sign is doubled. Two at-signs written once must not meet,
+    // nor may one meet the escape after it once what ANSEL cannot write is
+    // gone: the second escape is then written as text.
+    QByteArray const abEscapes("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME A /B/\n1 BIRT\n2 DATE @#DJULIAN@ 24 APR 1827\n"
+                               "1 NOTE @N1@\n0 @N1@ NOTE @#DGREGORIAN@ 31 DEC 1997\n1 CONT a@@b @#DHEBREW@ 1 TSH 5600 @@\n"
+                               "1 CONT x @@@#DJULIAN@ y\n1 CONT @#A@#B@ @#C@@@#D@\n1 CONT @#DJULIAN\n"
+                               "1 CONT @#A@\xe2\x82\xac@#B@\n0 TRLR\n");
+    for (char const* pszCodec : {"UTF-8", "ANSEL", "PRESERVE"}) {
+        QTest::newRow(qPrintable(QStringLiteral("calendar escapes, %1").arg(QLatin1String(pszCodec))))
+            << abEscapes << pszCodec << "default" << QByteArray("\n2 DATE @#DJULIAN@ 24 APR 1827\n");
+        QTest::newRow(qPrintable(QStringLiteral("escapes beside other at-signs, %1").arg(QLatin1String(pszCodec))))
+            << abEscapes << pszCodec << "default"
+            << QByteArray("\n0 @N1@ NOTE @#DGREGORIAN@ 31 DEC 1997\n1 CONT a@@b @#DHEBREW@ 1 TSH 5600 @@\n"
+                          "1 CONT x @@@#DJULIAN@ y\n1 CONT @#A@#B@@ @#C@@@#D@@\n1 CONT @@#DJULIAN\n1 CONT @#A@")
+                   + (QLatin1String(pszCodec) == QLatin1String("ANSEL") ? QByteArray("@@#B@@\n") : QByteArray("\xe2\x82\xac@#B@\n"));
+    }
     QTest::newRow("tags and cross-references outside ASCII")
         << QByteArray("0 HEAD\n1 CHAR UTF-8\n0 @I\xc3\xa9@ INDI\n1 X\xc3\x8d y\n1 _\xe6\x9d\x8e z\n0 @I\xe2\x82\xac@ INDI\n"
                       "1 NAME y\n0 @F1@ FAM\n1 HUSB @I\xc3\xa9@\n1 WIFE @I\xe2\x82\xac@\n0 TRLR\n")
@@ -506,6 +523,11 @@ void TestExportGedcom::anselMarksReadAndWriteBack_data()
     QTest::newRow("a mark and a blank end a CONC piece")
         << QByteArray("0 @N1@ NOTE Jos\xe2 \n1 CONC Maria\n") << QStringLiteral(u"Jos\u00b4 Maria")
         << QStringLiteral(u"0 @N1@ NOTE Jos\u00b4 \n 1 CONC Maria") << QByteArray();
+    // The reader composes the letters the writer writes by their parts.
+    QTest::newRow("letters with comma below, two marks, and horn and tone")
+        << QByteArray("0 @N1@ NOTE \xf7Stefan /Mure\xf7s/ \xe5\xe8O \xe1\xbc\n")
+        << QStringLiteral(u"\u0218tefan /Mure\u0219/ \u022A \u1EDD")
+        << QStringLiteral(u"0 @N1@ NOTE \u0218tefan /Mure\u0219/ \u022A \u1EDD") << QByteArray();
     QTest::newRow("a mark, then blanks at the end of the value")
         << QByteArray("0 @N1@ NOTE Jos\xe2  \n1 CONT x\xe2 \n1 CONC  \n") << QStringLiteral(u"Jos\u00b4  |x\u00b4  ")
         << QStringLiteral(u"0 @N1@ NOTE Jos\u00b4  \n 1 CONT x\u00b4 \n 1 CONC  ")
@@ -594,6 +616,18 @@ void TestExportGedcom::anselTextReadsBackOrIsCounted_data()
         << QStringLiteral(u"\u1ECC/l\u1ECDrun/") << 1;
     QTest::newRow("spacing accents before a letter, a CONC line amid them, far from it")
         << abUtf8 + "x\xc2\xb4\xc2\xb4\n1 CONC " + QByteArray("\xc2\xb4").repeated(40) + "y\n" << QStringLiteral("xy") << 42;
+    // Marks after a character ANSEL cannot write go with it, not to the
+    // letter that begins the next piece.
+    QTest::newRow("marks on a no-break space after a character ANSEL lacks, a letter in the next CONC piece")
+        << abUtf8 + "\xe4\xb8\xad\xc2\xa0\xcc\xb8\xcc\x84\n1 CONC a\n" << QStringLiteral("a") << 4;
+    QTest::newRow("a spacing cedilla before u, marks after a letter ANSEL lacks in the next CONC piece")
+        << abUtf8 + "\xc2\xb8u\xcd\x85\n1 CONC \xce\xb1\xcc\x93\xcc\xa3\xcc\x80\n" << QStringLiteral("u") << 6;
+    // A character ANSEL cannot write whole is left out, not written as
+    // another.
+    QTest::newRow("a spacing diaeresis with a combining acute")
+        << abUtf8 + "x\xc2\xa8\xcc\x81 y\n" << QStringLiteral(u"x\u00A8 y") << 1;
+    QTest::newRow("spacing marks of other scripts and overline")
+        << abUtf8 + "x\xce\x85\xcd\xba\xe1\xbe\xbd\xe1\xbf\x80\xe2\x80\xbey\n" << QStringLiteral("xy") << 5;
     QTest::newRow("letters with horn and tone, decomposed, split by CONC")
         << abUtf8 + "Tru\xcc\x9b\n1 CONC o\xcc\x9b\n1 CONC \xcc\x80ng Phu\xcc\x9b\xcc\x81\n1 CONC o\xcc\x9b\xcc\x81" "c\n"
         << QStringLiteral(u"Tr\u01B0\u1EDDng Ph\u1EE9\u1EDBc") << 0;
@@ -648,7 +682,9 @@ void TestExportGedcom::anselConcPiecesReadAsTheWhole()
                               QStringLiteral(u"\u01A1"), QStringLiteral(u"\u00FE"), QStringLiteral(u"\u4E2D"),
                               QStringLiteral(u"\u0301"), QStringLiteral(u"\u0300"), QStringLiteral(u"\u0302"),
                               QStringLiteral(u"\u0303"), QStringLiteral(u"\u0323"), QStringLiteral(u"\u031B"),
-                              QStringLiteral(u"\u0308"), QStringLiteral(u"\u0304"), QStringLiteral(u"\u0301")};
+                              QStringLiteral(u"\u0308"), QStringLiteral(u"\u0304"), QStringLiteral(u"\u0301"),
+                              // marks ANSEL lacks, and a letter
+                              QStringLiteral(u"\u0338"), QStringLiteral(u"\u0342"), QStringLiteral(u"\u03B1")};
     QRandomGenerator random(20261215);
     QByteArray abCut("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n");
     QByteArray abWhole = abCut;
@@ -657,7 +693,7 @@ void TestExportGedcom::anselConcPiecesReadAsTheWhole()
     for (int k = 0; k < nNotes; ++k) {
         // Text between two letters, so that no line begins or ends with a blank.
         QString str = QStringLiteral("x");
-        for (int n = random.bounded(1, 7); n > 0; --n)
+        for (int n = random.bounded(1, 9); n > 0; --n)
             str += asChars.at(random.bounded(asChars.size()));
         str += QLatin1Char('y');
         QList<int> anCuts;
@@ -758,10 +794,10 @@ void TestExportGedcom::caseConversionGoesThroughTheCodec()
     fields.m_nCaseConversionPlaceNames = 2;
     CExportGEDCOMFormatOptions format;
     format.m_strCodec = codec;
-    GedApplyGEDCOMExportSelection(*pClone, CExportIndividualsOptions(), fields, format);
+    int const nLinesAllWritten = GedApplyGEDCOMExportSelection(*pClone, CExportIndividualsOptions(), fields, format);
     QTemporaryDir dir;
     QString const strOut = dir.filePath(QStringLiteral("out.ged"));
-    QCOMPARE(GedExportGEDCOM(*pClone, nullptr, strOut, fields, format), QString());
+    QCOMPARE(GedExportGEDCOM(*pClone, nullptr, strOut, fields, format, nLinesAllWritten), QString());
 
     std::unique_ptr<CGed> pBack = ExportLoadFile(strOut);
     QVERIFY(pBack);

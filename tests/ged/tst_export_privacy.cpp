@@ -96,8 +96,10 @@ void TestExportPrivacy::nothingLeaks()
         CExportGEDCOMFormatOptions format;
         format.m_bExportUnexpectedTags = true;
         format.m_bExportNonStandardTags = true;
-        GedApplyGEDCOMExportSelection(*pClone, individuals, fields, format);
-        QCOMPARE(GedExportGEDCOM(*pClone, nullptr, dir.filePath(QStringLiteral("out.ged")), fields, format), QString());
+        int const nLinesAllWritten = GedApplyGEDCOMExportSelection(*pClone, individuals, fields, format);
+        QCOMPARE(GedExportGEDCOM(*pClone, nullptr, dir.filePath(QStringLiteral("out.ged")), fields, format,
+                                 nLinesAllWritten),
+                 QString());
     } else if (format == QLatin1String("CSV")) {
         CExportCSVFieldsOptions fields;
         fields.m_bColPOD = true;
