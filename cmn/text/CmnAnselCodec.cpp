@@ -348,51 +348,61 @@ struct SWriting
     quint8 nLost;
 };
 
+// A writing of a letter with marks, and which of its marks it keeps, bit k
+// for mark k as it stands after the base in the decomposed letter.
+struct SCandidate
+{
+    uchar ab[3];
+    int nBytes;
+    int nKept;
+    quint32 uKept;
+};
+
+// The writings of a decomposed letter with the letter byte given, which
+// stands for its base with the mark nAbsorbed (none: 0): after two of the
+// other marks where the reader joins them into a letter it knows, after one,
+// or alone.
+void AddWritings(const SAnselTables& tables, const QString& strD, int nMarks, uchar byLetter, int nAbsorbed,
+                 QVarLengthArray<SCandidate, 64>& candidates)
+{
+    const quint32 uLetter = nAbsorbed ? 1u << nAbsorbed : 0;
+    const int nLetter = nAbsorbed ? 1 : 0;
+    // Each other mark with each byte that may stand for it.
+    struct SMarkByte { int k; uchar by; };
+    QVarLengthArray<SMarkByte, 16> markBytes;
+    for (int k = 1; k <= nMarks; ++k) {
+        uchar ab[2];
+        const int nBytes = k == nAbsorbed ? 0 : tables.MarkBytes(strD.at(k).unicode(), ab);
+        for (int i = 0; i < nBytes; ++i)
+            markBytes.append({ k, ab[i] });
+    }
+    for (const SMarkByte& first : qAsConst(markBytes)) {
+        for (const SMarkByte& second : qAsConst(markBytes)) {
+            SCandidate c = { {}, 3, nLetter + 2, uLetter | 1u << first.k | 1u << second.k };
+            if (first.k < second.k && tables.TripleBytes(tables.ComposeTriple(first.by, second.by, byLetter), c.ab))
+                candidates.append(c);
+        }
+    }
+    for (const SMarkByte& mark : qAsConst(markBytes))
+        candidates.append({ { mark.by, byLetter, 0 }, 2, nLetter + 1, uLetter | 1u << mark.k });
+    candidates.append({ { byLetter, 0, 0 }, 1, nLetter, uLetter });
+}
+
 // Writes a letter, given decomposed (its base, then its marks in canonical
-// order), as the reader joins it back. The writings tried are a letter byte,
-// the base's own or one ANSEL has for the base with one of its marks (o with
-// horn), after two of the other marks where the reader joins them into a
-// letter it knows, after one, or alone. Each is read back, and of those that
-// read back as the base with the marks they keep, the first that keeps the
-// most is taken: so no mark comes back as another or in another order, and
-// of one mark the one nearest the letter stays. False when the base is no
-// letter ANSEL writes.
+// order), as the reader joins it back. The writings of each letter byte that
+// may stand for it are listed, the base's own first, then those ANSEL has
+// for the base with one of its marks (o with horn); each is read back, and
+// of those that read back as the base with the marks they keep, the first
+// that keeps the most is taken: so no mark comes back as another or in
+// another order, and of one mark the one nearest the letter stays. False
+// when the base is no letter ANSEL writes.
 bool WriteLetter(const SAnselTables& tables, const QString& strD, SWriting* pWriting)
 {
-    // Marks are numbered from 1, as they stand in strD.
-    struct SCandidate
-    {
-        uchar ab[3];
-        int nBytes;
-        int nKept;
-        quint32 uKept;
-    };
     const int nMarks = qMin(strD.size() - 1, 31);
     QVarLengthArray<SCandidate, 64> candidates;
     for (int nAbsorbed = 0; nAbsorbed <= nMarks; ++nAbsorbed) {
-        const uchar byLetter = tables.LetterByte(strD, nAbsorbed);
-        if (!byLetter)
-            continue;
-        const quint32 uLetter = nAbsorbed ? 1u << nAbsorbed : 0;
-        const int nLetter = nAbsorbed ? 1 : 0;
-        for (int i = 1; i <= nMarks; ++i) {
-            uchar abI[2];
-            const int nI = i == nAbsorbed ? 0 : tables.MarkBytes(strD.at(i).unicode(), abI);
-            for (int j = i + 1; j <= nMarks; ++j) {
-                uchar abJ[2];
-                const int nJ = j == nAbsorbed ? 0 : tables.MarkBytes(strD.at(j).unicode(), abJ);
-                for (int a = 0; a < nI; ++a) {
-                    for (int b = 0; b < nJ; ++b) {
-                        SCandidate c = { {}, 3, nLetter + 2, uLetter | 1u << i | 1u << j };
-                        if (tables.TripleBytes(tables.ComposeTriple(abI[a], abJ[b], byLetter), c.ab))
-                            candidates.append(c);
-                    }
-                }
-            }
-            for (int a = 0; a < nI; ++a)
-                candidates.append({ { abI[a], byLetter, 0 }, 2, nLetter + 1, uLetter | 1u << i });
-        }
-        candidates.append({ { byLetter, 0, 0 }, 1, nLetter, uLetter });
+        if (const uchar byLetter = tables.LetterByte(strD, nAbsorbed))
+            AddWritings(tables, strD, nMarks, byLetter, nAbsorbed, candidates);
     }
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const SCandidate& a, const SCandidate& b) { return a.nKept > b.nKept; });
