@@ -101,16 +101,21 @@ QVector<int> EscapeAts(QString const& strLine, QTextCodec const* pCodec)
     return anAts;
 }
 
-// An at-sign in text is written twice, as a reader expects it.
-void AppendEscapedAts(QString& strOut, QStringRef const& text)
+// An at-sign in text is written twice, as a reader expects it, but those
+// of escapes (anOnce, by their place in the string the text is part of)
+// once.
+void AppendEscapedAts(QString& strOut, QStringRef const& text, QVector<int> const& anOnce = QVector<int>())
 {
-    if (!text.contains(QLatin1Char('@'))) {
-        strOut.append(text);
-        return;
-    }
-    for (QChar const ch : text) {
+    int const nStart = text.position();
+    auto itOnce = std::lower_bound(anOnce.cbegin(), anOnce.cend(), nStart);
+    for (int i = 0; i < text.size(); ++i) {
+        QChar const ch = text.at(i);
         strOut.append(ch);
-        if (ch == QLatin1Char('@'))
+        if (ch != QLatin1Char('@'))
+            continue;
+        if (itOnce != anOnce.cend() && *itOnce == nStart + i)
+            ++itOnce;
+        else
             strOut.append(ch);
     }
 }
@@ -133,18 +138,7 @@ public:
             m_anOnce = EscapeAts(m_strLine, m_pCodec);
             m_fKnown = true;
         }
-        int const nStart = piece.position();
-        auto itOnce = std::lower_bound(m_anOnce.cbegin(), m_anOnce.cend(), nStart);
-        for (int i = 0; i < piece.size(); ++i) {
-            QChar const ch = piece.at(i);
-            strOut.append(ch);
-            if (ch != QLatin1Char('@'))
-                continue;
-            if (itOnce != m_anOnce.cend() && *itOnce == nStart + i)
-                ++itOnce;
-            else
-                strOut.append(ch);
-        }
+        AppendEscapedAts(strOut, piece, m_anOnce);
     }
 
 private:
@@ -161,7 +155,11 @@ void AppendPointer(QString& strOut, QString const& strValue)
     int const nFirst = strValue.indexOf(QLatin1Char('@'));
     int const nLast = strValue.lastIndexOf(QLatin1Char('@'));
     strOut.append(strValue.leftRef(nFirst + 1));
-    AppendEscapedAts(strOut, strValue.midRef(nFirst + 1, nLast - nFirst - 1));
+    QStringRef const xref = strValue.midRef(nFirst + 1, nLast - nFirst - 1);
+    if (xref.contains(QLatin1Char('@')))
+        AppendEscapedAts(strOut, xref);
+    else
+        strOut.append(xref);
     strOut.append(strValue.midRef(nLast));
 }
 
@@ -249,14 +247,8 @@ public:
     // Where the cluster that holds the character ends.
     int ClusterEnd(int n)
     {
-        int const nLength = m_strLine.length();
-        int const nAt = n;
-        if (m_strLine.at(n).isHighSurrogate() && n + 1 < nLength && m_strLine.at(n + 1).isLowSurrogate())
-            ++n;
-        for (++n; n < nLength && IsMarkAt(m_strLine, n); ++n)
-            if (n - nAt > c_nLongCluster)
-                return LongCluster(nAt).second;
-        return n;
+        int const nEnd = ScanClusterEnd(n, c_nLongCluster + 1);
+        return nEnd >= 0 ? nEnd : LongCluster(n).second;
     }
     // Whether a piece may begin at the character. Amid a cluster it would
     // begin with marks alone: only where the set writes each of them as
@@ -321,6 +313,20 @@ private:
         return m_fLastSilent;
     }
 
+    // Where the cluster that holds the character ends, read from it on;
+    // -1 past nMost characters.
+    int ScanClusterEnd(int n, int nMost) const
+    {
+        int const nLength = m_strLine.length();
+        int const nAt = n;
+        if (m_strLine.at(n).isHighSurrogate() && n + 1 < nLength && m_strLine.at(n + 1).isLowSurrogate())
+            ++n;
+        for (++n; n < nLength && IsMarkAt(m_strLine, n); ++n)
+            if (n - nAt >= nMost)
+                return -1;
+        return n;
+    }
+
     // The cluster of many marks that holds the character.
     std::pair<int, int> LongCluster(int n)
     {
@@ -379,11 +385,7 @@ private:
             nRunFirstEnd = nRunLastStart = nRunLastEnd = -1;
         };
         for (int i = 0; i < nLength;) {
-            int nEnd = i + 1;
-            if (m_strLine.at(i).isHighSurrogate() && nEnd < nLength && m_strLine.at(nEnd).isLowSurrogate())
-                ++nEnd;
-            while (nEnd < nLength && IsMarkAt(m_strLine, nEnd))
-                ++nEnd;
+            int const nEnd = ScanClusterEnd(i, nLength);
             if (nEnd - i > c_nLongCluster)
                 m_aLong.append({i, nEnd});
             bool const fSilent =
