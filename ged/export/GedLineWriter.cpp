@@ -72,27 +72,31 @@ inline bool IsAsciiChar(QChar ch)
 
 // Where the at-signs of a line's escapes ("@#DJULIAN@") stand, each of them
 // written once, as GEDCOM writes an escape; every other at-sign is doubled.
-// The reader takes "@@" for "@" from the left, so no two at-signs written
-// once may meet: an escape whose first at-sign would meet the last of the
-// escape before it, with only at-signs between them or characters the set
-// writes as nothing (no codec: what is copied as read), is written as text.
+// Escapes are found in the line as written, without the characters the set
+// writes as nothing (no codec: what is copied as read), as the next export
+// finds them in what this one reads back as. The reader takes "@@" for "@"
+// from the left, so no two at-signs written once may meet: an escape whose
+// first at-sign would meet the last of the escape before it, with only
+// at-signs or such characters between them, is written as text.
 QVector<int> EscapeAts(QString const& strLine, QTextCodec const* pCodec)
 {
+    auto const writesNothing = [pCodec](QChar ch) {
+        return ch.unicode() == 0 || (!IsAsciiChar(ch) && pCodec && Encode(pCodec, &ch, 1).isEmpty());
+    };
     QVector<int> anAts;
     int const nLength = strLine.length();
-    for (int i = strLine.indexOf(QLatin1Char('@')); i >= 0 && i + 2 < nLength;
-         i = strLine.indexOf(QLatin1Char('@'), i + 1)) {
-        if (strLine.at(i + 1) != QLatin1Char('#'))
+    for (int i = strLine.indexOf(QLatin1Char('@')); i >= 0; i = strLine.indexOf(QLatin1Char('@'), i + 1)) {
+        int nHash = i + 1;
+        while (nHash < nLength && strLine.at(nHash) != QLatin1Char('@') && writesNothing(strLine.at(nHash)))
+            ++nHash;
+        if (nHash + 1 >= nLength || strLine.at(nHash) != QLatin1Char('#'))
             continue;
-        int const nEnd = strLine.indexOf(QLatin1Char('@'), i + 2);
+        int const nEnd = strLine.indexOf(QLatin1Char('@'), nHash + 1);
         if (nEnd < 0)
             break;
         bool fMeets = !anAts.isEmpty();
-        for (int k = fMeets ? anAts.last() + 1 : i; k < i && fMeets; ++k) {
-            QChar const ch = strLine.at(k);
-            if (ch != QLatin1Char('@') && ch.unicode() != 0)
-                fMeets = !IsAsciiChar(ch) && pCodec && Encode(pCodec, &ch, 1).isEmpty();
-        }
+        for (int k = fMeets ? anAts.last() + 1 : i; k < i && fMeets; ++k)
+            fMeets = strLine.at(k) == QLatin1Char('@') || writesNothing(strLine.at(k));
         if (!fMeets) {
             anAts << i << nEnd;
             i = nEnd;

@@ -421,11 +421,12 @@ void TestExportGedcom::exportOfAnExportIsTheSameBytes_data()
     // An escape is written with single at-signs, as GEDCOM has it; every
     // other at-sign is doubled. Two at-signs written once must not meet,
     // nor may one meet the escape after it once what ANSEL cannot write is
-    // gone: the second escape is then written as text.
+    // gone: the second escape is then written as text. Where that leaves an
+    // at-sign before a hash, an escape begins, as the export reads back.
     QByteArray const abEscapes("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME A /B/\n1 BIRT\n2 DATE @#DJULIAN@ 24 APR 1827\n"
                                "1 NOTE @N1@\n0 @N1@ NOTE @#DGREGORIAN@ 31 DEC 1997\n1 CONT a@@b @#DHEBREW@ 1 TSH 5600 @@\n"
                                "1 CONT x @@@#DJULIAN@ y\n1 CONT @#A@#B@ @#C@@@#D@\n1 CONT @#DJULIAN\n"
-                               "1 CONT @#A@\xe2\x82\xac@#B@\n0 TRLR\n");
+                               "1 CONT @#A@\xe2\x82\xac@#B@\n1 CONT @\xe4\xb8\xad#DJULIAN@ x\n0 TRLR\n");
     for (char const* pszCodec : {"UTF-8", "ANSEL", "PRESERVE"}) {
         QTest::newRow(qPrintable(QStringLiteral("calendar escapes, %1").arg(QLatin1String(pszCodec))))
             << abEscapes << pszCodec << "default" << QByteArray("\n2 DATE @#DJULIAN@ 24 APR 1827\n");
@@ -433,7 +434,9 @@ void TestExportGedcom::exportOfAnExportIsTheSameBytes_data()
             << abEscapes << pszCodec << "default"
             << QByteArray("\n0 @N1@ NOTE @#DGREGORIAN@ 31 DEC 1997\n1 CONT a@@b @#DHEBREW@ 1 TSH 5600 @@\n"
                           "1 CONT x @@@#DJULIAN@ y\n1 CONT @#A@#B@@ @#C@@@#D@@\n1 CONT @@#DJULIAN\n1 CONT @#A@")
-                   + (QLatin1String(pszCodec) == QLatin1String("ANSEL") ? QByteArray("@@#B@@\n") : QByteArray("\xe2\x82\xac@#B@\n"));
+                   + (QLatin1String(pszCodec) == QLatin1String("ANSEL")
+                          ? QByteArray("@@#B@@\n1 CONT @#DJULIAN@ x\n")
+                          : QByteArray("\xe2\x82\xac@#B@\n1 CONT @@\xe4\xb8\xad#DJULIAN@@ x\n"));
     }
     QTest::newRow("tags and cross-references outside ASCII")
         << QByteArray("0 HEAD\n1 CHAR UTF-8\n0 @I\xc3\xa9@ INDI\n1 X\xc3\x8d y\n1 _\xe6\x9d\x8e z\n0 @I\xe2\x82\xac@ INDI\n"
