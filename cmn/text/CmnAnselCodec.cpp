@@ -39,9 +39,9 @@ const quint16 s_aPrecomposedRanges[][2] = { { 0x00C0, 0x024F }, { 0x1E00, 0x1EFF
 // What a mark that found no letter to join becomes; 0 shows it on a no-break
 // space, as Unicode writes a mark without a letter. Grave, circumflex and
 // tilde take the modifier letters, not the ASCII characters, so that they
-// are written back as marks. These spacing characters, and no others, are
-// written as the mark byte alone: a spacing mark of another script would
-// read back as another character.
+// are written back as marks. These spacing characters, and a mark whose
+// entry is 0 on a no-break space, are all that is written as the mark byte
+// alone: anything else would read back as another character.
 const quint16 s_aSpacing[s_nMarks] = {
     0,      0x02CB, 0x00B4, 0x02C6, 0x02DC, 0x00AF, 0x02D8, 0x02D9, // E0
     0x00A8, 0x02C7, 0x02DA, 0,      0,      0,      0x02DD, 0,      // E8
@@ -633,20 +633,20 @@ QByteArray CCmnAnselCodec::convertFromUnicode(const QChar* in, int length, Conve
         }
         const quint16 w = in[i].unicode();
         const bool bMarked = i + 1 < length && IsCombining(in[i + 1].unicode());
-        // Marks on a no-break space are marks without a letter, the last one
-        // first.
+        // A mark on a no-break space is a mark without a letter, which the
+        // reader reads so from a mark byte alone that has no spacing
+        // character: the first such mark is written so, and the others, or
+        // the space and all its marks if there is none, are left out.
         if (bMarked && w == s_wNoBreakSpace) {
             const int nMarks = marksAfter(i);
-            int nSpace = 1;
-            for (int m = nMarks; m > 0; --m) {
-                if (const uchar byMark = tables.LoneMarkByte(in[i + m].unicode())) {
-                    appendAlone(byMark, 1 + nSpace);
-                    nSpace = 0;
-                } else {
-                    ++nInvalid;
-                }
+            bool fWritten = false;
+            for (int m = 1; m <= nMarks && !fWritten; ++m) {
+                const uchar byMark = tables.LoneMarkByte(in[i + m].unicode());
+                fWritten = byMark && !s_aSpacing[byMark - s_byFirstMark];
+                if (fWritten)
+                    appendAlone(byMark, 2);
             }
-            nInvalid += nSpace;
+            nInvalid += fWritten ? nMarks - 1 : nMarks + 1;
             i += nMarks;
             continue;
         }
@@ -663,7 +663,11 @@ QByteArray CCmnAnselCodec::convertFromUnicode(const QChar* in, int length, Conve
             }
             nMarksLost = nMarks;
         }
-        if (const uchar byMark = tables.LoneMarkByte(w)) {
+        if (IsCombining(w)) {
+            // A mark with no letter before it (first, or after a blank) would
+            // read back as a spacing character, or on a no-break space.
+            ++nInvalid;
+        } else if (const uchar byMark = tables.LoneMarkByte(w)) {
             appendAlone(byMark, 1);
         } else if (const int nLeftOut = AppendChar(tables, w, out); nLeftOut >= 0) {
             nInvalid += nLeftOut;

@@ -20,11 +20,6 @@ QByteArray AnselBytes(const QString& str, int* pnInvalid = nullptr)
     return bytes;
 }
 
-bool InList(ushort w, std::initializer_list<ushort> list)
-{
-    return std::find(list.begin(), list.end(), w) != list.end();
-}
-
 QString CodePoints(const QString& str)
 {
     QStringList list;
@@ -246,7 +241,12 @@ void TestTextCodecs::anselEncodes_data()
     QTest::newRow("spacing diaeresis with a combining acute") << QStringLiteral(u"x\u00A8\u0301 y")
         << QByteArray("78e82079");
     QTest::newRow("pound, degree, eszett") << QStringLiteral(u"\u00A3\u00B0\u00DF") << QByteArray("b9c0cf");
-    QTest::newRow("combining marks") << QStringLiteral(u"\u0301\uFE23") << QByteArray("e2fb");
+    // A mark without a letter is written alone only where the reader reads
+    // that byte back as the same text: on a no-break space, one mark that
+    // has no spacing character.
+    QTest::newRow("combining marks without a letter") << QStringLiteral(u"\u0301\uFE23") << QByteArray();
+    QTest::newRow("marks on no-break spaces")
+        << QStringLiteral(u"x\u00A0\u0303 y\u00A0\u0309\u0323 z\u00A0\u0301\u0323") << QByteArray("782079e0207af2");
     QTest::newRow("a mark after its letter goes before it") << QStringLiteral(u"xB\u0301y") << QByteArray("78e24279");
     QTest::newRow("a mark after a letter with a composed form") << QStringLiteral(u"A\u0301") << QByteArray("e241");
     QTest::newRow("two marks after their letter, as the letter they compose")
@@ -254,7 +254,7 @@ void TestTextCodecs::anselEncodes_data()
     QTest::newRow("two marks after their letter, the last first") << QStringLiteral(u"e\u0323\u0302")
         << QByteArray("e3f265");
     QTest::newRow("a mark after an ANSEL letter") << QStringLiteral(u"\u00D8\u0301") << QByteArray("e2a2");
-    QTest::newRow("a mark after a blank stays after it") << QStringLiteral(u" \u0301") << QByteArray("20e2");
+    QTest::newRow("a mark after a blank") << QStringLiteral(u" \u0301") << QByteArray("20");
     // The reader joins one mark to a letter, or two where they make a letter
     // it knows; the marks it would not join are left out.
     QTest::newRow("Vietnamese code page's D stroke, o circumflex and a tilde after it")
@@ -293,8 +293,8 @@ void TestTextCodecs::anselEncodes()
 }
 
 // Every character that is written without loss reads back as itself, a
-// letter written by its parts composed again; the exceptions are combining
-// marks without a letter, which read back as spacing ones.
+// letter written by its parts composed again; so does a mark written without
+// a letter, after a blank or on a no-break space.
 void TestTextCodecs::anselRoundTripsEveryExactCharacter()
 {
     QStringList failures;
@@ -303,24 +303,19 @@ void TestTextCodecs::anselRoundTripsEveryExactCharacter()
         if (QChar::isSurrogate(uint(u)))
             continue;
         const QString str{ QChar(ushort(u)) };
-        int nInvalid = 0;
-        const QByteArray bytes = AnselBytes(str, &nInvalid);
-        if (nInvalid)
-            continue;
-        const ushort w = ushort(u);
-        const bool bMarkAlone =
-            // combining marks alone, which read back as their spacing forms
-            InList(w, { 0x0300, 0x0301, 0x0302, 0x0303, 0x0304, 0x0306, 0x0307, 0x0308,
-                        0x030A, 0x030B, 0x030C, 0x0327, 0x0328, 0x0333 })
-            // or on a no-break space
-            || InList(w, { 0x0309, 0x0310, 0x0315, 0x031C, 0x0323, 0x0324, 0x0325, 0x0326,
-                           0x032E, 0x0332, 0xFE20, 0xFE21, 0xFE22, 0xFE23 });
-        if (bMarkAlone)
-            continue;
-        ++nExact;
-        const QString strBack = CCmnAnselCodec::Global()->toUnicode(bytes);
-        if (strBack != str)
-            failures << QStringLiteral("U+%1 -> %2").arg(u, 4, 16, QLatin1Char('0')).arg(QString::fromLatin1(bytes.toHex(' ')));
+        QStringList texts{ str };
+        if (QChar::isMark(uint(u)))
+            texts << QLatin1Char(' ') + str << QChar(0x00A0) + str;
+        for (const QString& text : texts) {
+            int nInvalid = 0;
+            const QByteArray bytes = AnselBytes(text, &nInvalid);
+            if (nInvalid)
+                continue;
+            ++nExact;
+            const QString strBack = CCmnAnselCodec::Global()->toUnicode(bytes);
+            if (strBack != text)
+                failures << CodePoints(text) + QLatin1String(" -> ") + QString::fromLatin1(bytes.toHex(' '));
+        }
     }
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1String("; "))));
     QVERIFY(nExact > 500);
@@ -559,6 +554,8 @@ void TestTextCodecs::lostCharactersAreCounted_data()
     QTest::newRow("ANSEL spacing accent before a letter") << true << QStringLiteral(u"O\u00B4Brien") << 1;
     QTest::newRow("ANSEL mark on a no-break space before a letter") << true << QStringLiteral(u"\u00A0\u0309x")
         << 2;
+    QTest::newRow("ANSEL marks without a letter") << true
+        << QStringLiteral(u"\u0301 \u0301 \u00A0\u0303 \u00A0\u0309\u0323") << 5;
     QTest::newRow("ANSEL spacing ring before thorn") << true << QStringLiteral(u"\u02DA\u00FE") << 0;
     QTest::newRow("ANSEL euro and no-break space") << true << QStringLiteral(u"\u20AC\u00A0x") << 2;
     QTest::newRow("ANSEL letters with horn and tone") << true << QStringLiteral(u"\u1EDA\u01B0\u0300") << 0;

@@ -631,6 +631,8 @@ void TestExportGedcom::anselTextReadsBackOrIsCounted_data()
         << abUtf8 + "x\xc2\xa8\xcc\x81 y\n" << QStringLiteral(u"x\u00A8 y") << 1;
     QTest::newRow("spacing marks of other scripts and overline")
         << abUtf8 + "x\xce\x85\xcd\xba\xe1\xbe\xbd\xe1\xbf\x80\xe2\x80\xbey\n" << QStringLiteral("xy") << 5;
+    QTest::newRow("marks without a letter, after a blank and on no-break spaces")
+        << abUtf8 + "x \xcc\x81 y\xc2\xa0\xcc\x83 z\xc2\xa0\xcc\x89\xcc\xa3\n" << QStringLiteral(u"x  y z\u00A0\u0309") << 4;
     QTest::newRow("letters with horn and tone, decomposed, split by CONC")
         << abUtf8 + "Tru\xcc\x9b\n1 CONC o\xcc\x9b\n1 CONC \xcc\x80ng Phu\xcc\x9b\xcc\x81\n1 CONC o\xcc\x9b\xcc\x81" "c\n"
         << QStringLiteral(u"Tr\u01B0\u1EDDng Ph\u1EE9\u1EDBc") << 0;
