@@ -16,9 +16,11 @@
 // ANSEL's letters (its base, or the base with its horn) after the marks the
 // reader joins back to it, two where they make a letter it knows, else one;
 // the other marks, a mark ANSEL lacks, and marks on a character that takes
-// none (a digit, a letter ANSEL lacks) are left out and counted. Nothing is
-// written so that it reads back as other text: a character ANSEL cannot
-// write whole (a spacing mark of another script) is left out and counted.
+// none (a digit, a letter ANSEL lacks) are left out and counted, as are
+// marks with no letter before them (first, after a blank, or on a no-break
+// space where they would read back as a spacing mark). Nothing is written so
+// that it reads back as other text: a character ANSEL cannot write whole (a
+// spacing mark of another script) is left out and counted.
 //
 // One instance exists per process: reach it through Global(), through
 // CmnTextCodecForName("ANSEL") or through QTextCodec::codecForMib(2000) once
