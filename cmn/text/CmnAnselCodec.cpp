@@ -77,6 +77,12 @@ inline bool IsMarkByte(uchar by)
     return by >= s_byFirstMark && by <= s_byLastMark;
 }
 
+// Characters 1 to 127, written as the byte of the same value.
+inline bool IsAsciiUnit(quint16 w)
+{
+    return w - 1u < 0x7Fu;
+}
+
 // A combining mark of any script: it belongs to the character before it.
 inline bool IsCombining(quint16 w)
 {
@@ -324,11 +330,10 @@ QChar* DecodeInto(const SAnselTables& tables, const uchar* p, const uchar* pEnd,
     return pOut;
 }
 
-
 // Appends the ANSEL byte of one unit; false when it has none.
 inline bool AppendUnit(const SAnselTables& tables, quint16 w, QByteArray& out)
 {
-    if (w >= 0x01 && w <= 0x7F) {
+    if (IsAsciiUnit(w)) {
         out.append(char(w));
         return true;
     }
@@ -615,9 +620,9 @@ QByteArray CCmnAnselCodec::convertFromUnicode(const QChar* in, int length, Conve
     for (int i = 0; i < length; ++i) {
         // A run of ASCII is copied as it is, but for a last character that
         // takes the marks after it.
-        if (in[i].unicode() - 1u < 0x7Fu) {
+        if (IsAsciiUnit(in[i].unicode())) {
             int nEnd = i + 1;
-            while (nEnd < length && in[nEnd].unicode() - 1u < 0x7Fu)
+            while (nEnd < length && IsAsciiUnit(in[nEnd].unicode()))
                 ++nEnd;
             if (nEnd < length && IsCombining(in[nEnd].unicode()))
                 --nEnd;
