@@ -1,5 +1,7 @@
 #include "cmn/text/CmnAnselCodec.h"
 
+#include "cmn/text/CmnCharKinds.h"
+
 #include <QHash>
 #include <QVarLengthArray>
 #include <QVector>
@@ -57,8 +59,8 @@ const quint16 s_aCanonicalOrder[] = {
     0x1ED4, 0x1ED5, 0x1ED6, 0x1ED7,
 };
 
-template <size_t N>
-bool Contains(const quint16 (&array)[N], quint16 wChar)
+template <class Array>
+bool Contains(const Array& array, quint16 wChar)
 {
     for (quint16 w : array) {
         if (w == wChar)
@@ -75,18 +77,6 @@ inline quint16 DecodeByte(uchar by)
 inline bool IsMarkByte(uchar by)
 {
     return by >= s_byFirstMark && by <= s_byLastMark;
-}
-
-// Characters 1 to 127, written as the byte of the same value.
-inline bool IsAsciiUnit(quint16 w)
-{
-    return w - 1u < 0x7Fu;
-}
-
-// A combining mark of any script: it belongs to the character before it.
-inline bool IsCombining(quint16 w)
-{
-    return w >= 0x0300 && QChar::isMark(w);
 }
 
 // Built once from the toolkit's Unicode data, so the composition pairs are
@@ -111,6 +101,8 @@ struct SAnselTables
     // For a letter byte that a mark before it would join: the byte that reads
     // as the same letter in Latin-1 and joins no mark, or 0.
     uchar aLatinLetter[256] = {};
+    // The marks ANSEL writes within a letter of its own (the horn of o).
+    QVarLengthArray<quint16, 4> vecLetterMarks;
 
     SAnselTables();
     // The letter byte of a character written as one, or 0.
@@ -121,6 +113,9 @@ struct SAnselTables
     uchar LetterByte(const QString& strD, int nAbsorbed) const;
     // The mark byte of a character written as a mark without its letter, or 0.
     uchar LoneMarkByte(quint16 w) const;
+    // Whether a letter written with the combining mark may keep it: by a
+    // byte before the letter, or within a letter of its own.
+    bool KeepsMark(quint16 wMark) const;
     // The bytes that may stand for a combining mark before a letter; how
     // many. The low line also stands for the macron below of Unicode's
     // letters with line below.
@@ -144,6 +139,12 @@ uchar SAnselTables::LoneMarkByte(quint16 w) const
     return IsMarkByte(by) ? by : 0;
 }
 
+bool SAnselTables::KeepsMark(quint16 wMark) const
+{
+    uchar ab[2];
+    return MarkBytes(wMark, ab) > 0 || Contains(vecLetterMarks, wMark);
+}
+
 uchar SAnselTables::LetterByte(quint16 w) const
 {
     if (w < 0x80)
@@ -163,7 +164,7 @@ uchar SAnselTables::LetterByte(const QString& strD, int nAbsorbed) const
 int SAnselTables::MarkBytes(quint16 wMark, uchar* pby) const
 {
     int n = 0;
-    if (const uchar by = IsCombining(wMark) ? LoneMarkByte(wMark) : 0)
+    if (const uchar by = CmnIsCombiningMark(wMark) ? LoneMarkByte(wMark) : 0)
         pby[n++] = by;
     if (wMark == s_wMacronBelow)
         pby[n++] = s_byLowLine;
@@ -254,6 +255,14 @@ SAnselTables::SAnselTables()
     }
 
     for (int by = 0x80; by < 256; ++by) {
+        if (!aLetterByte[by])
+            continue;
+        const QString strD = QString(QChar(DecodeByte(uchar(by)))).normalized(QString::NormalizationForm_D);
+        if (strD.size() == 2 && !Contains(vecLetterMarks, strD.at(1).unicode()))
+            vecLetterMarks.append(strD.at(1).unicode());
+    }
+
+    for (int by = 0x80; by < 256; ++by) {
         const quint16 w = DecodeByte(uchar(by));
         if (aLetterByte[by] && w >= 0xA0 && w <= 0xFF && DecodeByte(uchar(w)) == w && !aLetterByte[w]
             && !IsMarkByte(uchar(w)))
@@ -333,7 +342,7 @@ QChar* DecodeInto(const SAnselTables& tables, const uchar* p, const uchar* pEnd,
 // Appends the ANSEL byte of one unit; false when it has none.
 inline bool AppendUnit(const SAnselTables& tables, quint16 w, QByteArray& out)
 {
-    if (IsAsciiUnit(w)) {
+    if (CmnIsAsciiChar(w)) {
         out.append(char(w));
         return true;
     }
@@ -360,7 +369,7 @@ struct SCandidate
     uchar ab[3];
     int nBytes;
     int nKept;
-    quint32 uKept;
+    quint64 uKept;
 };
 
 // The writings of a decomposed letter with the letter byte given, which
@@ -370,7 +379,7 @@ struct SCandidate
 void AddWritings(const SAnselTables& tables, const QString& strD, int nMarks, uchar byLetter, int nAbsorbed,
                  QVarLengthArray<SCandidate, 64>& candidates)
 {
-    const quint32 uLetter = nAbsorbed ? 1u << nAbsorbed : 0;
+    const quint64 uLetter = nAbsorbed ? quint64(1) << nAbsorbed : 0;
     const int nLetter = nAbsorbed ? 1 : 0;
     // Each other mark with each byte that may stand for it.
     struct SMarkByte { int k; uchar by; };
@@ -383,13 +392,13 @@ void AddWritings(const SAnselTables& tables, const QString& strD, int nMarks, uc
     }
     for (const SMarkByte& first : qAsConst(markBytes)) {
         for (const SMarkByte& second : qAsConst(markBytes)) {
-            SCandidate c = { {}, 3, nLetter + 2, uLetter | 1u << first.k | 1u << second.k };
+            SCandidate c = { {}, 3, nLetter + 2, uLetter | quint64(1) << first.k | quint64(1) << second.k };
             if (first.k < second.k && tables.TripleBytes(tables.ComposeTriple(first.by, second.by, byLetter), c.ab))
                 candidates.append(c);
         }
     }
     for (const SMarkByte& mark : qAsConst(markBytes))
-        candidates.append({ { mark.by, byLetter, 0 }, 2, nLetter + 1, uLetter | 1u << mark.k });
+        candidates.append({ { mark.by, byLetter, 0 }, 2, nLetter + 1, uLetter | quint64(1) << mark.k });
     candidates.append({ { byLetter, 0, 0 }, 1, nLetter, uLetter });
 }
 
@@ -403,7 +412,7 @@ void AddWritings(const SAnselTables& tables, const QString& strD, int nMarks, uc
 // when the base is no letter ANSEL writes.
 bool WriteLetter(const SAnselTables& tables, const QString& strD, SWriting* pWriting)
 {
-    const int nMarks = qMin(strD.size() - 1, 31);
+    const int nMarks = qMin(strD.size() - 1, 63);
     QVarLengthArray<SCandidate, 64> candidates;
     for (int nAbsorbed = 0; nAbsorbed <= nMarks; ++nAbsorbed) {
         if (const uchar byLetter = tables.LetterByte(strD, nAbsorbed))
@@ -414,7 +423,7 @@ bool WriteLetter(const SAnselTables& tables, const QString& strD, SWriting* pWri
     for (const SCandidate& c : qAsConst(candidates)) {
         QString strKept = strD.left(1);
         for (int k = 1; k <= nMarks; ++k) {
-            if (c.uKept & (1u << k))
+            if (c.uKept & (quint64(1) << k))
                 strKept += strD.at(k);
         }
         QChar achBack[6];
@@ -472,26 +481,70 @@ int AppendChar(const SAnselTables& tables, quint16 w, QByteArray& out)
 }
 
 // Appends a letter and the marks after it as the reader joins them back.
-// Returns the count of marks left out, or -1 and nothing appended for a
-// character that takes no mark (a digit, a sign, a letter ANSEL lacks).
+// Returns the count of marks left out, or -1 and nothing appended where no
+// mark can stay on the character: one that takes none (a digit, a sign, a
+// letter ANSEL lacks), or marks that ANSEL lacks all.
 int AppendMarkedLetter(const SAnselTables& tables, const QChar* p, int nMarks, QByteArray& out)
 {
-    // No letter ANSEL holds has more than two marks: a longer run is
-    // judged by its first few, so that its cost stays linear.
-    const int nJudged = qMin(nMarks, 8);
-    const QString str(p, nJudged + 1);
+    // No writing keeps a mark ANSEL has no place for, and none tells two of
+    // one mark apart but by which stands first: the letter is judged with
+    // the others left out, and of each mark only its first and last, so that
+    // a run of marks costs linear time, and no mark ANSEL writes is lost
+    // after many it lacks.
+    const QString strBase = QString(p[0]).normalized(QString::NormalizationForm_D);
+    // Calls f with each mark in the order written, the letter's own first,
+    // each decomposed.
+    const auto forEachMark = [&](auto f) {
+        for (int k = 1; k < strBase.size(); ++k)
+            f(strBase.at(k).unicode());
+        for (int i = 1; i <= nMarks; ++i) {
+            if (p[i].decompositionTag() != QChar::Canonical) {
+                f(p[i].unicode());
+                continue;
+            }
+            for (const QChar ch : QString(p[i]).normalized(QString::NormalizationForm_D))
+                f(ch.unicode());
+        }
+    };
+    struct SMarkSeen { quint16 w; int nFirst; int nLast; };
+    QVarLengthArray<SMarkSeen, 16> seen;
+    int nAll = 0;
+    forEachMark([&](quint16 w) {
+        const int nAt = nAll++;
+        if (!tables.KeepsMark(w))
+            return;
+        for (SMarkSeen& mark : seen) {
+            if (mark.w == w) {
+                mark.nLast = nAt;
+                return;
+            }
+        }
+        seen.append({ w, nAt, nAt });
+    });
+    QString str = strBase.left(1);
+    int nAt = 0;
+    forEachMark([&](quint16 w) {
+        for (const SMarkSeen& mark : qAsConst(seen)) {
+            if (mark.w == w && (mark.nFirst == nAt || mark.nLast == nAt))
+                str += QChar(w);
+        }
+        ++nAt;
+    });
+    if (str.size() == 1)
+        return -1;
+    const int nLeftOut = nAll - (str.size() - 1);
     const QString strComposed = str.normalized(QString::NormalizationForm_C);
     if (strComposed.size() == 1) {
         // A letter ANSEL writes is written as it is worked out; one it lacks
         // takes no mark.
         const int nLost = AppendChar(tables, strComposed.at(0).unicode(), out);
-        return nLost < 0 ? -1 : nLost + nMarks - nJudged;
+        return nLost < 0 ? -1 : nLost + nLeftOut;
     }
     SWriting writing = {};
     if (!WriteLetter(tables, str.normalized(QString::NormalizationForm_D), &writing))
         return -1;
     out.append(reinterpret_cast<const char*>(writing.ab), writing.nBytes);
-    return writing.nLost + nMarks - nJudged;
+    return writing.nLost + nLeftOut;
 }
 
 // A mark byte written without its letter, and how many characters of the
@@ -612,7 +665,7 @@ QByteArray CCmnAnselCodec::convertFromUnicode(const QChar* in, int length, Conve
     };
     const auto marksAfter = [in, length](int i) {
         int nMarks = 0;
-        while (i + 1 + nMarks < length && IsCombining(in[i + 1 + nMarks].unicode()))
+        while (i + 1 + nMarks < length && CmnIsCombiningMark(in[i + 1 + nMarks].unicode()))
             ++nMarks;
         return nMarks;
     };
@@ -620,11 +673,11 @@ QByteArray CCmnAnselCodec::convertFromUnicode(const QChar* in, int length, Conve
     for (int i = 0; i < length; ++i) {
         // A run of ASCII is copied as it is, but for a last character that
         // takes the marks after it.
-        if (IsAsciiUnit(in[i].unicode())) {
+        if (CmnIsAsciiChar(in[i].unicode())) {
             int nEnd = i + 1;
-            while (nEnd < length && IsAsciiUnit(in[nEnd].unicode()))
+            while (nEnd < length && CmnIsAsciiChar(in[nEnd].unicode()))
                 ++nEnd;
-            if (nEnd < length && IsCombining(in[nEnd].unicode()))
+            if (nEnd < length && CmnIsCombiningMark(in[nEnd].unicode()))
                 --nEnd;
             if (nEnd > i) {
                 const int nSize = out.size();
@@ -637,7 +690,7 @@ QByteArray CCmnAnselCodec::convertFromUnicode(const QChar* in, int length, Conve
             }
         }
         const quint16 w = in[i].unicode();
-        const bool bMarked = i + 1 < length && IsCombining(in[i + 1].unicode());
+        const bool bMarked = i + 1 < length && CmnIsCombiningMark(in[i + 1].unicode());
         // A mark on a no-break space is a mark without a letter, which the
         // reader reads so from a mark byte alone that has no spacing
         // character: the first such mark is written so, and the others, or
@@ -658,7 +711,7 @@ QByteArray CCmnAnselCodec::convertFromUnicode(const QChar* in, int length, Conve
         // Marks on a letter go before it; marks after a blank, or with
         // nothing before them, stand alone.
         int nMarksLost = 0;
-        if (bMarked && !IsCombining(w) && !QChar::isSpace(w)) {
+        if (bMarked && !CmnIsCombiningMark(w) && !QChar::isSpace(w)) {
             const int nMarks = marksAfter(i);
             const int nLeftOut = AppendMarkedLetter(tables, in + i, nMarks, out);
             if (nLeftOut >= 0) {
@@ -668,7 +721,7 @@ QByteArray CCmnAnselCodec::convertFromUnicode(const QChar* in, int length, Conve
             }
             nMarksLost = nMarks;
         }
-        if (IsCombining(w)) {
+        if (CmnIsCombiningMark(w)) {
             // A mark with no letter before it (first, or after a blank) would
             // read back as a spacing character, or on a no-break space.
             ++nInvalid;

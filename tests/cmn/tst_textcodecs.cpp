@@ -33,23 +33,6 @@ QString Decomposed(const QString& str)
     return str.normalized(QString::NormalizationForm_D);
 }
 
-// Whether strBack is strText with nLeftOut characters left out, each a
-// combining mark or one of the characters in strLosable.
-bool IsTextWithout(const QString& strText, const QString& strBack, int nLeftOut, const QString& strLosable)
-{
-    int nAt = 0;
-    for (const QChar ch : strText) {
-        if (nAt < strBack.size() && strBack.at(nAt) == ch) {
-            ++nAt;
-        } else if (ch.isMark() || strLosable.contains(ch)) {
-            --nLeftOut;
-        } else {
-            return false;
-        }
-    }
-    return nAt == strBack.size() && nLeftOut == 0;
-}
-
 } // namespace
 
 class TestTextCodecs : public QObject
@@ -69,6 +52,8 @@ private slots:
     void anselMarkAloneBeforeALetterReadsBackOrIsCounted();
     void anselLetterWithMarksReadsBackOrIsCounted();
     void anselDecoderDoesNotCarryMarksAcrossCalls();
+    void anselKeepsEveryMarkItWrites_data();
+    void anselKeepsEveryMarkItWrites();
     void lostCharactersAreCounted_data();
     void lostCharactersAreCounted();
     void asciiIsLatin1();
@@ -536,6 +521,43 @@ void TestTextCodecs::anselDecoderDoesNotCarryMarksAcrossCalls()
     QScopedPointer<QTextDecoder> pDecoder(CCmnAnselCodec::Global()->makeDecoder());
     QCOMPARE(pDecoder->toUnicode("x\xE2", 2), QStringLiteral(u"x\u00B4"));
     QCOMPARE(pDecoder->toUnicode("A", 1), QStringLiteral("A"));
+}
+
+// However many marks ANSEL lacks stand on a letter, and wherever, those it
+// writes stay on it, and exactly the others are counted.
+void TestTextCodecs::anselKeepsEveryMarkItWrites_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("hex");
+    QTest::addColumn<int>("lost");
+
+    const QString strOverlays = QString(QChar(0x0338)).repeated(9);
+    QTest::newRow("an acute after one overlay") << QStringLiteral(u"x a\u0338\u0301 y") << QByteArray("7820e2612079")
+        << 1;
+    QTest::newRow("an acute after nine overlays") << QStringLiteral(u"x a") + strOverlays + QStringLiteral(u"\u0301 y")
+        << QByteArray("7820e2612079") << 9;
+    QTest::newRow("a diaeresis after twelve vertical lines")
+        << QStringLiteral(u"e") + QString(QChar(0x20D2)).repeated(12) + QStringLiteral(u"\u0308") << QByteArray("e865")
+        << 12;
+    QTest::newRow("diaeresis and acute of u, overlays before and between them")
+        << QStringLiteral(u"u") + strOverlays + QStringLiteral(u"\u0308") + strOverlays + QStringLiteral(u"\u0301")
+        << AnselBytes(QStringLiteral(u"\u01D8")).toHex() << 18;
+    QTest::newRow("horn and acute of o after overlays")
+        << QStringLiteral(u"o") + strOverlays + QStringLiteral(u"\u031B\u0301") << QByteArray("e2bc") << 9;
+    QTest::newRow("a spacing acute with an overlay, before a letter") << QStringLiteral(u"x\u00B4\u0338y")
+        << QByteArray("7879") << 2;
+    QTest::newRow("forty acutes") << QStringLiteral(u"a") + QString(QChar(0x0301)).repeated(40) << QByteArray("e261")
+        << 39;
+}
+
+void TestTextCodecs::anselKeepsEveryMarkItWrites()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, hex);
+    QFETCH(int, lost);
+    int nLost = 0;
+    QCOMPARE(AnselBytes(text, &nLost).toHex(), hex);
+    QCOMPARE(nLost, lost);
 }
 
 void TestTextCodecs::lostCharactersAreCounted_data()
