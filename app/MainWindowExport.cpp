@@ -156,10 +156,10 @@ bool CMainWindow::ConfirmUntaggedExport(CExportIndividualsOptions const& options
 void CMainWindow::DoExportGEDCOM(QString const& strPath, CExportGEDCOMDialog const& dialog)
 {
     std::unique_ptr<CGed> pClone(m_pGed->Clone());
-    int const nLinesAllWritten = GedApplyGEDCOMExportSelection(
+    CGedGEDCOMSelection const selection = GedApplyGEDCOMExportSelection(
         *pClone, dialog.m_IndividualsOptions, dialog.m_GEDCOMFieldsOptions, dialog.m_GEDCOMFormatOptions);
-    ShowExportResult(this, GedExportGEDCOM(*pClone, this, strPath, dialog.m_GEDCOMFieldsOptions,
-                                           dialog.m_GEDCOMFormatOptions, nLinesAllWritten));
+    ShowExportResult(this, GedExportGEDCOM(*pClone, selection, this, strPath, dialog.m_GEDCOMFieldsOptions,
+                                           dialog.m_GEDCOMFormatOptions));
 }
 
 void CMainWindow::DoExportCSV(QString const& strPath, CExportCSVDialog const& dialog)

@@ -224,8 +224,9 @@ bool BenchNote(QTemporaryDir const& dir, QString const& strText, int nPiece, QSt
     QElapsedTimer timer;
     timer.start();
     std::unique_ptr<CGed> pClone(ged.Clone());
-    int const nLinesAllWritten = GedApplyGEDCOMExportSelection(*pClone, CExportIndividualsOptions(), fields, format);
-    QString const strError = GedExportGEDCOM(*pClone, nullptr, strOut, fields, format, nLinesAllWritten);
+    CGedGEDCOMSelection const selection =
+        GedApplyGEDCOMExportSelection(*pClone, CExportIndividualsOptions(), fields, format);
+    QString const strError = GedExportGEDCOM(*pClone, selection, nullptr, strOut, fields, format);
     double const dSeconds = Seconds(timer);
     QFile::remove(strOut);
     if (!strError.isEmpty()) {
@@ -397,12 +398,12 @@ int main(int argc, char** argv)
         std::unique_ptr<CGed> pClone(ged.Clone());
         double const dClone = Seconds(timer);
         timer.restart();
-        int const nLinesAllWritten = GedApplyGEDCOMExportSelection(*pClone, individuals, fields, format);
+        CGedGEDCOMSelection const selection = GedApplyGEDCOMExportSelection(*pClone, individuals, fields, format);
         double const dSelect = Seconds(timer);
         QString const strPath = dir.filePath(QStringLiteral("out.ged"));
         timer.restart();
         double const dCpuStart = CpuSeconds();
-        QString const strResult = GedExportGEDCOM(*pClone, nullptr, strPath, fields, format, nLinesAllWritten);
+        QString const strResult = GedExportGEDCOM(*pClone, selection, nullptr, strPath, fields, format);
         double const dWrite = Seconds(timer);
         double const dWriteCpu = CpuSeconds() - dCpuStart;
         timer.restart();

@@ -111,10 +111,10 @@ QString GedReportExportWritten(QWidget* pParent, QString const& strPath, bool fW
     return QString();
 }
 
-QByteArray GedEncodeForExport(QTextCodec const* pCodec, QString const& strText, int* pnLost)
+QByteArray GedEncodeForExport(QTextCodec const* pCodec, QChar const* pText, int nLength, int* pnLost)
 {
     QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-    QByteArray abBytes = pCodec->fromUnicode(strText.constData(), strText.length(), &state);
+    QByteArray abBytes = pCodec->fromUnicode(pText, nLength, &state);
     if (pnLost)
         *pnLost += state.invalidChars;
     return abBytes;

@@ -62,9 +62,14 @@ ECmnLineEnding GedExportLineEnding(QString const& strName);
 // The name an export file's header calls the codec by.
 QString GedExportCodecNameUsed(QTextCodec const* pCodec);
 
-// Encodes text for an export file, without a byte-order mark of its own, and
-// adds to *pnLost the characters the codec could not hold.
-QByteArray GedEncodeForExport(QTextCodec const* pCodec, QString const& strText, int* pnLost);
+// Encodes text for an export file, without a byte-order mark of its own (one
+// in the text is written as text), and adds to *pnLost the characters the
+// codec could not hold.
+QByteArray GedEncodeForExport(QTextCodec const* pCodec, QChar const* pText, int nLength, int* pnLost = nullptr);
+inline QByteArray GedEncodeForExport(QTextCodec const* pCodec, QString const& strText, int* pnLost)
+{
+    return GedEncodeForExport(pCodec, strText.constData(), strText.length(), pnLost);
+}
 
 // "3 characters could not be written in ANSEL": the note of characters lost
 // to a character set; empty when none were.

@@ -4,6 +4,7 @@
 #include "ged/doc/GedNode.h"
 #include "ged/doc/GedParallel.h"
 #include "ged/export/GedExportFile.h"
+#include "ged/export/GedExportSelection.h"
 #include "ged/export/GedLineWriter.h"
 #include "ged/records/GedHeadRec.h"
 #include "ged/settings/ExportGEDCOMFieldsOptions.h"
@@ -124,8 +125,8 @@ int GedCountExportLines(CGed& ged, CExportGEDCOMFieldsOptions const& fields, CEx
     return counter.m_nWrittenLines;
 }
 
-QString GedExportGEDCOM(CGed& ged, QWidget* pParent, QString const& strPath, CExportGEDCOMFieldsOptions const& fields,
-                        CExportGEDCOMFormatOptions const& format, int nLinesAllWritten)
+QString GedExportGEDCOM(CGed& ged, CGedGEDCOMSelection const& selection, QWidget* pParent, QString const& strPath,
+                        CExportGEDCOMFieldsOptions const& fields, CExportGEDCOMFormatOptions const& format)
 {
     bool const fPreserve = GedExportPreserves(format.m_strCodec);
     QString const strCharSet = GedExportCharSet(ged, format);
@@ -149,6 +150,7 @@ QString GedExportGEDCOM(CGed& ged, QWidget* pParent, QString const& strPath, CEx
     writer.WriteTrailer();
     // What the character set cannot write takes lines with it: those that
     // point to it, and what only they kept.
+    int const nLinesAllWritten = selection.LinesAllWritten();
     int const nLostLines =
         nLinesAllWritten >= 0 ? qMax(0, nLinesAllWritten - writer.m_nWrittenLines) : writer.m_nLostLines;
 

@@ -16,6 +16,7 @@
 #include "ged/settings/ExportIndividualsOptions.h"
 #include "ged/settings/ExportWebFieldsOptions.h"
 #include "ged/settings/ExportWebOptions.h"
+#include "ged/structs/GedPtr.h"
 #include "ged/structs/GedStructUtil.h"
 
 #include <QHash>
@@ -527,8 +528,9 @@ void GedRemoveUnreferencedRecords(CGed& ged, bool fUnexpectedLines, bool fNonSta
     RemoveUnreferencedRecords(ged, fUnexpectedLines, fNonStandardLines, pCodec, fHeadCharAsRead, false);
 }
 
-int GedApplyGEDCOMExportSelection(CGed& ged, CExportIndividualsOptions const& individuals,
-                                  CExportGEDCOMFieldsOptions const& fields, CExportGEDCOMFormatOptions const& format)
+CGedGEDCOMSelection GedApplyGEDCOMExportSelection(CGed& ged, CExportIndividualsOptions const& individuals,
+                                                  CExportGEDCOMFieldsOptions const& fields,
+                                                  CExportGEDCOMFormatOptions const& format)
 {
     QTextCodec const* pCodec = ged.CodecForName(GedExportCharSet(ged, format));
     bool const fHeadCharAsRead = GedHeadCharAsRead(GedExportPreserves(format.m_strCodec), pCodec);
@@ -543,7 +545,7 @@ int GedApplyGEDCOMExportSelection(CGed& ged, CExportIndividualsOptions const& in
         nLinesAllWritten = GedCountExportLines(*pAll, fields, format);
     }
     ApplyGEDCOMExportSelection(ged, individuals, fields, format, pCodec, fHeadCharAsRead, fWritesAll);
-    return nLinesAllWritten;
+    return CGedGEDCOMSelection(nLinesAllWritten);
 }
 
 void GedApplyCSVExportSelection(CGed& ged, CExportIndividualsOptions const& individuals)

@@ -15,14 +15,33 @@ class CExportIndividualsOptions;
 class CExportWebFieldsOptions;
 class CExportWebOptions;
 
+class CGedGEDCOMSelection;
+
 // The format says which lines the records do not understand are written,
 // and so which of them keep the records they point to. What the character
 // set cannot write takes with it the lines that point to it and the records
-// that only those kept: returns, for the export to count them by, the lines
-// it would write if the set wrote every tag, cross-reference and pointer, or
-// -1 when the set writes them all.
-int GedApplyGEDCOMExportSelection(CGed& ged, CExportIndividualsOptions const& individuals,
-                                  CExportGEDCOMFieldsOptions const& fields, CExportGEDCOMFormatOptions const& format);
+// that only those kept: the export of the clone counts them by the result.
+CGedGEDCOMSelection GedApplyGEDCOMExportSelection(CGed& ged, CExportIndividualsOptions const& individuals,
+                                                  CExportGEDCOMFieldsOptions const& fields,
+                                                  CExportGEDCOMFormatOptions const& format);
+
+// What a GEDCOM selection leaves the export to count lost lines by; only
+// the selection makes one.
+class CGedGEDCOMSelection
+{
+public:
+    // The lines the export would write if the set wrote every tag,
+    // cross-reference and pointer, or -1 when the set writes them all.
+    int LinesAllWritten() const { return m_nLinesAllWritten; }
+
+private:
+    explicit CGedGEDCOMSelection(int nLinesAllWritten) : m_nLinesAllWritten(nLinesAllWritten) {}
+    friend CGedGEDCOMSelection GedApplyGEDCOMExportSelection(CGed&, CExportIndividualsOptions const&,
+                                                             CExportGEDCOMFieldsOptions const&,
+                                                             CExportGEDCOMFormatOptions const&);
+
+    int m_nLinesAllWritten;
+};
 void GedApplyCSVExportSelection(CGed& ged, CExportIndividualsOptions const& individuals);
 // Also empties the clone's tags when the pages are not to show them.
 void GedApplyWebExportSelection(CGed& ged, CExportIndividualsOptions const& individuals,

@@ -25,11 +25,6 @@ int GedCountLines(CGedNode const* pNode);
 // Without a codec every line is written.
 bool GedLineWritable(QTextCodec const* pCodec, CGedNode const* pNode);
 
-// The cross-reference a line's value points to: its first line's, when that
-// is a pointer to the records; null when it is none. A view into the node's
-// value.
-QStringView GedValuePointer(CGedNode const* pNode);
-
 // Whether a pointer to the cross-reference, written in the character set,
 // reads back as itself. A value is a pointer when its first line is one to
 // the records (CGedPtr::XrefInValue); the line writer writes it so when it

@@ -28,6 +28,11 @@ QStringView CGedPtr::XrefInValue(QStringView strValue)
     return QStringView();
 }
 
+QStringView GedValuePointer(CGedNode const* pNode)
+{
+    return CGedPtr::XrefInValue(pNode->m_asValue.firstView());
+}
+
 namespace {
 
 thread_local CGedPtrKeys const* t_pCurrentKeys = nullptr;

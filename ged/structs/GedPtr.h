@@ -53,6 +53,11 @@ public:
     EGedRecFlags m_recFlags;
 };
 
+// The cross-reference a line's value points to: its first line's, when that
+// is a pointer to the records; null when it is none. A view into the node's
+// value.
+QStringView GedValuePointer(CGedNode const* pNode);
+
 // The cross-references of a file's records, so that the pointers read while
 // the records are built share the texts of the keys instead of each holding a
 // copy: a large file has millions of pointers to a few hundred thousand

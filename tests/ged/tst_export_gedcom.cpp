@@ -50,8 +50,9 @@ QString ExportWith(CGed const& ged, QString const& strPath, CExportGEDCOMFieldsO
                    CExportGEDCOMFormatOptions const& format)
 {
     std::unique_ptr<CGed> pClone(ged.Clone());
-    int const nLinesAllWritten = GedApplyGEDCOMExportSelection(*pClone, CExportIndividualsOptions(), fields, format);
-    return GedExportGEDCOM(*pClone, nullptr, strPath, fields, format, nLinesAllWritten);
+    CGedGEDCOMSelection const selection =
+        GedApplyGEDCOMExportSelection(*pClone, CExportIndividualsOptions(), fields, format);
+    return GedExportGEDCOM(*pClone, selection, nullptr, strPath, fields, format);
 }
 
 // Exports a clone of the document with every line it has, in the format.
@@ -143,6 +144,18 @@ QStringList LineEndingKinds(QString const& strText)
     QStringList as = set.values();
     as.sort();
     return as;
+}
+
+// The text as UTF-16, little-endian, after its byte-order mark; a lone half
+// of a surrogate pair stands as it is.
+QByteArray Utf16Le(QString const& strText)
+{
+    QByteArray ab("\xff\xfe");
+    for (QChar const ch : strText) {
+        ab += static_cast<char>(ch.unicode() & 0xFF);
+        ab += static_cast<char>(ch.unicode() >> 8);
+    }
+    return ab;
 }
 
 // The fixture's text in another character set and line ending, its CHAR line
@@ -438,6 +451,32 @@ void TestExportGedcom::exportOfAnExportIsTheSameBytes_data()
                           ? QByteArray("@@#B@@\n1 CONT @#DJULIAN@ x\n")
                           : QByteArray("\xe2\x82\xac@#B@\n1 CONT @@\xe4\xb8\xad#DJULIAN@@ x\n"));
     }
+    // An escape is found in the line as written: UTF-8 writes a lone half of
+    // a surrogate pair as U+FFFD and ANSEL writes it as nothing; ANSEL writes
+    // a no-break space with a hook above as one byte, though neither alone.
+    QString const strLoneHalves = QStringLiteral("0 HEAD\n1 CHAR UNICODE\n0 @I1@ INDI\n1 NOTE @#DJULIAN@")
+                                  + QChar(0xD800) + QStringLiteral("@#DJULIAN@ x\n2 CONT y @") + QChar(0xD800)
+                                  + QStringLiteral("#DJULIAN@ z\n0 TRLR\n");
+    QTest::newRow("escapes beside a lone half of a surrogate pair, UTF-8")
+        << Utf16Le(strLoneHalves) << "UTF-8" << "default"
+        << QByteArray("\n1 NOTE @#DJULIAN@\xef\xbf\xbd@#DJULIAN@ x\n2 CONT y @@\xef\xbf\xbd#DJULIAN@@ z\n");
+    QTest::newRow("escapes beside a lone half of a surrogate pair, ANSEL")
+        << Utf16Le(strLoneHalves) << "ANSEL" << "default"
+        << QByteArray("\n1 NOTE @#DJULIAN@@@#DJULIAN@@ x\n2 CONT y @#DJULIAN@ z\n");
+    QTest::newRow("escapes beside a lone half of a surrogate pair, PRESERVE")
+        << Utf16Le(strLoneHalves) << "PRESERVE" << "default" << QByteArray();
+    QByteArray const abHookOnSpace("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NOTE x @\xc2\xa0\xcc\x89#DJULIAN@ y\n"
+                                   "2 CONT @#DJULIAN@\xc2\xa0\xcc\x89@#DGREGORIAN@ 1 JAN 1700\n0 TRLR\n");
+    QTest::newRow("escapes beside a hook above on a no-break space, ANSEL")
+        << abHookOnSpace << "ANSEL" << "default"
+        << QByteArray("\n1 NOTE x @@\xe0#DJULIAN@@ y\n2 CONT @#DJULIAN@\xe0@#DGREGORIAN@ 1 JAN 1700\n");
+    for (char const* pszCodec : {"UTF-8", "PRESERVE"}) {
+        QTest::newRow(qPrintable(QStringLiteral("escapes beside a hook above on a no-break space, %1")
+                                     .arg(QLatin1String(pszCodec))))
+            << abHookOnSpace << pszCodec << "default"
+            << QByteArray("\n1 NOTE x @@\xc2\xa0\xcc\x89#DJULIAN@@ y\n"
+                          "2 CONT @#DJULIAN@\xc2\xa0\xcc\x89@#DGREGORIAN@ 1 JAN 1700\n");
+    }
     QTest::newRow("tags and cross-references outside ASCII")
         << QByteArray("0 HEAD\n1 CHAR UTF-8\n0 @I\xc3\xa9@ INDI\n1 X\xc3\x8d y\n1 _\xe6\x9d\x8e z\n0 @I\xe2\x82\xac@ INDI\n"
                       "1 NAME y\n0 @F1@ FAM\n1 HUSB @I\xc3\xa9@\n1 WIFE @I\xe2\x82\xac@\n0 TRLR\n")
@@ -636,6 +675,19 @@ void TestExportGedcom::anselTextReadsBackOrIsCounted_data()
     QTest::newRow("letters with horn and tone, decomposed, split by CONC")
         << abUtf8 + "Tru\xcc\x9b\n1 CONC o\xcc\x9b\n1 CONC \xcc\x80ng Phu\xcc\x9b\xcc\x81\n1 CONC o\xcc\x9b\xcc\x81" "c\n"
         << QStringLiteral(u"Tr\u01B0\u1EDDng Ph\u1EE9\u1EDBc") << 0;
+    // A letter with many marks is judged by its ends where ANSEL writes it so
+    // the same, else whole; no piece begins amid it.
+    QByteArray const abOverlays = QByteArray("\xcc\xb8").repeated(20);
+    QByteArray const abAmid = "xa" + abOverlays + "\xcc\x82" + abOverlays + "\xcc\x81" + QByteArray("\xcc\xb8").repeated(18);
+    QByteArray const abAtEnds = "xa\xcc\x82" + QByteArray("\xcc\xb8").repeated(58) + "\xcc\x81";
+    for (auto const& marks : {std::make_pair("amid them", abAmid), std::make_pair("at their ends", abAtEnds)}) {
+        QByteArray abCut = abUtf8;
+        for (int i = 0; i < marks.second.size(); i += 30)
+            abCut += (i == 0 ? QByteArray() : QByteArray("\n1 CONC ")) + marks.second.mid(i, 30);
+        QTest::newRow(qPrintable(QStringLiteral("a letter with sixty marks, the two ANSEL writes %1, cut by CONC lines")
+                                     .arg(QLatin1String(marks.first))))
+            << abCut + "y\n" << QStringLiteral(u"x\u1EA5y") << 58;
+    }
     QByteArray const abAnsel("0 HEAD\n1 CHAR ANSEL\n0 @I1@ INDI\n1 NOTE @N1@\n0 @N1@ NOTE ");
     QTest::newRow("a ring alone before thorn, read from ANSEL")
         << abAnsel + "\xea\xfe and \xe2\n1 CONC \xfe\n" << QStringLiteral(u"\u02da\u00fe and \u00b4\u00fe") << 0;
@@ -799,10 +851,11 @@ void TestExportGedcom::caseConversionGoesThroughTheCodec()
     fields.m_nCaseConversionPlaceNames = 2;
     CExportGEDCOMFormatOptions format;
     format.m_strCodec = codec;
-    int const nLinesAllWritten = GedApplyGEDCOMExportSelection(*pClone, CExportIndividualsOptions(), fields, format);
+    CGedGEDCOMSelection const selection =
+        GedApplyGEDCOMExportSelection(*pClone, CExportIndividualsOptions(), fields, format);
     QTemporaryDir dir;
     QString const strOut = dir.filePath(QStringLiteral("out.ged"));
-    QCOMPARE(GedExportGEDCOM(*pClone, nullptr, strOut, fields, format, nLinesAllWritten), QString());
+    QCOMPARE(GedExportGEDCOM(*pClone, selection, nullptr, strOut, fields, format), QString());
 
     std::unique_ptr<CGed> pBack = ExportLoadFile(strOut);
     QVERIFY(pBack);

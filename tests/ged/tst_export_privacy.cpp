@@ -96,9 +96,8 @@ void TestExportPrivacy::nothingLeaks()
         CExportGEDCOMFormatOptions format;
         format.m_bExportUnexpectedTags = true;
         format.m_bExportNonStandardTags = true;
-        int const nLinesAllWritten = GedApplyGEDCOMExportSelection(*pClone, individuals, fields, format);
-        QCOMPARE(GedExportGEDCOM(*pClone, nullptr, dir.filePath(QStringLiteral("out.ged")), fields, format,
-                                 nLinesAllWritten),
+        CGedGEDCOMSelection const selection = GedApplyGEDCOMExportSelection(*pClone, individuals, fields, format);
+        QCOMPARE(GedExportGEDCOM(*pClone, selection, nullptr, dir.filePath(QStringLiteral("out.ged")), fields, format),
                  QString());
     } else if (format == QLatin1String("CSV")) {
         CExportCSVFieldsOptions fields;

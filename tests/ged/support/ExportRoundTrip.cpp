@@ -52,9 +52,9 @@ CExportRoundTrip ExportRoundTrip(QByteArray const& abText, QString const& strCod
         QString strError = ged.Load(strFrom, 0, nullptr);
         if (strError.isEmpty()) {
             std::unique_ptr<CGed> pClone(ged.Clone());
-            int const nLinesAllWritten =
+            CGedGEDCOMSelection const selection =
                 GedApplyGEDCOMExportSelection(*pClone, CExportIndividualsOptions(), fields, format);
-            strError = GedExportGEDCOM(*pClone, nullptr, strTo, fields, format, nLinesAllWritten);
+            strError = GedExportGEDCOM(*pClone, selection, nullptr, strTo, fields, format);
             if (!strError.isEmpty())
                 return strStep + QStringLiteral(" export: ") + strError;
             return QString();
