@@ -1,7 +1,8 @@
 // The style sheet of generated pages: one block for the screen and one for
-// print, with the same selectors in the same order. Print turns every shaded
-// background white, hides the screen-only parts of the page frame and gives
-// all links one colour.
+// print, with the same selectors in the same order, but for the rules that
+// let an overview's row wrap on a screen page as wide as the window. Print
+// turns every shaded background white, hides the screen-only parts of the
+// page frame and gives all links one colour.
 
 #include "ged/doc/Ged.h"
 
@@ -171,6 +172,27 @@ void AppendRules(QString& out, SCssValues const& w)
     // adds nothing to that width.
     Rule(out, "#i-tabpane > table p { word-break: break-word; min-width: %1; }\n",
          w.fScreen ? QStringLiteral("20em") : QStringLiteral("10em"));
+    // A couple's photos are a table of their own in one cell of the
+    // narrative's row, so that they can move together. Its margin takes back
+    // the cell's padding and its own border spacing: its cells sit where
+    // cells of the row would.
+    Rule(out, "td.c-rd-photopair > table { margin: -3px; }\n");
+    if (w.fScreen && w.cb.isEmpty())
+    {
+        // A page as wide as the window may be narrower than the narrative's
+        // row (the table after the key details, or first when they are off),
+        // which then wraps: the narrative starts at its least width and grows
+        // to fill its line, and photos with no room beside it go beneath it,
+        // a couple's side by side where they fit. The row stays in its table,
+        // whose least width is now the narrative's: beside the key details
+        // only where the narrative has its 20em there. Items are spaced as
+        // the table spaced its cells, so a row that fits looks as before.
+        Rule(out, "div.c-rd-keydetails + table > tbody > tr, #i-tabpane > table:first-child > tbody > tr, td.c-rd-photopair > table > tbody > tr { display: flex; flex-wrap: wrap; align-items: flex-start; margin: -2px 0 0 -2px; }\n");
+        Rule(out, "div.c-rd-keydetails + table > tbody > tr > td, #i-tabpane > table:first-child > tbody > tr > td, td.c-rd-photopair > table > tbody > tr > td { margin: 2px 0 0 2px; }\n");
+        Rule(out, "div.c-rd-keydetails + table > tbody > tr > td, #i-tabpane > table:first-child > tbody > tr > td { flex: 1 1 auto; width: -webkit-min-content; max-width: -webkit-max-content; }\n");
+        Rule(out, "div.c-rd-keydetails + table td.c-rd-photopair, #i-tabpane > table:first-child td.c-rd-photopair { flex: 0 1 auto; width: auto; max-width: none; padding: 0; }\n");
+        Rule(out, "td.c-rd-photopair > table, td.c-rd-photopair > table > tbody { display: block; margin: 0; }\n");
+    }
     Rule(out, "img.c-imgthumb { padding: 0; border: thin solid %1; }\n", w.bd);
     Rule(out, "#i-gallery img.c-imgthumb { width: %2; padding: 0; border: medium solid %1; }\n", w.bd, w.galleryWidth);
     // The columns of a gallery share the frame equally, and a thumbnail is

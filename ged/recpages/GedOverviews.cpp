@@ -28,21 +28,30 @@ void GedSplitOverviewRefsFlags(ERefsFlags const& flags, ERefsFlags const& format
 
 CCmnHtml GedNarrativeWithPhotosHTML(CCmnHtml const& narrative, QList<CCmnHtml> const& photos)
 {
-    CCmnHtml cells;
-    if (!narrative.IsEmpty())
-        cells += H_td(narrative);
-    bool fPhoto = false;
+    CCmnHtml photoCells;
+    int nPhotos = 0;
     for (CCmnHtml const& photo : photos)
     {
         if (photo.IsEmpty())
             continue;
-        if (fPhoto)
-            cells += H_td(H_nbsp(1));
-        else if (!narrative.IsEmpty())
-            cells += H_td(H_nbsp(3));
-        cells += H_td(photo);
-        fPhoto = true;
+        if (nPhotos++ > 0)
+            photoCells += H_td(H_nbsp(1));
+        photoCells += H_td(photo);
     }
+    CCmnHtml cells;
+    if (!narrative.IsEmpty())
+    {
+        cells += H_td(narrative);
+        if (nPhotos > 0)
+            cells += H_td(H_nbsp(3));
+    }
+    // A couple's photos share a cell, so that where the row has no room for
+    // them beside the narrative they go beneath it together.
+    if (nPhotos > 1)
+        cells += H_td(CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-rd-photopair")),
+                      H_table(H_tr(photoCells)));
+    else
+        cells += photoCells;
     return H_table(H_tr(cells));
 }
 

@@ -23,7 +23,8 @@ CCmnHtml GedChildrenBlockHTML(CGedRec const* pOwner, QList<CGedIndiRec const*> c
                               CFormatter const& formatter);
 
 // One table row: the narrative, then the photos that are not empty, with
-// blank cells between them. The table is written even with no cell.
+// blank cells between them; two photos are a table of their own in one cell
+// of the row. The table is written even with no cell.
 CCmnHtml GedNarrativeWithPhotosHTML(CCmnHtml const& narrative, QList<CCmnHtml> const& photos);
 
 // Tells how to switch the overview's pieces on again.

@@ -8,12 +8,15 @@
 // beside its thumbnail or wholly beneath it, and a thumbnail above its
 // caption stays centred in its column; a narrative with no room beside wide
 // key details sits beneath them as wide as the frame, and one beside them is
-// at least 20em wide on screen, at any window width, and 10em on paper.
+// at least 20em wide on screen, at any window width, and 10em on paper. A
+// page as wide as the window fits a narrow one: the photos beside a narrative
+// go beneath it where they have no room beside it.
 // Layout depends on fonts, so this runs with the ones the setup installs.
 
 #include "cmn/core/CmnAppInfo.h"
 #include "ged/core/GedResources.h"
 #include "ged/doc/Ged.h"
+#include "ged/format/GedThumbnail.h"
 #include "ged/settings/MainMenuItemStackElt.h"
 #include "ged/settings/RecordTabs.h"
 #include "ged/support/WebPageLoad.h"
@@ -78,21 +81,47 @@ struct SGallery
     bool fPictures = false;
 };
 
-// The page with every thumbnail a picture of 100 by 75 pixels that the view
-// loads without asking the application for it.
-QString WithPicturesAsThumbnails(QString strHtml)
+// How an overview is laid out beyond its gallery: the page as wide as the
+// window (the preference "Centered page width" at 0) rather than 80em, and
+// with the key details or without them.
+struct SOverview
 {
-    QImage picture(100, 75, QImage::Format_RGB32);
-    picture.fill(Qt::gray);
-    QByteArray png;
-    QBuffer buffer(&png);
+    bool fFullWidth = false;
+    bool fKeyDetails = true;
+};
+
+// The page with every thumbnail the picture file it shows, or where there is
+// no such file a picture of 100 by 75 pixels, that the view loads without
+// asking the application for it.
+QString WithPicturesAsThumbnails(QString const& strHtml)
+{
+    QImage grey(100, 75, QImage::Format_RGB32);
+    grey.fill(Qt::gray);
+    QByteArray greyPng;
+    QBuffer buffer(&greyPng);
     buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    QString const strSrc = QStringLiteral("src='data:image/png;base64,%1'").arg(QLatin1String(png.toBase64()));
-    return strHtml.replace(QRegularExpression(QStringLiteral("src='thumb://[^']*'")), strSrc);
+    grey.save(&buffer, "PNG");
+    QString result;
+    int nCopied = 0;
+    QRegularExpressionMatchIterator it =
+        QRegularExpression(QStringLiteral("src='(thumb://[^']*)'")).globalMatch(strHtml);
+    while (it.hasNext())
+    {
+        QRegularExpressionMatch const match = it.next();
+        int nSize = 0;
+        QString strPath;
+        QFile file;
+        if (GedParseThumbnailUrl(QUrl(match.captured(1)), &nSize, &strPath))
+            file.setFileName(strPath);
+        QByteArray const png = file.open(QIODevice::ReadOnly) ? file.readAll() : greyPng;
+        result += strHtml.mid(nCopied, match.capturedStart() - nCopied);
+        result += QStringLiteral("src='data:image/png;base64,%1'").arg(QLatin1String(png.toBase64()));
+        nCopied = match.capturedEnd();
+    }
+    return result + strHtml.mid(nCopied);
 }
 
-bool LoadDocument(CGed& ged, QString const& strPath, SGallery const& gallery)
+bool LoadDocument(CGed& ged, QString const& strPath, SGallery const& gallery, SOverview const& overview)
 {
     if (!ged.Load(strPath, 0, nullptr).isEmpty())
         return false;
@@ -103,6 +132,9 @@ bool LoadDocument(CGed& ged, QString const& strPath, SGallery const& gallery)
     ged.m_miscStyles.m_nGalleryColumns = gallery.nColumns;
     ged.m_miscStyles.m_strGalleryThumbnailWidth = gallery.strThumbnailWidth;
     ged.m_miscStyles.m_bGalleryCaptionsToTheRight = gallery.fCaptionsToTheRight;
+    if (overview.fFullWidth)
+        ged.m_miscStyles.m_strCentredPageWidth = QStringLiteral("0em");
+    ged.m_miscStyles.m_bDetailsTabIncludesTable = overview.fKeyDetails;
     // With the GEDCOM text tab on, the index's IDs are links to it.
     ged.m_recordTabs.m_uFlags |= CRecordTabs::GedcomText | CRecordTabs::EventsAttributes;
     ged.ResetCaches();
@@ -149,12 +181,16 @@ void TestRecPagesInFrame::pageInsideFrame_data()
     QTest::addColumn<bool>("pictures");
     QTest::addColumn<int>("narrative");
     QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("fullWidth");
+    QTest::addColumn<bool>("keyDetails");
+    QTest::addColumn<bool>("photosBeside");
     auto const row = [](QString const& strName, QString const& strFile, char const* pszPath, bool fPrint,
                         SGallery const& gallery = SGallery(), ENarrative narrative = NarrativeAnywhere,
-                        int nWidth = 1400) {
+                        int nWidth = 1400, SOverview const& overview = SOverview(), bool fPhotosBeside = false) {
         QTest::newRow(qPrintable(strName + QLatin1String(fPrint ? " print" : "")))
             << strFile << QString::fromLatin1(pszPath) << fPrint << gallery.nColumns << gallery.strThumbnailWidth
-            << gallery.fCaptionsToTheRight << gallery.fPictures << int(narrative) << nWidth;
+            << gallery.fCaptionsToTheRight << gallery.fPictures << int(narrative) << nWidth << overview.fFullWidth
+            << overview.fKeyDetails << fPhotosBeside;
     };
     QString const strRtl = QStringLiteral(KINLOOM_TEST_DATA_DIR "/pages-rtl.ged");
     // Narratives with Arabic and Hebrew names and places.
@@ -241,7 +277,46 @@ void TestRecPagesInFrame::pageInsideFrame_data()
             row(QStringLiteral("%1, %2 px").arg(strName).arg(nWidth), strFile, pszPath, false, pictures,
                 NarrativeWithRoom, nWidth);
         row(strName, strFile, pszPath, true, pictures, NarrativeWithRoom);
+        for (int nWidth : {480, 600, 800})
+            row(QStringLiteral("%1, %2 px, full width").arg(strName).arg(nWidth), strFile, pszPath, false, pictures,
+                NarrativeWithRoom, nWidth, SOverview{true, true});
     }
+    // Photos of 300 by 400 pixels beside narratives of some fifty words: a
+    // family whose partners each have one, with a child who has one too (F1,
+    // and F2 in Arabic script), and a person with one (I1, and I5 in Arabic).
+    // On a page as wide as a window of 480 to 1024 px the row of narrative
+    // and photos lacks room in the frame, or beside the key details, for one
+    // or the other; on one as wide as a window of 1400 or 1920 px, at the
+    // default width and on paper it has room, and the photos stay beside the
+    // narrative.
+    for (char const* pszPath : {"/REC_bid_F1_", "/REC_bid_F2_", "/REC_bid_I1_", "/REC_bid_I5_"})
+    {
+        QString const strName = QStringLiteral("pages-narrative-photos %1").arg(QLatin1String(pszPath).mid(1));
+        QString const strFile = QStringLiteral(KINLOOM_TEST_DATA_DIR "/pages-narrative-photos.ged");
+        SGallery const pictures{4, QStringLiteral("10em"), true, true};
+        for (int nWidth : {480, 600, 800, 1024, 1400, 1920})
+            row(QStringLiteral("%1, %2 px, full width").arg(strName).arg(nWidth), strFile, pszPath, false, pictures,
+                NarrativeWithRoom, nWidth, SOverview{true, true}, nWidth >= 1400);
+        for (int nWidth : {1024, 1400})
+            row(QStringLiteral("%1, %2 px").arg(strName).arg(nWidth), strFile, pszPath, false, pictures,
+                NarrativeWithRoom, nWidth, SOverview(), true);
+        row(strName, strFile, pszPath, true, pictures, NarrativeWithRoom, 1400, SOverview(), true);
+        row(QStringLiteral("%1, full width").arg(strName), strFile, pszPath, true, pictures, NarrativeWithRoom, 1400,
+            SOverview{true, true}, true);
+    }
+    // The same without key details, the narrative's row first on the page.
+    for (char const* pszPath : {"/REC_bid_F1_", "/REC_bid_I1_"})
+        row(QStringLiteral("pages-narrative-photos %1, 480 px, full width, no key details")
+                .arg(QLatin1String(pszPath).mid(1)),
+            QStringLiteral(KINLOOM_TEST_DATA_DIR "/pages-narrative-photos.ged"), pszPath, false,
+            SGallery{4, QStringLiteral("10em"), true, true}, NarrativeAnywhere, 480, SOverview{true, false});
+    // A person with a photo (I11) and a family (F1) with a web address in
+    // their narratives, on a page as wide as a narrow window.
+    for (char const* pszFile : {"pages-wide", "pages-wide-rtl"})
+        for (char const* pszPath : {"/REC_bid_I11_", "/REC_bid_F1_"})
+            row(QStringLiteral("%1 %2, 480 px, full width").arg(QLatin1String(pszFile), QLatin1String(pszPath).mid(1)),
+                QStringLiteral(KINLOOM_TEST_DATA_DIR "/%1.ged").arg(QLatin1String(pszFile)), pszPath, false,
+                SGallery{4, QStringLiteral("10em"), true, true}, NarrativeWithRoom, 480, SOverview{true, true});
 }
 
 void TestRecPagesInFrame::pageInsideFrame()
@@ -255,9 +330,13 @@ void TestRecPagesInFrame::pageInsideFrame()
     QFETCH(bool, pictures);
     QFETCH(int, narrative);
     QFETCH(int, width);
+    QFETCH(bool, fullWidth);
+    QFETCH(bool, keyDetails);
+    QFETCH(bool, photosBeside);
     CGed ged;
     QVERIFY(LoadDocument(ged, file.startsWith(QLatin1Char('/')) ? file : m_dir.filePath(file),
-                         SGallery{galleryColumns, thumbnailWidth, captionsToTheRight, pictures}));
+                         SGallery{galleryColumns, thumbnailWidth, captionsToTheRight, pictures},
+                         SOverview{fullWidth, keyDetails}));
     QVERIFY(ged.SetCurrentPage(path));
 
     // On paper the frame is as wide as the text.
@@ -433,12 +512,46 @@ void TestRecPagesInFrame::pageInsideFrame()
             narrowest = narrowest === '' ? ems : Math.min(narrowest, ems);
         }
     }
+    // The photos in the narrative's row each lie beside the narrative or
+    // beneath it, and a couple's side by side or one beneath the other.
+    var overlaid = [];
+    var notBeside = [];
+    var row = details ? details.nextElementSibling : document.getElementById('i-tabpane').firstElementChild;
+    if (row && row.tagName == 'TABLE' && row.rows.length > 0) {
+        var narrativeEnd = null;
+        var firstCell = row.rows[0].cells[0];
+        if (firstCell && firstCell.querySelector('p')) {
+            var cellBox = firstCell.getBoundingClientRect();
+            narrativeEnd = {right: cellBox.right, bottom: cellBox.bottom};
+            var paragraphs = firstCell.querySelectorAll('p');
+            for (var i = 0; i < paragraphs.length; ++i) {
+                narrativeEnd.right = Math.max(narrativeEnd.right, paragraphs[i].getBoundingClientRect().right);
+                narrativeEnd.bottom = Math.max(narrativeEnd.bottom, paragraphs[i].getBoundingClientRect().bottom);
+            }
+        }
+        var photos = row.querySelectorAll('img');
+        for (var i = 0; i < photos.length; ++i) {
+            var photo = photos[i].getBoundingClientRect();
+            var where = 'photo ' + (i + 1) + ' at ' + Math.round(photo.left) + ' ' + Math.round(photo.top);
+            var beside = narrativeEnd && photo.left >= narrativeEnd.right - 0.5 && photo.top < narrativeEnd.bottom - 0.5;
+            if (narrativeEnd && !beside && photo.top < narrativeEnd.bottom - 0.5)
+                overlaid.push(where + ', the narrative ends at ' + Math.round(narrativeEnd.right) + ' ' +
+                              Math.round(narrativeEnd.bottom));
+            if (narrativeEnd && !beside)
+                notBeside.push(where);
+            var previous = i > 0 ? photos[i - 1].getBoundingClientRect() : null;
+            if (previous && ((photo.left < previous.right - 0.5 && photo.top < previous.bottom - 0.5) ||
+                             (Math.abs(photo.top - previous.top) > 0.5 && Math.abs(photo.left - previous.left) > 0.5)))
+                overlaid.push(where + ', the one before at ' + Math.round(previous.left) + ' ' + Math.round(previous.top));
+        }
+    }
     return [frame.top, frame.right, frame.bottom, below.join('; '), right.join('; '), broken.join(' '),
-            split.join('; '), torn.join('; '), offCentre.join('; '), narrative, narrowest].join('|');
+            split.join('; '), torn.join('; '), offCentre.join('; '), narrative, narrowest, overlaid.join('; '),
+            notBeside.join('; ')].join('|');
 })()
 )");
     QStringList const result = pFrame->evaluateJavaScript(strScript).toString().split(QLatin1Char('|'));
-    QCOMPARE(result.size(), 11);
+    QCOMPARE(result.size(), 13);
     QVERIFY2(result.at(3).isEmpty(), qPrintable(QStringLiteral("frame ends at %1: %2").arg(result.at(2), result.at(3))));
     QVERIFY2(result.at(4).isEmpty(),
              qPrintable(QStringLiteral("frame's right border at %1: %2").arg(result.at(1), result.at(4).left(400))));
@@ -447,6 +560,10 @@ void TestRecPagesInFrame::pageInsideFrame()
     QVERIFY2(result.at(7).isEmpty(),
              qPrintable(QStringLiteral("captions partly beside and partly beneath their thumbnails: ") + result.at(7)));
     QVERIFY2(result.at(8).isEmpty(), qPrintable(QStringLiteral("thumbnails off the centre of their columns: ") + result.at(8)));
+    QVERIFY2(result.at(11).isEmpty(),
+             qPrintable(QStringLiteral("photos over the narrative, or apart from each other: ") + result.at(11)));
+    if (photosBeside)
+        QVERIFY2(result.at(12).isEmpty(), qPrintable(QStringLiteral("photos not beside the narrative: ") + result.at(12)));
     if (narrative == NarrativeBeneath)
         QVERIFY2(result.at(9).startsWith(QLatin1String("beneath")), qPrintable(QStringLiteral("narrative ") + result.at(9)));
     if (narrative == NarrativeWithRoom)
