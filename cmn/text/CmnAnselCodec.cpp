@@ -480,17 +480,20 @@ int AppendChar(const SAnselTables& tables, quint16 w, QByteArray& out)
     return AppendUnit(tables, w, out) ? 0 : -1;
 }
 
-// Appends a letter and the marks after it as the reader joins them back.
-// Returns the count of marks left out, or -1 and nothing appended where no
-// mark can stay on the character: one that takes none (a digit, a sign, a
-// letter ANSEL lacks), or marks that ANSEL lacks all.
-int AppendMarkedLetter(const SAnselTables& tables, const QChar* p, int nMarks, QByteArray& out)
+// The letter and the marks after it that a writing of it may keep; how many
+// it leaves out are added to *pnLeftOut. No writing keeps a mark ANSEL has
+// no place for, and none tells two of one mark apart but by which stands
+// first: the others are left out, and of each mark only its first and last
+// stays, so that a run of marks costs linear time, and no mark ANSEL writes
+// is lost after many it lacks.
+QString JudgedLetter(const SAnselTables& tables, const QChar* p, int nMarks, int* pnLeftOut)
 {
-    // No writing keeps a mark ANSEL has no place for, and none tells two of
-    // one mark apart but by which stands first: the letter is judged with
-    // the others left out, and of each mark only its first and last, so that
-    // a run of marks costs linear time, and no mark ANSEL writes is lost
-    // after many it lacks.
+    // Most letters have a mark or two that ANSEL writes: those stand as they are.
+    bool fAsTheyStand = nMarks <= 8;
+    for (int i = 1; i <= nMarks && fAsTheyStand; ++i)
+        fAsTheyStand = p[i].decompositionTag() != QChar::Canonical && tables.KeepsMark(p[i].unicode());
+    if (fAsTheyStand)
+        return QString(p, nMarks + 1);
     const QString strBase = QString(p[0]).normalized(QString::NormalizationForm_D);
     // Calls f with each mark in the order written, the letter's own first,
     // each decomposed.
@@ -530,9 +533,20 @@ int AppendMarkedLetter(const SAnselTables& tables, const QChar* p, int nMarks, Q
         }
         ++nAt;
     });
+    *pnLeftOut += nAll - (str.size() - 1);
+    return str;
+}
+
+// Appends a letter and the marks after it as the reader joins them back.
+// Returns the count of marks left out, or -1 and nothing appended where no
+// mark can stay on the character: one that takes none (a digit, a sign, a
+// letter ANSEL lacks), or marks that ANSEL lacks all.
+int AppendMarkedLetter(const SAnselTables& tables, const QChar* p, int nMarks, QByteArray& out)
+{
+    int nLeftOut = 0;
+    const QString str = JudgedLetter(tables, p, nMarks, &nLeftOut);
     if (str.size() == 1)
         return -1;
-    const int nLeftOut = nAll - (str.size() - 1);
     const QString strComposed = str.normalized(QString::NormalizationForm_C);
     if (strComposed.size() == 1) {
         // A letter ANSEL writes is written as it is worked out; one it lacks
