@@ -676,17 +676,21 @@ void TestExportGedcom::anselTextReadsBackOrIsCounted_data()
         << abUtf8 + "Tru\xcc\x9b\n1 CONC o\xcc\x9b\n1 CONC \xcc\x80ng Phu\xcc\x9b\xcc\x81\n1 CONC o\xcc\x9b\xcc\x81" "c\n"
         << QStringLiteral(u"Tr\u01B0\u1EDDng Ph\u1EE9\u1EDBc") << 0;
     // A letter with many marks is judged by its ends where ANSEL writes it so
-    // the same, else whole; no piece begins amid it.
-    QByteArray const abOverlays = QByteArray("\xcc\xb8").repeated(20);
-    QByteArray const abAmid = "xa" + abOverlays + "\xcc\x82" + abOverlays + "\xcc\x81" + QByteArray("\xcc\xb8").repeated(18);
-    QByteArray const abAtEnds = "xa\xcc\x82" + QByteArray("\xcc\xb8").repeated(58) + "\xcc\x81";
-    for (auto const& marks : {std::make_pair("amid them", abAmid), std::make_pair("at their ends", abAtEnds)}) {
+    // the same, else whole, and a long stretch over it is encoded once; no
+    // piece begins amid it.
+    QByteArray const abOverlay("\xcc\xb8");
+    struct SMarks { char const* pszName; QByteArray abLetter; int nLost; };
+    for (SMarks const& marks :
+         {SMarks{"seventy marks, the two ANSEL writes amid them",
+                 "xa" + abOverlay.repeated(20) + "\xcc\x82" + abOverlay.repeated(20) + "\xcc\x81" + abOverlay.repeated(28),
+                 68},
+          SMarks{"sixty marks, the two ANSEL writes at their ends",
+                 "xa\xcc\x82" + abOverlay.repeated(58) + "\xcc\x81", 58}}) {
         QByteArray abCut = abUtf8;
-        for (int i = 0; i < marks.second.size(); i += 30)
-            abCut += (i == 0 ? QByteArray() : QByteArray("\n1 CONC ")) + marks.second.mid(i, 30);
-        QTest::newRow(qPrintable(QStringLiteral("a letter with sixty marks, the two ANSEL writes %1, cut by CONC lines")
-                                     .arg(QLatin1String(marks.first))))
-            << abCut + "y\n" << QStringLiteral(u"x\u1EA5y") << 58;
+        for (int i = 0; i < marks.abLetter.size(); i += 30)
+            abCut += (i == 0 ? QByteArray() : QByteArray("\n1 CONC ")) + marks.abLetter.mid(i, 30);
+        QTest::newRow(qPrintable(QStringLiteral("a letter with %1, cut by CONC lines").arg(QLatin1String(marks.pszName))))
+            << abCut + "y\n" << QStringLiteral(u"x\u1EA5y") << marks.nLost;
     }
     QByteArray const abAnsel("0 HEAD\n1 CHAR ANSEL\n0 @I1@ INDI\n1 NOTE @N1@\n0 @N1@ NOTE ");
     QTest::newRow("a ring alone before thorn, read from ANSEL")
