@@ -324,4 +324,3 @@ QList<int> GedCleanConcBreaks(QTextCodec const* pCodec, QString const& strLine, 
         anClean.clear();
     return anClean;
 }
-

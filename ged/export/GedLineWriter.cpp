@@ -54,6 +54,14 @@ void AppendUtf8(QByteArray& abOut, QChar const* pText, int nLength)
 // A batched writer hands the device this much at a time.
 int const c_nBatchBytes = 256 * 1024;
 
+// What the bytes read back as in the character set, a byte-order mark
+// among them as text.
+QString ReadBack(QTextCodec const* pCodec, QByteArray const& abBytes)
+{
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    return pCodec->toUnicode(abBytes.constData(), abBytes.size(), &state);
+}
+
 // What the next export reads back of text this writer writes in the
 // character set (no codec: text copied as read), but the null characters,
 // which the reader drops.
@@ -67,9 +75,7 @@ QString WrittenBack(QTextCodec const* pCodec, QChar const* pText, int nLength)
         AppendUtf8(abBytes, pText, nLength);
         strBack = QString::fromUtf8(abBytes);
     } else {
-        QByteArray const abBytes = GedEncodeForExport(pCodec, pText, nLength);
-        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-        strBack = pCodec->toUnicode(abBytes.constData(), abBytes.size(), &state);
+        strBack = ReadBack(pCodec, GedEncodeForExport(pCodec, pText, nLength));
     }
     return strBack.remove(QChar(0));
 }
@@ -245,8 +251,7 @@ bool EncodesWhole(QTextCodec const* pCodec, QStringView strText, QByteArray* pab
     *pabBytes = GedEncodeForExport(pCodec, strText.data(), static_cast<int>(strText.length()), &nLost);
     if (nLost > 0)
         return false;
-    QTextCodec::ConverterState backState(QTextCodec::IgnoreHeader);
-    *pstrBack = pCodec->toUnicode(pabBytes->constData(), pabBytes->size(), &backState);
+    *pstrBack = ReadBack(pCodec, *pabBytes);
     return true;
 }
 
