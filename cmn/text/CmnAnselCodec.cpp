@@ -488,10 +488,14 @@ int AppendChar(const SAnselTables& tables, quint16 w, QByteArray& out)
 // is lost after many it lacks.
 QString JudgedLetter(const SAnselTables& tables, const QChar* p, int nMarks, int* pnLeftOut)
 {
-    // Most letters have a mark or two that ANSEL writes: those stand as they are.
+    // Most letters have a mark or two that ANSEL writes, none of them twice:
+    // those stand as they are, as the judgement below would keep them.
     bool fAsTheyStand = nMarks <= 8;
-    for (int i = 1; i <= nMarks && fAsTheyStand; ++i)
+    for (int i = 1; i <= nMarks && fAsTheyStand; ++i) {
         fAsTheyStand = p[i].decompositionTag() != QChar::Canonical && tables.KeepsMark(p[i].unicode());
+        for (int j = 1; j < i && fAsTheyStand; ++j)
+            fAsTheyStand = p[j] != p[i];
+    }
     if (fAsTheyStand)
         return QString(p, nMarks + 1);
     const QString strBase = QString(p[0]).normalized(QString::NormalizationForm_D);

@@ -546,6 +546,12 @@ void TestTextCodecs::anselKeepsEveryMarkItWrites_data()
         << QStringLiteral(u"o") + strOverlays + QStringLiteral(u"\u031B\u0301") << QByteArray("e2bc") << 9;
     QTest::newRow("a spacing acute with an overlay, before a letter") << QStringLiteral(u"x\u00B4\u0338y")
         << QByteArray("7879") << 2;
+    // Of one mark thrice the first and last stay, with an overlay among the
+    // marks or without: the overlay changes nothing but the count.
+    QTest::newRow("acute thrice between circumflex and tilde") << QStringLiteral(u"e\u0301\u0302\u0301\u0303\u0301")
+        << QByteArray("e3e465") << 3;
+    QTest::newRow("acute thrice between circumflex and tilde, after an overlay")
+        << QStringLiteral(u"e\u0338\u0301\u0302\u0301\u0303\u0301") << QByteArray("e3e465") << 4;
     QTest::newRow("forty acutes") << QStringLiteral(u"a") + QString(QChar(0x0301)).repeated(40) << QByteArray("e261")
         << 39;
 }
