@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the GEDCOM reader as a file, exports what it read
 // as GEDCOM, reads the export and exports it again: the second export must be
-// the same bytes as the first, in UTF-8, in ANSEL or in the file's own
-// character set, with or without the lines the model does not understand.
+// the same bytes as the first, in UTF-8, in ANSEL, in Windows-1252 or in the
+// file's own character set, with or without the lines the model does not
+// understand.
 //
 //   kinloom-fuzz-roundtrip [libFuzzer options] CORPUS... fuzz/seeds/roundtrip
 //
@@ -57,10 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* pData, size_t nSize)
 {
     // One character set and one choice of lines per input, by its size, so
     // that an input runs quickly and every choice gets inputs of all kinds.
-    static char const* const s_apszCodecs[] = {"UTF-8", "ANSEL", "PRESERVE"};
+    static char const* const s_apszCodecs[] = {"UTF-8", "ANSEL", "PRESERVE", "windows-1252"};
     static char const* const s_apszOptions[] = {"default", "non-standard lines", "unexpected lines"};
-    char const* const pszCodec = s_apszCodecs[nSize % 3];
-    char const* const pszOptions = s_apszOptions[nSize / 3 % 3];
+    char const* const pszCodec = s_apszCodecs[nSize % 4];
+    char const* const pszOptions = s_apszOptions[nSize / 4 % 3];
     QByteArray const abText(reinterpret_cast<char const*>(pData), static_cast<int>(nSize));
     CExportRoundTrip const result =
         ExportRoundTrip(abText, QString::fromLatin1(pszCodec), QString::fromLatin1(pszOptions), s_pFolder->path());

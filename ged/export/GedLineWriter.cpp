@@ -73,7 +73,7 @@ QString WrittenBack(QTextCodec const* pCodec, QChar const* pText, int nLength)
     } else if (pCodec->mibEnum() == 106) {
         QByteArray abBytes;
         AppendUtf8(abBytes, pText, nLength);
-        strBack = QString::fromUtf8(abBytes);
+        strBack = ReadBack(pCodec, abBytes);
     } else {
         strBack = ReadBack(pCodec, GedEncodeForExport(pCodec, pText, nLength));
     }
@@ -92,17 +92,21 @@ QVector<int> EscapeAts(QString const& strLine, QTextCodec const* pCodec)
 {
     enum EStart { Nothing, Hash, Other };
     // How the text from nFrom to the at-sign at nTo is written. What a set
-    // writes before the first ASCII character depends on nothing after it.
+    // writes before the first ASCII character depends on nothing after it,
+    // but a set may hold a character back until it sees the next one (a
+    // lone half of a surrogate pair), so that character is written with it:
+    // the text's first ASCII character, or the at-sign.
     auto const start = [&](int nFrom, int nTo) {
         int n = nFrom;
         while (n < nTo && !CmnIsAsciiChar(strLine.at(n).unicode()))
             ++n;
+        QChar const chAscii = strLine.at(n);
         if (n > nFrom) {
-            QString const strBack = WrittenBack(pCodec, strLine.constData() + nFrom, qMin(n + 1, nTo) - nFrom);
-            if (!strBack.isEmpty())
-                return strBack.at(0) == QLatin1Char('#') ? Hash : Other;
+            QString const strBack = WrittenBack(pCodec, strLine.constData() + nFrom, n + 1 - nFrom);
+            if (strBack != chAscii)
+                return strBack.startsWith(QLatin1Char('#')) ? Hash : Other;
         }
-        return n == nTo ? Nothing : strLine.at(n) == QLatin1Char('#') ? Hash : Other;
+        return n == nTo ? Nothing : chAscii == QLatin1Char('#') ? Hash : Other;
     };
     QVector<int> anAts;
     // Whether the text since the last escape, if any, is written as nothing.

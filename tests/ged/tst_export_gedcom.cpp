@@ -465,6 +465,15 @@ void TestExportGedcom::exportOfAnExportIsTheSameBytes_data()
         << QByteArray("\n1 NOTE @#DJULIAN@@@#DJULIAN@@ x\n2 CONT y @#DJULIAN@ z\n");
     QTest::newRow("escapes beside a lone half of a surrogate pair, PRESERVE")
         << Utf16Le(strLoneHalves) << "PRESERVE" << "default" << QByteArray();
+    // An 8-bit set holds a lone half back until the character after it, and
+    // then writes it as a question mark.
+    QTest::newRow("escapes beside a lone half of a surrogate pair, Windows-1252")
+        << Utf16Le(strLoneHalves) << "windows-1252" << "default"
+        << QByteArray("\n1 NOTE @#DJULIAN@?@#DJULIAN@ x\n2 CONT y @@?#DJULIAN@@ z\n");
+    // UTF-8 writes a zero-width no-break space as it stands, wherever it is.
+    QTest::newRow("an at-sign before a zero-width no-break space and a hash, UTF-8")
+        << Utf16Le(QStringLiteral(u"0 HEAD\n1 CHAR UNICODE\n0 @I1@ INDI\n1 NOTE x @\uFEFF#DJULIAN@ y\n0 TRLR\n"))
+        << "UTF-8" << "default" << QByteArray("\n1 NOTE x @@\xef\xbb\xbf#DJULIAN@@ y\n");
     QByteArray const abHookOnSpace("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NOTE x @\xc2\xa0\xcc\x89#DJULIAN@ y\n"
                                    "2 CONT @#DJULIAN@\xc2\xa0\xcc\x89@#DGREGORIAN@ 1 JAN 1700\n0 TRLR\n");
     QTest::newRow("escapes beside a hook above on a no-break space, ANSEL")
@@ -495,7 +504,7 @@ void TestExportGedcom::exportOfAnExportIsTheSameBytes_data()
     // second time.
     QDir const seeds(QStringLiteral(KINLOOM_FUZZ_SEEDS_DIR "/roundtrip"));
     for (QString const& strFile : seeds.entryList(QDir::Files, QDir::Name))
-        for (char const* pszCodec : {"UTF-8", "ANSEL", "PRESERVE"})
+        for (char const* pszCodec : {"UTF-8", "ANSEL", "PRESERVE", "windows-1252"})
             for (char const* pszOptions : {"default", "non-standard lines", "unexpected lines"})
                 QTest::newRow(qPrintable(QStringLiteral("seed %1, %2, %3")
                                              .arg(strFile, QLatin1String(pszCodec), QLatin1String(pszOptions))))
