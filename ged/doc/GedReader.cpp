@@ -960,8 +960,13 @@ private:
 
 void CRedecoder::Node(CGedNode* pNode, bool fValues)
 {
-    if (!IsAscii(pNode->m_strTag))
-        pNode->m_strTag = Decode(pNode->m_strTag).toUpper();
+    if (!IsAscii(pNode->m_strTag)) {
+        // A tag cut short can decode to nothing, or to CONC or CONT: it keeps
+        // its bytes then, as read, for a line so named is no line of its own.
+        QString strTag = Decode(pNode->m_strTag).toUpper();
+        if (!strTag.isEmpty() && strTag != QLatin1String("CONC") && strTag != QLatin1String("CONT"))
+            pNode->m_strTag = std::move(strTag);
+    }
     QString const& strXref = pNode->Xref();
     if (!IsAscii(strXref))
         pNode->SetXref(Decode(strXref));

@@ -942,6 +942,11 @@ void TestExportGedcom::whatCannotBeWrittenIsCounted_data()
     QTest::newRow("text before a pointer, a CONT line after it")
         << Seed("lost-character-before-a-pointer-with-cont.ged") << "ANSEL"
         << "; 5 characters could not be written in ANSEL" << QByteArray("\n1 NOTE\n2 CONT\n0 TRLR\n");
+    // A tag whose lead byte is cut short decodes to nothing, or to CONC: it
+    // keeps its bytes, which are no tag in UTF-8, so its line goes.
+    QTest::newRow("tags that read as nothing or as CONC")
+        << Seed("tags-that-read-as-nothing-or-as-a-continuation.ged") << "UTF-8"
+        << "; 3 lines could not be written in UTF-8" << QByteArray("\n1 NAME A /B/\n1 SEX M\n1 NOTE a\n0 TRLR\n");
     QTest::newRow("words ANSEL cannot hold, blanks between them, in CONC pieces")
         << Seed("cyrillic-words-in-conc-pieces.ged") << "ANSEL"
         << "; 24 characters could not be written in ANSEL" << QByteArray("\n0 @N1@ NOTE\n0 TRLR\n");
