@@ -191,6 +191,12 @@ void AppendRules(QString& out, SCssValues const& w)
         Rule(out, "div.c-rd-keydetails + table > tbody > tr > td, #i-tabpane > table:first-child > tbody > tr > td, td.c-rd-photopair > table > tbody > tr > td { margin: 2px 0 0 2px; }\n");
         Rule(out, "div.c-rd-keydetails + table > tbody > tr > td, #i-tabpane > table:first-child > tbody > tr > td { flex: 1 1 auto; width: -webkit-min-content; max-width: -webkit-max-content; }\n");
         Rule(out, "div.c-rd-keydetails + table td.c-rd-photopair, #i-tabpane > table:first-child td.c-rd-photopair { flex: 0 1 auto; width: auto; max-width: none; padding: 0; }\n");
+        // The gap before the photos has no width of its own to wrap by, so
+        // that it never goes to a line of its own above photos that wrapped;
+        // it grows first, to the space its cell took, padding and spacing
+        // within.
+        Rule(out, "div.c-rd-keydetails + table td.c-rd-gap, #i-tabpane > table:first-child td.c-rd-gap { flex: 1000 1 0; min-width: 0; margin: 0; padding: 0; overflow: hidden; }\n");
+        Rule(out, "td.c-rd-gap::before { content: ''; display: inline-block; width: 4px; }\n");
         Rule(out, "td.c-rd-photopair > table, td.c-rd-photopair > table > tbody { display: block; margin: 0; }\n");
     }
     Rule(out, "img.c-imgthumb { padding: 0; border: thin solid %1; }\n", w.bd);

@@ -43,7 +43,7 @@ CCmnHtml GedNarrativeWithPhotosHTML(CCmnHtml const& narrative, QList<CCmnHtml> c
     {
         cells += H_td(narrative);
         if (nPhotos > 0)
-            cells += H_td(H_nbsp(3));
+            cells += H_td(CCmnHtmlTagAttrs(QStringLiteral("class"), QStringLiteral("c-rd-gap")), H_nbsp(3));
     }
     // A couple's photos share a cell, so that where the row has no room for
     // them beside the narrative they go beneath it together.

@@ -10,7 +10,7 @@
 // key details sits beneath them as wide as the frame, and one beside them is
 // at least 20em wide on screen, at any window width, and 10em on paper. A
 // page as wide as the window fits a narrow one: the photos beside a narrative
-// go beneath it where they have no room beside it.
+// go beneath it where they have no room beside it, straight beneath it.
 // Layout depends on fonts, so this runs with the ones the setup installs.
 
 #include "cmn/core/CmnAppInfo.h"
@@ -304,6 +304,16 @@ void TestRecPagesInFrame::pageInsideFrame_data()
         row(QStringLiteral("%1, full width").arg(strName), strFile, pszPath, true, pictures, NarrativeWithRoom, 1400,
             SOverview{true, true}, true);
     }
+    // Short narratives that their key details leave just their least width
+    // on a page as wide as a window of 750 px (I4) and 600 px (I6): the
+    // photo with no room beside them goes straight beneath them.
+    struct SPage { char const* pszPath; int nWidth; };
+    for (SPage const& page : {SPage{"/REC_bid_I4_", 750}, SPage{"/REC_bid_I6_", 600}})
+        row(QStringLiteral("pages-narrative-photos %1, %2 px, full width")
+                .arg(QLatin1String(page.pszPath).mid(1))
+                .arg(page.nWidth),
+            QStringLiteral(KINLOOM_TEST_DATA_DIR "/pages-narrative-photos.ged"), page.pszPath, false,
+            SGallery{4, QStringLiteral("10em"), true, true}, NarrativeWithRoom, page.nWidth, SOverview{true, true});
     // The same without key details, the narrative's row first on the page.
     for (char const* pszPath : {"/REC_bid_F1_", "/REC_bid_I1_"})
         row(QStringLiteral("pages-narrative-photos %1, 480 px, full width, no key details")
@@ -530,6 +540,7 @@ void TestRecPagesInFrame::pageInsideFrame()
             }
         }
         var photos = row.querySelectorAll('img');
+        var firstBeneath = true;
         for (var i = 0; i < photos.length; ++i) {
             var photo = photos[i].getBoundingClientRect();
             var where = 'photo ' + (i + 1) + ' at ' + Math.round(photo.left) + ' ' + Math.round(photo.top);
@@ -537,6 +548,13 @@ void TestRecPagesInFrame::pageInsideFrame()
             if (narrativeEnd && !beside && photo.top < narrativeEnd.bottom - 0.5)
                 overlaid.push(where + ', the narrative ends at ' + Math.round(narrativeEnd.right) + ' ' +
                               Math.round(narrativeEnd.bottom));
+            // The first photo beneath the narrative follows it as the next
+            // row would, with no empty line between them.
+            if (narrativeEnd && !beside && firstBeneath) {
+                firstBeneath = false;
+                if (photo.top > narrativeEnd.bottom + 12)
+                    overlaid.push(where + ', far beneath the narrative, which ends at ' + Math.round(narrativeEnd.bottom));
+            }
             if (narrativeEnd && !beside)
                 notBeside.push(where);
             var previous = i > 0 ? photos[i - 1].getBoundingClientRect() : null;
@@ -561,7 +579,7 @@ void TestRecPagesInFrame::pageInsideFrame()
              qPrintable(QStringLiteral("captions partly beside and partly beneath their thumbnails: ") + result.at(7)));
     QVERIFY2(result.at(8).isEmpty(), qPrintable(QStringLiteral("thumbnails off the centre of their columns: ") + result.at(8)));
     QVERIFY2(result.at(11).isEmpty(),
-             qPrintable(QStringLiteral("photos over the narrative, or apart from each other: ") + result.at(11)));
+             qPrintable(QStringLiteral("photos over the narrative, far beneath it, or apart from each other: ") + result.at(11)));
     if (photosBeside)
         QVERIFY2(result.at(12).isEmpty(), qPrintable(QStringLiteral("photos not beside the narrative: ") + result.at(12)));
     if (narrative == NarrativeBeneath)
