@@ -964,7 +964,7 @@ void CRedecoder::Node(CGedNode* pNode, bool fValues)
         // A tag cut short can decode to nothing, or to CONC or CONT: it keeps
         // its bytes then, as read, for a line so named is no line of its own.
         QString strTag = Decode(pNode->m_strTag).toUpper();
-        if (!strTag.isEmpty() && strTag != QLatin1String("CONC") && strTag != QLatin1String("CONT"))
+        if (!strTag.isEmpty() && strTag != g_strCONC && strTag != g_strCONT)
             pNode->m_strTag = std::move(strTag);
     }
     QString const& strXref = pNode->Xref();
