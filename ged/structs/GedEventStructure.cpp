@@ -22,6 +22,19 @@ bool HoldFirstText(CGedNode* pNode, TGedHeldText& held)
     return true;
 }
 
+// Takes the line as the event's link to a family, with its ADOP.
+void HoldFamilyLink(CGedEventStructure::CRareLines& rare, CGedNode* pNode)
+{
+    CGedPtr ptr;
+    ptr.SetFrom(pNode->Value(), GEDREC_FAM);
+    rare.m_pFamc.Hold(new TGedValueNodePair<CGedPtr>{ptr, pNode});
+    rare.m_pFamcNode = pNode;
+    rare.m_famcNodes = pNode->Children();
+    rare.m_pFamcAdop.Hold(nullptr);
+    GedTakeText(rare.m_famcNodes, g_strADOP, rare.m_pFamcAdop);
+    GedSqueeze(rare.m_famcNodes);
+}
+
 } // namespace
 
 void CGedEventStructure::InitFromNode(CGedNode const& node)
@@ -60,10 +73,7 @@ void CGedEventStructure::InitFromNode(CGedNode const& node)
         } else if (strTag == g_strFAMC) {
             CRareLines& rare = EditRare();
             if (!rare.m_pFamcNode) {
-                CGedPtr ptr;
-                ptr.SetFrom(pChild->Value(), GEDREC_FAM);
-                rare.m_pFamc.Hold(new TGedValueNodePair<CGedPtr>{ptr, pChild});
-                rare.m_pFamcNode = pChild;
+                HoldFamilyLink(rare, pChild);
                 fTaken = true;
             }
         } else if (strTag == g_strADDR) {
@@ -75,12 +85,6 @@ void CGedEventStructure::InitFromNode(CGedNode const& node)
     // Without an ADDR line there is no address, and PHON and the like stay unexpected.
     if (fAddress)
         EditRare().m_pAddress.Hold(new CGedAddressStructure(&m_nodes));
-    if (m_pRare && m_pRare->m_pFamcNode) {
-        CRareLines& rare = *m_pRare;
-        rare.m_famcNodes = rare.m_pFamcNode->Children();
-        GedTakeText(rare.m_famcNodes, g_strADOP, rare.m_pFamcAdop);
-        GedSqueeze(rare.m_famcNodes);
-    }
     if (m_nodes.Find(g_strNOTE) || m_nodes.Find(g_strOBJE)) {
         CRareLines& rare = EditRare();
         rare.m_notes.SetFrom(&m_nodes);
@@ -145,12 +149,17 @@ void CGedEventStructure::PruneForExport(CGed const& ged, int const& nCode)
             m_pRare->m_multimedia.KeepLinkedRecords(ged);
         break;
     case 9:
-        // A link to a family the export left out goes with its line and ADOP.
-        if (m_pRare && m_pRare->m_pFamc && !m_pRare->m_pFamc->m_value.Resolve(ged)) {
-            m_pRare->m_pFamc.Hold(nullptr);
-            m_pRare->m_pFamcNode = nullptr;
-            m_pRare->m_famcNodes.clear();
-            m_pRare->m_pFamcAdop.Hold(nullptr);
+        // A link to a family the export left out goes with its line and ADOP;
+        // the next FAMC line takes its place, as it does when the file written
+        // is read again.
+        while (m_pRare && m_pRare->m_pFamc && !m_pRare->m_pFamc->m_value.Resolve(ged)) {
+            CRareLines& rare = *m_pRare;
+            rare.m_pFamc.Hold(nullptr);
+            rare.m_pFamcNode = nullptr;
+            rare.m_famcNodes.clear();
+            rare.m_pFamcAdop.Hold(nullptr);
+            if (CGedNode* pNext = m_nodes.Take(g_strFAMC))
+                HoldFamilyLink(rare, pNext);
         }
         break;
     default:

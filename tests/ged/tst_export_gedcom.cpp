@@ -409,6 +409,10 @@ void TestExportGedcom::exportOfAnExportIsTheSameBytes_data()
         << QByteArray("0 HEAD\n0 @I1@ INDI\n1 NAME A /B/\n0 @I3@ INDI\n1 NAME E /F/\n0 @I6@ INDI\n1 NAME C /D/\n"
                       "0 @F1@ FAM\n1 HUSB @I3@\n1 WIFE @I2@\n1 CHIL @I1@\n1 WIFE @I6@\n0 TRLR\n")
         << "UTF-8" << "default" << QByteArray("\n0 @F1@ FAM\n1 HUSB @I3@\n1 WIFE @I6@\n1 CHIL @I1@\n0 @I1@ INDI\n");
+    QTest::newRow("two family links of a birth, the first missing")
+        << QByteArray("0 HEAD\n0 @I1@ INDI\n1 BIRT\n2 FAMC @F9@\n3 ADOP WIFE\n2 PLAC p\n2 FAMC @F1@\n3 ADOP HUSB\n"
+                      "1 FAMC @F1@\n0 @I2@ INDI\n1 FAMS @F1@\n0 @F1@ FAM\n1 HUSB @I2@\n1 CHIL @I1@\n0 TRLR\n")
+        << "UTF-8" << "default" << QByteArray("\n1 BIRT\n2 PLAC p\n2 FAMC @F1@\n3 ADOP HUSB\n1 FAMC @F1@\n");
     QTest::newRow("continuation lines in lower case")
         << QByteArray("0 HEAD\n0 @I1@ INDI\n1 NOTE a\n2 cont b\n2 conc c\n0 TRLR\n") << "UTF-8" << "unexpected lines"
         << QByteArray("\n1 NOTE a\n2 CONT b\n2 CONC c\n0 TRLR\n");
