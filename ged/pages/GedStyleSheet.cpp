@@ -187,15 +187,21 @@ void AppendRules(QString& out, SCssValues const& w)
         // whose least width is now the narrative's: beside the key details
         // only where the narrative has its 20em there. Items are spaced as
         // the table spaced its cells, so a row that fits looks as before.
-        Rule(out, "div.c-rd-keydetails + table > tbody > tr, #i-tabpane > table:first-child > tbody > tr, td.c-rd-photopair > table > tbody > tr { display: flex; flex-wrap: wrap; align-items: flex-start; margin: -2px 0 0 -2px; }\n");
-        Rule(out, "div.c-rd-keydetails + table > tbody > tr > td, #i-tabpane > table:first-child > tbody > tr > td, td.c-rd-photopair > table > tbody > tr > td { margin: 2px 0 0 2px; }\n");
-        Rule(out, "div.c-rd-keydetails + table > tbody > tr > td, #i-tabpane > table:first-child > tbody > tr > td { flex: 1 1 auto; width: -webkit-min-content; max-width: -webkit-max-content; }\n");
-        Rule(out, "div.c-rd-keydetails + table td.c-rd-photopair, #i-tabpane > table:first-child td.c-rd-photopair { flex: 0 1 auto; width: auto; max-width: none; padding: 0; }\n");
+        auto const row = [](char const* pszWithin) {
+            return QStringLiteral("div.c-rd-keydetails + table%1, #i-tabpane > table:first-child%1")
+                .arg(QLatin1String(pszWithin));
+        };
+        Rule(out, "%1, td.c-rd-photopair > table > tbody > tr { display: flex; flex-wrap: wrap; align-items: flex-start; margin: -2px 0 0 -2px; }\n",
+             row(" > tbody > tr"));
+        Rule(out, "%1, td.c-rd-photopair > table > tbody > tr > td { margin: 2px 0 0 2px; }\n", row(" > tbody > tr > td"));
+        Rule(out, "%1 { flex: 1 1 auto; width: -webkit-min-content; max-width: -webkit-max-content; }\n",
+             row(" > tbody > tr > td"));
+        Rule(out, "%1 { flex: 0 1 auto; width: auto; max-width: none; padding: 0; }\n", row(" td.c-rd-photopair"));
         // The gap before the photos has no width of its own to wrap by, so
         // that it never goes to a line of its own above photos that wrapped;
         // it grows first, to the space its cell took, padding and spacing
         // within.
-        Rule(out, "div.c-rd-keydetails + table td.c-rd-gap, #i-tabpane > table:first-child td.c-rd-gap { flex: 1000 1 0; min-width: 0; margin: 0; padding: 0; overflow: hidden; }\n");
+        Rule(out, "%1 { flex: 1000 1 0; min-width: 0; margin: 0; padding: 0; overflow: hidden; }\n", row(" td.c-rd-gap"));
         Rule(out, "td.c-rd-gap::before { content: ''; display: inline-block; width: 4px; }\n");
         Rule(out, "td.c-rd-photopair > table, td.c-rd-photopair > table > tbody { display: block; margin: 0; }\n");
     }
