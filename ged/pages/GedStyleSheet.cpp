@@ -164,14 +164,23 @@ void AppendRules(QString& out, SCssValues const& w)
     // dates and kinds stay whole, and a detail keeps room for ordinary words.
     Rule(out, "#i-rd-overview td, #i-rd-fields td, div.c-rd-keydetails td { word-break: break-word; }\n");
     Rule(out, "div.c-rd-chron td:last-child, div.c-rd-events td:last-child, div.c-rd-attrs td:last-child, div.c-rd-lds td:last-child { word-break: break-word; min-width: 10em; }\n");
+    // The narrative's row: the table after the key details, or the first
+    // table when they are off.
+    auto const row = [](char const* pszWithin) {
+        return QStringLiteral("div.c-rd-keydetails + table%1, #i-tabpane > table:first-child%1")
+            .arg(QLatin1String(pszWithin));
+    };
+    // A word longer than the line (a web address) breaks and adds nothing to
+    // the least width of a narrative, a child's or the record's own.
+    Rule(out, "#i-tabpane > table p { word-break: break-word; }\n");
     // The narrative's table goes beside the floated key details only where
     // it has room for its least width, which its paragraphs set: on screen
     // 20em, so that a narrative with less room beside them goes beneath them
     // rather than run down a column of a few words; on paper, whose frame is
-    // narrower, 10em. A word longer than the line (a web address) breaks and
-    // adds nothing to that width.
-    Rule(out, "#i-tabpane > table p { word-break: break-word; min-width: %1; }\n",
-         w.fScreen ? QStringLiteral("20em") : QStringLiteral("10em"));
+    // narrower, 10em. A child's narrative, never beside them, shares its row
+    // with the number and the photo and keeps no such width, so that the row
+    // fits a narrow window.
+    Rule(out, "%1 { min-width: %2; }\n", row(" p"), w.fScreen ? QStringLiteral("20em") : QStringLiteral("10em"));
     // A couple's photos are a table of their own in one cell of the
     // narrative's row, so that they can move together. Its margin takes back
     // the cell's padding and its own border spacing: its cells sit where
@@ -180,17 +189,13 @@ void AppendRules(QString& out, SCssValues const& w)
     if (w.fScreen && w.cb.isEmpty())
     {
         // A page as wide as the window may be narrower than the narrative's
-        // row (the table after the key details, or first when they are off),
-        // which then wraps: the narrative starts at its least width and grows
-        // to fill its line, and photos with no room beside it go beneath it,
-        // a couple's side by side where they fit. The row stays in its table,
-        // whose least width is now the narrative's: beside the key details
-        // only where the narrative has its 20em there. Items are spaced as
-        // the table spaced its cells, so a row that fits looks as before.
-        auto const row = [](char const* pszWithin) {
-            return QStringLiteral("div.c-rd-keydetails + table%1, #i-tabpane > table:first-child%1")
-                .arg(QLatin1String(pszWithin));
-        };
+        // row, which then wraps: the narrative starts at its least width and
+        // grows to fill its line, and photos with no room beside it go
+        // beneath it, a couple's side by side where they fit. The row stays
+        // in its table, whose least width is now the narrative's: beside the
+        // key details only where the narrative has its 20em there. Items are
+        // spaced as the table spaced its cells, so a row that fits looks as
+        // before.
         Rule(out, "%1, td.c-rd-photopair > table > tbody > tr { display: flex; flex-wrap: wrap; align-items: flex-start; margin: -2px 0 0 -2px; }\n",
              row(" > tbody > tr"));
         Rule(out, "%1, td.c-rd-photopair > table > tbody > tr > td { margin: 2px 0 0 2px; }\n", row(" > tbody > tr > td"));

@@ -283,18 +283,19 @@ void TestRecPagesInFrame::pageInsideFrame_data()
     }
     // Photos of 300 by 400 pixels beside narratives of some fifty words: a
     // family whose partners each have one, with a child who has one too (F1,
-    // and F2 in Arabic script), and a person with one (I1, and I5 in Arabic).
-    // On a page as wide as a window of 480 to 1024 px the row of narrative
-    // and photos lacks room in the frame, or beside the key details, for one
-    // or the other; on one as wide as a window of 1400 or 1920 px, at the
-    // default width and on paper it has room, and the photos stay beside the
-    // narrative.
+    // and F2 in Arabic script, whose child has none), and a person with one
+    // (I1, and I5 in Arabic), the parent of those children. On a page as
+    // wide as a window of 360 to 1024 px the row of narrative and photos
+    // lacks room in the frame, or beside the key details, for one or the
+    // other, and a child's row of number, narrative and photo has little; on
+    // one as wide as a window of 1400 or 1920 px, at the default width and
+    // on paper it has room, and the photos stay beside the narrative.
     for (char const* pszPath : {"/REC_bid_F1_", "/REC_bid_F2_", "/REC_bid_I1_", "/REC_bid_I5_"})
     {
         QString const strName = QStringLiteral("pages-narrative-photos %1").arg(QLatin1String(pszPath).mid(1));
         QString const strFile = QStringLiteral(KINLOOM_TEST_DATA_DIR "/pages-narrative-photos.ged");
         SGallery const pictures{4, QStringLiteral("10em"), true, true};
-        for (int nWidth : {480, 600, 800, 1024, 1400, 1920})
+        for (int nWidth : {360, 480, 600, 800, 1024, 1400, 1920})
             row(QStringLiteral("%1, %2 px, full width").arg(strName).arg(nWidth), strFile, pszPath, false, pictures,
                 NarrativeWithRoom, nWidth, SOverview{true, true}, nWidth >= 1400);
         for (int nWidth : {1024, 1400})
