@@ -481,7 +481,17 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
                     startHead();
                     if (!pointer.isNull() && GedPointerWritesBack(fEncode ? m_pCodec : nullptr, pointer)) {
                         strOut.append(QLatin1Char(' '));
-                        AppendPointer(strOut, strLine);
+                        // The records pass over white space before the
+                        // pointer; where the set writes it as something
+                        // else, the line would read back as text, so it
+                        // goes, what the set cannot write of it counted.
+                        int const nBefore = static_cast<int>(strLine.indexOf(QLatin1Char('@')));
+                        if (fEncode && nBefore > 0 && !GedWritesBack(m_pCodec, QStringView(strLine).left(nBefore), false)) {
+                            GedEncodeForExport(m_pCodec, strLine.constData(), nBefore, &m_nLostChars);
+                            AppendPointer(strOut, strLine.mid(nBefore));
+                        } else {
+                            AppendPointer(strOut, strLine);
+                        }
                     } else {
                         m_nLostChars += static_cast<int>(pNode->m_asValue.firstView().length());
                     }

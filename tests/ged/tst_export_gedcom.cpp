@@ -946,6 +946,15 @@ void TestExportGedcom::whatCannotBeWrittenIsCounted_data()
     QTest::newRow("text before a pointer, a CONT line after it")
         << Seed("lost-character-before-a-pointer-with-cont.ged") << "ANSEL"
         << "; 5 characters could not be written in ANSEL" << QByteArray("\n1 NOTE\n2 CONT\n0 TRLR\n");
+    // White space before a pointer that the set writes as something else
+    // would make text of it: it goes, and only what the set cannot write of
+    // it counts.
+    QTest::newRow("white space before pointers, Windows-1252")
+        << Seed("white-space-before-a-pointer.ged") << "windows-1252"
+        << "; 2 characters could not be written in windows-1252" << QByteArray("\n1 NOTE @N1@\n1 SOUR @S1@\n");
+    QTest::newRow("white space before pointers, UTF-8")
+        << Seed("white-space-before-a-pointer.ged") << "UTF-8" << ""
+        << QByteArray("\n1 NOTE \xe2\x80\x83@N1@\n1 SOUR \xc2\x85 @S1@\n");
     // A tag whose lead byte is cut short decodes to nothing, or to CONC: it
     // keeps its bytes, which are no tag in UTF-8, so its line goes.
     QTest::newRow("tags that read as nothing or as CONC")
