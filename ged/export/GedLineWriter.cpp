@@ -177,12 +177,13 @@ private:
 };
 
 // A value the records read as a pointer: the at-signs around the
-// cross-reference once, any inside it twice, as in text.
-void AppendPointer(QString& strOut, QString const& strValue)
+// cross-reference once, any inside it twice, as in text. The white space
+// before the first at-sign is written with it, or left out.
+void AppendPointer(QString& strOut, QString const& strValue, bool fWithSpaceBefore)
 {
     int const nFirst = strValue.indexOf(QLatin1Char('@'));
     int const nLast = strValue.lastIndexOf(QLatin1Char('@'));
-    strOut.append(strValue.leftRef(nFirst + 1));
+    strOut.append(fWithSpaceBefore ? strValue.leftRef(nFirst + 1) : strValue.midRef(nFirst, 1));
     QStringRef const xref = strValue.midRef(nFirst + 1, nLast - nFirst - 1);
     if (xref.contains(QLatin1Char('@')))
         AppendEscapedAts(strOut, xref);
@@ -486,12 +487,11 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
                         // else, the line would read back as text, so it
                         // goes, what the set cannot write of it counted.
                         int const nBefore = static_cast<int>(strLine.indexOf(QLatin1Char('@')));
-                        if (fEncode && nBefore > 0 && !GedWritesBack(m_pCodec, QStringView(strLine).left(nBefore), false)) {
+                        bool const fSpaceWrites =
+                            !fEncode || nBefore == 0 || GedWritesBack(m_pCodec, QStringView(strLine).left(nBefore), false);
+                        if (!fSpaceWrites)
                             GedEncodeForExport(m_pCodec, strLine.constData(), nBefore, &m_nLostChars);
-                            AppendPointer(strOut, strLine.mid(nBefore));
-                        } else {
-                            AppendPointer(strOut, strLine);
-                        }
+                        AppendPointer(strOut, strLine, fSpaceWrites);
                     } else {
                         m_nLostChars += static_cast<int>(pNode->m_asValue.firstView().length());
                     }
