@@ -486,7 +486,7 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
                         // pointer; where the set writes it as something
                         // else, the line would read back as text, so it
                         // goes, what the set cannot write of it counted.
-                        int const nBefore = static_cast<int>(strLine.indexOf(QLatin1Char('@')));
+                        int const nBefore = strLine.indexOf(QLatin1Char('@'));
                         bool const fSpaceWrites =
                             !fEncode || nBefore == 0 || GedWritesBack(m_pCodec, QStringView(strLine).left(nBefore), false);
                         if (!fSpaceWrites)
