@@ -177,19 +177,18 @@ private:
 };
 
 // A value the records read as a pointer: the at-signs around the
-// cross-reference once, any inside it twice, as in text. The white space
-// before the first at-sign is written with it, or left out.
-void AppendPointer(QString& strOut, QString const& strValue, bool fWithSpaceBefore)
+// cross-reference once, any inside it twice, as in text.
+void AppendPointer(QString& strOut, QStringRef const& strValue)
 {
     int const nFirst = strValue.indexOf(QLatin1Char('@'));
     int const nLast = strValue.lastIndexOf(QLatin1Char('@'));
-    strOut.append(fWithSpaceBefore ? strValue.leftRef(nFirst + 1) : strValue.midRef(nFirst, 1));
-    QStringRef const xref = strValue.midRef(nFirst + 1, nLast - nFirst - 1);
+    strOut.append(strValue.left(nFirst + 1));
+    QStringRef const xref = strValue.mid(nFirst + 1, nLast - nFirst - 1);
     if (xref.contains(QLatin1Char('@')))
         AppendEscapedAts(strOut, xref);
     else
         strOut.append(xref);
-    strOut.append(strValue.midRef(nLast));
+    strOut.append(strValue.mid(nLast));
 }
 
 // Whether a value written as a pointer, the cross-reference given, reads
@@ -491,7 +490,7 @@ void CGedNodeExportVisitor::WriteNode(int nLevel, CGedNode const* pNode, bool fW
                             !fEncode || nBefore == 0 || GedWritesBack(m_pCodec, QStringView(strLine).left(nBefore), false);
                         if (!fSpaceWrites)
                             GedEncodeForExport(m_pCodec, strLine.constData(), nBefore, &m_nLostChars);
-                        AppendPointer(strOut, strLine, fSpaceWrites);
+                        AppendPointer(strOut, strLine.midRef(fSpaceWrites ? 0 : nBefore));
                     } else {
                         m_nLostChars += static_cast<int>(pNode->m_asValue.firstView().length());
                     }

@@ -22,7 +22,8 @@ bool HoldFirstText(CGedNode* pNode, TGedHeldText& held)
     return true;
 }
 
-// Takes the line as the event's link to a family, with its ADOP.
+// Takes the line as the event's link to a family, with its ADOP, in place
+// of any link held before.
 void HoldFamilyLink(CGedEventStructure::CRareLines& rare, CGedNode* pNode)
 {
     CGedPtr ptr;
@@ -154,12 +155,14 @@ void CGedEventStructure::PruneForExport(CGed const& ged, int const& nCode)
         // is read again.
         while (m_pRare && m_pRare->m_pFamc && !m_pRare->m_pFamc->m_value.Resolve(ged)) {
             CRareLines& rare = *m_pRare;
-            rare.m_pFamc.Hold(nullptr);
-            rare.m_pFamcNode = nullptr;
-            rare.m_famcNodes.clear();
-            rare.m_pFamcAdop.Hold(nullptr);
-            if (CGedNode* pNext = m_nodes.Take(g_strFAMC))
+            if (CGedNode* pNext = m_nodes.Take(g_strFAMC)) {
                 HoldFamilyLink(rare, pNext);
+            } else {
+                rare.m_pFamc.Hold(nullptr);
+                rare.m_pFamcNode = nullptr;
+                rare.m_famcNodes.clear();
+                rare.m_pFamcAdop.Hold(nullptr);
+            }
         }
         break;
     default:
